@@ -1,0 +1,18 @@
+find_package(Threads REQUIRED)
+
+# cminpack: Powell hybrid solver of the section solvers.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CMINPACK REQUIRED IMPORTED_TARGET cminpack)
+
+# lp_solve 5.5 ships as a static library in Debian; it needs colamd and dl.
+find_path(LPSOLVE_INCLUDE_DIR lp_lib.h PATH_SUFFIXES lpsolve REQUIRED)
+find_library(LPSOLVE_LIBRARY NAMES lpsolve55_pic lpsolve55 PATHS /usr/lib REQUIRED)
+find_library(COLAMD_LIBRARY colamd REQUIRED)
+
+add_library(ec3_deps INTERFACE)
+target_include_directories(ec3_deps INTERFACE ${LPSOLVE_INCLUDE_DIR})
+target_link_libraries(ec3_deps INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} PkgConfig::CMINPACK
+                                         ${CMAKE_DL_LIBS} m Threads::Threads)
+
+add_library(ec3_host_deps INTERFACE)
+target_link_libraries(ec3_host_deps INTERFACE Threads::Threads)
