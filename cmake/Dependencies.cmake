@@ -14,5 +14,11 @@ target_include_directories(ec3_deps INTERFACE ${LPSOLVE_INCLUDE_DIR})
 target_link_libraries(ec3_deps INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} PkgConfig::CMINPACK
                                          ${CMAKE_DL_LIBS} m Threads::Threads)
 
+# Host layer: window (SDL2), raster fonts (FreeType), screenshots (libpng).
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+
 add_library(ec3_host_deps INTERFACE)
-target_link_libraries(ec3_host_deps INTERFACE Threads::Threads)
+target_link_libraries(ec3_host_deps INTERFACE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::LIBPNG
+                                              Threads::Threads)
