@@ -1,5 +1,6 @@
 #include "base/alloc.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,7 +15,13 @@ struct Counted_Alloc_State {
 Counted_Alloc_State g_alloc;
 
 [[noreturn]] void Allocation_Failure() {
-    Msg_Printf("Speicher nicht aussreichend!");
+    // The message channel allocates its own buffer through the counted
+    // allocators; should that fail too, end without a second message.
+    static bool failing = false;
+    if (!failing) {
+        failing = true;
+        Msg_Printf("Speicher nicht aussreichend!");
+    }
     exit(0);
 }
 
@@ -79,9 +86,17 @@ void* Counted_Calloc(int size) {
 
 double** Counted_Alloc_Matrix(double** block, int rows, int cols) {
     if (rows <= 0 || cols <= 0) return nullptr;
-    const size_t table = static_cast<size_t>(rows) * sizeof(double*);
-    const size_t data = static_cast<size_t>(rows) * static_cast<size_t>(cols) * sizeof(double);
-    void*        p = Check_Allocation(MEM_REALLOC(block, Total_Bytes(table + data)));
+    // A size that size_t cannot hold (or no heap can give) is a failed request,
+    // never a wrapped-around small block.
+    size_t table = 0, cells = 0, data = 0, bytes = 0, total = 0;
+    if (__builtin_mul_overflow(static_cast<size_t>(rows), sizeof(double*), &table) ||
+        __builtin_mul_overflow(static_cast<size_t>(rows), static_cast<size_t>(cols), &cells) ||
+        __builtin_mul_overflow(cells, sizeof(double), &data) ||
+        __builtin_add_overflow(table, data, &bytes) ||
+        __builtin_add_overflow(bytes, static_cast<size_t>(g_alloc.spare_bytes), &total) ||
+        total > static_cast<size_t>(PTRDIFF_MAX))
+        Allocation_Failure();
+    void* p = Check_Allocation(MEM_REALLOC(block, total));
     if (!block) ++g_alloc.live_blocks;
     double** rowp = static_cast<double**>(p);
     double*  first = reinterpret_cast<double*>(static_cast<char*>(p) + table);
@@ -90,6 +105,7 @@ double** Counted_Alloc_Matrix(double** block, int rows, int cols) {
 }
 
 double* Counted_Copy_Doubles(int n, double** p, const double* src) {
+    if (!p) return nullptr;
     const size_t total = Total_Bytes(sizeof(double) * static_cast<size_t>(n < 0 ? 0 : n));
     const bool   fresh = *p == nullptr;
     if (total == 0) {
@@ -98,7 +114,7 @@ double* Counted_Copy_Doubles(int n, double** p, const double* src) {
     }
     double* block = static_cast<double*>(Check_Allocation(MEM_REALLOC(*p, total)));
     if (fresh) ++g_alloc.live_blocks;
-    if (n > 0) memcpy(block, src, sizeof(double) * static_cast<size_t>(n));
+    if (n > 0 && src) memcpy(block, src, sizeof(double) * static_cast<size_t>(n));
     *p = block;
     return block;
 }

@@ -37,9 +37,11 @@ void* Counted_Calloc(int size);
 // One block: rows row pointers followed by rows x cols doubles; null when rows
 // or cols is 0. The doubles are not cleared.
 double** Counted_Alloc_Matrix(double** block, int rows, int cols);
-// *p becomes a block holding a copy of the n doubles of src; returns *p.
+// *p becomes a block holding a copy of the n doubles of src; returns *p. When
+// n doubles plus the spare bytes come to 0 bytes, *p is left as it was.
 double* Counted_Copy_Doubles(int n, double** p, const double* src);
-// Counted heap copy of text; ends the program when the heap is exhausted.
+// Counted heap copy of text (null for null text); ends the program when the
+// heap is exhausted.
 char* Counted_Strdup(const char* text);
 // Releases *p when not null and sets it to null.
 void Counted_Free_And_Null(void** p);

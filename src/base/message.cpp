@@ -1,23 +1,312 @@
 #include "base/message.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+#include "base/alloc.h"
 
 namespace {
-int g_mode = 0;
+
+Msg_Channel g_channel;
+
+// Unicode code points of the CP850 bytes 0x80..0xFF.
+const unsigned short kCp850High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
+    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
+    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
+    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
+    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
+    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Writes one message line to a terminal stream: the channel's texts are CP850
+// bytes, the terminal reads UTF-8.
+void Write_Terminal_Line(FILE* out, const char* text) {
+    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s; ++s) {
+        if (*s < 0x80) {
+            fputc(*s, out);
+            continue;
+        }
+        const unsigned cp = kCp850High[*s - 0x80];
+        if (cp < 0x800) {
+            fputc(0xC0 | (cp >> 6), out);
+        } else {
+            fputc(0xE0 | (cp >> 12), out);
+            fputc(0x80 | ((cp >> 6) & 0x3F), out);
+        }
+        fputc(0x80 | (cp & 0x3F), out);
+    }
+    fputc('\n', out);
+    fflush(out);
 }
 
-void Msg_Set_Mode(int mode) {
-    g_mode = mode;
+// The host's message output (mode 0 and the other host modes) and the message
+// sheet (mode 4, with the font code and position the line is drawn with).
+// Neither the host's message box nor the sheets exist yet: both write the text
+// to standard error.
+void Msg_Host_Output(int mode, const char* text, int font_code, int x, int y) {
+    (void)mode, (void)font_code, (void)x, (void)y;
+    Write_Terminal_Line(stderr, text);
 }
 
-int Msg_Printf(const char* format, ...) {
-    if (!format || !*format || g_mode == 3) return 0;
-    char    text[501];
+// Formats into text[MSG_TEXT_MAX + 1]; false (and an empty text) on a format error.
+bool Format_Text(char* text, const char* format, va_list ap) {
+    if (vsnprintf(text, MSG_TEXT_MAX + 1, format, ap) < 0) {
+        text[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+void Collect(Msg_Channel& ch, const char* text) {
+    Msg_Category& c = ch.category[ch.current];
+    if (c.closed) return;
+    // The stored line keeps what fits beside "\n" and the terminator; a message
+    // is a duplicate when some line begins with what it would store.
+    const size_t keep = std::min(strlen(text), static_cast<size_t>(MSG_LINE_SIZE - 2));
+    if (strlen(text) > 2)
+        for (int i = 0; i < c.line_count; ++i)
+            if (strncmp(c.lines[i], text, keep) == 0) return;
+    if (c.line_count == c.capacity) {
+        const int grown = c.capacity + MSG_CATEGORY_STEP;
+        c.lines = static_cast<Msg_Line*>(
+            Counted_Realloc(c.lines, grown * static_cast<int>(sizeof(Msg_Line)), 0));
+        c.capacity = grown;
+    }
+    char* slot = c.lines[c.line_count++];
+    memcpy(slot, text, keep);
+    slot[keep] = '\n';
+    slot[keep + 1] = '\0';
+}
+
+void Draw_In_Sheet(Msg_Channel& ch, char* text) {
+    const size_t n = strlen(text);
+    if (n > 0 && text[n - 1] == '\n') text[n - 1] = '\0';
+    int         font_code = 0, step = 0;
+    const char* rest = Msg_Sheet_Codes(text, &font_code, &step);
+    Msg_Host_Output(MSG_MODE_SHEET, rest, font_code, ch.sheet_x, ch.sheet_y);
+    ch.sheet_y += step;
+}
+
+void Route(Msg_Channel& ch, char* text) {
+    if (ch.console_redirect && (ch.mode == MSG_MODE_HOST || ch.mode == MSG_MODE_SHEET))
+        ch.mode = MSG_MODE_CONSOLE;
+    switch (ch.mode) {
+    case MSG_MODE_CONSOLE: Write_Terminal_Line(stdout, Msg_Skip_Control_Codes(text)); break;
+    case MSG_MODE_COLLECT: Collect(ch, text); break;
+    case MSG_MODE_DISCARD: break;
+    case MSG_MODE_SHEET: Draw_In_Sheet(ch, text); break;
+    default: Msg_Host_Output(ch.mode, Msg_Skip_Control_Codes(text), 0, 0, 0); break;
+    }
+}
+
+void Reset_Sheet_Position(Msg_Channel& ch) {
+    ch.sheet_x = MSG_SHEET_X;
+    ch.sheet_y = MSG_SHEET_Y;
+}
+
+// Sends a finished text on in the given mode (negative: the current one).
+void Send_In_Mode(int mode, const char* text) {
+    if (mode < 0)
+        Msg_Printf("%s", text);
+    else
+        Msg_Printf_In_Mode(mode, "%s", text);
+}
+
+// A wrapped message: the caller's text between a head such as "^bFEHLER: "
+// and a closing mark.
+struct Msg_Frame {
+    const char* head;
+    const char* tail;
+};
+constexpr Msg_Frame kErrorFrame = {"^bFEHLER: ", "!"};
+constexpr Msg_Frame kWarningFrame = {"^bWARNUNG: ", "!"};
+constexpr Msg_Frame kHintFrame = {"^bHINWEIS: ", "."};
+
+void Send_Wrapped(int mode, const Msg_Frame& frame, const char* format, va_list ap) {
+    if (!g_channel.gate || !format) return;
+    char text[MSG_TEXT_MAX + 1];
+    if (!Format_Text(text, format, ap)) return;
+    char wrapped[MSG_TEXT_MAX + 1];
+    snprintf(wrapped, sizeof wrapped, "%s%s%s", frame.head, text, frame.tail);
+    Send_In_Mode(mode, wrapped);
+}
+
+bool Valid_Index(int index) {
+    return index >= 0 && index < MSG_CATEGORIES;
+}
+
+} // namespace
+
+Msg_Channel& Msg_Channel_State() {
+    return g_channel;
+}
+
+void Msg_Reset() {
+    for (int i = 0; i < MSG_CATEGORIES; ++i) Msg_Close_Category(i);
+    g_channel = Msg_Channel{};
+}
+
+void Msg_Printf(const char* format, ...) {
+    Msg_Channel& ch = g_channel;
+    if (!ch.gate || !format || !*format) return;
+    char*   text = static_cast<char*>(Counted_Realloc(nullptr, MSG_TEXT_MAX + 1, 1));
     va_list ap;
     va_start(ap, format);
-    int n = vsnprintf(text, sizeof text, format, ap);
+    const bool ok = Format_Text(text, format, ap);
     va_end(ap);
-    fprintf(g_mode == 1 ? stdout : stderr, "%s\n", text);
-    return n < 0 ? 0 : (n > 500 ? 500 : n);
+    if (ok) Route(ch, text);
+    Counted_Free_And_Null(&text);
+}
+
+void Msg_Printf_In_Mode(int mode, const char* format, ...) {
+    Msg_Channel& ch = g_channel;
+    if (!ch.gate || !format || !*format) return;
+    char    text[MSG_TEXT_MAX + 1];
+    va_list ap;
+    va_start(ap, format);
+    const bool ok = Format_Text(text, format, ap);
+    va_end(ap);
+    if (!ok) return;
+    const int previous = ch.mode;
+    Msg_Set_Mode(mode);
+    Msg_Printf("%s", text);
+    ch.mode = previous;
+    if (previous == MSG_MODE_SHEET) Reset_Sheet_Position(ch);
+}
+
+void Msg_Collect_Printf(const char* format, ...) {
+    if (!g_channel.gate || !format) return;
+    char    text[MSG_TEXT_MAX + 1];
+    va_list ap;
+    va_start(ap, format);
+    const bool ok = Format_Text(text, format, ap);
+    va_end(ap);
+    if (ok) Msg_Printf_In_Mode(MSG_MODE_COLLECT, "%s", text);
+}
+
+#define MSG_WRAPPED(name, frame)                                                                   \
+    void name(int mode, const char* format, ...) {                                                 \
+        va_list ap;                                                                                \
+        va_start(ap, format);                                                                      \
+        Send_Wrapped(mode, frame, format, ap);                                                     \
+        va_end(ap);                                                                                \
+    }                                                                                              \
+    void name##_Current_Mode(const char* format, ...) {                                            \
+        va_list ap;                                                                                \
+        va_start(ap, format);                                                                      \
+        Send_Wrapped(-1, frame, format, ap);                                                       \
+        va_end(ap);                                                                                \
+    }
+MSG_WRAPPED(Msg_Error, kErrorFrame)
+MSG_WRAPPED(Msg_Warning, kWarningFrame)
+MSG_WRAPPED(Msg_Hint, kHintFrame)
+#undef MSG_WRAPPED
+
+void Msg_Set_Mode(int mode) {
+    g_channel.mode = mode;
+    if (mode == MSG_MODE_SHEET) Reset_Sheet_Position(g_channel);
+}
+
+void Msg_Disable() {
+    g_channel.gate = 0;
+}
+void Msg_Enable() {
+    g_channel.gate = 1;
+}
+
+void Msg_Set_Console_Redirect(const void* redirect) {
+    g_channel.console_redirect = redirect;
+}
+
+int Msg_Open_Category() {
+    for (int i = 0; i < MSG_CATEGORIES; ++i) {
+        Msg_Category& c = g_channel.category[i];
+        if (!c.closed) continue;
+        c.closed = 0;
+        c.lines = nullptr;
+        c.line_count = 0;
+        c.capacity = 0;
+        c.symbol = -1;
+        g_channel.current = i;
+        return i;
+    }
+    return -1;
+}
+
+int Msg_Select_Category(int index) {
+    if (!Valid_Index(index)) return 2;
+    if (g_channel.category[index].closed) return 1;
+    g_channel.current = index;
+    return 0;
+}
+
+int Msg_Set_Category_Title(int index, const char* text) {
+    if (!Valid_Index(index)) return 2;
+    Msg_Category& c = g_channel.category[index];
+    if (c.closed) return 1;
+    memset(c.title, 0, sizeof c.title);
+    if (text) strncpy(c.title, text, sizeof c.title - 1);
+    return 0;
+}
+
+int Msg_Category_Line_Count(int index) {
+    if (!Valid_Index(index) || g_channel.category[index].closed) return 0;
+    return g_channel.category[index].line_count;
+}
+
+int Msg_Current_Line_Count() {
+    return g_channel.category[g_channel.current].line_count;
+}
+
+void Msg_Set_Category_Symbol(int index, int symbol) {
+    if (Valid_Index(index)) g_channel.category[index].symbol = symbol;
+}
+
+void Msg_Close_Category(int index) {
+    if (!Valid_Index(index)) return;
+    Msg_Category& c = g_channel.category[index];
+    if (c.closed) return;
+    c.title[0] = '\0';
+    if (c.capacity > 0) Counted_Free_And_Null(&c.lines);
+    // No count may outlive the lines it counts.
+    c.lines = nullptr;
+    c.line_count = 0;
+    c.capacity = 0;
+    c.closed = 1;
+}
+
+const char* Msg_Skip_Control_Codes(const char* text) {
+    while (text[0] == '^') {
+        if (text[1] == '\0') return text + 1;
+        text += 2;
+    }
+    return text;
+}
+
+const char* Msg_Sheet_Codes(const char* text, int* font_code, int* line_step) {
+    int font = 4096, step = 16;
+    while (text[0] == '^') {
+        if (text[1] == '\0') {
+            ++text;
+            break;
+        }
+        switch (text[1]) {
+        case 'b': font |= 0x10000; break;
+        case 'p': font ^= 0x1000; break;
+        case '2': step = 8; break;
+        default: break;
+        }
+        text += 2;
+    }
+    if (font_code) *font_code = font;
+    if (line_step) *line_step = step;
+    return text;
 }
