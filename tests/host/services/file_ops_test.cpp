@@ -1,0 +1,57 @@
+// File copy and removal.
+
+#include "host/services/file_ops.h"
+
+#include "support/scratch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+TEST(KWSCopyFile, CopiesBytesAndPermissions) {
+    Scratch_Dir       dir;
+    const std::string bytes("Zeile 1\r\n\xAE"
+                            "Text\xAF\n\0binary",
+                            23);
+    ASSERT_TRUE(Write_File(dir / "a.XPR", bytes));
+    ASSERT_EQ(chmod((dir / "a.XPR").c_str(), 0640), 0);
+    EXPECT_NE(KWSCopyFile((dir / "a.XPR").c_str(), (dir / "b.XPR").c_str(), 0), 0);
+    EXPECT_EQ(Read_File(dir / "b.XPR"), bytes);
+    struct stat s {};
+    ASSERT_EQ(stat((dir / "b.XPR").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0640u);
+}
+
+TEST(KWSCopyFile, ExistingTargetAndSameFile) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "a", "new"));
+    ASSERT_TRUE(Write_File(dir / "b", "old"));
+    EXPECT_EQ(KWSCopyFile((dir / "a").c_str(), (dir / "b").c_str(), 1), 0);
+    EXPECT_EQ(Read_File(dir / "b"), "old");
+    EXPECT_NE(KWSCopyFile((dir / "a").c_str(), (dir / "b").c_str(), 0), 0);
+    EXPECT_EQ(Read_File(dir / "b"), "new");
+    // Copying a file onto itself must not empty it.
+    EXPECT_EQ(KWSCopyFile((dir / "a").c_str(), (dir / "./a").c_str(), 0), 0);
+    EXPECT_EQ(Read_File(dir / "a"), "new");
+}
+
+TEST(KWSCopyFile, MissingSourceOrNames) {
+    Scratch_Dir dir;
+    EXPECT_EQ(KWSCopyFile((dir / "none").c_str(), (dir / "b").c_str(), 0), 0);
+    EXPECT_FALSE(File_Exists(dir / "b"));
+    EXPECT_EQ(KWSCopyFile(nullptr, (dir / "b").c_str(), 0), 0);
+    EXPECT_EQ(KWSCopyFile((dir / "b").c_str(), nullptr, 0), 0);
+    EXPECT_EQ(KWSCopyFile(dir.path().c_str(), (dir / "b").c_str(), 0), 0); // a folder
+}
+
+TEST(KWSRemoveFile, FilesOnly) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "x.TMP", "x"));
+    ASSERT_EQ(mkdir((dir / "sub").c_str(), 0700), 0);
+    EXPECT_EQ(KWSRemoveFile((dir / "x.TMP").c_str(), 0), 1);
+    EXPECT_FALSE(File_Exists(dir / "x.TMP"));
+    EXPECT_EQ(KWSRemoveFile((dir / "x.TMP").c_str(), 0), 0);
+    EXPECT_EQ(KWSRemoveFile((dir / "sub").c_str(), 0), 0);
+    EXPECT_TRUE(File_Exists(dir / "sub"));
+    EXPECT_EQ(KWSRemoveFile(nullptr, 0), 0);
+}
