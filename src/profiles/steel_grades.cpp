@@ -301,6 +301,11 @@ const char* Steel_Grade_Name(Steel_Grade_Id id) {
 
 int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* out) {
     if (!out) return 0;
+    // A built-in row beyond the table names no grade: no strengths to design with.
+    if (Is_Built_In_Row_Beyond_Table(id)) {
+        out[0] = out[1] = out[2] = out[3] = 0.0;
+        return 0;
+    }
     const double f_y = Steel_Yield_Strength(id, t);
     if (Is_Zero(gamma)) {
         out[0] = out[1] = out[2] = out[3] = 0.0;
@@ -309,7 +314,7 @@ int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* ou
         out[0] = out[1] = out[3] = f_y / gamma;
         out[2] = f_y / (gamma * std::sqrt(3.0));
     }
-    return Is_Built_In_Row_Beyond_Table(id) ? 0 : 1;
+    return 1;
 }
 
 Steel_Grade_Id Steel_Grade_Id_At(int pos, const Steel_Grade_Id* ids, int count) {

@@ -59,7 +59,8 @@ double Steel_Grade_Moduli(Steel_Grade_Id id, double* g);
 // The grade's name, "?????" for an unknown id.
 const char* Steel_Grade_Name(Steel_Grade_Id id);
 // out[0], out[1], out[3] = f_y / gamma, out[2] = f_y / (gamma sqrt 3), all 0 when gamma
-// is 0. Returns 0 for a null out or a built-in id with a row above 52, else 1.
+// is 0. Returns 0 for a null out, and 0 with four zeros for a built-in id with a row
+// above 52; else 1 (an unknown user grade answers its family's fallback grade).
 int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* out);
 // The id at position pos of ids, or 5 (grade "S235") outside 0 .. count-1.
 Steel_Grade_Id Steel_Grade_Id_At(int pos, const Steel_Grade_Id* ids, int count);

@@ -95,6 +95,7 @@ TEST_F(SteelGrades, UnknownRowsGiveTheFamilyFallback) {
 
     double out[4] = {1, 1, 1, 1};
     EXPECT_EQ(Steel_Design_Strengths(0x10035, 10.0, 1.0, out), 0);
+    for (double v : out) EXPECT_EQ(v, 0.0);
     EXPECT_EQ(Steel_Design_Strengths(0x18001, 10.0, 1.0, out), 1); // unknown user grade
     EXPECT_EQ(Steel_Design_Strengths(5, 10.0, 1.0, nullptr), 0);
 }
