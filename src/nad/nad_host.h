@@ -76,10 +76,9 @@ int NAD_Open_Selection_Sheet();
 // One cell of a picture file drawn with one colour transparent, the arguments
 // as the host's partial transparent DIB drawing takes them.
 struct NAD_DIB_Call {
-    std::string file; // full path of the picture
-    int         a;
-    int         sx1, sy1, sx2, sy2; // source cell
-    int         x1, y1, x2, y2;     // target rectangle
+    std::string file;           // full path of the picture
+    int         s1, s2, s3, s4; // source cell
+    int         x1, y1, x2, y2; // target rectangle
     int         mode, b;
     int         r, g, bl; // colour drawn transparent
 };
