@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "nad/nad_ec3.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -66,6 +67,19 @@ void NAD_Raw_Part_Read_Until(FILE* f, NAD_Raw_Part* part, const char* const* sto
 void NAD_Raw_Part_Read_Section(FILE* f, NAD_Raw_Part* part) {
     static const char* const kNextSection[] = {"#EC"};
     NAD_Raw_Part_Read_Until(f, part, kNextSection, 1, false);
+}
+
+void NAD_Raw_Read_Legacy_EC2(FILE* f, NAD_Raw_Part* part) {
+    static const char* const kNextBlock[] = {" EC3", " EC5 Parameter", " Lastfaktoren", "#NAD"};
+    NAD_Raw_Part_Read_Until(f, part, kNextBlock, 4, true);
+}
+
+void NAD_Raw_Read_Legacy_EC5(FILE* f, NAD_Raw_Part* part) {
+    static const char* const kNextBlock[] = {" Lastfaktoren", "#NAD"};
+    if (!f || !part) return;
+    part->text.clear();
+    if (Find_Block_Header(f, " EC5 Parameter", "#NAD", nullptr) != 1) return;
+    NAD_Raw_Part_Read_Until(f, part, kNextBlock, 2, false);
 }
 
 void NAD_Raw_Part_Write(FILE* f, const NAD_Raw_Part* part) {

@@ -24,6 +24,13 @@ void NAD_Raw_Part_Read_Section(FILE* f, NAD_Raw_Part* part);
 void NAD_Raw_Part_Read_Until(FILE* f, NAD_Raw_Part* part, const char* const* stops, int n,
                              bool mid_line);
 
+// Stand-ins for the EN 1992 and EN 1995 readers of the legacy layouts (annex
+// list, old input files): the EN 1992 block follows the set's name and runs to
+// the next block header; the EN 1995 block follows a line " EC5 Parameter" and
+// runs to the load factors. A block that is not there leaves the part empty.
+void NAD_Raw_Read_Legacy_EC2(FILE* f, NAD_Raw_Part* part);
+void NAD_Raw_Read_Legacy_EC5(FILE* f, NAD_Raw_Part* part);
+
 // Writes the kept text followed by a line end; nothing for an empty part.
 void NAD_Raw_Part_Write(FILE* f, const NAD_Raw_Part* part);
 

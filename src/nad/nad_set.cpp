@@ -68,6 +68,7 @@ const NAD_Catalogue_Entry* NAD_Catalogue_Get(int i) {
 }
 
 const char* NAD_Scan_Catalogue() {
+    Safeguard_Proper_Version();
     if (g.catalogue.empty()) {
         g.catalogue.push_back({kStandardName, 19, 0});
         g.catalogue.push_back({kGermanName, 18, 0});
