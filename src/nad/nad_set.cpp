@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "nad/nad_app_masks.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
 
@@ -46,6 +47,7 @@ void Warn_Not_Loaded(const std::string& name) {
 // Every accessor runs this first. Activates "Deutschland" when no set was
 // chosen; stops there when only the name is asked for.
 void First_Use(bool name_only) {
+    NAD_App_Scan_Masks();
     if (!g.has_active) {
         NAD_Scan_Catalogue();
         Set_Active(kGermanName);
