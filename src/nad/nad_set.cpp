@@ -21,7 +21,6 @@ struct NAD_State {
     bool                             has_active = false;
     std::string                      active_name;
     int                              active_flag = 0;
-    int                              ec1_pending = 1; // wind and snow definitions not yet read
 };
 
 NAD_State g;
@@ -96,8 +95,8 @@ const char* NAD_Scan_Catalogue() {
 
 void NAD_Set_Reset_Defaults(NAD_Set* set) {
     if (!set) return;
-    // The wind and snow table definitions of EN 1991 are read here once they
-    // are part of the set.
+    // The EN 1991 wind and snow tables are not part of the set yet; their
+    // definitions are read here once they are.
     set->flag_index = 19;
     set->from_user_file = 0;
     set->variant = 0;
@@ -108,7 +107,6 @@ void NAD_Set_Reset_Defaults(NAD_Set* set) {
     NAD_Raw_Part_Clear(&set->ec5);
     NAD_Raw_Part_Clear(&set->ec6);
     NAD_Raw_Part_Clear(&set->ec9);
-    g.ec1_pending = 0;
 }
 
 int NAD_Activate() {
@@ -159,6 +157,10 @@ int NAD_Set_Active_By_Name(const char* name) {
     if (NAD_Missing_Set_Sheet(given.c_str(), g.active_name.c_str()))
         return NAD_Open_Selection_Sheet();
     return 0;
+}
+
+int NAD_Run_Selection_Sheet() {
+    return NAD_Open_Selection_Sheet();
 }
 
 void NAD_Set_Active_Name(const char* name) {

@@ -57,6 +57,11 @@ int NAD_Activate();
 // when no name was given.
 int NAD_Set_Active_By_Name(const char* name);
 
+// The national-annex command of the main button bar: the modal selection
+// sheet, whose closing activates the chosen set; its activation's result. 0
+// while this platform has no selection sheet (nothing is changed then).
+int NAD_Run_Selection_Sheet();
+
 // Replaces the active name without activating (the selection sheet's choice);
 // null clears it.
 void NAD_Set_Active_Name(const char* name);

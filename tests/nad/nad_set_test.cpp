@@ -259,3 +259,10 @@ TEST_F(NadSetTest, ActiveFlagIsDrawnFromTheFlagPicture) {
     EXPECT_EQ(calls[0].r, 255);
     EXPECT_EQ(calls[0].bl, 240);
 }
+
+TEST_F(NadSetTest, ButtonBarCommandRunsTheSelectionSheet) {
+    EXPECT_EQ(NAD_Run_Selection_Sheet(), 7);
+    EXPECT_EQ(log_.selection_calls, 1);
+    NAD_Set_Host_Hooks(nullptr);
+    EXPECT_EQ(NAD_Run_Selection_Sheet(), 0); // no sheet on this platform yet
+}
