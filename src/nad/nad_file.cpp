@@ -1,0 +1,166 @@
+#include "nad/nad_file.h"
+
+#include <cstring>
+
+#include "nad/nad_host.h"
+#include "nad/nad_load_factors.h"
+
+namespace {
+
+// The name field holds 27 characters; a longer name is cut.
+void Copy_Name(char (&target)[28], const char* source) {
+    size_t n = source ? strnlen(source, sizeof target - 1) : 0;
+    if (n) memcpy(target, source, n);
+    target[n] = '\0';
+}
+
+int Folder_Error(int code) {
+    printf("Safeguard_Proper_Version: ERROR %d\n", code);
+    return -1;
+}
+
+// The EN 1990 block of a legacy set as a set file's "#EC0" section: the
+// buildings' factors behind " Lastfaktoren" (with the defaults for what an old
+// header version lacks), then whatever the block holds beyond them.
+void Read_Legacy_EC0(FILE* f, NAD_Raw_Part* part) {
+    static const char* const kNextSet[] = {"#NAD"};
+    int                      h = 1;
+    if (Find_Block_Header(f, " Lastfaktoren", "#NAD", &h) != 1) return;
+    double lf[kNadLoadFactorCount];
+    NAD_Default_Load_Factors(lf);
+    NAD_Read_Load_Factor_Values(f, h, lf);
+    NAD_Raw_Part rest;
+    NAD_Raw_Part_Read_Until(f, &rest, kNextSet, 1, true);
+    part->text = NAD_Load_Factor_Lines(lf) + rest.text;
+    while (!part->text.empty() && part->text.back() == '\n') part->text.pop_back();
+}
+
+// Reads one set of the legacy annex list, the file standing behind its "#NAD"
+// line, into a record at the defaults.
+void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
+    NAD_Set_Reset_Defaults(rec);
+    int id = 0;
+    if (fscanf(f, " %d", &id) != 1) id = 0;
+    char name[100];
+    NAD_Read_Guillemet(f, name);
+    NAD_Raw_Read_Legacy_EC2(f, &rec->ec2);
+    NAD_EC3_Read(f, &rec->ec3, 0);
+    NAD_Raw_Read_Legacy_EC5(f, &rec->ec5);
+    Read_Legacy_EC0(f, &rec->ec0);
+    rec->flag_index = id;
+    rec->variant = 0;
+    Copy_Name(rec->name, name);
+}
+
+} // namespace
+
+std::string NAD_User_File_Path(int n) {
+    const char* dram = NAD_Env("DRAM");
+    if (!dram) return std::string();
+    return std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
+}
+
+std::string NAD_Builtin_File_Path(const char* name) {
+    const char* data = NAD_Env("DATA");
+    // Only a plain name: the path never leaves the NAD folder.
+    if (!data || !name || !*name || name[0] == '.' || strpbrk(name, "/\\:")) return std::string();
+    return std::string(data) + "/NAD/" + name + ".NAD";
+}
+
+int NAD_File_Write(FILE* f, const NAD_Set* set) {
+    if (!f || !set) return -1;
+    fprintf(f, "NAD/Version 1\n\n");
+    fprintf(f, " %d «%s» %d\n", set->flag_index, set->name, set->variant);
+    fprintf(f, "\n\n#EC0\n");
+    NAD_Raw_Part_Write(f, &set->ec0);
+    fprintf(f, "\n\n#EC2\n");
+    NAD_Raw_Part_Write(f, &set->ec2);
+    fprintf(f, "\n\n#EC3\n");
+    NAD_EC3_Write(f, &set->ec3);
+    fprintf(f, "\n\n#EC5\n");
+    NAD_Raw_Part_Write(f, &set->ec5);
+    fprintf(f, "\n\n#EC6\n");
+    NAD_Raw_Part_Write(f, &set->ec6);
+    fprintf(f, "\n\n#EC9\n");
+    NAD_Raw_Part_Write(f, &set->ec9);
+    return ferror(f) ? -1 : 0;
+}
+
+int NAD_File_Read(FILE* f, NAD_Set* set) {
+    if (!f || !set) return 0;
+    int version;
+    if (fscanf(f, "NAD/Version %d", &version) != 1) return 0;
+    int value;
+    if (fscanf(f, " %d", &value) == 1) set->flag_index = value;
+    char name[100];
+    NAD_Read_Guillemet(f, name);
+    Copy_Name(set->name, name);
+    if (fscanf(f, "%d", &value) == 1) set->variant = value;
+
+    if (NAD_Find_Keyword_Line("#EC0", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec0);
+    if (NAD_Find_Keyword_Line("#EC2", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec2);
+    if (NAD_Find_Keyword_Line("#EC3", f, nullptr)) NAD_EC3_Read(f, &set->ec3, 1);
+    if (NAD_Find_Keyword_Line("#EC5", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec5);
+    if (NAD_Find_Keyword_Line("#EC6", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec6);
+    if (NAD_Find_Keyword_Line("#EC9", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec9);
+    return 1;
+}
+
+int NAD_File_Load(int file_number, const char* file_name, NAD_Set* set) {
+    if (!set) return 0;
+    std::string path =
+        file_number != 0 ? NAD_User_File_Path(file_number) : NAD_Builtin_File_Path(file_name);
+    if (path.empty()) return 0;
+    FILE* f = NAD_Open_File(path, "rb");
+    if (!f) return 0;
+    if (!NAD_File_Read(f, set)) {
+        fclose(f);
+        return 0;
+    }
+    set->from_user_file = file_number > 0 ? 1 : 0;
+    // The variant reaches the parts that branch on it.
+    NAD_EC3_Set_Variant(&set->ec3, set->variant);
+    fclose(f);
+    return 1;
+}
+
+int NAD_User_File_Write(int n, const NAD_Set* set) {
+    std::string path = NAD_User_File_Path(n);
+    if (path.empty()) return -1;
+    if (!set) return NAD_Remove_File(path);
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f) return -1;
+    int written = NAD_File_Write(f, set);
+    int closed = fclose(f);
+    return (written == 0 && closed == 0) ? 0 : -1;
+}
+
+int Safeguard_Proper_Version() {
+    const char* dram = NAD_Env("DRAM");
+    if (!dram) return Folder_Error(1);
+    std::string folder = std::string(dram) + "/NADS";
+    if (NAD_Folder_Exists(folder)) return 0;
+    if (NAD_Make_Folder(folder) != 0) return Folder_Error(2);
+    if (!NAD_Folder_Exists(folder)) return Folder_Error(3);
+
+    // The folder is new: convert the legacy annex list, once.
+    FILE* f = NAD_Open_File(std::string(dram) + "/NADs-EC2.DEF", "rb");
+    if (!f) return 0;
+    NAD_Convert_Legacy_List(f, NAD_User_File_Write);
+    return fclose(f);
+}
+
+int NAD_Convert_Legacy_List(FILE* f, int (*write)(int n, const NAD_Set* set)) {
+    if (!f || !write) return 0;
+    int         k = 1;
+    std::string line;
+    while (NAD_Read_Line(f, line, 299)) {
+        if (line.compare(0, 4, "#NAD") != 0) continue;
+        NAD_Set rec;
+        Read_Legacy_Set(f, &rec);
+        // A set that cannot be written leaves its number to the next one, so
+        // the numbering has no gap (the catalogue ends at the first gap).
+        if (write(k, &rec) == 0) ++k;
+    }
+    return k - 1;
+}

@@ -1,0 +1,225 @@
+#include "nad/nad_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+NAD_Host_Hooks g_hooks = {};
+int            g_refresh_mode = 0;
+
+bool Starts_With_No_Case(const std::string& s, const char* prefix) {
+    size_t n = strlen(prefix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (toupper(static_cast<unsigned char>(s[i])) !=
+            toupper(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+bool Ends_With_No_Case(const std::string& s, const char* suffix) {
+    size_t n = strlen(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (toupper(static_cast<unsigned char>(s[s.size() - n + i])) !=
+            toupper(static_cast<unsigned char>(suffix[i])))
+            return false;
+    return true;
+}
+
+bool Equal_No_Case(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && Starts_With_No_Case(a, b.c_str());
+}
+
+// Entries of dir: 0 regular files, 1 folders, 2 any. False when dir cannot be
+// listed. Never throws.
+bool List_Dir(const fs::path& dir, int kind, std::vector<std::string>& names) {
+    std::error_code        ec;
+    fs::directory_iterator it(dir, ec), end;
+    if (ec) return false;
+    for (; it != end; it.increment(ec)) {
+        if (ec) break;
+        std::error_code ec2;
+        bool            is_dir = it->is_directory(ec2);
+        bool            is_file = it->is_regular_file(ec2);
+        if (kind == 2 || (kind == 1 && is_dir) || (kind == 0 && is_file))
+            names.push_back(it->path().filename().string());
+    }
+    return true;
+}
+
+// The path with each component matched without regard to case; empty when a
+// component is not there.
+std::string Resolve_No_Case(const std::string& path) {
+    std::error_code ec;
+    fs::path        p(path);
+    fs::path        done = p.root_path();
+    for (const auto& part : p.relative_path()) {
+        fs::path next = done.empty() ? part : done / part;
+        if (!fs::exists(next, ec)) {
+            std::vector<std::string> names;
+            std::string              found;
+            List_Dir(done.empty() ? fs::path(".") : done, 2, names);
+            for (const auto& n : names)
+                if (Equal_No_Case(n, part.string())) {
+                    found = n;
+                    break;
+                }
+            if (found.empty()) return std::string();
+            next = done.empty() ? fs::path(found) : done / found;
+        }
+        done = next;
+    }
+    return done.string();
+}
+
+void Default_Message_Box(const char* text) {
+    // No message box on this platform yet: the text goes to the console.
+    fprintf(stderr, "%s\n", text);
+}
+
+} // namespace
+
+const char* NAD_Env(const char* name) {
+    const char* v = getenv(name);
+    return (v && *v) ? v : nullptr;
+}
+
+bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
+    line.clear();
+    if (!f) return false;
+    int  c;
+    bool any = false;
+    while ((c = fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < max_keep) line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return any;
+}
+
+int NAD_Read_Guillemet(FILE* f, char text[100]) {
+    text[0] = '\0';
+    if (!f) return 0;
+    int c;
+    do c = fgetc(f);
+    while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+    if (c == EOF || static_cast<unsigned char>(c) != 0xAE) return 0;
+    int n = 0;
+    while (n < 99 && (c = fgetc(f)) != EOF && static_cast<unsigned char>(c) != 0xAF)
+        text[n++] = static_cast<char>(c);
+    text[n] = '\0';
+    return n;
+}
+
+int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value) {
+    if (!f || !keyword) return 0;
+    rewind(f);
+    size_t      n = strlen(keyword);
+    std::string line;
+    while (NAD_Read_Line(f, line, 510)) {
+        if (line.compare(0, n, keyword) == 0) {
+            int v;
+            if (value && sscanf(line.c_str() + n, "%d", &v) == 1) *value = v;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+FILE* NAD_Open_File(const std::string& path, const char* mode) {
+    FILE* f = fopen(path.c_str(), mode);
+    if (f || mode[0] != 'r') return f;
+    std::string resolved = Resolve_No_Case(path);
+    return resolved.empty() ? nullptr : fopen(resolved.c_str(), mode);
+}
+
+int NAD_Folder_Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec) ? 1 : 0;
+}
+
+int NAD_Make_Folder(const std::string& path) {
+    std::error_code ec;
+    return fs::create_directory(path, ec) ? 0 : -1;
+}
+
+int NAD_Remove_File(const std::string& path) {
+    return remove(path.c_str()) == 0 ? 0 : -1;
+}
+
+std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed) {
+    std::vector<std::string> names;
+    bool                     ok = List_Dir(dir, 1, names);
+    if (listed) *listed = ok ? 1 : 0;
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
+                                        const char* suffix) {
+    std::vector<std::string> all, names;
+    List_Dir(dir, 0, all);
+    for (const auto& name : all)
+        if (Starts_With_No_Case(name, prefix) && Ends_With_No_Case(name, suffix))
+            names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int NAD_Application_Number() {
+    // The host's current-object value; 150 is the standard edition.
+    const char* v = NAD_Env("EC3_APPLICATION_NUMBER");
+    return v ? atoi(v) : 150;
+}
+
+int NAD_Refresh_Mode() {
+    return g_refresh_mode;
+}
+
+void NAD_Set_Refresh_Mode(int on) {
+    g_refresh_mode = on ? 1 : 0;
+}
+
+void NAD_Warn_User(const char* text) {
+    if (!text) return;
+    if (g_refresh_mode)
+        fprintf(stderr, "%s\n", text);
+    else if (g_hooks.message_box)
+        g_hooks.message_box(text);
+    else
+        Default_Message_Box(text);
+}
+
+int NAD_Missing_Set_Sheet(const char* given, const char* active) {
+    if (!g_refresh_mode && g_hooks.missing_set_sheet)
+        return g_hooks.missing_set_sheet(given, active);
+    // Without a sheet the user learns of the switch on the console.
+    fprintf(stderr,
+            "Warnung: Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden. "
+            "Um die Stabilität des Programms zu gewährleisten, wird auf das NAD «%s» "
+            "umgeschaltet.\n",
+            given ? given : "", active ? active : "");
+    return 0;
+}
+
+int NAD_Open_Selection_Sheet() {
+    if (!g_refresh_mode && g_hooks.selection_sheet) return g_hooks.selection_sheet();
+    return 0;
+}
+
+void NAD_Draw_Transparent_DIB(const NAD_DIB_Call& call) {
+    if (g_hooks.draw_dib) g_hooks.draw_dib(call);
+}
+
+void NAD_Set_Host_Hooks(const NAD_Host_Hooks* hooks) {
+    g_hooks = hooks ? *hooks : NAD_Host_Hooks{};
+}

@@ -1,0 +1,96 @@
+// What the national-annex code needs of the host layer and of the base
+// library, each behind one small function: environment values, «»-quoted texts
+// and keyword lines, folder listings, the host's application number, the
+// refresh-mode switch, the user's warnings and the flag pictures. When the
+// shared service is in place, each of these becomes a one-line forward.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// |a - b| <= tol: the one comparison of reals in the annex code.
+inline bool NAD_Equal(double a, double b, double tol) {
+    return std::fabs(a - b) <= tol;
+}
+
+// Environment value (EXEC, DATA, DRAM, TEMP); null when it is not set or empty.
+const char* NAD_Env(const char* name);
+
+// Reads one line up to its line end, which is consumed and not stored (CRLF is
+// taken as LF). At most max_keep characters are kept; the rest of a longer line
+// is consumed. False at the end of the file with nothing read.
+bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep = 4096);
+
+// Skips blanks, tabs and line ends; when the next character is not «, it is
+// consumed and the text is emptied (0). Otherwise reads up to », which is not
+// stored, and returns the length; after 99 characters without » the text is cut
+// to 99 and 99 is returned. text has room for 100 characters.
+int NAD_Read_Guillemet(FILE* f, char text[100]);
+
+// Rewinds f and reads lines until one begins with keyword: 1 with the file
+// behind that line (and, when value is given and the rest of the line converts
+// with "%d", the number stored there); 0 at the end of the file.
+int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value);
+
+// Opens a file of the installation or the user's folders. A read that does not
+// find the path as written looks its folders and name up without regard to
+// case, as the host's file system does.
+FILE* NAD_Open_File(const std::string& path, const char* mode);
+
+// 1 when path is a folder.
+int NAD_Folder_Exists(const std::string& path);
+// Creates the folder path; 0 on success, -1 otherwise.
+int NAD_Make_Folder(const std::string& path);
+// Removes the file path; 0 on success, -1 otherwise.
+int NAD_Remove_File(const std::string& path);
+
+// Names of the sub-folders of dir, sorted; empty when dir cannot be listed
+// (listed is then set to 0).
+std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed);
+// Names of the files in dir that begin with prefix and end with suffix (case
+// ignored, as the host's file search does), sorted.
+std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
+                                        const char* suffix);
+
+// The host's number of the running application.
+int NAD_Application_Number();
+
+// The program runs without a user interface (-refresh): nothing is shown.
+int  NAD_Refresh_Mode();
+void NAD_Set_Refresh_Mode(int on);
+
+// A warning for the user: a message box outside refresh mode, a line on
+// standard error in refresh mode.
+void NAD_Warn_User(const char* text);
+
+// The "Warnung" sheet for an input file whose set is not there (given) and the
+// set taken instead (active). 1 when the user asks for the selection sheet,
+// 0 otherwise. In refresh mode no sheet: the warning goes to standard error.
+int NAD_Missing_Set_Sheet(const char* given, const char* active);
+
+// The modal selection sheet; the result of the activation that closes it.
+int NAD_Open_Selection_Sheet();
+
+// One cell of a picture file drawn with one colour transparent, the arguments
+// as the host's partial transparent DIB drawing takes them.
+struct NAD_DIB_Call {
+    std::string file;           // full path of the picture
+    int         s1, s2, s3, s4; // source cell
+    int         x1, y1, x2, y2; // target rectangle
+    int         mode, b;
+    int         r, g, bl; // colour drawn transparent
+};
+void NAD_Draw_Transparent_DIB(const NAD_DIB_Call& call);
+
+// Replacement of the user-facing services for tests and for the host layer
+// once its sheets and boxes exist; a null member keeps the default.
+struct NAD_Host_Hooks {
+    void (*message_box)(const char* text);
+    int (*missing_set_sheet)(const char* given, const char* active);
+    int (*selection_sheet)();
+    void (*draw_dib)(const NAD_DIB_Call& call);
+};
+// Installs hooks (copied); null restores the defaults.
+void NAD_Set_Host_Hooks(const NAD_Host_Hooks* hooks);

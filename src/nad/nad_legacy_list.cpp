@@ -1,0 +1,161 @@
+#include "nad/nad_legacy_list.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "nad/nad_host.h"
+
+namespace {
+
+NAD_Legacy_List g_list = {nullptr, nullptr, 0, nullptr, 0};
+
+constexpr double kCompareTol = 0.0001;
+
+void Set_Name(NAD_Legacy_Node* n, const char* name, size_t max_len) {
+    size_t len = strnlen(name, max_len);
+    memcpy(n->name, name, len);
+    n->name[len] = '\0';
+}
+
+NAD_Legacy_Node* Append_Node(int id, int kind, const char* name) {
+    NAD_Legacy_Node* n = new (std::nothrow) NAD_Legacy_Node;
+    if (!n) return nullptr;
+    n->id = id;
+    n->kind = kind;
+    Set_Name(n, name, sizeof n->name - 1);
+    NAD_EC3_Init(&n->ec3);
+    NAD_Default_Load_Factors(n->load_factors);
+    n->prev = g_list.tail;
+    n->next = nullptr;
+    if (g_list.tail)
+        g_list.tail->next = n;
+    else
+        g_list.head = n;
+    g_list.tail = n;
+    ++g_list.count;
+    return n;
+}
+
+void Unlink_And_Free(NAD_Legacy_Node* n) {
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        g_list.head = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
+    else
+        g_list.tail = n->prev;
+    --g_list.count;
+    if (g_list.current == n) g_list.current = nullptr;
+    delete n;
+}
+
+// The blocks of one set after its name: EN 1992, EN 1993, EN 1995, load factors.
+void Read_Blocks(FILE* f, NAD_Legacy_Node* n) {
+    NAD_Raw_Read_Legacy_EC2(f, &n->ec2);
+    NAD_EC3_Read(f, &n->ec3, 0);
+    NAD_Raw_Read_Legacy_EC5(f, &n->ec5);
+    NAD_Legacy_Read_Load_Factors(f, n->load_factors);
+}
+
+// Blocks of parts this program keeps as text compare word by word; a part that
+// one of the two sets does not carry cannot be told apart here and does not
+// decide.
+bool Same_Raw(const NAD_Raw_Part& a, const NAD_Raw_Part& b) {
+    if (a.text.empty() || b.text.empty()) return true;
+    return NAD_Raw_Part_Compare(&a, &b) == 0;
+}
+
+bool Same_Set(const NAD_Legacy_Node* a, const NAD_Legacy_Node* b) {
+    if (a->ec3.variant != 0 && b->ec3.variant != 0) return true;
+    return Same_Raw(a->ec2, b->ec2) && NAD_EC3_Compare(&a->ec3, &b->ec3) == 0 &&
+           Same_Raw(a->ec5, b->ec5) &&
+           NAD_Load_Factors_Equal(a->load_factors, b->load_factors, kCompareTol);
+}
+
+} // namespace
+
+const NAD_Legacy_List* NAD_Legacy_Get_List() {
+    return &g_list;
+}
+
+NAD_Legacy_Node* NAD_Legacy_New_Standard_Node() {
+    NAD_Legacy_Node* n = Append_Node(19, 1, "EC-Standardparameter");
+    if (n) g_list.current = n;
+    return n;
+}
+
+int NAD_Legacy_Read_Load_Factors(FILE* f, double lf[kNadLoadFactorCount]) {
+    if (!f) return 0;
+    char word[64];
+    int  n = fscanf(f, "%63s", word);
+    if (n != 1) return n;
+    if (strcmp(word, "Lastfaktoren") != 0) return 0;
+    int version;
+    n = fscanf(f, "%d", &version);
+    if (n != 1) return n;
+    return NAD_Read_Load_Factor_Values(f, version, lf);
+}
+
+NAD_Legacy_Node* NAD_Legacy_Load_List() {
+    NAD_Legacy_Node* first = NAD_Legacy_New_Standard_Node();
+    if (first) first->kind = 0;
+    const char* dram = NAD_Env("DRAM");
+    FILE*       f = dram ? NAD_Open_File(std::string(dram) + "/NADs-EC2.DEF", "rb") : nullptr;
+    if (f) {
+        std::string line;
+        while (NAD_Read_Line(f, line, 200)) {
+            if (line.compare(0, 4, "#NAD") != 0) continue;
+            NAD_Legacy_Node* n = Append_Node(0, 1, "");
+            if (!n) break;
+            if (fscanf(f, " %d", &n->id) != 1) n->id = 0;
+            char name[100];
+            NAD_Read_Guillemet(f, name);
+            Set_Name(n, name, 25);
+            Read_Blocks(f, n);
+        }
+        fclose(f);
+    }
+    NAD_Legacy_Node* german = nullptr;
+    for (NAD_Legacy_Node* n = g_list.head; n; n = n->next)
+        if (n->id == 18) {
+            german = n;
+            break;
+        }
+    g_list.current = german ? german : g_list.head;
+    g_list.loaded = 1;
+    return german;
+}
+
+int NAD_Legacy_Read_Embedded(FILE* f) {
+    NAD_Legacy_Node* fresh = Append_Node(17, 2, "lokale Definitionen");
+    if (!fresh) return 1;
+    Read_Blocks(f, fresh);
+    g_list.current = fresh;
+    for (NAD_Legacy_Node* n = g_list.head; n && n != fresh; n = n->next) {
+        if (Same_Set(n, fresh)) {
+            Unlink_And_Free(fresh);
+            g_list.current = n;
+            return 1;
+        }
+    }
+    return 1;
+}
+
+int NAD_Legacy_Import_Active(FILE* f) {
+    if (!g_list.loaded) NAD_Legacy_Load_List();
+    if (!f || !NAD_Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr)) return 0;
+    NAD_Legacy_Read_Embedded(f);
+    return 1;
+}
+
+const char* NAD_Legacy_Active_Name() {
+    if (!g_list.loaded) NAD_Legacy_Load_List();
+    return g_list.current ? g_list.current->name : "*** unbekannt ***";
+}
+
+void NAD_Legacy_Reset() {
+    while (g_list.head) Unlink_And_Free(g_list.head);
+    g_list = {nullptr, nullptr, 0, nullptr, 0};
+}

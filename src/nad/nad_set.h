@@ -1,0 +1,89 @@
+// The national-annex parameter sets: the catalogue of the built-in sets
+// ("EC-Standardparameter", "Deutschland") and the user's numbered sets, the one
+// active set of the module, and the accessors through which the checks read
+// its partial factors. The accessors never answer null: without a loadable set
+// the active set holds the built-in defaults.
+#pragma once
+
+#include <string>
+
+#include "nad/nad_ec3.h"
+#include "nad/nad_raw_part.h"
+
+// One national-annex parameter set.
+struct NAD_Set {
+    int          flag_index;     // -1 never reset; 19 after a reset; the file's first header value
+    int          from_user_file; // 1 when loaded from a user set file
+    int          variant;        // third header value; nonzero: German annex rules
+    char         name[28];       // 27 characters: "EC-Standard" after a reset, else the file's
+    NAD_Raw_Part ec0;            // EN 1990 load factors
+    NAD_Raw_Part ec2;            // EN 1992 concrete
+    NAD_EC3_Part ec3;            // EN 1993 steel
+    NAD_Raw_Part ec5;            // EN 1995 timber
+    NAD_Raw_Part ec6;            // EN 1996 masonry
+    NAD_Raw_Part ec9;            // EN 1999 aluminium
+};
+
+// The module's one active set. Other code holds pointers into it, never copies.
+extern NAD_Set Active_NAD_Set;
+
+// One catalogue entry.
+struct NAD_Catalogue_Entry {
+    std::string name;
+    int         flag_index;  // cell of the flag picture
+    int         file_number; // 0 built-in set in DATA, n >= 1 user set n in DRAM
+};
+
+// Room of the catalogue, built-in entries included.
+constexpr int kNadCatalogueRoom = 300;
+
+int                        NAD_Catalogue_Count();
+const NAD_Catalogue_Entry* NAD_Catalogue_Get(int i); // null outside 0 .. count-1
+
+// Rebuilds the catalogue: the two built-in entries, then the user sets 1.NAD,
+// 2.NAD, ... of DRAM/NADS up to the first number that does not open. Returns the
+// active name ("Deutschland" when none was set), or null when DRAM is not set
+// (only the built-ins are listed and the active name stays as it was).
+const char* NAD_Scan_Catalogue();
+
+// Resets the active set and loads the catalogue entry equal to the active name
+// (falling back to "Deutschland"). 1 loaded, 0 not (the defaults stay; the user
+// is warned).
+int NAD_Activate();
+
+// Makes the named set active (the name stored in an input file). "lokale
+// Definitionen" and null give "Deutschland" silently; a name that is not in the
+// catalogue gives "Deutschland" with a warning. 0, or the activation's result
+// when no name was given.
+int NAD_Set_Active_By_Name(const char* name);
+
+// The national-annex command of the main button bar: the modal selection
+// sheet, whose closing activates the chosen set; its activation's result. 0
+// while this platform has no selection sheet (nothing is changed then).
+int NAD_Run_Selection_Sheet();
+
+// Replaces the active name without activating (the selection sheet's choice);
+// null clears it.
+void NAD_Set_Active_Name(const char* name);
+
+// The active name; first use activates "Deutschland".
+const char* NAD_Active_Name();
+// The active name for printouts: user sets get " (benutzerdefiniert)" (static
+// text, overwritten by the next call).
+const char* NAD_Display_Name();
+// Flag index of the catalogue entry of the last activation.
+int NAD_Flag_Index();
+// Draws the active set's flag into (x, y)-(x+24, y+18).
+void NAD_Draw_Active_Flag(int x, int y);
+
+// The EN 1993 part of the active set; never null.
+NAD_EC3_Part* NAD_Get_EC3();
+// The variant of the active set.
+int NAD_Header_Int();
+
+// The built-in defaults: flag 19, variant 0, name "EC-Standard", every part at
+// its defaults.
+void NAD_Set_Reset_Defaults(NAD_Set* set);
+
+// Empties the catalogue, the active name and the active set (start state).
+void NAD_Reset_State();

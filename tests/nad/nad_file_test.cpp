@@ -1,0 +1,298 @@
+// Set files (.NAD): writing and reading back, section order, short and newer
+// files, user set files, and the one-time conversion of the legacy annex list.
+
+#include "nad/nad_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nad/nad_host.h"
+#include "nad/nad_test_support.h"
+
+using nadtest::Env;
+using nadtest::Open_Text;
+using nadtest::Scratch;
+
+namespace {
+
+std::vector<std::string> Words(const std::string& t) {
+    std::vector<std::string> w;
+    std::istringstream       in(t);
+    std::string              s;
+    while (in >> s) w.push_back(s);
+    return w;
+}
+
+NAD_Set Sample_Set() {
+    NAD_Set s;
+    NAD_Set_Reset_Defaults(&s);
+    s.flag_index = 7;
+    s.variant = 1;
+    snprintf(s.name, sizeof s.name, "%s", "Mein Set mit Blanks");
+    s.ec3.ec3_1.gamma_M1 = 1.1;
+    s.ec3.ec3_8.gamma_M5 = 1.05;
+    s.ec0.text = " 1.35 1.00\n 1.50 0.00\n 5";
+    s.ec2.text = " 1 2 3 4\n 20";
+    s.ec5.text = " 17\n 1";
+    s.ec6.text = " 3 1.5";
+    s.ec9.text = " 1.10 1.10 1.25";
+    return s;
+}
+
+const char* const kThreeSets =
+    "Alte Liste\n"
+    "#NAD\n"
+    " 18 «Deutschland alt»\n"
+    " 1 2 3 4 5\n"
+    " 6 7\n"
+    " EC3 Parameter\n"
+    " 1\n"
+    " EC3-1 Parameter\n"
+    " 5 1.0 1.1 1.25 1.0 1.0 1.15 1 1.0\n"
+    " 0.4 0.75 0 1.0 1 1.0\n"
+    " 600 550 350 250 150 600 550 350 250 150\n"
+    " EC3-8 Parameter\n"
+    " 5 1.25 1.0 1.0 1.0 1.1 1.1\n"
+    " 3 1.2\n"
+    " 1.0 1.15 1.15 1.35\n"
+    " 1.0 1.1\n"
+    " EC5 Parameter\n"
+    " 17\n"
+    " 1\n"
+    " Lastfaktoren 1\n"
+    " 1.40 1.00\n 1.50 0\n 1.35 0\n 1.00 0\n 1.00 1.00\n 0 0\n 0 0\n"
+    " 1.00 1.00\n 1.00 0\n 1.00 0\n 1.00 0\n 1.00 1.00\n 1.00 1.00\n 0 0\n"
+    " 1.00 1.00\n 1.00 0\n 1.00 0\n 1.00 0\n 1.00 1.00\n 0 0\n 1.00 1.00\n"
+    " 1.00 1.00\n 1.00 0\n 1.00 0\n 1.00 0\n 1.00 1.00\n 0 0\n 0 0\n"
+    " 0.7 0.5 0.3\n 0.7 0.7 0.6\n 1.0 0.9 0.8\n 0.7 0.7 0.6\n 0.7 0.5 0.3\n 0 0 0\n"
+    " 0.5 0.2 0\n 0.7 0.5 0.2\n 0.6 0.2 0\n 0.6 0.5 0\n 1.0 1.0 1.0\n 0.8 0.7 0.5\n"
+    " 5\n"
+    "#NAD\n"
+    " 3 «Kurz»\n"
+    " 9 9\n"
+    " EC3-8 Parameter\n"
+    " 0\n"
+    " 0 1.05 1.15 1.3\n"
+    " 1.3 1.0 1.0 1.0 1.1 1.2\n"
+    " Lastfaktoren 0\n"
+    " 1.45 1.00\n 1.50 0\n 1.35 0\n 1.00 0\n 1.00 1.00\n 0 0\n 0 0\n"
+    " 0.7 0.5 0.3\n 0.7 0.7 0.6\n 1.0 0.9 0.8\n 0.7 0.7 0.6\n 0.7 0.5 0.3\n 0 0 0\n"
+    " 0.5 0.2 0\n 0.7 0.5 0.2\n 0.6 0.2 0\n 0.6 0.5 0\n 1.0 1.0 1.0\n 0.8 0.7 0.5\n"
+    "#NAD\n"
+    " 4 «Leer»\n";
+
+// Reads one written set file without the loader's completion.
+NAD_Set Read_Back(const Scratch& s, const std::string& rel) {
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    FILE* f = fopen(s.path(rel).c_str(), "rb");
+    EXPECT_NE(f, nullptr) << rel;
+    if (f) {
+        EXPECT_EQ(NAD_File_Read(f, &set), 1);
+        fclose(f);
+    }
+    return set;
+}
+
+} // namespace
+
+TEST(NadFile, WrittenSetLoadsBackTheSame) {
+    Scratch s;
+    Env     dram("DRAM", s.path("dram"));
+    s.mkdir("dram/NADS");
+    NAD_Set out = Sample_Set();
+    ASSERT_EQ(NAD_User_File_Write(3, &out), 0);
+    std::string text = s.read("dram/NADS/3.NAD");
+    EXPECT_EQ(text.substr(0, 16), "NAD/Version 1\n\n ");
+    EXPECT_NE(text.find(" 7 «Mein Set mit Blanks» 1\n"), std::string::npos);
+
+    NAD_Set in;
+    NAD_Set_Reset_Defaults(&in);
+    ASSERT_EQ(NAD_File_Load(3, nullptr, &in), 1);
+    EXPECT_EQ(in.flag_index, 7);
+    EXPECT_EQ(in.variant, 1);
+    EXPECT_EQ(in.from_user_file, 1);
+    EXPECT_STREQ(in.name, "Mein Set mit Blanks");
+    EXPECT_EQ(in.ec3.variant, 1); // handed on by the loader
+    out.ec3.variant = 1;
+    EXPECT_EQ(NAD_EC3_Compare(&in.ec3, &out.ec3), 0);
+    EXPECT_DOUBLE_EQ(in.ec3.ec3_8.gamma_M5, 1.05);
+    EXPECT_EQ(in.ec0.text, out.ec0.text);
+    EXPECT_EQ(in.ec2.text, out.ec2.text);
+    EXPECT_EQ(in.ec5.text, out.ec5.text);
+    EXPECT_EQ(in.ec6.text, out.ec6.text);
+    EXPECT_EQ(in.ec9.text, out.ec9.text);
+}
+
+TEST(NadFile, SectionsMayStandInAnyOrder) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "x.NAD",
+                          "NAD/Version 1\n\n 5 «Umgestellt» 0\n\n\n#EC9\n 1.2 1.2\n\n\n#EC3\n"
+                            " EC3-1 Parameter\n 0 1.05 1.1 1.3\n EC3-8 Parameter\n 0 1 1 1 1 1 1\n"
+                            "\n\n#EC0\n 1.35 1.0\n");
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(NAD_File_Read(f, &set), 1);
+    fclose(f);
+    EXPECT_EQ(set.ec9.text, " 1.2 1.2");
+    EXPECT_EQ(set.ec0.text, " 1.35 1.0");
+    EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M0, 1.05);
+    EXPECT_EQ(set.ec2.text, "");
+}
+
+TEST(NadFile, MagicLineAndHeaderAloneAreAFile) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "x.NAD", "NAD/Version 2\n\n 4 «Nur Kopf» 3\n");
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    NAD_EC3_Init_Variant1(&set.ec3);
+    set.ec6.text = "kept";
+    EXPECT_EQ(NAD_File_Read(f, &set), 1);
+    fclose(f);
+    EXPECT_EQ(set.flag_index, 4);
+    EXPECT_EQ(set.variant, 3);
+    EXPECT_STREQ(set.name, "Nur Kopf");
+    EXPECT_DOUBLE_EQ(set.ec3.ec3_1.gamma_M1, 1.1); // untouched
+    EXPECT_EQ(set.ec6.text, "kept");
+}
+
+TEST(NadFile, FileWithoutMagicLineIsNotRead) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "x.NAD", "NAD/Versio 1\n 4 «X» 3\n");
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(NAD_File_Read(f, &set), 0);
+    fclose(f);
+    EXPECT_EQ(set.flag_index, 19);
+    EXPECT_STREQ(set.name, "EC-Standard");
+}
+
+TEST(NadFile, LongNameIsCutTo27Characters) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "x.NAD", "NAD/Version 1\n\n 4 «" + std::string(40, 'L') + "» 0\n");
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(NAD_File_Read(f, &set), 1);
+    fclose(f);
+    EXPECT_EQ(std::string(set.name), std::string(27, 'L'));
+    EXPECT_EQ(set.variant, 0);
+}
+
+TEST(NadFile, BuiltInPathsTakePlainNamesOnly) {
+    Env data("DATA", "/inst/data");
+    EXPECT_EQ(NAD_Builtin_File_Path("Standard"), "/inst/data/NAD/Standard.NAD");
+    EXPECT_EQ(NAD_Builtin_File_Path("../x"), "");
+    EXPECT_EQ(NAD_Builtin_File_Path("a/b"), "");
+    EXPECT_EQ(NAD_Builtin_File_Path(""), "");
+}
+
+TEST(NadFile, LoadWithoutFolderValueOrFile) {
+    Scratch s;
+    Env     dram("DRAM", nullptr);
+    Env     data("DATA", s.path("data"));
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(NAD_File_Load(1, nullptr, &set), 0);
+    EXPECT_EQ(NAD_File_Load(0, "Deutschland", &set), 0);
+    EXPECT_EQ(set.flag_index, 19);
+}
+
+TEST(NadFile, UserFileWriteWithoutSetDeletesIt) {
+    Scratch s;
+    Env     dram("DRAM", s.path("dram"));
+    s.mkdir("dram/NADS");
+    NAD_Set set = Sample_Set();
+    ASSERT_EQ(NAD_User_File_Write(1, &set), 0);
+    ASSERT_TRUE(s.exists("dram/NADS/1.NAD"));
+    EXPECT_EQ(NAD_User_File_Write(1, nullptr), 0);
+    EXPECT_FALSE(s.exists("dram/NADS/1.NAD"));
+    Env no_dram("DRAM", nullptr);
+    EXPECT_EQ(NAD_User_File_Write(1, &set), -1);
+}
+
+TEST(NadFile, LegacyListBecomesNumberedUserSets) {
+    Scratch s;
+    Env     dram("DRAM", s.path("dram"));
+    s.write("dram/NADs-EC2.DEF", kThreeSets);
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    ASSERT_TRUE(s.exists("dram/NADS/1.NAD"));
+    ASSERT_TRUE(s.exists("dram/NADS/2.NAD"));
+    ASSERT_TRUE(s.exists("dram/NADS/3.NAD"));
+    EXPECT_FALSE(s.exists("dram/NADS/4.NAD"));
+
+    NAD_Set a = Read_Back(s, "dram/NADS/1.NAD");
+    EXPECT_EQ(a.flag_index, 18);
+    EXPECT_EQ(a.variant, 0);
+    EXPECT_STREQ(a.name, "Deutschland alt");
+    EXPECT_DOUBLE_EQ(a.ec3.ec3_1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(a.ec3.ec3_1.e0_elastic[0], 600);
+    EXPECT_EQ(Words(a.ec2.text), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Words(a.ec5.text), (std::vector<std::string>{"17", "1"}));
+    std::vector<std::string> ec0 = Words(a.ec0.text);
+    ASSERT_EQ(ec0.size(), 93u); // 28 pairs, 12 triples, the block version
+    EXPECT_EQ(ec0[0], "1.40");
+    EXPECT_EQ(ec0[92], "5");
+    EXPECT_EQ(a.ec6.text, "");
+    EXPECT_EQ(a.ec9.text, "");
+    std::string text = s.read("dram/NADS/1.NAD");
+    EXPECT_NE(text.find("\n\n#EC6\n"), std::string::npos);
+    EXPECT_NE(text.find("\n\n#EC9\n"), std::string::npos);
+
+    NAD_Set b = Read_Back(s, "dram/NADS/2.NAD");
+    EXPECT_EQ(b.flag_index, 3);
+    EXPECT_DOUBLE_EQ(b.ec3.ec3_1.gamma_M2, 1.3);
+    EXPECT_DOUBLE_EQ(b.ec3.ec3_8.gamma_M3_ser, 1.2);
+    EXPECT_EQ(Words(b.ec2.text), (std::vector<std::string>{"9", "9"}));
+    std::vector<std::string> lf = Words(b.ec0.text);
+    ASSERT_EQ(lf.size(), 92u);
+    EXPECT_EQ(lf[0], "1.45");
+    // Header version 0 holds the persistent situation only: the accidental
+    // situation takes the defaults (1.00 / 1.00 for permanent actions).
+    EXPECT_EQ(lf[14], "1.00");
+    EXPECT_EQ(lf[25], "1.00"); // accidental actions, gamma_F,inf
+    EXPECT_EQ(lf[56], "0.70"); // first psi_0
+
+    NAD_Set c = Read_Back(s, "dram/NADS/3.NAD");
+    EXPECT_EQ(c.flag_index, 4);
+    EXPECT_STREQ(c.name, "Leer");
+    EXPECT_DOUBLE_EQ(c.ec3.ec3_1.gamma_M1, 1.0);
+    EXPECT_EQ(c.ec0.text, "");
+}
+
+TEST(NadFile, ExistingUserFolderIsNotConvertedAgain) {
+    Scratch s;
+    Env     dram("DRAM", s.path("dram"));
+    s.mkdir("dram/NADS");
+    s.write("dram/NADs-EC2.DEF", kThreeSets);
+    EXPECT_EQ(Safeguard_Proper_Version(), 0);
+    EXPECT_FALSE(s.exists("dram/NADS/1.NAD"));
+}
+
+TEST(NadFile, FolderCheckWithoutDram) {
+    Env no_dram("DRAM", nullptr);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Safeguard_Proper_Version(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+}
+
+TEST(NadFile, FailedWriteDoesNotUseUpItsNumber) {
+    Scratch                                         s;
+    FILE*                                           f = Open_Text(s, "list.DEF", kThreeSets);
+    static std::vector<std::pair<int, std::string>> written;
+    static int                                      calls;
+    written.clear();
+    calls = 0;
+    auto write = [](int n, const NAD_Set* set) {
+        if (++calls == 1) return -1; // the first set cannot be written
+        written.emplace_back(n, set->name);
+        return 0;
+    };
+    EXPECT_EQ(NAD_Convert_Legacy_List(f, write), 2);
+    fclose(f);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], std::make_pair(1, std::string("Kurz")));
+    EXPECT_EQ(written[1], std::make_pair(2, std::string("Leer")));
+}

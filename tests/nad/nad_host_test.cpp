@@ -1,0 +1,101 @@
+// The annex code's own readers of «»-texts and keyword lines, and its file
+// lookup that ignores case as the host's file system does.
+
+#include "nad/nad_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "nad/nad_test_support.h"
+
+using nadtest::Open_Text;
+using nadtest::Scratch;
+
+TEST(NadHost, GuillemetTextSkipsWhiteSpaceAndLineEnds) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "g.txt", " \t\r\n«Mein Set 1» 7");
+    char    text[100];
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 10);
+    EXPECT_STREQ(text, "Mein Set 1");
+    int n = 0;
+    EXPECT_EQ(fscanf(f, "%d", &n), 1);
+    EXPECT_EQ(n, 7);
+    fclose(f);
+}
+
+TEST(NadHost, GuillemetTextWithoutOpeningMarkConsumesOneCharacter) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "g.txt", "  x«a»");
+    char    text[100] = "old";
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
+    EXPECT_STREQ(text, "a");
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0); // end of file
+    fclose(f);
+}
+
+TEST(NadHost, GuillemetTextIsCutAt99) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "»");
+    char    text[100];
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 99);
+    EXPECT_EQ(std::string(text), std::string(99, 'a'));
+    fclose(f);
+}
+
+TEST(NadHost, KeywordLineSearchesFromTheStart) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "k.txt", "#NADS -1\r\nline\n#NAME\n«x»\n");
+    int     v = 0;
+    EXPECT_EQ(NAD_Find_Keyword_Line("#NAME", f, nullptr), 1);
+    char text[100];
+    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
+    EXPECT_EQ(NAD_Find_Keyword_Line("#NADS", f, &v), 1);
+    EXPECT_EQ(v, -1);
+    EXPECT_EQ(NAD_Find_Keyword_Line("#GROUP", f, &v), 0);
+    fclose(f);
+}
+
+TEST(NadHost, KeywordInsideAnOverlongLineIsNotALine) {
+    Scratch s;
+    // The keyword stands at column 600 of one line: it does not begin a line.
+    FILE* f = Open_Text(s, "k.txt", std::string(600, 'x') + "#EC3\n");
+    EXPECT_EQ(NAD_Find_Keyword_Line("#EC3", f, nullptr), 0);
+    fclose(f);
+}
+
+TEST(NadHost, OpenFindsFoldersWhateverTheirCase) {
+    Scratch s;
+    s.write("data/nad/Standard.NAD", "NAD/Version 1\n");
+    FILE* f = NAD_Open_File(s.path("data/NAD/Standard.NAD"), "r");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(NAD_Open_File(s.path("data/NAD/Other.NAD"), "r"), nullptr);
+}
+
+TEST(NadHost, EmptyEnvironmentValueCountsAsUnset) {
+    nadtest::Env e("NAD_TEST_VALUE", "");
+    EXPECT_EQ(NAD_Env("NAD_TEST_VALUE"), nullptr);
+    nadtest::Env e2("NAD_TEST_VALUE", "x");
+    ASSERT_NE(NAD_Env("NAD_TEST_VALUE"), nullptr);
+}
+
+TEST(NadHost, FolderAndFileListings) {
+    Scratch s;
+    s.write("EXEC/B/APP150.DEF", "");
+    s.write("EXEC/B/app7.def", "");
+    s.write("EXEC/B/OTHER.DEF", "");
+    s.write("EXEC/A/x.txt", "");
+    int  listed = 0;
+    auto folders = NAD_List_Folders(s.path("EXEC"), &listed);
+    EXPECT_EQ(listed, 1);
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_EQ(folders[0], "A");
+    auto files = NAD_List_Files(s.path("EXEC/B"), "APP", ".DEF");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0], "APP150.DEF");
+    NAD_List_Folders(s.path("none"), &listed);
+    EXPECT_EQ(listed, 0);
+}
