@@ -57,6 +57,17 @@ inline bool DWQB_Edge_Valid(const DWQB_Outline_Edge& e) {
     return (e.flags & kDWQB_Edge_Set) && !(e.flags & kDWQB_Edge_Invalid);
 }
 
+// Winged-edge side words: the walk state that covered a side, and the face marks.
+constexpr int kDWQB_Side_Left = 0x1;    // walked on the left side, A to E
+constexpr int kDWQB_Side_Right = 0x2;   // walked on the right side, E to A
+constexpr int kDWQB_Side_Sense_4 = 0x4; // turn sense bit (clockwise on a right side)
+constexpr int kDWQB_Side_Sense_8 = 0x8; // turn sense bit (clockwise on a left side)
+constexpr int kDWQB_Side_From_R = 0x10; // the walk started on the right side of its line
+constexpr int kDWQB_Side_From_L = 0x20; // the walk started on the left side of its line
+constexpr int kDWQB_Side_Started = 0x30;
+constexpr int kDWQB_Side_Cell = 0x10000;  // the face on this side is a closed cell
+constexpr int kDWQB_Side_Outer = 0x20000; // the face is the outer boundary of a part
+
 struct DWQB_Line {
     int        number;
     DWQB_Node* node_a; // none when the number was not found
