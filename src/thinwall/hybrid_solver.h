@@ -23,6 +23,7 @@ constexpr int Hybrj1_Work_Length(int n) {
 // 0 improper input, 1 relative error between two iterates at most tol,
 // 2 the iterations reached max_iterations (200 when below 1), 3 tol too small,
 // 4 no progress (MINPACK's 5 reported as 4), or the negative iflag that the
-// residual set. *iterations (optional) receives the iterations taken.
+// residual set; x and fvec are then the point at which it set it.
+// *iterations (optional) receives the iterations taken.
 int hybrj1(Hybrj1_Fcn fcn, int n, double* x, double* fvec, double* fjac, double tol,
            int max_iterations, int* info, double* wa, int lwa, int* iterations);

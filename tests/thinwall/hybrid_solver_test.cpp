@@ -9,8 +9,9 @@
 
 namespace {
 
-int g_residual_calls = 0; // calls with iflag 1
-int g_stop_at_call = 0;   // the iflag-1 call that sets iflag -1 (0 never)
+int    g_residual_calls = 0; // calls with iflag 1
+int    g_stop_at_call = 0;   // the iflag-1 call that sets iflag -1 (0 never)
+double g_stop_x[2];          // the point of that call
 
 // Rosenbrock's pair: f1 = 10 (x2 - x1^2), f2 = 1 - x1; root (1, 1).
 void Rosenbrock(int, const double* x, double* fvec, double* fjac, int ldfjac, int* iflag) {
@@ -18,7 +19,11 @@ void Rosenbrock(int, const double* x, double* fvec, double* fjac, int ldfjac, in
         ++g_residual_calls;
         fvec[0] = 10.0 * (x[1] - x[0] * x[0]);
         fvec[1] = 1.0 - x[0];
-        if (g_residual_calls == g_stop_at_call) *iflag = -1;
+        if (g_residual_calls == g_stop_at_call) {
+            *iflag = -1;
+            g_stop_x[0] = x[0];
+            g_stop_x[1] = x[1];
+        }
     } else if (*iflag == 2) {
         fjac[0] = -20.0 * x[0];
         fjac[1] = -1.0;
@@ -78,6 +83,10 @@ TEST(Hybrj1, ResidualSettingMinusOneEndsAtOnce) {
     EXPECT_EQ(s.info, -1);
     EXPECT_EQ(g_residual_calls, 3); // no evaluation after the stop
     EXPECT_EQ(s.iterations, 2);
+    // The solve ends at the point the residual accepted, with its residual.
+    EXPECT_NEAR(s.x[0], g_stop_x[0], 0.0);
+    EXPECT_NEAR(s.x[1], g_stop_x[1], 0.0);
+    EXPECT_NEAR(s.fvec[1], 1.0 - g_stop_x[0], 0.0);
 }
 
 TEST(Hybrj1, ImproperInputGivesInfo0) {
