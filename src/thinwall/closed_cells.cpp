@@ -104,7 +104,7 @@ bool Make_Cell(int e, int f, int p) {
     }
     for (DWQB_Cell_Edge* r = g_cells.cells[k].first; r; r = r->next) {
         r->line = First_Line_Joining(r->from, r->to);
-        if (!r->line) DWQB_Message("Chaos: keine (Zell)-Linie gefunden!\n");
+        if (!r->line) DWQB_Message("DWQB_Find_Cells: Chaos: keine (Zell)-Linie gefunden!\n");
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <unordered_set>
 #include <vector>
 
@@ -185,7 +186,9 @@ DWQB_Line* _Winged_Edge_Outline(DWQB_Line* start, int w0) {
     return nullptr;
 }
 
-void _Winged_Edge_Structure() {
+namespace {
+
+void Build_Structure() {
     DWQB_Model* m = DWQB_Get_Model();
     g_counts = DWQB_Topology_Counts{};
     for (DWQB_Line* l = m->first_line; l; l = l->next) {
@@ -246,4 +249,14 @@ void _Winged_Edge_Structure() {
         DWQB_Message("_Winged_Edge_Structure: n_nodes + n_cells - n_lines - n_parts = %d + %d - %d "
                      "- %d = %d != 0\n",
                      c.n_nodes, c.n_cells, c.n_lines, c.n_parts, euler);
+}
+
+} // namespace
+
+void _Winged_Edge_Structure() {
+    try {
+        Build_Structure();
+    } catch (const std::bad_alloc&) {
+        DWQB_Message("_Winged_Edge_Structure: Speicherfehler !!!\n");
+    }
 }
