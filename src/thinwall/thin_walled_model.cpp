@@ -1,0 +1,259 @@
+#include "thinwall/thin_walled_model.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "base/alloc.h"
+
+namespace {
+
+DWQB_Model g_model;
+
+DWQB_Node* Take_Node() {
+    DWQB_Node* n = g_model.free_nodes;
+    if (n) {
+        g_model.free_nodes = n->next;
+    } else {
+        n = static_cast<DWQB_Node*>(MEM_MALLOC(sizeof(DWQB_Node)));
+        if (!n) return nullptr;
+    }
+    std::memset(n, 0, sizeof *n);
+    return n;
+}
+
+DWQB_Line* Take_Line() {
+    DWQB_Line* l = g_model.free_lines;
+    if (l) {
+        g_model.free_lines = l->next;
+    } else {
+        l = static_cast<DWQB_Line*>(MEM_MALLOC(sizeof(DWQB_Line)));
+        if (!l) return nullptr;
+    }
+    std::memset(l, 0, sizeof *l);
+    for (auto& e : l->edge) e.flags = kDWQB_Edge_Invalid;
+    return l;
+}
+
+// Geometry from the line's nodes, its rise and the thicknesses.
+void Set_Line_Geometry(DWQB_Line* l, double rise, double t_a, double t_e) {
+    DWQB_Geometry_Set(l->node_a->y, l->node_a->z, l->node_e->y, l->node_e->z, rise, t_a, t_e,
+                      kDWQB_Geometry_Tolerance, &l->geom);
+}
+
+} // namespace
+
+DWQB_Model* DWQB_Get_Model() {
+    return &g_model;
+}
+
+DWQB_Node* DWQB_Add_Node(int number, double y, double z) {
+    DWQB_Node* n = Take_Node();
+    if (!n) {
+        g_model.status = kDWQB_Status_Missing_Node;
+        return nullptr;
+    }
+    n->number = number;
+    n->y = y;
+    n->z = z;
+    n->prev = g_model.last_node;
+    if (g_model.last_node)
+        g_model.last_node->next = n;
+    else
+        g_model.first_node = n;
+    g_model.last_node = n;
+    return n;
+}
+
+DWQB_Line* DWQB_Add_Line(int number, int type, int node_a, int node_e, const DWQB_Line_Data* data) {
+    DWQB_Line* l = Take_Line();
+    if (!l) {
+        g_model.status = kDWQB_Status_Missing_Node;
+        return nullptr;
+    }
+    l->prev = g_model.last_line;
+    if (g_model.last_line)
+        g_model.last_line->next = l;
+    else
+        g_model.first_line = l;
+    g_model.last_line = l;
+
+    DWQB_Line_Data d{};
+    if (data) d = *data;
+    l->number = number;
+    l->type = type;
+    l->t_a = d.t_a;
+    l->t_e = d.t_e;
+    l->angle_a = d.angle_a;
+    l->angle_e = d.angle_e;
+    l->r_al = d.r_al;
+    l->r_ar = d.r_ar;
+    l->r_el = d.r_el;
+    l->r_er = d.r_er;
+    l->t_mean = (d.t_a + d.t_e) / 2.0;
+
+    // One pass over all nodes: with duplicate numbers the last node wins and
+    // every duplicate's count grows.
+    for (DWQB_Node* n = g_model.first_node; n; n = n->next) {
+        if (n->number == node_a) {
+            l->node_a = n;
+            ++n->line_count;
+        }
+        if (n->number == node_e) {
+            l->node_e = n;
+            ++n->line_count;
+        }
+    }
+    if (!l->node_a || !l->node_e) {
+        g_model.status = kDWQB_Status_Missing_Node;
+        return l;
+    }
+    Set_Line_Geometry(l, d.rise, d.t_a, d.t_e);
+    return l;
+}
+
+DWQB_Line* DWQB_Add_Line_Constant_T(int number, int node_a, int node_e, double t) {
+    DWQB_Line_Data d{};
+    d.t_a = t;
+    d.t_e = t;
+    return DWQB_Add_Line(number, 0, node_a, node_e, &d);
+}
+
+int DWQB_Get_Nodes(int numbers[], double y[], double z[], int capacity) {
+    if (!numbers || !y || !z) return -1;
+    int i = 0;
+    for (DWQB_Node* n = g_model.first_node; n; n = n->next, ++i) {
+        if (i >= capacity) return -1;
+        numbers[i] = n->number;
+        y[i] = n->y;
+        z[i] = n->z;
+    }
+    return i;
+}
+
+int DWQB_Get_Lines(int numbers[], int types[], int node_a[], int node_e[], DWQB_Line_Data data[],
+                   int capacity) {
+    if (!numbers || !types || !node_a || !node_e || !data) return -1;
+    int i = 0;
+    for (DWQB_Line* l = g_model.first_line; l; l = l->next, ++i) {
+        // A line without a node cannot be named again; a rebuild from a partial
+        // copy would describe another section.
+        if (i >= capacity || !l->node_a || !l->node_e) return -1;
+        numbers[i] = l->number;
+        types[i] = l->type;
+        node_a[i] = l->node_a->number;
+        node_e[i] = l->node_e->number;
+        DWQB_Line_Data d = {};
+        d.t_a = l->t_a;
+        d.t_e = l->t_e;
+        d.rise = l->geom.rise;
+        d.angle_a = l->angle_a;
+        d.angle_e = l->angle_e;
+        d.r_al = l->r_al;
+        d.r_ar = l->r_ar;
+        d.r_el = l->r_el;
+        d.r_er = l->r_er;
+        data[i] = d;
+    }
+    return i;
+}
+
+void DWQB_Reset_Model() {
+    g_model.status = 0;
+    if (g_model.first_line) {
+        g_model.last_line->next = g_model.free_lines;
+        g_model.free_lines = g_model.first_line;
+    }
+    if (g_model.first_node) {
+        g_model.last_node->next = g_model.free_nodes;
+        g_model.free_nodes = g_model.first_node;
+    }
+    g_model.first_line = g_model.last_line = nullptr;
+    g_model.first_node = g_model.last_node = nullptr;
+    g_model.hit_line = nullptr;
+    g_model.hit_number = 0;
+
+    DWQB_Outline_Masks& m = g_model.masks;
+    for (int i = 0; i < 2; ++i) {
+        if (m.mask[i] && m.release) m.release(m.mask[i]);
+        m.mask[i] = nullptr;
+        m.failed[i] = 0;
+    }
+
+    DWQB_Callbacks& cb = g_model.callbacks;
+    if (cb.problem && cb.ops && cb.ops->destroy) cb.ops->destroy(cb.problem, cb.ops->user);
+    cb.problem = nullptr;
+    cb.creating = 0;
+}
+
+int DWQB_Move_Model(const DWQB_Transform* t) {
+    if (!t) return 0;
+    double c = std::cos(t->angle), s = std::sin(t->angle);
+    for (DWQB_Node* n = g_model.first_node; n; n = n->next) {
+        double y = n->y + t->dy, z = n->z + t->dz;
+        n->y = c * y - s * z;
+        n->z = s * y + c * z;
+    }
+    for (DWQB_Line* l = g_model.first_line; l; l = l->next) {
+        if (!l->node_a || !l->node_e) continue;
+        const DWQB_Line_Geometry& g = l->geom;
+        Set_Line_Geometry(l, g.rise, 2.0 * (g.half_t - g.half_slope),
+                          2.0 * (g.half_t + g.half_slope));
+    }
+    return 1;
+}
+
+DWQB_Line* DWQB_Find_Line(int number) {
+    if (g_model.hit_line && g_model.hit_number == number) return g_model.hit_line;
+    for (DWQB_Line* l = g_model.first_line; l; l = l->next) {
+        if (l->number == number) {
+            g_model.hit_line = l;
+            g_model.hit_number = number;
+            return l;
+        }
+    }
+    return nullptr;
+}
+
+DWQB_Outline_Edge* DWQB_Get_Line_Result(int number) {
+    DWQB_Line* l = DWQB_Find_Line(number);
+    return l ? &l->edge[0] : nullptr;
+}
+
+int DWQB_Get_Line_Values(int number, double* first, double* second) {
+    for (DWQB_Line* l = g_model.first_line; l; l = l->next) {
+        if (l->number != number) continue;
+        if (first) *first = l->omega_a;
+        if (second) *second = l->omega_e;
+        return 1;
+    }
+    return 0;
+}
+
+void DWQB_Line_Point(double s, const DWQB_Outline_Edge* edge, double* y, double* z) {
+    double py = 0.0, pz = 0.0;
+    if (edge) {
+        if (!(edge->flags & kDWQB_Edge_Arc)) {
+            py = ((edge->y0 + edge->y1) + s * (edge->y1 - edge->y0)) / 2.0;
+            pz = ((edge->z0 + edge->z1) + s * (edge->z1 - edge->z0)) / 2.0;
+        } else if (edge->owner) {
+            double sl = ((edge->s_from + edge->s_to) + s * (edge->s_to - edge->s_from)) / 2.0;
+            double ul = ((edge->u_from + edge->u_to) + s * (edge->u_to - edge->u_from)) / 2.0;
+            DWQB_Geometry_Point(sl, ul, &edge->owner->geom, &py, &pz);
+        } else {
+            // The arc through the edge's own end points and rise; u = 0 on it
+            // gives phi = s theta, or s L/2 when it is straight.
+            DWQB_Line_Geometry g;
+            DWQB_Geometry_Set(edge->y0, edge->z0, edge->y1, edge->z1, edge->rise, 0.0, 0.0,
+                              kDWQB_Geometry_Tolerance, &g);
+            DWQB_Geometry_Point(s, 0.0, &g, &py, &pz);
+        }
+    }
+    if (y) *y = py;
+    if (z) *z = pz;
+}
+
+int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge) {
+    if (!(edge.flags & kDWQB_Edge_Arc)) return 1;
+    int m = 2 * edge.steps;
+    return m < 1 ? 1 : m;
+}
