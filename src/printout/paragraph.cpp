@@ -1,0 +1,411 @@
+#include "printout/paragraph.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+#include "host/services/stdio_table.h"
+
+namespace {
+
+enum Para_Mode : int {
+    kUninitialised = 0,
+    kClosed = 1,    // no paragraph open
+    kLineStart = 2, // open, at the start of a line
+    kMidLine = 3,   // open, in the middle of a line
+};
+
+// The one paragraph state of the program.
+struct ZOZ_Para_State {
+    int                 mode;
+    ZOZ_Para_Attributes current;
+    ZOZ_Para_Attributes written; // the attributes last written into the stream
+    int                 changes;
+    int                 written_changes;
+    int                 tab_count; // 0 none, 1 ... 100 a list, -1 a single stop
+    double              tab_position[kZOZ_Max_Tabs];
+    int32_t             tab_kind[kZOZ_Max_Tabs];
+};
+
+ZOZ_Para_State g_para = {};
+
+constexpr double kLengthTolerance = 1e-5; // cm
+
+// A length or factor counts as given unless it lies within the tolerance.
+bool Differs(double value, double reference) {
+    return std::fabs(value - reference) >= kLengthTolerance;
+}
+
+// Change detection looks at the stored values themselves: a field changed
+// when its bits did, however small the difference.
+bool Same_Bits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool Same_Attributes(const ZOZ_Para_Attributes& a, const ZOZ_Para_Attributes& b) {
+    return a.flags == b.flags && a.record1 == b.record1 && a.record2 == b.record2 &&
+           a.style == b.style && Same_Bits(a.space_before, b.space_before) &&
+           Same_Bits(a.distance2, b.distance2) && a.space_unit == b.space_unit &&
+           a.distance2_unit == b.distance2_unit && Same_Bits(a.left_indent, b.left_indent) &&
+           Same_Bits(a.right_indent, b.right_indent) && a.left_indent_unit == b.left_indent_unit &&
+           a.right_indent_unit == b.right_indent_unit && Same_Bits(a.factor, b.factor) &&
+           a.integer_a == b.integer_a && a.integer_b == b.integer_b &&
+           a.tab_writer == b.tab_writer && a.user_value == b.user_value;
+}
+
+// The code written before a length: 2 for unit bit 1, else 1 for bit 0, else 4.
+int Unit_Code(uint32_t unit) {
+    if (unit & 0x2) return 2;
+    if (unit & 0x1) return 1;
+    return 4;
+}
+
+void Ensure_Initialised() {
+    if (g_para.mode != kUninitialised) return;
+    g_para.current = ZOZ_Para_Default_Attributes();
+    g_para.written = g_para.current;
+    g_para.mode = kClosed;
+    g_para.changes = 0;
+    g_para.written_changes = 0;
+    g_para.tab_count = 0;
+}
+
+// Trailer of the part that ends, with the space pending in it.
+ZOZ_Para_Trailer Build_Trailer(double pending_space) {
+    ZOZ_Para_Trailer t = {0, 0.0, 2};
+    if ((g_para.current.flags & 0x80) && (g_para.written.flags & 0x80))
+        t.flags |= kZOZ_Trailer_Options;
+    if (Differs(pending_space, 0.0)) {
+        t.flags |= kZOZ_Trailer_Space;
+        t.space = pending_space;
+    }
+    if (g_para.written.flags & kZOZ_Trailer_Marked) t.flags |= kZOZ_Trailer_Marked;
+    return t;
+}
+
+bool Put(FILE* file, const char* text) {
+    return KWS_STDIO_FCT->fprintf_fn(file, "%s", text) >= 0;
+}
+
+// Writes the text pieces between line breaks, each line beginning with a blank.
+int Write_Text(FILE* file, const char* text) {
+    const char* p = text;
+    for (;;) {
+        const char* nl = strchr(p, '\n');
+        const int   len = nl ? static_cast<int>(nl - p) : static_cast<int>(strlen(p));
+        if (!nl && len == 0) return 0; // a text ending in a line break ends at line start
+        if (g_para.mode != kMidLine) {
+            if (!Put(file, " ")) return -1;
+            g_para.mode = kMidLine;
+        }
+        if (len > 0 && KWS_STDIO_FCT->fprintf_fn(file, "%.*s", len, p) < 0) return -1;
+        if (!nl) return 0;
+        if (!Put(file, "\n")) return -1;
+        g_para.mode = kLineStart;
+        p = nl + 1;
+    }
+}
+
+void Install_Tab_Writer() {
+    g_para.current.tab_writer = ZOZ_Para_Tab_Writer;
+    ++g_para.changes;
+}
+
+} // namespace
+
+ZOZ_Para_Attributes ZOZ_Para_Default_Attributes() {
+    ZOZ_Para_Attributes a = {};
+    a.style = 4;
+    a.space_unit = 2;
+    a.distance2_unit = 2;
+    a.left_indent_unit = 2;
+    a.right_indent_unit = 2;
+    a.factor = 1.0;
+    return a;
+}
+
+int ZOZ_Para_Printf(FILE* file, const char* format, ...) {
+    if (!file || !format) return -1;
+    char    text[1000];
+    va_list ap;
+    va_start(ap, format);
+    const int n = vsnprintf(text, sizeof text, format, ap);
+    va_end(ap);
+    if (n < 0 || n >= static_cast<int>(sizeof text)) return -1;
+
+    Ensure_Initialised();
+    switch (g_para.mode) {
+    case kClosed:
+        if (ZOZ_Para_Write_Attributes(file, &g_para.current, 1) != 0) return -1;
+        if (ZOZ_Write_Record_End(file) != 0) return -1;
+        g_para.current.space_before = 0.0;
+        g_para.written = g_para.current;
+        g_para.mode = kLineStart;
+        g_para.changes = 0;
+        g_para.written_changes = 0;
+        break;
+    case kLineStart:
+    case kMidLine: {
+        if (Same_Attributes(g_para.current, g_para.written) &&
+            g_para.changes == g_para.written_changes)
+            break;
+        if (g_para.mode == kMidLine) {
+            if (!Put(file, "\n")) return -1;
+            g_para.mode = kLineStart;
+        }
+        const ZOZ_Para_Trailer trailer = Build_Trailer(g_para.current.space_before);
+        g_para.current.space_before = 0.0;
+        if (ZOZ_Write_End_Of_Text(file) != 0) return -1;
+        if (ZOZ_Para_Write_Trailer(file, &trailer, 0) != 0) return -1;
+        if (ZOZ_Para_Write_Attributes(file, &g_para.current, 0) != 0) return -1;
+        if (ZOZ_Write_Record_End(file) != 0) return -1;
+        g_para.written = g_para.current;
+        g_para.written_changes = g_para.changes;
+        break;
+    }
+    default: return -1;
+    }
+    if (n == 0) return 0;
+    return Write_Text(file, text);
+}
+
+int ZOZ_Para_End(FILE* file) {
+    if (g_para.mode == kUninitialised) {
+        Ensure_Initialised();
+        g_para.changes = 1;
+        return -1;
+    }
+    int result = -1;
+    if (g_para.mode == kLineStart || g_para.mode == kMidLine) {
+        bool ok = file != nullptr;
+        if (ok && g_para.mode == kMidLine) ok = Put(file, "\n");
+        if (ok && ZOZ_Write_End_Of_Text(file) == 0) {
+            const ZOZ_Para_Trailer trailer = Build_Trailer(g_para.current.space_before);
+            result = ZOZ_Para_Write_Trailer(file, &trailer, 1);
+        }
+    }
+    ++g_para.changes;
+    g_para.current = ZOZ_Para_Default_Attributes();
+    g_para.mode = kClosed;
+    g_para.tab_count = 0;
+    return result;
+}
+
+void ZOZ_Para_Reset() {
+    Ensure_Initialised();
+    g_para.current = ZOZ_Para_Default_Attributes();
+    g_para.tab_count = 0;
+    ++g_para.changes;
+}
+
+void ZOZ_Para_Set_Style(int32_t style) {
+    Ensure_Initialised();
+    g_para.current.style = style;
+}
+int32_t ZOZ_Para_Get_Style() {
+    Ensure_Initialised();
+    return g_para.current.style;
+}
+
+void ZOZ_Para_Add_Space(double cm) {
+    Ensure_Initialised();
+    g_para.current.space_before += cm;
+}
+
+void ZOZ_Para_Set_Indent(double cm) {
+    Ensure_Initialised();
+    g_para.current.left_indent = cm;
+}
+double ZOZ_Para_Get_Indent() {
+    Ensure_Initialised();
+    return g_para.current.left_indent;
+}
+void ZOZ_Para_Set_Right_Indent(double cm) {
+    Ensure_Initialised();
+    g_para.current.right_indent = cm;
+}
+double ZOZ_Para_Get_Right_Indent() {
+    Ensure_Initialised();
+    return g_para.current.right_indent;
+}
+void ZOZ_Para_Set_Distance2(double cm) {
+    Ensure_Initialised();
+    g_para.current.distance2 = cm;
+}
+double ZOZ_Para_Get_Distance2() {
+    Ensure_Initialised();
+    return g_para.current.distance2;
+}
+void ZOZ_Para_Set_Factor(double factor) {
+    Ensure_Initialised();
+    g_para.current.factor = factor;
+}
+double ZOZ_Para_Get_Factor() {
+    Ensure_Initialised();
+    return g_para.current.factor;
+}
+
+uint32_t ZOZ_Para_Set_Option_Flags(uint32_t mask) {
+    Ensure_Initialised();
+    g_para.current.flags =
+        (g_para.current.flags & ~kZOZ_Para_Option_Bits) | (mask & kZOZ_Para_Option_Bits);
+    return g_para.current.flags;
+}
+
+void ZOZ_Para_Mark_Previous() {
+    Ensure_Initialised();
+    g_para.written.flags |= kZOZ_Trailer_Marked;
+}
+
+void ZOZ_Para_Clear_Tabs() {
+    Ensure_Initialised();
+    if (g_para.tab_count == 0) return;
+    g_para.tab_count = 0;
+    Install_Tab_Writer();
+}
+
+void ZOZ_Para_Set_Tabs(int default_kind, const int* kinds, const double* positions, int count) {
+    Ensure_Initialised();
+    if (count <= 0 || !positions) {
+        ZOZ_Para_Clear_Tabs();
+        return;
+    }
+    const int n = count > kZOZ_Max_Tabs ? kZOZ_Max_Tabs : count;
+    for (int i = 0; i < n; ++i) {
+        g_para.tab_position[i] = positions[i];
+        g_para.tab_kind[i] = kinds ? kinds[i] : default_kind;
+    }
+    g_para.tab_count = n;
+    Install_Tab_Writer();
+}
+
+void ZOZ_Para_Set_Single_Tab(int kind, double position) {
+    Ensure_Initialised();
+    if (position <= 0.0) {
+        ZOZ_Para_Clear_Tabs();
+        return;
+    }
+    g_para.tab_position[0] = position;
+    g_para.tab_kind[0] = kind;
+    g_para.tab_count = -1;
+    Install_Tab_Writer();
+}
+
+int ZOZ_Para_Is_Open() {
+    return g_para.mode == kLineStart || g_para.mode == kMidLine;
+}
+
+int ZOZ_Para_Write_Attributes(FILE* file, const ZOZ_Para_Attributes* attributes, int header) {
+    if (!file) return -1;
+    const ZOZ_Para_Attributes  defaults = ZOZ_Para_Default_Attributes();
+    const ZOZ_Para_Attributes& a = attributes ? *attributes : defaults;
+    auto*                      out = KWS_STDIO_FCT->fprintf_fn;
+
+    uint32_t flags =
+        a.flags & ~(kZOZ_Para_Record1 | kZOZ_Para_Record2 | kZOZ_Para_Space | kZOZ_Para_Indents |
+                    kZOZ_Para_Tabs | kZOZ_Para_Integers | kZOZ_Para_Factor | kZOZ_Para_Distance2);
+    if (a.record1) flags |= kZOZ_Para_Record1;
+    if (a.record2) flags |= kZOZ_Para_Record2;
+    if (Differs(a.space_before, 0.0)) flags |= kZOZ_Para_Space;
+    if (Differs(a.left_indent, 0.0) || Differs(a.right_indent, 0.0)) flags |= kZOZ_Para_Indents;
+    if (a.tab_writer) flags |= kZOZ_Para_Tabs;
+    if (a.integer_a != 0 || a.integer_b != 0) flags |= kZOZ_Para_Integers;
+    if (Differs(a.factor, 1.0)) flags |= kZOZ_Para_Factor;
+    if (Differs(a.distance2, 0.0)) flags |= kZOZ_Para_Distance2;
+
+    if (header && out(file, "\n#SHOWPARA\n") < 0) return -1;
+    if (out(file, "0x%x\n", flags) < 0) return -1;
+    if (a.record1 && !a.record1(file, a.user_value)) return -1;
+    if (a.record2 && !a.record2(file, a.user_value)) return -1;
+    if (out(file, "%d\n", a.style) < 0) return -1;
+    if ((flags & kZOZ_Para_Space) &&
+        out(file, "%d %.6g\n", Unit_Code(a.space_unit), a.space_before) < 0)
+        return -1;
+    if ((flags & kZOZ_Para_Indents) &&
+        out(file, "%d %.6g %d %.6g\n", Unit_Code(a.left_indent_unit), a.left_indent,
+            Unit_Code(a.right_indent_unit), a.right_indent) < 0)
+        return -1;
+    if ((flags & kZOZ_Para_Tabs) && !a.tab_writer(file, a.user_value)) return -1;
+    if ((flags & kZOZ_Para_Factor) && out(file, "%.6g\n", a.factor) < 0) return -1;
+    if ((flags & kZOZ_Para_Distance2) &&
+        out(file, "%d %.6g\n", Unit_Code(a.distance2_unit), a.distance2) < 0)
+        return -1;
+    if ((flags & kZOZ_Para_Integers) && out(file, "%d %d\n", a.integer_a, a.integer_b) < 0)
+        return -1;
+    return 0;
+}
+
+int ZOZ_Para_Write_Start(FILE* file, const ZOZ_Para_Attributes* attributes) {
+    return ZOZ_Para_Write_Attributes(file, attributes, 1);
+}
+
+int ZOZ_Para_Write_Trailer(FILE* file, const ZOZ_Para_Trailer* trailer, int final) {
+    if (!file) return -1;
+    const ZOZ_Para_Trailer  none = {0, 0.0, 2};
+    const ZOZ_Para_Trailer& t = trailer ? *trailer : none;
+    auto*                   out = KWS_STDIO_FCT->fprintf_fn;
+
+    uint32_t flags = t.flags & ~(kZOZ_Trailer_Continuation | kZOZ_Trailer_Space);
+    if (!final) flags |= kZOZ_Trailer_Continuation;
+    if (Differs(t.space, 0.0)) flags |= kZOZ_Trailer_Space;
+    if (out(file, "0x%x\n", flags) < 0) return -1;
+    if ((flags & kZOZ_Trailer_Space) && out(file, "%d %.6g\n", Unit_Code(t.unit), t.space) < 0)
+        return -1;
+    if (final) return ZOZ_Write_Record_End(file);
+    return 0;
+}
+
+int ZOZ_Para_Write_Continuation(FILE* file, const ZOZ_Para_Trailer* trailer,
+                                const ZOZ_Para_Attributes* attributes) {
+    if (ZOZ_Para_Write_Trailer(file, trailer, 0) != 0) return -1;
+    return ZOZ_Para_Write_Attributes(file, attributes, 0);
+}
+
+int ZOZ_Para_Write_End(FILE* file, const ZOZ_Para_Trailer* trailer) {
+    return ZOZ_Para_Write_Trailer(file, trailer, 1);
+}
+
+int ZOZ_Write_Record_End(FILE* file) {
+    if (!file) return -1;
+    return Put(file, "-1\n") ? 0 : -1;
+}
+
+int ZOZ_Write_End_Of_Text(FILE* file) {
+    if (!file) return -1;
+    return Put(file, "#END_OF_TEXT\n") ? 0 : -1;
+}
+
+int ZOZ_Para_Write_Tab_List(FILE* file, int default_kind, const int* kinds, const double* positions,
+                            int count) {
+    if (!file) return 0;
+    const int n = count < 0 ? 0 : count;
+    auto*     out = KWS_STDIO_FCT->fprintf_fn;
+    if (out(file, "0x%x %d\n", 0u, n) < 0) return 0;
+    for (int i = 0; i < n; ++i) {
+        const int kind = kinds ? kinds[i] : default_kind;
+        if (out(file, "%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), positions[i]) < 0)
+            return 0;
+    }
+    return 1;
+}
+
+int ZOZ_Para_Tab_Writer(FILE* file, int32_t /*user_value*/) {
+    Ensure_Initialised();
+    if (g_para.tab_count < 0)
+        return ZOZ_Para_Write_Single_Tab(file, g_para.tab_kind[0], g_para.tab_position[0]);
+    return ZOZ_Para_Write_Tab_List(file, 17, g_para.tab_kind, g_para.tab_position,
+                                   g_para.tab_count);
+}
+
+int ZOZ_Para_Write_Single_Tab(FILE* file, int kind, double position) {
+    if (!file) return 0;
+    auto* out = KWS_STDIO_FCT->fprintf_fn;
+    if (out(file, "0x%x\n", 0x2u) < 0) return 0;
+    if (out(file, "%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), position) < 0) return 0;
+    return 1;
+}
+
+void ZOZ_Para_State_Reset() {
+    g_para = {};
+}

@@ -1,0 +1,31 @@
+// Calls of the markup helpers and the printout frame into pieces that are
+// built elsewhere: the start-up's refresh switch and printout name, the
+// host's message box, the host's application number and the national
+// annex's edition switch. Each seam names the function that takes its place.
+#pragma once
+
+#include <cstdio>
+
+// Refresh_Mode of the start-up: 1 when the program runs with "-refresh".
+int  Frame_Refresh_Mode();
+void Frame_Set_Refresh_Mode(int on);
+
+// PrintMessage of the host's user-interface layer: shows the text and waits
+// for acknowledgement. Until that layer exists the text goes to standard
+// error, so that it is never lost.
+void Frame_Print_Message(const char* text);
+
+// Set_Code_Edition_Flag of the national annex: the edition of its citations.
+void Frame_Set_Code_Edition_Flag(int flag);
+int  Frame_Code_Edition_Flag();
+
+// CurOb_Application_Number of the host: EC3_APPLICATION_NUMBER when it holds
+// a number from 1 to 9999, else 150, the standard edition.
+int Frame_Application_Number();
+
+// The printout of the position: the component key followed by "_%02d.ZOZ"
+// with the file id, as the start-up builds it (Position_File_Names and the
+// base path). Set by the start-up; until then no printout can be opened.
+void Frame_Set_Printout_Name(const char* key, int file_id);
+// Opens the printout for writing; null when no name is set or it cannot be created.
+FILE* Frame_Open_Printout_File();
