@@ -5,6 +5,8 @@
 #include <sstream>
 #include <vector>
 
+#include "host/services/current_object.h"
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -88,7 +90,7 @@ void Read_App_File(FILE* f, const std::string& folder, int number) {
 
 void NAD_App_Scan_Masks() {
     if (g.scanned) return;
-    const char* exec = NAD_Env("EXEC");
+    const char* exec = KWSGetEnv("EXEC");
     if (!exec) return;
     int                      listed = 0;
     std::vector<std::string> folders = NAD_List_Folders(exec, &listed);
@@ -112,7 +114,7 @@ void NAD_App_Scan_Masks() {
 
 int NAD_Find_Current_Application() {
     if (g.determined >= 0) return g.determined;
-    int number = NAD_Application_Number();
+    int number = CurOb_Application_Number();
     if (number != 0)
         for (size_t i = 0; i < g.table.size(); ++i)
             if (g.table[i].application_number == number) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 
@@ -370,7 +371,7 @@ const void* Get_Code_Variant_Ptr() {
 }
 
 const char* Read_Program_Version(const char* folder) {
-    const char* exec = NAD_Env("EXEC");
+    const char* exec = KWSGetEnv("EXEC");
     if (!exec || !folder) return nullptr;
     FILE* f = NAD_Open_File(std::string(exec) + "/" + folder + "/VERSION", "rb");
     if (!f) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 #include "nad/nad_load_factors.h"
 
@@ -55,13 +56,13 @@ void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
 } // namespace
 
 std::string NAD_User_File_Path(int n) {
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     if (!dram) return std::string();
     return std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
 }
 
 std::string NAD_Builtin_File_Path(const char* name) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     // Only a plain name: the path never leaves the NAD folder.
     if (!data || !name || !*name || name[0] == '.' || strpbrk(name, "/\\:")) return std::string();
     return std::string(data) + "/NAD/" + name + ".NAD";
@@ -136,7 +137,7 @@ int NAD_User_File_Write(int n, const NAD_Set* set) {
 }
 
 int Safeguard_Proper_Version() {
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     if (!dram) return Folder_Error(1);
     std::string folder = std::string(dram) + "/NADS";
     if (NAD_Folder_Exists(folder)) return 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -87,11 +86,6 @@ void Default_Message_Box(const char* text) {
 
 } // namespace
 
-const char* NAD_Env(const char* name) {
-    const char* v = getenv(name);
-    return (v && *v) ? v : nullptr;
-}
-
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
     line.clear();
     if (!f) return false;
@@ -173,12 +167,6 @@ std::vector<std::string> NAD_List_Files(const std::string& dir, const char* pref
             names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-int NAD_Application_Number() {
-    // The host's current-object value; 150 is the standard edition.
-    const char* v = NAD_Env("EC3_APPLICATION_NUMBER");
-    return v ? atoi(v) : 150;
 }
 
 int NAD_Refresh_Mode() {

@@ -15,9 +15,6 @@ inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
 
-// Environment value (EXEC, DATA, DRAM, TEMP); null when it is not set or empty.
-const char* NAD_Env(const char* name);
-
 // Reads one line up to its line end, which is consumed and not stored (CRLF is
 // taken as LF). At most max_keep characters are kept; the rest of a longer line
 // is consumed. False at the end of the file with nothing read.
@@ -53,9 +50,6 @@ std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed);
 // ignored, as the host's file search does), sorted.
 std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
                                         const char* suffix);
-
-// The host's number of the running application.
-int NAD_Application_Number();
 
 // The program runs without a user interface (-refresh): nothing is shown.
 int  NAD_Refresh_Mode();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "host/services/environment.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
@@ -47,7 +48,7 @@ int NAD_Write_Active_Set_File(const char* base_path) {
 }
 
 void NAD_Draw_Flag(int x1, int y1, int x2, int y2, int mode, int f) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     std::string picture = std::string(data ? data : ".") + "/NAD/EuroFlags.bmp";
     int         s = (f >= 0 && f <= 19) ? 19 * f : 323;
     NAD_Draw_Transparent_DIB({picture, 0, s, 26, 19, x1, y1, x2, y2, mode, -1, 255, 251, 240});

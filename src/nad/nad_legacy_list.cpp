@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -101,7 +102,7 @@ int NAD_Legacy_Read_Load_Factors(FILE* f, double lf[kNadLoadFactorCount]) {
 NAD_Legacy_Node* NAD_Legacy_Load_List() {
     NAD_Legacy_Node* first = NAD_Legacy_New_Standard_Node();
     if (first) first->kind = 0;
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     FILE*       f = dram ? NAD_Open_File(std::string(dram) + "/NADs-EC2.DEF", "rb") : nullptr;
     if (f) {
         std::string line;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/services/environment.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
@@ -76,7 +77,7 @@ const char* NAD_Scan_Catalogue() {
     } else {
         g.catalogue.resize(2);
     }
-    if (!NAD_Env("DRAM")) return nullptr;
+    if (!KWSGetEnv("DRAM")) return nullptr;
     for (int n = 1; NAD_Catalogue_Count() < kNadCatalogueRoom; ++n) {
         FILE* f = NAD_Open_File(NAD_User_File_Path(n), "rb");
         if (!f) break; // a gap ends the list
@@ -188,7 +189,7 @@ int NAD_Flag_Index() {
 }
 
 void NAD_Draw_Active_Flag(int x, int y) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     if (!data) return;
     int f = NAD_Flag_Index();
     NAD_Draw_Transparent_DIB({std::string(data) + "/NAD/EuroFlags.bmp", 0, 19 * f, 25, 19 * f + 18,

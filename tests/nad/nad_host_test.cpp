@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "host/services/environment.h"
 #include "nad/nad_test_support.h"
 
 using nadtest::Open_Text;
@@ -76,10 +77,11 @@ TEST(NadHost, OpenFindsFoldersWhateverTheirCase) {
 }
 
 TEST(NadHost, EmptyEnvironmentValueCountsAsUnset) {
-    nadtest::Env e("NAD_TEST_VALUE", "");
-    EXPECT_EQ(NAD_Env("NAD_TEST_VALUE"), nullptr);
-    nadtest::Env e2("NAD_TEST_VALUE", "x");
-    ASSERT_NE(NAD_Env("NAD_TEST_VALUE"), nullptr);
+    // The annex code builds no path from an empty folder value.
+    nadtest::Env e("DRAM", "");
+    EXPECT_EQ(KWSGetEnv("DRAM"), nullptr);
+    nadtest::Env e2("DRAM", "x");
+    ASSERT_NE(KWSGetEnv("DRAM"), nullptr);
 }
 
 TEST(NadHost, FolderAndFileListings) {
