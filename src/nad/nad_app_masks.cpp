@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/quoted_text.h"
 #include "host/services/current_object.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
@@ -33,8 +34,8 @@ bool Keyword_Text(FILE* f, const char* keyword, bool skip_line, std::string* tex
         std::string line;
         NAD_Read_Line(f, line);
     }
-    char buf[100];
-    NAD_Read_Guillemet(f, buf);
+    char buf[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, buf);
     *text = buf;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 #include "nad/nad_load_factors.h"
@@ -42,8 +43,8 @@ void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
     NAD_Set_Reset_Defaults(rec);
     int id = 0;
     if (fscanf(f, " %d", &id) != 1) id = 0;
-    char name[100];
-    NAD_Read_Guillemet(f, name);
+    char name[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, name);
     NAD_Raw_Read_Legacy_EC2(f, &rec->ec2);
     NAD_EC3_Read(f, &rec->ec3, 0);
     NAD_Raw_Read_Legacy_EC5(f, &rec->ec5);
@@ -93,8 +94,8 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
     if (fscanf(f, "NAD/Version %d", &version) != 1) return 0;
     int value;
     if (fscanf(f, " %d", &value) == 1) set->flag_index = value;
-    char name[100];
-    NAD_Read_Guillemet(f, name);
+    char name[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, name);
     Copy_Name(set->name, name);
     if (fscanf(f, "%d", &value) == 1) set->variant = value;
 

@@ -100,20 +100,6 @@ bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
     return any;
 }
 
-int NAD_Read_Guillemet(FILE* f, char text[100]) {
-    text[0] = '\0';
-    if (!f) return 0;
-    int c;
-    do c = fgetc(f);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c == EOF || static_cast<unsigned char>(c) != 0xAE) return 0;
-    int n = 0;
-    while (n < 99 && (c = fgetc(f)) != EOF && static_cast<unsigned char>(c) != 0xAF)
-        text[n++] = static_cast<char>(c);
-    text[n] = '\0';
-    return n;
-}
-
 int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value) {
     if (!f || !keyword) return 0;
     rewind(f);

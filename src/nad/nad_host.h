@@ -20,12 +20,6 @@ inline bool NAD_Equal(double a, double b, double tol) {
 // is consumed. False at the end of the file with nothing read.
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep = 4096);
 
-// Skips blanks, tabs and line ends; when the next character is not «, it is
-// consumed and the text is emptied (0). Otherwise reads up to », which is not
-// stored, and returns the length; after 99 characters without » the text is cut
-// to 99 and 99 is returned. text has room for 100 characters.
-int NAD_Read_Guillemet(FILE* f, char text[100]);
-
 // Rewinds f and reads lines until one begins with keyword: 1 with the file
 // behind that line (and, when value is given and the rest of the line converts
 // with "%d", the number stored there); 0 at the end of the file.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
@@ -19,8 +20,9 @@ int Activate_Germany() {
 } // namespace
 
 int NAD_Read_Active_Name(FILE* f) {
-    char name[100];
-    if (f && NAD_Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) && NAD_Read_Guillemet(f, name) > 0)
+    char name[kGuillemet_Buffer_Size];
+    if (f && NAD_Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) &&
+        Read_Guillemet_String(f, name) > 0)
         return NAD_Set_Active_By_Name(name);
     return Activate_Germany();
 }

@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 
@@ -111,8 +112,8 @@ NAD_Legacy_Node* NAD_Legacy_Load_List() {
             NAD_Legacy_Node* n = Append_Node(0, 1, "");
             if (!n) break;
             if (fscanf(f, " %d", &n->id) != 1) n->id = 0;
-            char name[100];
-            NAD_Read_Guillemet(f, name);
+            char name[kGuillemet_Buffer_Size];
+            Read_Guillemet_String(f, name);
             Set_Name(n, name, 25);
             Read_Blocks(f, n);
         }

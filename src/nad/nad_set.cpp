@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_file.h"
@@ -85,8 +86,8 @@ const char* NAD_Scan_Catalogue() {
         NAD_Read_Line(f, line, 200);
         int flag = 0;
         if (fscanf(f, " %d", &flag) != 1) flag = 0;
-        char name[100];
-        NAD_Read_Guillemet(f, name);
+        char name[kGuillemet_Buffer_Size];
+        Read_Guillemet_String(f, name);
         fclose(f);
         g.catalogue.push_back({name, flag, n});
     }

@@ -181,6 +181,17 @@ TEST(NadFile, LongNameIsCutTo27Characters) {
     EXPECT_EQ(set.variant, 0);
 }
 
+TEST(NadFile, NameLongerThanTheReaderKeepsTheVariantBehindIt) {
+    Scratch s;
+    FILE*   f = Open_Text(s, "x.NAD", "NAD/Version 1\n\n 4 «" + std::string(150, 'L') + "» 3\n");
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(NAD_File_Read(f, &set), 1);
+    fclose(f);
+    EXPECT_EQ(std::string(set.name), std::string(27, 'L'));
+    EXPECT_EQ(set.variant, 3);
+}
+
 TEST(NadFile, BuiltInPathsTakePlainNamesOnly) {
     Env data("DATA", "/inst/data");
     EXPECT_EQ(NAD_Builtin_File_Path("Standard"), "/inst/data/NAD/Standard.NAD");

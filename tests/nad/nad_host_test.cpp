@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_test_support.h"
 
@@ -17,7 +18,7 @@ TEST(NadHost, GuillemetTextSkipsWhiteSpaceAndLineEnds) {
     Scratch s;
     FILE*   f = Open_Text(s, "g.txt", " \t\r\n«Mein Set 1» 7");
     char    text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 10);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 10);
     EXPECT_STREQ(text, "Mein Set 1");
     int n = 0;
     EXPECT_EQ(fscanf(f, "%d", &n), 1);
@@ -29,20 +30,23 @@ TEST(NadHost, GuillemetTextWithoutOpeningMarkConsumesOneCharacter) {
     Scratch s;
     FILE*   f = Open_Text(s, "g.txt", "  x«a»");
     char    text[100] = "old";
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 0);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 1);
     EXPECT_STREQ(text, "a");
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0); // end of file
+    EXPECT_EQ(Read_Guillemet_String(f, text), 0); // end of file
     fclose(f);
 }
 
 TEST(NadHost, GuillemetTextIsCutAt99) {
     Scratch s;
-    FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "»");
+    FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "» 7");
     char    text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 99);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 99);
     EXPECT_EQ(std::string(text), std::string(99, 'a'));
+    int n = 0; // the rest of the text is dropped through its »
+    EXPECT_EQ(fscanf(f, "%d", &n), 1);
+    EXPECT_EQ(n, 7);
     fclose(f);
 }
 
@@ -52,7 +56,7 @@ TEST(NadHost, KeywordLineSearchesFromTheStart) {
     int     v = 0;
     EXPECT_EQ(NAD_Find_Keyword_Line("#NAME", f, nullptr), 1);
     char text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 1);
     EXPECT_EQ(NAD_Find_Keyword_Line("#NADS", f, &v), 1);
     EXPECT_EQ(v, -1);
     EXPECT_EQ(NAD_Find_Keyword_Line("#GROUP", f, &v), 0);
