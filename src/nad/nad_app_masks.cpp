@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/current_object.h"
 #include "host/services/environment.h"
@@ -29,11 +30,8 @@ std::string Upper(std::string s) {
 
 // The «text» on a line after the keyword; empty when the keyword has none.
 bool Keyword_Text(FILE* f, const char* keyword, bool skip_line, std::string* text) {
-    if (!NAD_Find_Keyword_Line(keyword, f, nullptr)) return false;
-    if (skip_line) {
-        std::string line;
-        NAD_Read_Line(f, line);
-    }
+    if (!Find_Line_With_Keyword(f, keyword, 1)) return false;
+    if (skip_line) Skip_Rest_Of_Line(f);
     char buf[kGuillemet_Buffer_Size];
     Read_Guillemet_String(f, buf);
     *text = buf;

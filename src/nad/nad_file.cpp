@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
@@ -99,12 +100,12 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
     Copy_Name(set->name, name);
     if (fscanf(f, "%d", &value) == 1) set->variant = value;
 
-    if (NAD_Find_Keyword_Line("#EC0", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec0);
-    if (NAD_Find_Keyword_Line("#EC2", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec2);
-    if (NAD_Find_Keyword_Line("#EC3", f, nullptr)) NAD_EC3_Read(f, &set->ec3, 1);
-    if (NAD_Find_Keyword_Line("#EC5", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec5);
-    if (NAD_Find_Keyword_Line("#EC6", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec6);
-    if (NAD_Find_Keyword_Line("#EC9", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec9);
+    if (Find_Line_With_Keyword(f, "#EC0", 1)) NAD_Raw_Part_Read_Section(f, &set->ec0);
+    if (Find_Line_With_Keyword(f, "#EC2", 1)) NAD_Raw_Part_Read_Section(f, &set->ec2);
+    if (Find_Line_With_Keyword(f, "#EC3", 1)) NAD_EC3_Read(f, &set->ec3, 1);
+    if (Find_Line_With_Keyword(f, "#EC5", 1)) NAD_Raw_Part_Read_Section(f, &set->ec5);
+    if (Find_Line_With_Keyword(f, "#EC6", 1)) NAD_Raw_Part_Read_Section(f, &set->ec6);
+    if (Find_Line_With_Keyword(f, "#EC9", 1)) NAD_Raw_Part_Read_Section(f, &set->ec9);
     return 1;
 }
 

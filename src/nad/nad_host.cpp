@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "base/line_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -89,30 +92,11 @@ void Default_Message_Box(const char* text) {
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
     line.clear();
     if (!f) return false;
-    int  c;
-    bool any = false;
-    while ((c = fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < max_keep) line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
-
-int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value) {
-    if (!f || !keyword) return 0;
-    rewind(f);
-    size_t      n = strlen(keyword);
-    std::string line;
-    while (NAD_Read_Line(f, line, 510)) {
-        if (line.compare(0, n, keyword) == 0) {
-            int v;
-            if (value && sscanf(line.c_str() + n, "%d", &v) == 1) *value = v;
-            return 1;
-        }
-    }
-    return 0;
+    const int size = static_cast<int>(std::min<size_t>(max_keep, INT_MAX - 1)) + 1;
+    line.resize(static_cast<size_t>(size));
+    const int got = Read_Text_Line(f, line.data(), size);
+    line.resize(got > 0 ? static_cast<size_t>(got - 1) : 0);
+    return got > 1 || !(feof(f) || ferror(f));
 }
 
 FILE* NAD_Open_File(const std::string& path, const char* mode) {

@@ -15,15 +15,12 @@ inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
 
-// Reads one line up to its line end, which is consumed and not stored (CRLF is
-// taken as LF). At most max_keep characters are kept; the rest of a longer line
-// is consumed. False at the end of the file with nothing read.
+// Reads one line with the base reader (Read_Text_Line: CR LF read as LF, the
+// line end consumed and not stored, at most max_keep characters kept and the
+// rest of a longer line skipped). False at the end of the file with nothing
+// read, and for a null file: the annex readers loop until the end of the file,
+// which Read_Text_Line answers like an empty line.
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep = 4096);
-
-// Rewinds f and reads lines until one begins with keyword: 1 with the file
-// behind that line (and, when value is given and the rest of the line converts
-// with "%d", the number stored there); 0 at the end of the file.
-int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value);
 
 // Opens a file of the installation or the user's folders. A read that does not
 // find the path as written looks its folders and name up without regard to

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_file.h"
@@ -21,8 +22,7 @@ int Activate_Germany() {
 
 int NAD_Read_Active_Name(FILE* f) {
     char name[kGuillemet_Buffer_Size];
-    if (f && NAD_Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) &&
-        Read_Guillemet_String(f, name) > 0)
+    if (f && Find_Line_With_Keyword(f, "ACTIV_NADNAME", 1) && Read_Guillemet_String(f, name) > 0)
         return NAD_Set_Active_By_Name(name);
     return Activate_Germany();
 }

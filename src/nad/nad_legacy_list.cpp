@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
@@ -147,7 +148,7 @@ int NAD_Legacy_Read_Embedded(FILE* f) {
 
 int NAD_Legacy_Import_Active(FILE* f) {
     if (!g_list.loaded) NAD_Legacy_Load_List();
-    if (!f || !NAD_Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr)) return 0;
+    if (!f || !Find_Line_With_Keyword(f, "ACTIV_NAD_EC2", 1)) return 0;
     NAD_Legacy_Read_Embedded(f);
     return 1;
 }

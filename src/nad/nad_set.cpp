@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_app_masks.h"
@@ -81,9 +82,8 @@ const char* NAD_Scan_Catalogue() {
     if (!KWSGetEnv("DRAM")) return nullptr;
     for (int n = 1; NAD_Catalogue_Count() < kNadCatalogueRoom; ++n) {
         FILE* f = NAD_Open_File(NAD_User_File_Path(n), "rb");
-        if (!f) break; // a gap ends the list
-        std::string line;
-        NAD_Read_Line(f, line, 200);
+        if (!f) break;        // a gap ends the list
+        Skip_Rest_Of_Line(f); // the format line
         int flag = 0;
         if (fscanf(f, " %d", &flag) != 1) flag = 0;
         char name[kGuillemet_Buffer_Size];

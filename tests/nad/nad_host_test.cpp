@@ -1,5 +1,7 @@
-// The annex code's own readers of «»-texts and keyword lines, and its file
-// lookup that ignores case as the host's file system does.
+// What the annex code relies on of the base readers («»-texts, keyword lines)
+// and of the host's folder values and file search; its line reader that tells
+// an empty line from the end of the file, and its file lookup that ignores
+// case as the host's file system does.
 
 #include "nad/nad_host.h"
 
@@ -7,6 +9,7 @@
 
 #include <string>
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_test_support.h"
@@ -53,13 +56,14 @@ TEST(NadHost, GuillemetTextIsCutAt99) {
 TEST(NadHost, KeywordLineSearchesFromTheStart) {
     Scratch s;
     FILE*   f = Open_Text(s, "k.txt", "#NADS -1\r\nline\n#NAME\n«x»\n");
-    int     v = 0;
-    EXPECT_EQ(NAD_Find_Keyword_Line("#NAME", f, nullptr), 1);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#NAME", 1), 1);
     char text[100];
     EXPECT_EQ(Read_Guillemet_String(f, text), 1);
-    EXPECT_EQ(NAD_Find_Keyword_Line("#NADS", f, &v), 1);
-    EXPECT_EQ(v, -1);
-    EXPECT_EQ(NAD_Find_Keyword_Line("#GROUP", f, &v), 0);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#NADS", 1), 1);
+    std::string line; // the file stands behind the keyword line and its CR LF
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "line");
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#GROUP", 1), 0);
     fclose(f);
 }
 
@@ -67,8 +71,24 @@ TEST(NadHost, KeywordInsideAnOverlongLineIsNotALine) {
     Scratch s;
     // The keyword stands at column 600 of one line: it does not begin a line.
     FILE* f = Open_Text(s, "k.txt", std::string(600, 'x') + "#EC3\n");
-    EXPECT_EQ(NAD_Find_Keyword_Line("#EC3", f, nullptr), 0);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#EC3", 1), 0);
     fclose(f);
+}
+
+TEST(NadHost, LineReaderTellsAnEmptyLineFromTheEnd) {
+    Scratch     s;
+    FILE*       f = Open_Text(s, "l.txt", "abcdef\r\n\nlast");
+    std::string line;
+    ASSERT_TRUE(NAD_Read_Line(f, line, 3));
+    EXPECT_EQ(line, "abc"); // the rest of the line is skipped
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "last"); // a last line without its line end
+    EXPECT_FALSE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "");
+    fclose(f);
+    EXPECT_FALSE(NAD_Read_Line(nullptr, line));
 }
 
 TEST(NadHost, OpenFindsFoldersWhateverTheirCase) {
