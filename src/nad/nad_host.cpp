@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "base/line_reader.h"
 
@@ -16,45 +16,19 @@ namespace {
 NAD_Host_Hooks g_hooks = {};
 int            g_refresh_mode = 0;
 
-bool Starts_With_No_Case(const std::string& s, const char* prefix) {
-    size_t n = strlen(prefix);
-    if (s.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (toupper(static_cast<unsigned char>(s[i])) !=
-            toupper(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-bool Ends_With_No_Case(const std::string& s, const char* suffix) {
-    size_t n = strlen(suffix);
-    if (s.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (toupper(static_cast<unsigned char>(s[s.size() - n + i])) !=
-            toupper(static_cast<unsigned char>(suffix[i])))
-            return false;
-    return true;
-}
-
 bool Equal_No_Case(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && Starts_With_No_Case(a, b.c_str());
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (toupper(static_cast<unsigned char>(a[i])) != toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
-// Entries of dir: 0 regular files, 1 folders, 2 any. False when dir cannot be
-// listed. Never throws.
-bool List_Dir(const fs::path& dir, int kind, std::vector<std::string>& names) {
+// Names of the entries of dir; none when dir cannot be listed.
+void List_Dir(const fs::path& dir, std::vector<std::string>& names) {
     std::error_code        ec;
     fs::directory_iterator it(dir, ec), end;
-    if (ec) return false;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        bool            is_dir = it->is_directory(ec2);
-        bool            is_file = it->is_regular_file(ec2);
-        if (kind == 2 || (kind == 1 && is_dir) || (kind == 0 && is_file))
-            names.push_back(it->path().filename().string());
-    }
-    return true;
+    for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
 }
 
 // The path with each component matched without regard to case; empty when a
@@ -68,7 +42,7 @@ std::string Resolve_No_Case(const std::string& path) {
         if (!fs::exists(next, ec)) {
             std::vector<std::string> names;
             std::string              found;
-            List_Dir(done.empty() ? fs::path(".") : done, 2, names);
+            List_Dir(done.empty() ? fs::path(".") : done, names);
             for (const auto& n : names)
                 if (Equal_No_Case(n, part.string())) {
                     found = n;
@@ -118,25 +92,6 @@ int NAD_Make_Folder(const std::string& path) {
 
 int NAD_Remove_File(const std::string& path) {
     return remove(path.c_str()) == 0 ? 0 : -1;
-}
-
-std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed) {
-    std::vector<std::string> names;
-    bool                     ok = List_Dir(dir, 1, names);
-    if (listed) *listed = ok ? 1 : 0;
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
-                                        const char* suffix) {
-    std::vector<std::string> all, names;
-    List_Dir(dir, 0, all);
-    for (const auto& name : all)
-        if (Starts_With_No_Case(name, prefix) && Ends_With_No_Case(name, suffix))
-            names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 int NAD_Refresh_Mode() {

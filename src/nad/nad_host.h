@@ -1,14 +1,12 @@
-// What the national-annex code needs of the host layer and of the base
-// library, each behind one small function: environment values, «»-quoted texts
-// and keyword lines, folder listings, the host's application number, the
-// refresh-mode switch, the user's warnings and the flag pictures. When the
-// shared service is in place, each of these becomes a one-line forward.
+// What the national-annex code needs beside the base library and the host
+// services: its comparison of reals, a line reader that reports the end of the
+// file, the file lookup that ignores case, folder and file upkeep, and the
+// user-facing seams (refresh mode, warnings, sheets, flag pictures).
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 // |a - b| <= tol: the one comparison of reals in the annex code.
 inline bool NAD_Equal(double a, double b, double tol) {
@@ -33,14 +31,6 @@ int NAD_Folder_Exists(const std::string& path);
 int NAD_Make_Folder(const std::string& path);
 // Removes the file path; 0 on success, -1 otherwise.
 int NAD_Remove_File(const std::string& path);
-
-// Names of the sub-folders of dir, sorted; empty when dir cannot be listed
-// (listed is then set to 0).
-std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed);
-// Names of the files in dir that begin with prefix and end with suffix (case
-// ignored, as the host's file search does), sorted.
-std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
-                                        const char* suffix);
 
 // The program runs without a user interface (-refresh): nothing is shown.
 int  NAD_Refresh_Mode();

@@ -112,6 +112,16 @@ TEST_F(NadAppMasksTest, WithoutExecTheScanIsTriedAgain) {
     EXPECT_EQ(NAD_App_Count(), 1);
 }
 
+TEST_F(NadAppMasksTest, WithoutFoldersTheScanIsTriedAgain) {
+    s_.mkdir("exec");
+    NAD_App_Scan_Masks();
+    EXPECT_EQ(NAD_App_Count(), 0);
+    s_.write("exec/WELD/APP150.DEF", "#NADS 1\n");
+    NAD_App_Scan_Masks();
+    EXPECT_EQ(NAD_App_Count(), 1);
+    EXPECT_EQ(NAD_Find_Current_Application(), 150);
+}
+
 TEST_F(NadAppMasksTest, RuleCounters) {
     EXPECT_EQ(NAD_Rule_Count_EC0(), 4);
     EXPECT_EQ(NAD_Rule_Count_EC2(), 16);

@@ -8,14 +8,32 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
+#include "host/services/file_search.h"
 #include "nad/nad_test_support.h"
 
 using nadtest::Open_Text;
 using nadtest::Scratch;
+
+namespace {
+
+// The names a search of the host's file search reports, in their order.
+std::vector<std::string> Found(DOS_Find_Search* (*first)(const char*, DOS_Find_Data*),
+                               const std::string& pattern) {
+    std::vector<std::string> names;
+    DOS_Find_Data            d;
+    DOS_Find_Search*         search = first(pattern.c_str(), &d);
+    for (bool more = search != nullptr; more; more = DOSFindNext(search, &d) != 0)
+        names.push_back(d.name);
+    DOSFindClose(search);
+    return names;
+}
+
+} // namespace
 
 TEST(NadHost, GuillemetTextSkipsWhiteSpaceAndLineEnds) {
     Scratch s;
@@ -114,14 +132,14 @@ TEST(NadHost, FolderAndFileListings) {
     s.write("EXEC/B/app7.def", "");
     s.write("EXEC/B/OTHER.DEF", "");
     s.write("EXEC/A/x.txt", "");
-    int  listed = 0;
-    auto folders = NAD_List_Folders(s.path("EXEC"), &listed);
-    EXPECT_EQ(listed, 1);
+    // The searches of the application-file scan: the folders of EXEC, then
+    // APP*.DEF in each, case ignored.
+    auto folders = Found(DOSFindFirstDirectory, s.path("EXEC/*.*"));
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], "A");
-    auto files = NAD_List_Files(s.path("EXEC/B"), "APP", ".DEF");
+    auto files = Found(DOSFindFirstFile, s.path("EXEC/B/APP*.DEF"));
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(files[0], "APP150.DEF");
-    NAD_List_Folders(s.path("none"), &listed);
-    EXPECT_EQ(listed, 0);
+    DOS_Find_Data d;
+    EXPECT_EQ(DOSFindFirstDirectory(s.path("none/*.*").c_str(), &d), nullptr);
 }
