@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
-// |a - b| <= tol: the one comparison of reals in the annex code.
+// |a - b| <= tol: the one comparison of reals in the annex code. Its rules
+// count values that differ by at most the tolerance as equal; Reals_Equal of
+// the base library takes the tolerance itself as a difference.
 inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
