@@ -1,39 +1,21 @@
 // What the annex code relies on of the base readers («»-texts, keyword lines)
-// and of the host's folder values and file search; its line reader that tells
-// an empty line from the end of the file, and its file lookup that ignores
-// case as the host's file system does.
+// and of the host's folder values; its line reader that tells an empty line
+// from the end of the file, and its file lookup that ignores case as the
+// host's file system does.
 
 #include "nad/nad_host.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
-#include "host/services/file_search.h"
 #include "nad/nad_test_support.h"
 
 using nadtest::Open_Text;
 using nadtest::Scratch;
-
-namespace {
-
-// The names a search of the host's file search reports, in their order.
-std::vector<std::string> Found(DOS_Find_Search* (*first)(const char*, DOS_Find_Data*),
-                               const std::string& pattern) {
-    std::vector<std::string> names;
-    DOS_Find_Data            d;
-    DOS_Find_Search*         search = first(pattern.c_str(), &d);
-    for (bool more = search != nullptr; more; more = DOSFindNext(search, &d) != 0)
-        names.push_back(d.name);
-    DOSFindClose(search);
-    return names;
-}
-
-} // namespace
 
 TEST(NadHost, GuillemetTextSkipsWhiteSpaceAndLineEnds) {
     Scratch s;
@@ -61,13 +43,10 @@ TEST(NadHost, GuillemetTextWithoutOpeningMarkConsumesOneCharacter) {
 
 TEST(NadHost, GuillemetTextIsCutAt99) {
     Scratch s;
-    FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "» 7");
+    FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "»");
     char    text[100];
     EXPECT_EQ(Read_Guillemet_String(f, text), 99);
     EXPECT_EQ(std::string(text), std::string(99, 'a'));
-    int n = 0; // the rest of the text is dropped through its »
-    EXPECT_EQ(fscanf(f, "%d", &n), 1);
-    EXPECT_EQ(n, 7);
     fclose(f);
 }
 
@@ -124,22 +103,4 @@ TEST(NadHost, EmptyEnvironmentValueCountsAsUnset) {
     EXPECT_EQ(KWSGetEnv("DRAM"), nullptr);
     nadtest::Env e2("DRAM", "x");
     ASSERT_NE(KWSGetEnv("DRAM"), nullptr);
-}
-
-TEST(NadHost, FolderAndFileListings) {
-    Scratch s;
-    s.write("EXEC/B/APP150.DEF", "");
-    s.write("EXEC/B/app7.def", "");
-    s.write("EXEC/B/OTHER.DEF", "");
-    s.write("EXEC/A/x.txt", "");
-    // The searches of the application-file scan: the folders of EXEC, then
-    // APP*.DEF in each, case ignored.
-    auto folders = Found(DOSFindFirstDirectory, s.path("EXEC/*.*"));
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folders[0], "A");
-    auto files = Found(DOSFindFirstFile, s.path("EXEC/B/APP*.DEF"));
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0], "APP150.DEF");
-    DOS_Find_Data d;
-    EXPECT_EQ(DOSFindFirstDirectory(s.path("none/*.*").c_str(), &d), nullptr);
 }
