@@ -10,7 +10,7 @@
 
 // |a - b| <= tol: the one comparison of reals in the annex code. Its rules
 // count values that differ by at most the tolerance as equal; Reals_Equal of
-// the base library takes the tolerance itself as a difference.
+// the base library counts a difference of exactly the tolerance as unequal.
 inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
