@@ -85,7 +85,8 @@ constexpr Rebar_Row kRebars[13] = {
 };
 // clang-format on
 
-// Reals closer than tol count as equal.
+// |a - b| <= tol: a strength "within 0.001" of a table value includes the
+// limit itself, which Reals_Equal (strictly below) does not.
 bool Within(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }

@@ -2,9 +2,15 @@
 
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <vector>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/current_object.h"
+#include "host/services/environment.h"
+#include "host/services/file_search.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -19,6 +25,12 @@ struct App_State {
 
 App_State g;
 
+// An open search of the host's file search, closed when it goes.
+struct Search_Closer {
+    void operator()(DOS_Find_Search* search) const { DOSFindClose(search); }
+};
+using Search = std::unique_ptr<DOS_Find_Search, Search_Closer>;
+
 std::string Upper(std::string s) {
     for (char& c : s) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     return s;
@@ -26,13 +38,10 @@ std::string Upper(std::string s) {
 
 // The «text» on a line after the keyword; empty when the keyword has none.
 bool Keyword_Text(FILE* f, const char* keyword, bool skip_line, std::string* text) {
-    if (!NAD_Find_Keyword_Line(keyword, f, nullptr)) return false;
-    if (skip_line) {
-        std::string line;
-        NAD_Read_Line(f, line);
-    }
-    char buf[100];
-    NAD_Read_Guillemet(f, buf);
+    if (!Find_Line_With_Keyword(f, keyword, 1)) return false;
+    if (skip_line) Skip_Rest_Of_Line(f);
+    char buf[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, buf);
     *text = buf;
     return true;
 }
@@ -88,23 +97,27 @@ void Read_App_File(FILE* f, const std::string& folder, int number) {
 
 void NAD_App_Scan_Masks() {
     if (g.scanned) return;
-    const char* exec = NAD_Env("EXEC");
+    const char* exec = KWSGetEnv("EXEC");
     if (!exec) return;
-    int                      listed = 0;
-    std::vector<std::string> folders = NAD_List_Folders(exec, &listed);
-    if (!listed) return;
-    for (const std::string& folder : folders) {
-        if (folder == "." || folder == "..") continue;
-        std::string dir = std::string(exec) + "/" + folder;
-        for (const std::string& file : NAD_List_Files(dir, "APP", ".DEF")) {
+    const std::string root(exec);
+    DOS_Find_Data     folder;
+    Search            folders(DOSFindFirstDirectory((root + "/*.*").c_str(), &folder));
+    // No folder listed: no table, and the scan is tried again at the next call.
+    if (!folders) return;
+    do {
+        const std::string dir = root + "/" + folder.name;
+        DOS_Find_Data     file;
+        Search            files(DOSFindFirstFile((dir + "/APP*.DEF").c_str(), &file));
+        if (!files) continue;
+        do {
             int number = 0;
-            if (sscanf(file.c_str() + 3, "%4d", &number) != 1 || number <= 0) continue;
-            FILE* f = NAD_Open_File(dir + "/" + file, "rb");
+            if (sscanf(file.name + 3, "%4d", &number) != 1 || number <= 0) continue;
+            FILE* f = NAD_Open_File(dir + "/" + file.name, "rb");
             if (!f) continue;
-            Read_App_File(f, folder, number);
+            Read_App_File(f, folder.name, number);
             fclose(f);
-        }
-    }
+        } while (DOSFindNext(files.get(), &file));
+    } while (DOSFindNext(folders.get(), &folder));
     g.determined = -1;
     NAD_Find_Current_Application();
     g.scanned = 1;
@@ -112,7 +125,7 @@ void NAD_App_Scan_Masks() {
 
 int NAD_Find_Current_Application() {
     if (g.determined >= 0) return g.determined;
-    int number = NAD_Application_Number();
+    int number = CurOb_Application_Number();
     if (number != 0)
         for (size_t i = 0; i < g.table.size(); ++i)
             if (g.table[i].application_number == number) {

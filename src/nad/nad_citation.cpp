@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/line_reader.h"
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 
@@ -370,14 +372,13 @@ const void* Get_Code_Variant_Ptr() {
 }
 
 const char* Read_Program_Version(const char* folder) {
-    const char* exec = NAD_Env("EXEC");
+    const char* exec = KWSGetEnv("EXEC");
     if (!exec || !folder) return nullptr;
     FILE* f = NAD_Open_File(std::string(exec) + "/" + folder + "/VERSION", "rb");
     if (!f) return nullptr;
+    Read_Text_Line(f, g_version, sizeof g_version);
+    size_t      len = strlen(g_version);
     std::string line;
-    NAD_Read_Line(f, line, sizeof g_version - 1);
-    snprintf(g_version, sizeof g_version, "%s", line.c_str());
-    size_t len = strlen(g_version);
     // The last "<" of the later lines sets the text's last two characters.
     while (NAD_Read_Line(f, line)) {
         for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1)) {

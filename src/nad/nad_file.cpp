@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 #include "nad/nad_load_factors.h"
 
@@ -41,8 +44,8 @@ void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
     NAD_Set_Reset_Defaults(rec);
     int id = 0;
     if (fscanf(f, " %d", &id) != 1) id = 0;
-    char name[100];
-    NAD_Read_Guillemet(f, name);
+    char name[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, name);
     NAD_Raw_Read_Legacy_EC2(f, &rec->ec2);
     NAD_EC3_Read(f, &rec->ec3, 0);
     NAD_Raw_Read_Legacy_EC5(f, &rec->ec5);
@@ -55,13 +58,13 @@ void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
 } // namespace
 
 std::string NAD_User_File_Path(int n) {
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     if (!dram) return std::string();
     return std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
 }
 
 std::string NAD_Builtin_File_Path(const char* name) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     // Only a plain name: the path never leaves the NAD folder.
     if (!data || !name || !*name || name[0] == '.' || strpbrk(name, "/\\:")) return std::string();
     return std::string(data) + "/NAD/" + name + ".NAD";
@@ -92,17 +95,17 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
     if (fscanf(f, "NAD/Version %d", &version) != 1) return 0;
     int value;
     if (fscanf(f, " %d", &value) == 1) set->flag_index = value;
-    char name[100];
-    NAD_Read_Guillemet(f, name);
+    char name[kGuillemet_Buffer_Size];
+    Read_Guillemet_String(f, name);
     Copy_Name(set->name, name);
     if (fscanf(f, "%d", &value) == 1) set->variant = value;
 
-    if (NAD_Find_Keyword_Line("#EC0", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec0);
-    if (NAD_Find_Keyword_Line("#EC2", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec2);
-    if (NAD_Find_Keyword_Line("#EC3", f, nullptr)) NAD_EC3_Read(f, &set->ec3, 1);
-    if (NAD_Find_Keyword_Line("#EC5", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec5);
-    if (NAD_Find_Keyword_Line("#EC6", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec6);
-    if (NAD_Find_Keyword_Line("#EC9", f, nullptr)) NAD_Raw_Part_Read_Section(f, &set->ec9);
+    if (Find_Line_With_Keyword(f, "#EC0", 1)) NAD_Raw_Part_Read_Section(f, &set->ec0);
+    if (Find_Line_With_Keyword(f, "#EC2", 1)) NAD_Raw_Part_Read_Section(f, &set->ec2);
+    if (Find_Line_With_Keyword(f, "#EC3", 1)) NAD_EC3_Read(f, &set->ec3, 1);
+    if (Find_Line_With_Keyword(f, "#EC5", 1)) NAD_Raw_Part_Read_Section(f, &set->ec5);
+    if (Find_Line_With_Keyword(f, "#EC6", 1)) NAD_Raw_Part_Read_Section(f, &set->ec6);
+    if (Find_Line_With_Keyword(f, "#EC9", 1)) NAD_Raw_Part_Read_Section(f, &set->ec9);
     return 1;
 }
 
@@ -136,7 +139,7 @@ int NAD_User_File_Write(int n, const NAD_Set* set) {
 }
 
 int Safeguard_Proper_Version() {
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     if (!dram) return Folder_Error(1);
     std::string folder = std::string(dram) + "/NADS";
     if (NAD_Folder_Exists(folder)) return 0;

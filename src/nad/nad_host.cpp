@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <climits>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "base/line_reader.h"
 
 namespace fs = std::filesystem;
 
@@ -14,45 +16,19 @@ namespace {
 NAD_Host_Hooks g_hooks = {};
 int            g_refresh_mode = 0;
 
-bool Starts_With_No_Case(const std::string& s, const char* prefix) {
-    size_t n = strlen(prefix);
-    if (s.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (toupper(static_cast<unsigned char>(s[i])) !=
-            toupper(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
-
-bool Ends_With_No_Case(const std::string& s, const char* suffix) {
-    size_t n = strlen(suffix);
-    if (s.size() < n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (toupper(static_cast<unsigned char>(s[s.size() - n + i])) !=
-            toupper(static_cast<unsigned char>(suffix[i])))
-            return false;
-    return true;
-}
-
 bool Equal_No_Case(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && Starts_With_No_Case(a, b.c_str());
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (toupper(static_cast<unsigned char>(a[i])) != toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
-// Entries of dir: 0 regular files, 1 folders, 2 any. False when dir cannot be
-// listed. Never throws.
-bool List_Dir(const fs::path& dir, int kind, std::vector<std::string>& names) {
+// Names of the entries of dir; none when dir cannot be listed.
+void List_Dir(const fs::path& dir, std::vector<std::string>& names) {
     std::error_code        ec;
     fs::directory_iterator it(dir, ec), end;
-    if (ec) return false;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        std::error_code ec2;
-        bool            is_dir = it->is_directory(ec2);
-        bool            is_file = it->is_regular_file(ec2);
-        if (kind == 2 || (kind == 1 && is_dir) || (kind == 0 && is_file))
-            names.push_back(it->path().filename().string());
-    }
-    return true;
+    for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
 }
 
 // The path with each component matched without regard to case; empty when a
@@ -66,7 +42,7 @@ std::string Resolve_No_Case(const std::string& path) {
         if (!fs::exists(next, ec)) {
             std::vector<std::string> names;
             std::string              found;
-            List_Dir(done.empty() ? fs::path(".") : done, 2, names);
+            List_Dir(done.empty() ? fs::path(".") : done, names);
             for (const auto& n : names)
                 if (Equal_No_Case(n, part.string())) {
                     found = n;
@@ -87,52 +63,14 @@ void Default_Message_Box(const char* text) {
 
 } // namespace
 
-const char* NAD_Env(const char* name) {
-    const char* v = getenv(name);
-    return (v && *v) ? v : nullptr;
-}
-
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
     line.clear();
     if (!f) return false;
-    int  c;
-    bool any = false;
-    while ((c = fgetc(f)) != EOF) {
-        any = true;
-        if (c == '\n') break;
-        if (line.size() < max_keep) line.push_back(static_cast<char>(c));
-    }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return any;
-}
-
-int NAD_Read_Guillemet(FILE* f, char text[100]) {
-    text[0] = '\0';
-    if (!f) return 0;
-    int c;
-    do c = fgetc(f);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c == EOF || static_cast<unsigned char>(c) != 0xAE) return 0;
-    int n = 0;
-    while (n < 99 && (c = fgetc(f)) != EOF && static_cast<unsigned char>(c) != 0xAF)
-        text[n++] = static_cast<char>(c);
-    text[n] = '\0';
-    return n;
-}
-
-int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value) {
-    if (!f || !keyword) return 0;
-    rewind(f);
-    size_t      n = strlen(keyword);
-    std::string line;
-    while (NAD_Read_Line(f, line, 510)) {
-        if (line.compare(0, n, keyword) == 0) {
-            int v;
-            if (value && sscanf(line.c_str() + n, "%d", &v) == 1) *value = v;
-            return 1;
-        }
-    }
-    return 0;
+    const int size = static_cast<int>(std::min<size_t>(max_keep, INT_MAX - 1)) + 1;
+    line.resize(static_cast<size_t>(size));
+    const int got = Read_Text_Line(f, line.data(), size);
+    line.resize(got > 0 ? static_cast<size_t>(got - 1) : 0);
+    return got > 1 || !(feof(f) || ferror(f));
 }
 
 FILE* NAD_Open_File(const std::string& path, const char* mode) {
@@ -154,31 +92,6 @@ int NAD_Make_Folder(const std::string& path) {
 
 int NAD_Remove_File(const std::string& path) {
     return remove(path.c_str()) == 0 ? 0 : -1;
-}
-
-std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed) {
-    std::vector<std::string> names;
-    bool                     ok = List_Dir(dir, 1, names);
-    if (listed) *listed = ok ? 1 : 0;
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
-                                        const char* suffix) {
-    std::vector<std::string> all, names;
-    List_Dir(dir, 0, all);
-    for (const auto& name : all)
-        if (Starts_With_No_Case(name, prefix) && Ends_With_No_Case(name, suffix))
-            names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-int NAD_Application_Number() {
-    // The host's current-object value; 150 is the standard edition.
-    const char* v = NAD_Env("EC3_APPLICATION_NUMBER");
-    return v ? atoi(v) : 150;
 }
 
 int NAD_Refresh_Mode() {

@@ -1,38 +1,26 @@
-// What the national-annex code needs of the host layer and of the base
-// library, each behind one small function: environment values, «»-quoted texts
-// and keyword lines, folder listings, the host's application number, the
-// refresh-mode switch, the user's warnings and the flag pictures. When the
-// shared service is in place, each of these becomes a one-line forward.
+// What the national-annex code needs beside the base library and the host
+// services: its comparison of reals, a line reader that reports the end of the
+// file, the file lookup that ignores case, folder and file upkeep, and the
+// user-facing seams (refresh mode, warnings, sheets, flag pictures).
 #pragma once
 
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
-// |a - b| <= tol: the one comparison of reals in the annex code.
+// |a - b| <= tol: the one comparison of reals in the annex code. Its rules
+// count values that differ by at most the tolerance as equal; Reals_Equal of
+// the base library counts a difference of exactly the tolerance as unequal.
 inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
 
-// Environment value (EXEC, DATA, DRAM, TEMP); null when it is not set or empty.
-const char* NAD_Env(const char* name);
-
-// Reads one line up to its line end, which is consumed and not stored (CRLF is
-// taken as LF). At most max_keep characters are kept; the rest of a longer line
-// is consumed. False at the end of the file with nothing read.
+// Reads one line with the base reader (Read_Text_Line: CR LF read as LF, the
+// line end consumed and not stored, at most max_keep characters kept and the
+// rest of a longer line skipped). False at the end of the file with nothing
+// read, and for a null file: the annex readers loop until the end of the file,
+// which Read_Text_Line answers like an empty line.
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep = 4096);
-
-// Skips blanks, tabs and line ends; when the next character is not «, it is
-// consumed and the text is emptied (0). Otherwise reads up to », which is not
-// stored, and returns the length; after 99 characters without » the text is cut
-// to 99 and 99 is returned. text has room for 100 characters.
-int NAD_Read_Guillemet(FILE* f, char text[100]);
-
-// Rewinds f and reads lines until one begins with keyword: 1 with the file
-// behind that line (and, when value is given and the rest of the line converts
-// with "%d", the number stored there); 0 at the end of the file.
-int NAD_Find_Keyword_Line(const char* keyword, FILE* f, int* value);
 
 // Opens a file of the installation or the user's folders. A read that does not
 // find the path as written looks its folders and name up without regard to
@@ -45,17 +33,6 @@ int NAD_Folder_Exists(const std::string& path);
 int NAD_Make_Folder(const std::string& path);
 // Removes the file path; 0 on success, -1 otherwise.
 int NAD_Remove_File(const std::string& path);
-
-// Names of the sub-folders of dir, sorted; empty when dir cannot be listed
-// (listed is then set to 0).
-std::vector<std::string> NAD_List_Folders(const std::string& dir, int* listed);
-// Names of the files in dir that begin with prefix and end with suffix (case
-// ignored, as the host's file search does), sorted.
-std::vector<std::string> NAD_List_Files(const std::string& dir, const char* prefix,
-                                        const char* suffix);
-
-// The host's number of the running application.
-int NAD_Application_Number();
 
 // The program runs without a user interface (-refresh): nothing is shown.
 int  NAD_Refresh_Mode();

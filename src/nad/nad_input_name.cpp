@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/environment.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
@@ -18,8 +21,8 @@ int Activate_Germany() {
 } // namespace
 
 int NAD_Read_Active_Name(FILE* f) {
-    char name[100];
-    if (f && NAD_Find_Keyword_Line("ACTIV_NADNAME", f, nullptr) && NAD_Read_Guillemet(f, name) > 0)
+    char name[kGuillemet_Buffer_Size];
+    if (f && Find_Line_With_Keyword(f, "ACTIV_NADNAME", 1) && Read_Guillemet_String(f, name) > 0)
         return NAD_Set_Active_By_Name(name);
     return Activate_Germany();
 }
@@ -47,7 +50,7 @@ int NAD_Write_Active_Set_File(const char* base_path) {
 }
 
 void NAD_Draw_Flag(int x1, int y1, int x2, int y2, int mode, int f) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     std::string picture = std::string(data ? data : ".") + "/NAD/EuroFlags.bmp";
     int         s = (f >= 0 && f <= 19) ? 19 * f : 323;
     NAD_Draw_Transparent_DIB({picture, 0, s, 26, 19, x1, y1, x2, y2, mode, -1, 255, 251, 240});

@@ -4,6 +4,9 @@
 #include <new>
 #include <string>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/environment.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -101,7 +104,7 @@ int NAD_Legacy_Read_Load_Factors(FILE* f, double lf[kNadLoadFactorCount]) {
 NAD_Legacy_Node* NAD_Legacy_Load_List() {
     NAD_Legacy_Node* first = NAD_Legacy_New_Standard_Node();
     if (first) first->kind = 0;
-    const char* dram = NAD_Env("DRAM");
+    const char* dram = KWSGetEnv("DRAM");
     FILE*       f = dram ? NAD_Open_File(std::string(dram) + "/NADs-EC2.DEF", "rb") : nullptr;
     if (f) {
         std::string line;
@@ -110,8 +113,8 @@ NAD_Legacy_Node* NAD_Legacy_Load_List() {
             NAD_Legacy_Node* n = Append_Node(0, 1, "");
             if (!n) break;
             if (fscanf(f, " %d", &n->id) != 1) n->id = 0;
-            char name[100];
-            NAD_Read_Guillemet(f, name);
+            char name[kGuillemet_Buffer_Size];
+            Read_Guillemet_String(f, name);
             Set_Name(n, name, 25);
             Read_Blocks(f, n);
         }
@@ -145,7 +148,7 @@ int NAD_Legacy_Read_Embedded(FILE* f) {
 
 int NAD_Legacy_Import_Active(FILE* f) {
     if (!g_list.loaded) NAD_Legacy_Load_List();
-    if (!f || !NAD_Find_Keyword_Line("ACTIV_NAD_EC2", f, nullptr)) return 0;
+    if (!f || !Find_Line_With_Keyword(f, "ACTIV_NAD_EC2", 1)) return 0;
     NAD_Legacy_Read_Embedded(f);
     return 1;
 }

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/environment.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
@@ -76,16 +79,15 @@ const char* NAD_Scan_Catalogue() {
     } else {
         g.catalogue.resize(2);
     }
-    if (!NAD_Env("DRAM")) return nullptr;
+    if (!KWSGetEnv("DRAM")) return nullptr;
     for (int n = 1; NAD_Catalogue_Count() < kNadCatalogueRoom; ++n) {
         FILE* f = NAD_Open_File(NAD_User_File_Path(n), "rb");
-        if (!f) break; // a gap ends the list
-        std::string line;
-        NAD_Read_Line(f, line, 200);
+        if (!f) break;        // a gap ends the list
+        Skip_Rest_Of_Line(f); // the format line
         int flag = 0;
         if (fscanf(f, " %d", &flag) != 1) flag = 0;
-        char name[100];
-        NAD_Read_Guillemet(f, name);
+        char name[kGuillemet_Buffer_Size];
+        Read_Guillemet_String(f, name);
         fclose(f);
         g.catalogue.push_back({name, flag, n});
     }
@@ -188,7 +190,7 @@ int NAD_Flag_Index() {
 }
 
 void NAD_Draw_Active_Flag(int x, int y) {
-    const char* data = NAD_Env("DATA");
+    const char* data = KWSGetEnv("DATA");
     if (!data) return;
     int f = NAD_Flag_Index();
     NAD_Draw_Transparent_DIB({std::string(data) + "/NAD/EuroFlags.bmp", 0, 19 * f, 25, 19 * f + 18,

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 
 namespace {
 
@@ -188,11 +189,6 @@ bool Is_Built_In_Row_Beyond_Table(Steel_Grade_Id id) {
            (static_cast<uint32_t>(id) & 0xffffu) >= kSteelGradeRows;
 }
 
-// Reals closer than 1e-5 count as equal.
-bool Is_Zero(double x) {
-    return std::fabs(x) < 1e-5;
-}
-
 } // namespace
 
 int32_t Set_Steel_Grade_Option(int32_t option) {
@@ -307,7 +303,7 @@ int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* ou
         return 0;
     }
     const double f_y = Steel_Yield_Strength(id, t);
-    if (Is_Zero(gamma)) {
+    if (Reals_Equal(gamma, 0.0)) {
         out[0] = out[1] = out[2] = out[3] = 0.0;
     } else {
         // f_yd = f_y / gamma; shear f_y / (gamma sqrt 3)

@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdarg>
-#include <cstring>
 #include <string>
 
 #include "base/concrete_grades.h"
 #include "base/message.h"
+#include "base/tools.h"
 #include "profiles/alu_grades.h"
 #include "profiles/steel_grades.h"
 #include "shell/steel_grade_lists.h"
@@ -35,7 +35,8 @@ void Box_To_Message_Channel(const char* text) {
 const Material_Message_Sink kDefaultSink = {No_Printout_Line, Box_To_Message_Channel};
 Material_Message_Sink       g_sink = kDefaultSink;
 
-// Reals closer than tol count as equal.
+// |a - b| <= tol: the records count values that differ by at most the
+// tolerance as equal, a difference Reals_Equal (strictly below) would refuse.
 bool Within(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
@@ -45,19 +46,6 @@ int Thickness_Range(double t) {
     if (t < 40.001) return 1;
     if (t < 80.001) return 2;
     return 3;
-}
-
-// Pads the label with blanks to 25 characters and ends it there.
-void Pad_Label(char* label) {
-    size_t n = strnlen(label, sizeof Material_Data::label - 1);
-    for (; n < static_cast<size_t>(kMaterialLabelWidth); ++n) label[n] = ' ';
-    label[kMaterialLabelWidth] = '\0';
-}
-
-void Copy_Label(char* dst, const char* src) {
-    const size_t n = strnlen(src, sizeof Material_Data::label - 1);
-    memcpy(dst, src, n);
-    dst[n] = '\0';
 }
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -248,8 +236,7 @@ void Skip_Rest_Of_Token(FILE* file) {
 void Material_Init(Material_Data* m) {
     if (!m) return;
     *m = Material_Data{};
-    m->label[0] = '\0';
-    Pad_Label(m->label);
+    Copy_Pad_Blanks(m->label, "", kMaterialLabelWidth);
     m->kind = 0;
     m->E = 210000.0;
     m->beta_w = 0.8;
@@ -270,9 +257,9 @@ void Material_Init_From(const Material_Data* src, Material_Data* dst) {
     Material_Init(dst);
     if (!src) return;
     char label[sizeof dst->label];
-    Copy_Label(label, src->label);
+    Bounded_Copy(label, src->label, sizeof label);
     *dst = *src;
-    Copy_Label(dst->label, label);
+    Bounded_Copy(dst->label, label, sizeof dst->label);
 }
 
 void Copy_Material(const Material_Data* src, Material_Data* dst, double t) {
@@ -308,7 +295,7 @@ int Material_Check(Material_Data* m, double t, FILE* p, int box, const char* pre
         case 2: Fill_Alu_Values(m); break;
         default:
             m->ref_grade = m->grade;
-            Pad_Label(m->label);
+            Copy_Pad_Blanks(m->label, m->label, kMaterialLabelWidth);
             return 0;
         }
     }
@@ -316,7 +303,7 @@ int Material_Check(Material_Data* m, double t, FILE* p, int box, const char* pre
         m->nu = 0.3;
         m->G = m->E * 0.3846153846153846; // E / 2.6
     }
-    Pad_Label(m->label);
+    Copy_Pad_Blanks(m->label, m->label, kMaterialLabelWidth);
     return error ? 1 : 0;
 }
 
@@ -345,8 +332,7 @@ int Material_Write(FILE* file, const Material_Data* m) {
     if (!file || !m) return 1;
     // The label with every blank as '~', padded so that an empty one is 25 '~'.
     char label[sizeof m->label];
-    Copy_Label(label, m->label);
-    Pad_Label(label);
+    Copy_Pad_Blanks(label, m->label, kMaterialLabelWidth);
     for (char* c = label; *c; ++c)
         if (*c == ' ') *c = '~';
     bool ok = fprintf(file, " %d\n", kMaterialBlockVersion) >= 0;
@@ -384,7 +370,7 @@ int Material_Read(FILE* file, Material_Data* m) {
     Skip_Rest_Of_Token(file);
     for (char* c = label; *c; ++c)
         if (*c == '~') *c = ' ';
-    Copy_Label(m->label, label);
+    Bounded_Copy(m->label, label, sizeof m->label);
     if (version == 2) return 0;
     if (fscanf(file, "%d", &m->buckling_class) != 1) return 1;
     return 0;
@@ -403,12 +389,12 @@ int Material_Default_Table_Row(const Material_Data* m) {
 void Concrete_Grade_Set(Material_Data* m) {
     if (!m) return;
     if (m->user_values) {
-        Copy_Label(m->label, " ");
+        Bounded_Copy(m->label, " ", sizeof m->label);
         return;
     }
     m->f_y = Concrete_Strength_Of_Grade(4, m->grade);
     m->E = Concrete_Elastic_Modulus(4, m->grade, m->f_y, 2200.0, nullptr);
-    Copy_Label(m->label, Concrete_Grade_Name(m->grade));
+    Bounded_Copy(m->label, Concrete_Grade_Name(m->grade), sizeof m->label);
 }
 
 void Concrete_Default(Material_Data* m) {

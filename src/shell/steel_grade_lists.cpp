@@ -1,9 +1,9 @@
 #include "shell/steel_grade_lists.h"
 
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
+#include "base/quoted_text.h"
 #include "profiles/steel_grades.h"
 
 char DIN_Grade_List[kDINGradeCount][16];
@@ -159,8 +159,7 @@ const char* EN_Grade_Name(int flag, int index) {
     next = (next + 1) % 10;
     out[0] = '\0';
     if (flag != 0 || !In_EN_List(index)) return out;
-    snprintf(out, sizeof buffers[0], "%s", kENList[index].name);
-    for (size_t n = strlen(out); n > 0 && out[n - 1] == ' '; --n) out[n - 1] = '\0';
+    Copy_Trim_Pad(kENList[index].name, out, sizeof buffers[0], Trim_Trailing);
     return out;
 }
 

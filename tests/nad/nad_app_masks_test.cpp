@@ -112,6 +112,31 @@ TEST_F(NadAppMasksTest, WithoutExecTheScanIsTriedAgain) {
     EXPECT_EQ(NAD_App_Count(), 1);
 }
 
+TEST_F(NadAppMasksTest, WithoutFoldersTheScanIsTriedAgain) {
+    NAD_App_Scan_Masks(); // EXEC names no folder yet
+    EXPECT_EQ(NAD_App_Count(), 0);
+    s_.mkdir("exec");
+    NAD_App_Scan_Masks(); // a folder without sub-folders
+    EXPECT_EQ(NAD_App_Count(), 0);
+    s_.write("exec/WELD/APP150.DEF", "#NADS 1\n");
+    NAD_App_Scan_Masks();
+    EXPECT_EQ(NAD_App_Count(), 1);
+    EXPECT_EQ(NAD_Find_Current_Application(), 150);
+}
+
+TEST_F(NadAppMasksTest, ApplicationFilesOfEveryFolderWhateverTheirCase) {
+    s_.write("exec/B/APP150.DEF", "#NADS 1\n");
+    s_.write("exec/B/app7.def", "#NADS 1\n");
+    s_.write("exec/B/OTHER.DEF", "#NADS 1\n");
+    s_.write("exec/A/x.txt", "#NADS 1\n");
+    NAD_App_Scan_Masks();
+    ASSERT_EQ(NAD_App_Count(), 2);
+    // Folders and files in byte order of their names: "APP150.DEF" before "app7.def".
+    EXPECT_EQ(NAD_App_Get(0)->application_number, 150);
+    EXPECT_EQ(NAD_App_Get(1)->application_number, 7);
+    EXPECT_EQ(NAD_App_Get(1)->name, "B");
+}
+
 TEST_F(NadAppMasksTest, RuleCounters) {
     EXPECT_EQ(NAD_Rule_Count_EC0(), 4);
     EXPECT_EQ(NAD_Rule_Count_EC2(), 16);

@@ -171,14 +171,25 @@ TEST(NadFile, FileWithoutMagicLineIsNotRead) {
 }
 
 TEST(NadFile, LongNameIsCutTo27Characters) {
-    Scratch s;
-    FILE*   f = Open_Text(s, "x.NAD", "NAD/Version 1\n\n 4 «" + std::string(40, 'L') + "» 0\n");
-    NAD_Set set;
-    NAD_Set_Reset_Defaults(&set);
-    EXPECT_EQ(NAD_File_Read(f, &set), 1);
-    fclose(f);
-    EXPECT_EQ(std::string(set.name), std::string(27, 'L'));
-    EXPECT_EQ(set.variant, 0);
+    // 150 characters are more than the «» reader keeps: the rest of the name is
+    // passed over and the variant behind it still reads.
+    const struct {
+        size_t length;
+        int    variant;
+    } kCases[] = {{40, 0}, {150, 3}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.length);
+        Scratch s;
+        FILE*   f = Open_Text(s, "x.NAD",
+                              "NAD/Version 1\n\n 4 «" + std::string(c.length, 'L') + "» " +
+                                  std::to_string(c.variant) + "\n");
+        NAD_Set set;
+        NAD_Set_Reset_Defaults(&set);
+        EXPECT_EQ(NAD_File_Read(f, &set), 1);
+        fclose(f);
+        EXPECT_EQ(std::string(set.name), std::string(27, 'L'));
+        EXPECT_EQ(set.variant, c.variant);
+    }
 }
 
 TEST(NadFile, BuiltInPathsTakePlainNamesOnly) {

@@ -1,5 +1,7 @@
-// The annex code's own readers of «»-texts and keyword lines, and its file
-// lookup that ignores case as the host's file system does.
+// What the annex code relies on of the base readers («»-texts, keyword lines)
+// and of the host's folder values; its line reader that tells an empty line
+// from the end of the file, and its file lookup that ignores case as the
+// host's file system does.
 
 #include "nad/nad_host.h"
 
@@ -7,6 +9,9 @@
 
 #include <string>
 
+#include "base/line_reader.h"
+#include "base/quoted_text.h"
+#include "host/services/environment.h"
 #include "nad/nad_test_support.h"
 
 using nadtest::Open_Text;
@@ -16,7 +21,7 @@ TEST(NadHost, GuillemetTextSkipsWhiteSpaceAndLineEnds) {
     Scratch s;
     FILE*   f = Open_Text(s, "g.txt", " \t\r\n«Mein Set 1» 7");
     char    text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 10);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 10);
     EXPECT_STREQ(text, "Mein Set 1");
     int n = 0;
     EXPECT_EQ(fscanf(f, "%d", &n), 1);
@@ -28,11 +33,11 @@ TEST(NadHost, GuillemetTextWithoutOpeningMarkConsumesOneCharacter) {
     Scratch s;
     FILE*   f = Open_Text(s, "g.txt", "  x«a»");
     char    text[100] = "old";
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 0);
     EXPECT_STREQ(text, "");
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 1);
     EXPECT_STREQ(text, "a");
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 0); // end of file
+    EXPECT_EQ(Read_Guillemet_String(f, text), 0); // end of file
     fclose(f);
 }
 
@@ -40,7 +45,7 @@ TEST(NadHost, GuillemetTextIsCutAt99) {
     Scratch s;
     FILE*   f = Open_Text(s, "g.txt", "«" + std::string(150, 'a') + "»");
     char    text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 99);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 99);
     EXPECT_EQ(std::string(text), std::string(99, 'a'));
     fclose(f);
 }
@@ -48,13 +53,14 @@ TEST(NadHost, GuillemetTextIsCutAt99) {
 TEST(NadHost, KeywordLineSearchesFromTheStart) {
     Scratch s;
     FILE*   f = Open_Text(s, "k.txt", "#NADS -1\r\nline\n#NAME\n«x»\n");
-    int     v = 0;
-    EXPECT_EQ(NAD_Find_Keyword_Line("#NAME", f, nullptr), 1);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#NAME", 1), 1);
     char text[100];
-    EXPECT_EQ(NAD_Read_Guillemet(f, text), 1);
-    EXPECT_EQ(NAD_Find_Keyword_Line("#NADS", f, &v), 1);
-    EXPECT_EQ(v, -1);
-    EXPECT_EQ(NAD_Find_Keyword_Line("#GROUP", f, &v), 0);
+    EXPECT_EQ(Read_Guillemet_String(f, text), 1);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#NADS", 1), 1);
+    std::string line; // the file stands behind the keyword line and its CR LF
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "line");
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#GROUP", 1), 0);
     fclose(f);
 }
 
@@ -62,8 +68,24 @@ TEST(NadHost, KeywordInsideAnOverlongLineIsNotALine) {
     Scratch s;
     // The keyword stands at column 600 of one line: it does not begin a line.
     FILE* f = Open_Text(s, "k.txt", std::string(600, 'x') + "#EC3\n");
-    EXPECT_EQ(NAD_Find_Keyword_Line("#EC3", f, nullptr), 0);
+    EXPECT_EQ(Find_Line_With_Keyword(f, "#EC3", 1), 0);
     fclose(f);
+}
+
+TEST(NadHost, LineReaderTellsAnEmptyLineFromTheEnd) {
+    Scratch     s;
+    FILE*       f = Open_Text(s, "l.txt", "abcdef\r\n\nlast");
+    std::string line;
+    ASSERT_TRUE(NAD_Read_Line(f, line, 3));
+    EXPECT_EQ(line, "abc"); // the rest of the line is skipped
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "");
+    ASSERT_TRUE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "last"); // a last line without its line end
+    EXPECT_FALSE(NAD_Read_Line(f, line));
+    EXPECT_EQ(line, "");
+    fclose(f);
+    EXPECT_FALSE(NAD_Read_Line(nullptr, line));
 }
 
 TEST(NadHost, OpenFindsFoldersWhateverTheirCase) {
@@ -76,26 +98,9 @@ TEST(NadHost, OpenFindsFoldersWhateverTheirCase) {
 }
 
 TEST(NadHost, EmptyEnvironmentValueCountsAsUnset) {
-    nadtest::Env e("NAD_TEST_VALUE", "");
-    EXPECT_EQ(NAD_Env("NAD_TEST_VALUE"), nullptr);
-    nadtest::Env e2("NAD_TEST_VALUE", "x");
-    ASSERT_NE(NAD_Env("NAD_TEST_VALUE"), nullptr);
-}
-
-TEST(NadHost, FolderAndFileListings) {
-    Scratch s;
-    s.write("EXEC/B/APP150.DEF", "");
-    s.write("EXEC/B/app7.def", "");
-    s.write("EXEC/B/OTHER.DEF", "");
-    s.write("EXEC/A/x.txt", "");
-    int  listed = 0;
-    auto folders = NAD_List_Folders(s.path("EXEC"), &listed);
-    EXPECT_EQ(listed, 1);
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folders[0], "A");
-    auto files = NAD_List_Files(s.path("EXEC/B"), "APP", ".DEF");
-    ASSERT_EQ(files.size(), 2u);
-    EXPECT_EQ(files[0], "APP150.DEF");
-    NAD_List_Folders(s.path("none"), &listed);
-    EXPECT_EQ(listed, 0);
+    // The annex code builds no path from an empty folder value.
+    nadtest::Env e("DRAM", "");
+    EXPECT_EQ(KWSGetEnv("DRAM"), nullptr);
+    nadtest::Env e2("DRAM", "x");
+    ASSERT_NE(KWSGetEnv("DRAM"), nullptr);
 }
