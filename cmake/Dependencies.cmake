@@ -18,7 +18,10 @@ target_link_libraries(ec3_deps INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} Pk
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
+# Printout viewer: PDF and PNG pages through cairo, text through Pango.
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf cairo-png)
 
 add_library(ec3_host_deps INTERFACE)
 target_link_libraries(ec3_host_deps INTERFACE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::LIBPNG
+                                              PkgConfig::PANGOCAIRO
                                               Threads::Threads)
