@@ -1,5 +1,6 @@
 #include "weld/weld_seam.h"
 
+#include "weld/weld_limits.h"
 #include "weld/weld_numeric.h"
 
 void Init_Weld_Geometry(Weld_Geometry* g) {
@@ -7,6 +8,17 @@ void Init_Weld_Geometry(Weld_Geometry* g) {
     *g = Weld_Geometry{};
     g->kind = WELD_FILLET;
     g->theta = 90;
+}
+
+int Default_Weld_Geometry(Weld_Geometry* g) {
+    if (!g) return 0;
+    Init_Weld_Geometry(g);
+    g->kind = WELD_FILLET;
+    g->a = 4.0;
+    g->l = 130.0;
+    g->theta = 90;
+    g->no_crater_deduction = 1;
+    return Weld_Check_Constructive_Limits(g, 0, 0, 0, 0, nullptr, 0, nullptr, 0);
 }
 
 Weld_Geometry* Copy_Weld_Geometry(const Weld_Geometry* src, Weld_Geometry* dst) {

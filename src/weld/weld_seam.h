@@ -92,6 +92,10 @@ struct Weld_Seam {
 
 // All fields 0, theta 90; a null geometry is ignored.
 void Init_Weld_Geometry(Weld_Geometry* g);
+// A fillet weld a 4, l 130, theta 90, made over its full length, checked by
+// the constructive limits without plates (which sets f_u_FM of class 0);
+// their result, 0 for null.
+int Default_Weld_Geometry(Weld_Geometry* g);
 // Initialises the target and copies the source when given; the target.
 Weld_Geometry* Copy_Weld_Geometry(const Weld_Geometry* src, Weld_Geometry* dst);
 // 1 when the flags are equal and the lengths, angle and f_u_FM agree within
