@@ -330,14 +330,15 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
     Weld_Geometry& g = s->geometry;
     const double   t_1 = Weld_Plate_T(s->plate1), t_2 = Weld_Plate_T(s->plate2);
 
-    // 1. slot and plug welds carry shear forces only
+    // 1. slot and plug welds carry shear forces only. Given forces per length
+    // or stresses stay the loading: switching them to section forces would
+    // drop the load and pass the weld unloaded.
     bool normal_or_moment = false;
     if (g.kind == WELD_SLOT || g.kind == WELD_PLUG) {
         normal_or_moment = std::fabs(s->N_Ed) > 0.001 || std::fabs(s->M_p_Ed) > 0.001 ||
                            std::fabs(s->M_s_Ed) > 0.001;
         s->side = 1;
         s->N_Ed = s->M_p_Ed = s->M_s_Ed = 0;
-        s->load_mode = WELD_LOAD_FORCES;
     }
 
     // 2. penetration depth of a fillet weld, at most half the leg

@@ -36,7 +36,8 @@ int Weld_Check_Constructive_Limits(Weld_Geometry* g, double t_1, double t_2, int
 // The preliminary checks of one seam: the penetration depth of fillet welds,
 // the constructive limits and plate checks (unless option 0x04), the hole
 // diameter and thickness rules of slot and plug welds (which carry shear
-// forces only: N and the moments are set to 0), l_eff into the seam and the
-// effective-length rule. 1 when a plate, a limit or a slot or plug rule
-// fails (a plate check that is not available fails too), else 0.
+// forces only: N and the moments are set to 0; given forces per length or
+// stresses are kept), l_eff into the seam and the effective-length rule.
+// 1 when a plate, a limit or a slot or plug rule fails (a plate check that is
+// not available fails too), else 0.
 int Weld_Check_Geometry(Weld_Seam* s, FILE* printout, int message_flag, int verbose);

@@ -154,20 +154,21 @@ void Weld_Print_Strength_Error(FILE* f, int status, int plate) {
 }
 
 int Weld_Shear_Strength(Weld_Seam* s, FILE* f) {
+    return Weld_Shear_Strength_Into(s, f, f);
+}
+
+int Weld_Shear_Strength_Into(Weld_Seam* s, FILE* derivation, FILE* errors) {
     if (!s) return WELD_STRENGTH_NO_FACTORS;
     Weld_Strength_Basis b;
-    const int           st = Shear_Strength_Core(s, f, &b);
-    Weld_Print_Strength_Error(f, st, b.plate);
+    const int           st = Shear_Strength_Core(s, derivation, &b);
+    Weld_Print_Strength_Error(errors, st, b.plate);
     return st;
 }
 
 int Weld_Simplified_Resistance(Weld_Seam* s, FILE* f, int level) {
     if (!s) return WELD_RESISTANCE_UNDETERMINED;
-    Weld_Strength_Basis b;
-    const int           st = Shear_Strength_Core(s, level >= 2 ? f : nullptr, &b);
-    if (st) {
+    if (Weld_Shear_Strength_Into(s, level >= 2 ? f : nullptr, f)) {
         s->F_w_Rd = 0;
-        Weld_Print_Strength_Error(f, st, b.plate);
         return WELD_RESISTANCE_UNDETERMINED;
     }
     s->F_w_Rd = 1000.0 * s->f_vw_d * s->geometry.a;

@@ -57,6 +57,9 @@ void Weld_Print_Strength_Error(FILE* printout, int status, int plate);
 // into the seam; prints its line when a printout is given. Returns a
 // Weld_Strength_Status (f_vw,d 0 on an error, with the red line).
 int Weld_Shear_Strength(Weld_Seam* s, FILE* printout);
+// The same with the derivation into one printout (or none) and the red error
+// line into another, so that a caller can print the error at every level.
+int Weld_Shear_Strength_Into(Weld_Seam* s, FILE* derivation, FILE* errors);
 
 // F_w,Rd = f_vw,d a   (EN 1993-1-8 4.5.3.3(2)), N/m into the seam.
 // 0; WELD_RESISTANCE_NEGATIVE when F_w,Rd < -0.001; WELD_RESISTANCE_UNDETERMINED

@@ -273,6 +273,14 @@ TEST_F(WeldGeometryCheck, SlotWeldHoleTooNarrow) {
     EXPECT_NEAR(s.N_Ed, 0, 1e-12); // slot welds carry shear forces only
     EXPECT_EQ(s.side, 1);
     EXPECT_NEAR(s.l_eff, 60, 1e-12);
+
+    // given stresses stay the loading of the slot weld
+    s.geometry.d = 16;
+    s.load_mode = WELD_LOAD_STRESSES;
+    s.tau_par = 80;
+    EXPECT_EQ(Weld_Check_Geometry(&s, nullptr, 0, 0), 0);
+    EXPECT_EQ(s.load_mode, WELD_LOAD_STRESSES);
+    EXPECT_NEAR(s.tau_par, 80, 1e-12);
 }
 
 // Plug welds: t <= 16 mm: a = t; 16 < t < 32: a >= 16; t >= 32: a >= t / 2.
