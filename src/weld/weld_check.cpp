@@ -1,0 +1,331 @@
+#include "weld/weld_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "weld/weld_limits.h"
+#include "weld/weld_methods.h"
+#include "weld/weld_numeric.h"
+#include "weld/weld_printout.h"
+#include "weld/weld_strength.h"
+#include "weld/weld_throat.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Clear_Results(Weld_Seam* s) {
+    s->status = 0;
+    s->sigma_1_w_Ed = s->sigma_2_w_Ed = 0;
+    s->f_1w_d = s->f_2w_d = 0;
+    s->F_w_Ed = s->F_w_Rd = 0;
+    s->f_vw_d = 0;
+    s->A_w = 0;
+    s->a_erf = 0;
+    s->U = 0;
+}
+
+// The angle between the fusion faces is not a right angle.
+bool Inclined(double theta) {
+    return theta > 0.1 && std::fabs(theta - 90) > 0.001;
+}
+
+void Angle_Line(FILE* f, int level, double theta) {
+    Weld_Printf(f, "%s%sSchweißnahtwinkel " WP_THETA " = %.1lf°:\n", WELD_P, level >= 2 ? "╬H" : "",
+                theta);
+}
+
+// Plug welds: A_w = pi d² / 4 + (l - d) d on the perimeter u = pi d + 2 (l - d),
+// F_w,Rd = f_vw,d A_w / u   (EN 1993-1-8 4.3.5). 1 on an error.
+int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
+    Weld_Geometry& g = s->geometry;
+    if (s->check) {
+        if (s->load_mode == WELD_LOAD_STRESSES) {
+            s->F_w_Ed = 1000.0 * s->sigma_w_Ed * g.a;
+        } else if (Weld_Resultant_Force(s, f, level)) {
+            // forces that cannot be formed are no load of 0
+            return 1;
+        }
+    }
+    const double e_l = std::max(g.hole_length - g.d, 0.0);
+    s->A_w = g.d * (e_l + g.d * kPi / 4);
+    const double u = kPi * g.d + 2 * e_l;
+    if (f && level >= 1)
+        Weld_Printf(
+            f, "%swirksame Schweißnahtfläche:  A╬\\w╬r = " WP_PI "%sd²/4 + (l-d)%sd = %.2lf cm²\n",
+            WELD_P, WELD_DOT, WELD_DOT, s->A_w * 0.01);
+    if (Weld_Shear_Strength_Into(s, level >= 2 ? f : nullptr, f)) {
+        s->F_w_Rd = 0;
+        return 1;
+    }
+    s->F_w_Rd = u > 0.001 ? 1000.0 * s->f_vw_d * s->A_w / u : 0.0;
+    if (f && level >= 1) {
+        Weld_Printf(f,
+                    "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = "
+                    "f╬\\vw,d╬r%sA╬\\w╬r/(" WP_PI "%sd+2%s(l-d)) = %.2lf kN/m",
+                    WELD_P, WELD_DOT, WELD_DOT, WELD_DOT, s->F_w_Rd * 0.001);
+        if (level == 1) Weld_Printf(f, ",  f╬\\vw,d╬r = %.1lf N/mm²", s->f_vw_d);
+        Weld_Print_Text(f, "\n");
+    }
+    const bool negative = s->F_w_Rd < -0.001;
+    if (!s->check || !(s->F_w_Ed > 0.001)) return negative ? 1 : 0;
+    if (negative) {
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        return 1;
+    }
+    if (s->F_w_Rd < 0.001) {
+        // nothing carries the load
+        Weld_Printf(f, "%sF╬\\w,Rd╬r = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n", WELD_P,
+                    Weld_Markup_Alarm());
+        s->U = 1000;
+        return 1;
+    }
+    double U = s->F_w_Ed / s->F_w_Rd;
+    if (U > 1.0 && U < 1.001 && !Weld_Within(U, 1.001, 1e-9)) U = 1.0;
+    if (f) {
+        Weld_Printf(f,
+                    "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES
+                    "  U╬\\%s╬r = %.3lf  %s  1",
+                    WELD_P, s->F_w_Ed * 0.001,
+                    Weld_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
+                    s->F_w_Rd * 0.001, label, U, Weld_Sign_LE(static_cast<float>(U), 1.0f));
+        if (!(s->options & WELD_OPT_NO_OK_MARKUP))
+            Weld_Printf(f, "  %s", U <= 1.0 ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+        Weld_Print_Text(f, "\n");
+    }
+    s->U = std::max(s->U, U);
+    return 0;
+}
+
+// Checks by weld kind; 1 when a check operation reported an error.
+int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
+    Weld_Geometry& g = s->geometry;
+    const bool     heading = f && level >= 2;
+    int            error = 0;
+    switch (g.kind) {
+    case WELD_FILLET:
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Kehlnaht\n", WELD_P);
+        if (heading) Weld_Shift_Indent(0.3);
+        if (s->side == 0 && Inclined(g.theta)) {
+            // both sides of the inclined joint: theta and 180 - theta
+            const double theta = g.theta;
+            Angle_Line(f, level, theta);
+            error |= Weld_Directional_Check(s, f, level, label);
+            g.theta = 180 - theta;
+            Angle_Line(f, level, g.theta);
+            error |= Weld_Directional_Check(s, f, level, label);
+            g.theta = theta;
+        } else {
+            error |= Weld_Directional_Check(s, f, level, label);
+        }
+        break;
+    case WELD_SLOT:
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Schlitznaht\n", WELD_P);
+        if (heading) Weld_Shift_Indent(0.3);
+        error |= Weld_Directional_Check(s, f, level, label);
+        break;
+    case WELD_BUTT: {
+        const double theta = g.theta;
+        const double first = theta > 0.1 ? 180 - theta : theta;
+        if (heading) {
+            Weld_Printf(f, "%s╬HTragfähigkeit einer ", WELD_P);
+            if (!g.full_penetration) Weld_Print_Text(f, "nicht ");
+            Weld_Print_Text(f, "durchgeschweißten Stumpfnaht\n");
+            Weld_Shift_Indent(0.3);
+        }
+        const bool both_sides = !g.full_penetration && s->side == 0;
+        if (both_sides && Inclined(first)) Angle_Line(f, level, first);
+        g.theta = first;
+        error |= Weld_Butt_Check(s, f, level, label);
+        g.theta = theta;
+        if (both_sides && Inclined(theta)) {
+            Angle_Line(f, level, theta);
+            error |= Weld_Butt_Check(s, f, level, label);
+        }
+        break;
+    }
+    case WELD_PLUG:
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit von Lochschweißungen\n", WELD_P);
+        if (heading) Weld_Shift_Indent(0.3);
+        error |= Plug_Check(s, f, level, label);
+        break;
+    default: // a kind the checks do not know cannot be verified
+        if (heading) Weld_Shift_Indent(0.3);
+        Weld_Printf(f, "%s╬HFehler╬r: Nahtart %d unbekannt %s\n", WELD_P, g.kind,
+                    Weld_Markup_Alarm());
+        error = 1;
+        break;
+    }
+    if (heading) Weld_Shift_Indent(-0.3);
+    return error;
+}
+
+// The required throat through a packing plate (fillet welds).
+void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
+    const Weld_Geometry& g = s->geometry;
+    if (f) {
+        Weld_Printf(f, "%s╬HSchweißen mit Futterblechen\n", WELD_P);
+        Weld_Shift_Indent(0.3);
+    }
+    double a_erf = 0;
+    double alpha = g.theta * kPi / 180.0;
+    if (s->side == 0 && g.theta > 90) alpha = kPi - alpha;
+    if (f && level >= 2 && s->side == 0 && std::fabs(alpha - kPi / 2) > 0.001)
+        Weld_Printf(f, "%sminimaler Neidungswinkel " WP_THETA " = %.0lf°\n", WELD_P,
+                    alpha * 180.0 / kPi);
+    const double c = std::cos(alpha / 2), k = 1 / c;
+
+    // a_erf = U_max a, at least 3 mm
+    if (s->U >= 0.001) {
+        a_erf = s->U * g.a;
+        if (f && level >= 2)
+            Weld_Printf(f,
+                        "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  "
+                        "U╬\\max╬r = %.3lf\n",
+                        WELD_P, WELD_DOT, a_erf, s->U);
+    } else {
+        a_erf = g.a;
+        if (f && level >= 2)
+            Weld_Printf(f, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", WELD_P, g.a);
+    }
+    if (a_erf < 2.999) {
+        if (f && level >= 2)
+            Weld_Printf(f,
+                        "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  " WP_IMPLIES
+                        "  a╬\\erf╬r = %.1lf mm\n",
+                        WELD_P, a_erf, 3.0, 3.0);
+        a_erf = 3.0;
+    }
+    // leg a_1 = a_erf / cos(theta / 2)
+    const double a_1 = k * a_erf;
+    if (f && level >= 2)
+        Weld_Printf(f,
+                    "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = "
+                    "a╬\\erf╬r/cos(" WP_THETA "/2) = %.1lf mm,  cos(" WP_THETA "/2) = %.3lf\n",
+                    WELD_P, a_1, c);
+    const bool through = s->t_p < a_1 - 0.001;
+    if (through) {
+        // the weld is made through the packing plate: a_erf = (a_1 + t_p) cos(theta / 2)
+        if (f && level >= 2)
+            Weld_Printf(
+                f,
+                "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  " WP_IMPLIES
+                "  \n",
+                WELD_P);
+        a_erf = (a_1 + s->t_p) * c;
+        if (f && level >= 1) {
+            Weld_Print_Text(f, WELD_P);
+            if (level >= 2) Weld_Print_Text(f, "  ");
+            Weld_Printf(
+                f,
+                "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(" WP_THETA
+                "/2) = %.1lf mm,  a╬\\1╬r = %.1lf mm\n",
+                WELD_DOT, a_erf, a_1);
+        }
+    } else if (f && level >= 1) {
+        // separate welds connect each part with the packing plate
+        if (level == 1) {
+            Weld_Print_Text(f, WELD_P);
+        } else {
+            Weld_Printf(f,
+                        "%sFutterblechdicke " WP_GE
+                        " erforderliche Schenkellänge der Schweißnaht  " WP_IMPLIES "  \n",
+                        WELD_P);
+            Weld_Print_Text(f, WELD_P);
+            Weld_Print_Text(f, "  ");
+        }
+        Weld_Printf(f,
+                    "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte "
+                    "der Dicke 2 x a╬\\erf╬r = 2 x %.1lf mm.\n",
+                    a_erf);
+    }
+    s->a_erf = a_erf;
+
+    if (!s->check) {
+        if (f && level <= 0) {
+            if (through)
+                Weld_Printf(f, "%sa╬\\erf╬r = %.1lf mm\n", WELD_P, a_erf);
+            else
+                Weld_Printf(f, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n", WELD_P, a_erf);
+        }
+    } else {
+        const double r = g.a <= 0.001 ? 1000.0 : a_erf / g.a;
+        const bool   ok = r <= 1.0 || r < 1.001;
+        if (f) {
+            Weld_Printf(f, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", WELD_P, g.a,
+                        Weld_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_erf)), a_erf);
+            if (!(s->options & WELD_OPT_NO_OK_MARKUP))
+                Weld_Printf(f, "  %s", ok ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+            Weld_Print_Text(f, "\n");
+        }
+        if (!ok) s->status = 1;
+    }
+    if (f) Weld_Shift_Indent(-0.3);
+}
+
+// The maximum utilisation, the verdict and the note of a recommended rule.
+void Summary(const Weld_Seam& s, FILE* f, int level) {
+    if (level >= 1 && s.U > 0.001 && s.U < 999.999) {
+        Weld_Add_Space(0.3);
+        Weld_Print_Text(f, WELD_P);
+        if (level == 1) {
+            Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
+        } else {
+            Weld_Print_Text(f, "╬H");
+            Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
+            Weld_Print_Text(f, "╬H");
+        }
+        Weld_Printf(f, " = %.3lf  %s  1", s.U, Weld_Sign_LE(static_cast<float>(s.U), 1.0f));
+        Weld_Printf(f, "  %s\n", s.U <= 1.0 ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+    }
+    if (s.U < -0.001 || s.U > 1.0 || (s.status & 1)) {
+        Weld_Add_Space(0.3);
+        Weld_Printf(f, "%s╬B%s\n", WELD_P, Weld_Text_Capacity_Not_Ensured());
+    } else if (level >= 1) {
+        Weld_Add_Space(0.3);
+        Weld_Printf(f, "%s╬B%s\n", WELD_P, Weld_Text_Proof_OK());
+    }
+    Weld_Print_EC3_Rule_Should_Hold(f);
+}
+
+} // namespace
+
+int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const char* label) {
+    if (!s) return 1;
+    if (!label) label = "";
+    Clear_Results(s);
+
+    if (!s->skip_geometry_checks && Weld_Check_Geometry(s, f, message_flag, level >= 2)) {
+        s->status |= 1;
+        s->U = -1;
+        if (s->check && s->summary && f) Summary(*s, f, level);
+        return 1;
+    }
+
+    int error = 0;
+    if (!(s->options & WELD_OPT_NO_CHECK) && s->geometry.kind != WELD_OTHER) {
+        error = Check_By_Kind(s, f, level, label);
+        if (error) s->status |= 3;
+        if (s->geometry.kind == WELD_FILLET && s->packing_plates && s->status == 0)
+            Packing_Plates(s, f, level);
+    }
+
+    if (s->check && s->summary && f) Summary(*s, f, level);
+    if (error) {
+        s->U = -1;
+        return 1;
+    }
+    return 0;
+}
+
+int Weld_Resistance_Only(Weld_Seam* s, FILE* f, int level) {
+    if (!s) return 1;
+    Clear_Results(s);
+    switch (s->geometry.kind) {
+    case WELD_FILLET: return Weld_Simplified_Resistance(s, f, level);
+    case WELD_BUTT:
+        return s->geometry.full_penetration ? Weld_Butt_Resistance(s, f, level)
+                                            : Weld_Simplified_Resistance(s, f, level);
+    default: return 0;
+    }
+}

@@ -1,0 +1,145 @@
+// What the single-weld checks take from outside the weld design: the values of
+// the two joined plates and their material, the partial factor gamma_M2 and its
+// refresh from the national annex, the annex variant, the plate check, message
+// boxes, the data-version check and the two shell switches the checks read.
+//
+// The plate and partial-factor records below carry exactly the fields of the
+// shell's Plate_Data / Material_Data and Partial_Factors that the checks use,
+// under the same names; every read goes through the accessors here, so the
+// records can be replaced by the shell's own with a change of this header.
+// The services that decide a result (annex, plate check) are a table of
+// functions: an empty slot means the service is not available, and a check
+// that needs it reports that and counts as not computable.
+#pragma once
+
+#include <cstdio>
+
+// ---- Plate and material ----
+
+// The material values of a joined plate that the weld checks read.
+struct Weld_Material {
+    double f_y = 0;      // yield strength for the thickness in use, N/mm²
+    double f_u = 0;      // tensile strength for the thickness in use, N/mm²
+    double f_u_1 = 0;    // tensile strength of the thickness range up to 40 mm, N/mm²
+    double f_u_2 = 0;    // tensile strength of the thickness range above 40 mm, N/mm²
+    double beta_w = 0.8; // correlation factor of fillet welds (EN 1993-1-8 Table 4.1)
+};
+
+// A plate joined by the weld.
+struct Weld_Plate {
+    Weld_Material material;
+    double        t = 0; // thickness, mm
+};
+
+inline double Weld_Plate_T(const Weld_Plate& p) {
+    return p.t;
+}
+inline double Weld_Plate_F_y(const Weld_Plate& p) {
+    return p.material.f_y;
+}
+inline double Weld_Plate_F_u(const Weld_Plate& p) {
+    return p.material.f_u;
+}
+inline double Weld_Plate_F_u_Up_To_40(const Weld_Plate& p) {
+    return p.material.f_u_1;
+}
+inline double Weld_Plate_F_u_Above_40(const Weld_Plate& p) {
+    return p.material.f_u_2;
+}
+inline double Weld_Plate_Beta_w(const Weld_Plate& p) {
+    return p.material.beta_w;
+}
+
+// Clears a plate to the steel defaults of the material record (beta_w 0.8);
+// a null plate is ignored.
+void Weld_Plate_Init(Weld_Plate* p);
+// Initialises the target as a copy of the template (null template: cleared).
+void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst);
+
+// A steel is high-strength when f_y > 460 - 0.001 N/mm².
+int Weld_Is_High_Strength_Steel(double f_y);
+
+// ---- Partial factors ----
+
+// The partial factors of a connection, as the shell's record holds them.
+struct Weld_Partial_Factors {
+    int    standardised = 0; // nonzero: refresh from the active annex set before use
+    double gamma_M0 = 0;
+    double gamma_M1 = 0;
+    double gamma_M2 = 0; // resistance of welds
+    double gamma_M3 = 0;
+    double gamma_M4 = 0;
+    double gamma_M5 = 0;
+    double gamma_M6_ser = 0;
+    double gamma_M7 = 0;
+    double gamma_M3_ser = 0;
+    double gamma_M_ser = 0;
+    double gamma_M_fi = 0;
+    double gamma_Mu = 0;
+    int    annex_part = 0; // 0 EN 1993 part of the active set, 2 its EN 1999 part
+};
+
+inline double Weld_Gamma_M2(const Weld_Partial_Factors& pf) {
+    return pf.gamma_M2;
+}
+inline int Weld_Factors_From_Annex_Mode(const Weld_Partial_Factors& pf) {
+    return pf.standardised;
+}
+
+// Refreshes the first nine factors from the active annex set
+// (Partial_Factors_From_Annex with the record's annex part). 0 on success
+// (also when the set has no such part: the factors then stay), -1 when the
+// annex service is not available.
+int Weld_Refresh_Factors_From_Annex(Weld_Partial_Factors* pf);
+
+// ---- Services of other subsystems ----
+
+struct Weld_Services {
+    // First int of the active annex set's EC3 part (the variant: nonzero
+    // selects the German annex rules); 0 when the set has no EC3 part.
+    int (*annex_variant)() = nullptr;
+    // Fills the nine doubles gamma_M0 .. gamma_M3_ser from the active set's
+    // part (0 EN 1993, 2 EN 1999); nonzero when the set has that part.
+    int (*factors_from_annex)(int annex_part, double* out9) = nullptr;
+    // Minimum-size and material checks of a plate, with printed lines and
+    // message boxes under the message flag; 1 when a check fails.
+    int (*plate_check)(Weld_Plate* plate, FILE* printout, int message_flag, int flags,
+                       const char* label) = nullptr;
+    // Shows a host message box with the text (the program goes on).
+    void (*message_box)(const char* text) = nullptr;
+    // 1 when a block version is not newer than the reader's, or above 9998;
+    // otherwise 0 after the program's warning.
+    int (*check_data_version)(int found, int supported) = nullptr;
+};
+
+// The installed services (all empty at start).
+const Weld_Services& Weld_Get_Services();
+// Installs a table of services; null empties every slot.
+void Weld_Set_Services(const Weld_Services* services);
+
+// Annex variant: 0 or the set's variant when the annex service is there,
+// -1 when it is not available.
+int Weld_Annex_Variant();
+
+// Formats a host message box text and shows it when the service is there.
+void Weld_Message_Box(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The data-version check of a block reader; without the service the rule
+// alone (found <= supported or found > 9998), without a warning.
+int Weld_Check_Data_Version(int found, int supported);
+
+// ---- Switches of the shell ----
+
+// Nonzero when the connection is designed to the newer edition of EN 1993
+// (minimum plate thicknesses of the constructive checks); 0 at start.
+int  Weld_Code_Edition_Flag();
+void Weld_Set_Code_Edition_Flag(int flag);
+
+// A recommended detailing rule of EN 1993-1-8 was not met: the closing note
+// of the check is due.
+void Weld_Raise_EC3_Rule_Pending();
+int  Weld_EC3_Rule_Pending();
+void Weld_Clear_EC3_Rule_Pending();
+
+// Puts every service and switch back to its start value (for tests).
+void Weld_Inputs_Reset();
