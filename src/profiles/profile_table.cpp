@@ -71,18 +71,11 @@ int Upper(int c) {
     return toupper(static_cast<unsigned char>(c));
 }
 
-// Copies text without blanks at both ends, at most size - 1 characters.
-void Trimmed_Copy(char* out, int size, const char* text, int length = -1) {
-    std::string s =
-        text ? (length < 0
-                    ? std::string(text)
-                    : std::string(text, strnlen(text, static_cast<size_t>(std::max(length, 0)))))
-             : std::string();
+// Copies text (null: empty) without blanks at both ends, at most size - 1 characters.
+void Trimmed_Copy(char* out, int size, const char* text) {
+    std::string  s = text ? text : "";
     const size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        s.clear();
-    else
-        s = s.substr(a, s.find_last_not_of(' ') - a + 1);
+    s = a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
     if (s.size() > static_cast<size_t>(size - 1)) s.resize(static_cast<size_t>(size - 1));
     memcpy(out, s.c_str(), s.size() + 1);
 }
