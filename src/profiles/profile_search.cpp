@@ -1,0 +1,161 @@
+#include "profiles/profile_search.h"
+
+#include "host/services/environment.h"
+#include "profiles/profile_table.h"
+
+#include <cctype>
+#include <numbers>
+#include <string>
+
+namespace {
+
+Profile_Table_Entry g_entry{};
+
+int Upper(int c) {
+    return toupper(static_cast<unsigned char>(c));
+}
+
+struct File_Closer {
+    void operator()(FILE* f) const { fclose(f); }
+};
+
+// The PROFIL search: the first record whose name begins with the key.
+const Profile_Table_Entry* Search_Table(const char* name) {
+    std::string  key(name);
+    const size_t a = key.find_first_not_of(' ');
+    if (a == std::string::npos) return nullptr;
+    key = key.substr(a, key.find_last_not_of(' ') - a + 1);
+    if (key.size() > static_cast<size_t>(kProfil_Name_Length))
+        key.resize(static_cast<size_t>(kProfil_Name_Length));
+    const size_t k = key.size();
+    for (char& c : key) c = static_cast<char>(Upper(c));
+    key.resize(static_cast<size_t>(kProfil_Name_Length), ' ');
+
+    const char* data = KWSGetEnv("DATA");
+    if (!data) return nullptr;
+    std::unique_ptr<FILE, File_Closer> f(fopen((std::string(data) + "/PROFIL").c_str(), "rb"));
+    if (!f) return nullptr;
+    unsigned char rec[kProfil_Record_Size];
+    while (fread(rec, 1, sizeof rec, f.get()) == sizeof rec) {
+        size_t i = 0;
+        while (i < k && Upper(rec[i]) == static_cast<unsigned char>(key[i])) ++i;
+        if (i < k) continue;
+        Profil_Table_Record r;
+        Decode_Profil_Record(rec, r);
+        g_entry.type_code = r.tag[3];
+        memcpy(g_entry.name, key.c_str(), key.size() + 1);
+        memcpy(g_entry.values, r.values, sizeof g_entry.values);
+        return &g_entry;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const Profile_Table_Entry* Find_Profile_Table_Record(const char* name) {
+    if (!name) return nullptr;
+    if (Catalox_Available())
+        return Table_Entry_From_Manager_Record(name, &g_entry) ? &g_entry : nullptr;
+    return Search_Table(name);
+}
+
+int Table_Entry_From_Manager_Record(const char* name, Profile_Table_Entry* entry) {
+    const Profile_Manager_Record* r = Find_Profile_Manager_Record(name);
+    if (!r || !entry) return 0;
+    entry->type_code = static_cast<char>(r->kind);
+    for (int i = 0; i <= 8; ++i) entry->values[i] = r->values[i];
+    for (int i = 9; i < kEntry_Values; ++i) entry->values[i] = r->values[i + 1];
+    if (r->alias.empty())
+        snprintf(entry->name, sizeof entry->name, "%s", "neues Profil   ");
+    else
+        snprintf(entry->name, sizeof entry->name, "%.18s", r->alias.c_str());
+    return 1;
+}
+
+namespace {
+
+// The shear-area rows and the type numbers that use them.
+enum Shear_Row {
+    kRow_None,
+    kRow_I,
+    kRow_Channel,
+    kRow_T,
+    kRow_Circular,
+    kRow_Rect,
+    kRow_Angle,
+    kRow_Zero
+};
+
+struct Type_Range {
+    int       first, last;
+    Shear_Row row;
+};
+
+const Type_Range kShear_Rows[] = {
+    {1, 14, kRow_I},         {35, 40, kRow_I},        {45, 47, kRow_I},
+    {53, 53, kRow_I},        {58, 58, kRow_I},        {15, 18, kRow_Channel},
+    {34, 34, kRow_Channel},  {54, 55, kRow_Channel},  {59, 59, kRow_Channel},
+    {19, 23, kRow_T},        {48, 50, kRow_T},        {24, 25, kRow_Circular},
+    {41, 41, kRow_Circular}, {44, 44, kRow_Circular}, {26, 29, kRow_Rect},
+    {31, 31, kRow_Rect},     {42, 43, kRow_Rect},     {32, 33, kRow_Angle},
+    {51, 52, kRow_Angle},    {60, 60, kRow_Angle},    {30, 30, kRow_Zero},
+    {56, 57, kRow_Zero},
+};
+
+Shear_Row Shear_Row_Of(int type_number) {
+    for (const Type_Range& t : kShear_Rows)
+        if (type_number >= t.first && type_number <= t.last) return t.row;
+    return kRow_None;
+}
+
+} // namespace
+
+int Profile_Shear_Areas(const Profile_Manager_Record* record, double* web, double* a_vy,
+                        double* a_vz) {
+    double          w = 0, vy = 0, vz = 0;
+    const Shear_Row row = record ? Shear_Row_Of(record->type_number) : kRow_None;
+    if (row != kRow_None) {
+        const double h = record->values[kM_Height], b = record->values[kM_Width];
+        const double tw = record->values[kM_Web], tf = record->values[kM_Flange];
+        const double A = record->values[kM_Area], r = record->values[kM_Radius_1];
+        switch (row) {
+        case kRow_I: // A_vz = A - 2 b t_f + (t_w + 2 r) t_f
+            w = tw * (h - 2 * tf);
+            vy = 2 * b * tf;
+            vz = A - 2 * b * tf + (tw + 2 * r) * tf;
+            break;
+        case kRow_Channel: // A_vz = A - 2 b t_f + (t_w + r) t_f
+            w = tw * (h - 2 * tf);
+            vy = 2 * b * tf;
+            vz = A - 2 * b * tf + (tw + r) * tf;
+            break;
+        case kRow_T: // A_vz = A - b t_f + (t_w + 2 r) t_f / 2
+            w = tw * (h - tf);
+            vy = b * tf;
+            vz = A - b * tf + (tw + 2 * r) * tf / 2;
+            break;
+        case kRow_Circular: // A_v = 2 A / pi
+            vy = vz = 2 * A / std::numbers::pi;
+            break;
+        case kRow_Rect: // A_vy = A b / (b + h), A_vz = A h / (b + h)
+            if (b + h > 0) {
+                vy = A * b / (b + h);
+                vz = A * h / (b + h);
+            }
+            break;
+        case kRow_Angle: // the legs: A_vy = b t_f, A_vz = h t_f
+            vy = b * tf;
+            vz = h * tf;
+            break;
+        default: break;
+        }
+    }
+    if (web) *web = w;
+    if (a_vy) *a_vy = vy;
+    if (a_vz) *a_vz = vz;
+    return row != kRow_None ? 1 : 0;
+}
+
+void Reset_Profile_Search_State() {
+    g_entry = Profile_Table_Entry{};
+}
