@@ -480,3 +480,45 @@ TEST(ProfileValues, GradeIdOfTheMaterial) {
     m.kind = 2;
     EXPECT_EQ(Material_Grade_Id(&m), -1);
 }
+
+TEST(ProfileValues, AngleToeRoundingsTakeOnePlaceForEveryValue) {
+    pf::Install_All();
+    Profil p;
+    Init_Profil(&p);
+    p.type = PROFIL_ANGLE;
+    p.h = 100;
+    p.t_w = 10;
+    p.b_fo = 80;
+    p.t_fo = 10;
+    p.rolled = 1;
+    p.r_2o = 8; // the free end of the first leg (top)
+    p.r_2u = 2; // the tip of the second leg (bottom)
+    ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    // Legs 10 x 90 at depth 45 and 80 x 10 at depth 95; the toe roundings
+    // take (1 - pi/4) r² away at 0.22337 r inside their corners.
+    const double c = 0.22337, a_o = kSpandrel * 64, a_u = kSpandrel * 4;
+    const double A = 900 + 800 - a_o - a_u;
+    const double S = 900 * 45 + 800 * 95 - a_o * (c * 8) - a_u * (90 + c * 2);
+    EXPECT_NEAR(p.A, A, 1e-9);
+    EXPECT_NEAR(p.z_s, S / A, 1e-9);
+    const double S_y = 900 * 5 + 800 * 40 - a_o * (10 - c * 8) - a_u * (80 - c * 2);
+    EXPECT_NEAR(p.y_s, -S_y / A, 1e-9);
+}
+
+TEST(ProfileValues, ColdFormedMarkIsReadInEitherCase) {
+    pf::Install_All();
+    for (const char* name : {"R 88.9 x 5.0(k)", "r 88.9 x 5.0(K)", "R88.9X5.0 (k) "}) {
+        SCOPED_TRACE(name);
+        Profil p;
+        Init_Profil(&p);
+        p.source = PROFIL_LIBRARY;
+        p.type = PROFIL_TUBE;
+        p.h = 88.9;
+        p.t_w = 5;
+        p.hot_finished = 1;
+        std::strcpy(p.name, name);
+        Profil_Pad(p.name, 40);
+        ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+        EXPECT_EQ(p.hot_finished, 0);
+    }
+}
