@@ -30,7 +30,7 @@ Profil Rolled(int type, double h, double b, double t_w, double t_f, double r, do
 
 } // namespace
 
-TEST(ProfileCatalogue, HE280A) {
+TEST(ProfileClosedForms, HE280A) {
     const Profil p = Rolled(PROFIL_H, 270, 280, 8, 13, 24, 0);
     // The catalogue rounds A to 0.1 cm².
     EXPECT_NEAR(p.A / 100, 97.3, 0.05);
@@ -40,7 +40,7 @@ TEST(ProfileCatalogue, HE280A) {
     EXPECT_NEAR(p.d_w, 196, 1e-9);
 }
 
-TEST(ProfileCatalogue, IPE300) {
+TEST(ProfileClosedForms, IPE300) {
     const Profil p = Rolled(PROFIL_I, 300, 150, 7.1, 10.7, 15, 0);
     EXPECT_NEAR(p.A / 100, 53.81, 0.01);
     EXPECT_NEAR(p.I_y / 1e4, 8356, 8356 * 0.001);
@@ -48,7 +48,7 @@ TEST(ProfileCatalogue, IPE300) {
     EXPECT_NEAR(p.d_w, 248.6, 1e-9);
 }
 
-TEST(ProfileCatalogue, EqualAngle100x100x10) {
+TEST(ProfileClosedForms, EqualAngle100x100x10) {
     const Profil p = Rolled(PROFIL_ANGLE, 100, 100, 10, 10, 12, 6);
     // Catalogue: A 19.2 cm², centroid 2.82 cm from the back of each leg.
     EXPECT_NEAR(p.A / 100, 19.2, 0.05);
@@ -59,14 +59,14 @@ TEST(ProfileCatalogue, EqualAngle100x100x10) {
     EXPECT_NEAR(p.I_yz / 1e4, -104.0, 104.0 * 0.01);
 }
 
-TEST(ProfileCatalogue, HotFinishedRHS200x100x8) {
+TEST(ProfileClosedForms, HotFinishedRHS200x100x8) {
     const Profil p = Rolled(PROFIL_RHS, 200, 100, 8, 8, 12, 8);
     EXPECT_NEAR(p.A / 100, 44.753, 0.001);
     // EN 10210-2 takes the corners' own moments, the point spandrels do not: 0.2 %.
     EXPECT_NEAR(p.I_y / 1e4, 2233.6, 2233.6 * 0.002);
 }
 
-TEST(ProfileCatalogue, CHS88_9x5) {
+TEST(ProfileClosedForms, CHS88_9x5) {
     pf::Install_All();
     Profil p;
     Init_Profil(&p);
