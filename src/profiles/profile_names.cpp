@@ -1,0 +1,238 @@
+#include "profiles/profile_names.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+struct Library_State {
+    int set_up = 0;
+    int manager_present = 0;
+};
+Library_State g_library_state;
+
+constexpr double kPi = 3.141592653589793;
+
+void Copy_Name(char* buffer, const char* text) {
+    Profil_Copy_Name(buffer, text);
+}
+
+double Table_Value(const Profile_Table_Entry* e, int i) {
+    const auto& lib = Profil_Get_Library_Services();
+    return lib.table_value ? lib.table_value(e, i) : 0.0;
+}
+
+} // namespace
+
+int Init_Profile_Library(Profil_Name_Record* record) {
+    if (!g_library_state.set_up) {
+        g_library_state.set_up = 1;
+        const auto& lib = Profil_Get_Library_Services();
+        if (lib.enable_catalox) lib.enable_catalox();
+        g_library_state.manager_present = lib.catalox_available ? lib.catalox_available() : 0;
+        const auto& solver = Profil_Get_Solver_Services();
+        if (solver.global_options_on) solver.global_options_on();
+        if (lib.enable_modeller_and_outlines) lib.enable_modeller_and_outlines();
+    }
+    if (record) {
+        record->name[0] = 0;
+        record->table_entry = nullptr;
+        record->manager_record = nullptr;
+    }
+    return g_library_state.manager_present ? 1 : 0;
+}
+
+void Reset_Profile_Library_State() {
+    g_library_state = Library_State{};
+}
+
+int Parse_Profile_Name(Profil_Name_Record* record, const char* name) {
+    if (!record || !name) return 0;
+    char text[kProfil_Name_Size];
+    Copy_Name(text, name);
+    Profil_Trim(text);
+    const auto& lib = Profil_Get_Library_Services();
+    record->table_entry = lib.find_table_record ? lib.find_table_record(text) : nullptr;
+    record->manager_record = lib.find_manager_record ? lib.find_manager_record(text) : nullptr;
+    if (record->table_entry) Copy_Name(record->name, text);
+    Profil_Pad(record->name, kProfil_Name_Size);
+    return record->table_entry ? 1 : 0;
+}
+
+void Fill_Profil_From_Library(Profil_Name_Record* record, Profil* p) {
+    if (!record || !p) return;
+    if (!record->table_entry) {
+        char own[kProfil_Name_Size];
+        Copy_Name(own, record->name);
+        Parse_Profile_Name(record, own);
+    }
+    const Profile_Table_Entry* e = record->table_entry;
+    if (!e) {
+        p->rolled = 0;
+        p->h = p->t_w = p->b_fo = p->t_fo = p->b_fu = p->t_fu = 0;
+        p->r_o = p->r_u = p->r_2o = p->r_2u = 0;
+        p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0;
+        p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0;
+        p->W_pl_y = p->W_pl_z = 0;
+        Copy_Name(p->name, "???");
+        Profil_Pad(p->name, kProfil_Name_Size);
+        return;
+    }
+    auto v = [e](int i) { return Table_Value(e, i); };
+    // Table values are in cm units.
+    p->h = 10.0 * v(0);
+    p->b_fo = p->b_fu = 10.0 * v(1);
+    p->t_w = 10.0 * v(2);
+    p->t_fo = p->t_fu = 10.0 * v(3);
+    p->rolled = 1;
+    if (v(25) < 0.001)
+        p->r_o = p->r_u = p->t_fo;
+    else
+        p->r_o = p->r_u = 10.0 * v(25);
+    p->r_2o = p->r_2u = v(26) < 0 ? 0.0 : 10.0 * v(26);
+    Copy_Name(p->name, record->name);
+    p->A = 100.0 * v(4);
+    p->y_s = -10.0 * v(7);
+    p->z_s = 10.0 * (v(0) - v(6));
+    p->I_y = 1e4 * v(9);
+    p->I_z = 1e4 * v(10);
+    p->alpha = std::atan(v(8)) * 180.0 / kPi;
+    // I_yz = -(I_1 - I_2)/2 sin(2 alpha)
+    if (std::fabs(p->alpha) > 0.01)
+        p->I_yz = -std::sin(2.0 * p->alpha * kPi / 180.0) * (v(13) - v(18)) * 5000.0;
+    else
+        p->I_yz = 0;
+    p->I_T = 1e4 * v(23);
+    p->I_w = 1e6 * v(24);
+    p->W_pl_y = 1e3 * v(16);
+    p->W_pl_z = 1e3 * v(21);
+    const auto& lib = Profil_Get_Library_Services();
+    if (record->manager_record && lib.manager_value)
+        p->y_M = 10.0 * lib.manager_value(record->manager_record, 9);
+    else
+        p->y_M = 0;
+    p->z_M = 0;
+    Profil_Pad(p->name, kProfil_Name_Size);
+}
+
+void Normalise_HE_Name(char* name) {
+    if (!name) return;
+    // Work on an upper-case copy without the blanks at both ends.
+    const size_t original = std::strlen(name);
+    size_t       lead = 0;
+    while (lead < original && name[lead] == ' ') ++lead;
+    char   copy[256];
+    size_t k0 = 0;
+    for (; k0 < sizeof copy - 1 && name[k0]; ++k0) copy[k0] = name[k0];
+    copy[k0] = 0;
+    Profil_Trim(copy);
+    Profil_Upper(copy);
+    const size_t n = std::strlen(copy);
+    if (n < 3 || copy[0] != 'H' || copy[1] != 'E') return;
+    if (copy[2] != 'A' && copy[2] != 'B' && copy[2] != 'M') return;
+    if (static_cast<unsigned char>(copy[n - 1]) >= 'A') return;
+    // "HE", then the characters below 'A' in their order, then the others.
+    char   built[256];
+    size_t k = 0;
+    built[k++] = 'H';
+    built[k++] = 'E';
+    for (size_t i = 2; i < n; ++i)
+        if (static_cast<unsigned char>(copy[i]) < 'A') built[k++] = copy[i];
+    for (size_t i = 2; i < n; ++i)
+        if (static_cast<unsigned char>(copy[i]) >= 'A') built[k++] = copy[i];
+    if (k != n) return;
+    // The normalised text goes to the start of the name; where leading blanks
+    // were stripped, the characters it leaves behind become blanks, so that
+    // no digit of the old text remains after it.
+    std::memcpy(name, built, n);
+    for (size_t i = n; i < n + lead && i < original; ++i) name[i] = ' ';
+}
+
+int Profil_Type_Of_Library_Family(const char* name, int* type) {
+    if (!name || !type) return 0;
+    const auto& lib = Profil_Get_Library_Services();
+    const int   family = lib.kind_index ? lib.kind_index(name) : -1;
+    const char* s = name;
+    while (*s == ' ') ++s;
+    const int first = std::toupper(static_cast<unsigned char>(*s));
+    int       chosen = 0;
+    int       fits = 0;
+    switch (family) {
+    case 0:
+        chosen = first == 'H' ? 5 : first == 'D' ? 7 : first == 'S' ? 10 : first == 'W' ? 13 : 4;
+        fits = *type == 4 || *type == 5 || *type == 7 || *type == 10 || *type == 13;
+        break;
+    case 1:
+        chosen = 8;
+        fits = *type == 8;
+        break;
+    case 2:
+        chosen = first == 'C' ? 6 : 12;
+        fits = *type == 6 || *type == 12;
+        break;
+    case 3:
+        chosen = first == 'T' ? 11 : 15;
+        fits = *type == 11 || *type == 15;
+        break;
+    case 4:
+        chosen = 3;
+        fits = *type == 3;
+        break;
+    case 5:
+        chosen = 14;
+        fits = *type == 14;
+        break;
+    case 6:
+        chosen = 9;
+        fits = *type == 9;
+        break;
+    default: return 0;
+    }
+    if (*type == 0) {
+        *type = chosen;
+        return 1;
+    }
+    return fits ? 1 : 0;
+}
+
+int Profil_Type_Matches(int group, int type) {
+    int representative = type;
+    switch (type) {
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13: representative = 4; break;
+    case 6:
+    case 12: representative = 12; break;
+    case 8:
+    case 9: representative = 9; break;
+    case 11:
+    case 15: representative = 11; break;
+    default: break;
+    }
+    return representative == group ? 1 : 0;
+}
+
+void Equalise_Profil_Dims(Profil* p) {
+    if (!p || p->source != PROFIL_PARAMETRISED || p->type < 0 || p->type > 17) return;
+    const bool i_family = Profil_Type_Matches(4, p->type);
+    if (i_family || p->type == PROFIL_BOX) {
+        p->b_fu = p->b_fo;
+        p->t_fu = p->t_fo;
+    }
+    if (i_family) {
+        if (p->rolled) {
+            p->r_u = p->r_o;
+            p->r_2u = p->r_2o;
+        } else {
+            p->a_u = p->a_o;
+        }
+    }
+    if (p->type == PROFIL_ANGLE || p->type == PROFIL_TRAPEZ) {
+        p->t_fo = p->t_w;
+        p->t_fu = p->t_w;
+        if (p->type == PROFIL_ANGLE && p->rolled) p->r_2u = p->r_2o;
+    }
+}

@@ -1,0 +1,176 @@
+#include "profiles/profil.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <numbers>
+#include <string>
+
+#include "base/alloc.h"
+#include "profile_fixture.h"
+#include "profiles/profile_values.h"
+
+namespace pf = profile_fixture;
+
+namespace {
+
+std::string Blanks(int n) {
+    return std::string(static_cast<size_t>(n), ' ');
+}
+
+} // namespace
+
+TEST(ProfilRecord, InitGivesBlankNameTypeZeroAndNothingToCompute) {
+    Profil_Reset_Services();
+    Profil p;
+    p.h = 5;
+    p.type = 4;
+    Init_Profil(&p);
+    EXPECT_EQ(std::string(p.name), Blanks(39));
+    EXPECT_EQ(p.type, 0);
+    EXPECT_EQ(p.source, 0);
+    EXPECT_EQ(p.h, 0.0);
+    EXPECT_EQ(p.nodes, nullptr);
+    EXPECT_EQ(p.import, nullptr);
+    EXPECT_NEAR(p.grade.E, 210000.0, 1e-9); // steel defaults
+    EXPECT_NEAR(p.grade.beta_w, 0.8, 1e-12);
+    // Type 0: no error, nothing computed, even with no services at all.
+    EXPECT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    EXPECT_EQ(p.A, 0.0);
+    Init_Profil(nullptr); // ignored
+}
+
+TEST(ProfilRecord, TypeNamesArePaddedToTenCharacters) {
+    for (int i = 0; i < kProfil_Type_Count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::strlen(Profil_Type_Names[i]), 10u);
+    }
+    EXPECT_STREQ(Profil_Type_Names[5], "H-Profil  ");
+    // The half I begins with the one-byte CP850 sign for one half.
+    EXPECT_EQ(static_cast<unsigned char>(Profil_Type_Names[15][0]), 0xABu);
+    EXPECT_STREQ(Profil_Type_Names[15] + 1, "I-Profil ");
+}
+
+TEST(ProfilRecord, UnknownLibraryNameGivesOneQuestionMarksAndZeros) {
+    pf::Install_All();
+    Profil p;
+    Init_Profil(&p);
+    EXPECT_EQ(Init_Profil_By_Name(&p, "XYZ123"), 1);
+    EXPECT_EQ(p.source, PROFIL_LIBRARY);
+    EXPECT_EQ(std::string(p.name), "???" + Blanks(36));
+    EXPECT_EQ(p.h, 0.0);
+    EXPECT_EQ(p.t_w, 0.0);
+    EXPECT_EQ(p.b_fo, 0.0);
+    EXPECT_EQ(p.A, 0.0);
+    EXPECT_EQ(p.I_y, 0.0);
+    EXPECT_EQ(Init_Profil_By_Name(nullptr, "HE280A"), 1);
+}
+
+TEST(ProfilRecord, NameOfTheHFamilyGivesTypeFiveAndKeepsTheGrade) {
+    pf::Install_All();
+    Profil p;
+    Init_Profil(&p);
+    p.grade.grade = 7;
+    ASSERT_EQ(Init_Profil_By_Name(&p, "HE280A"), 0);
+    EXPECT_EQ(p.type, PROFIL_H);
+    EXPECT_EQ(p.source, PROFIL_LIBRARY);
+    EXPECT_EQ(std::string(p.name), "HE280A" + Blanks(33));
+    EXPECT_EQ(p.grade.grade, 7);
+    EXPECT_NEAR(p.h, 270.0, 1e-9);
+    EXPECT_NEAR(p.t_fo, 13.0, 1e-9);
+    EXPECT_NEAR(p.r_o, 24.0, 1e-9);
+    // The values are those computed from the library's dimensions:
+    // A = 2 b t_f + (h - 2 t_f) t_w + 4 (1 - pi/4) r².
+    EXPECT_NEAR(p.A, 2 * 280 * 13 + 244 * 8 + 4 * (1 - std::numbers::pi / 4) * 24 * 24, 1e-6);
+}
+
+TEST(ProfilRecord, DefaultProfileComesFromTheLibrary) {
+    pf::Install_All();
+    Profil p;
+    Init_Default_Profil_HE280A(&p);
+    EXPECT_EQ(p.source, PROFIL_LIBRARY);
+    EXPECT_EQ(p.type, PROFIL_H);
+    EXPECT_STREQ(p.name, "HE280A"); // trimmed
+    EXPECT_NEAR(p.b_fo, 280.0, 1e-9);
+    EXPECT_GT(p.A, 9700.0);
+    EXPECT_NEAR(pf::g_checked_thickness, 13.0, 1e-9); // grade checked for the flange
+}
+
+namespace {
+
+// The first name the table was asked for (an unknown name is asked again
+// from the empty record).
+std::string                g_asked;
+const Profile_Table_Entry* Record_Name(const char* name) {
+    if (g_asked.empty()) g_asked = name;
+    return nullptr;
+}
+int With_Manager() {
+    return 1;
+}
+
+} // namespace
+
+TEST(ProfilRecord, DefaultAngleNamesDependOnTheProfileManager) {
+    pf::Install_All();
+    Profil_Library_Services lib = Profil_Get_Library_Services();
+    lib.find_table_record = Record_Name;
+    Profil_Set_Library_Services(&lib);
+    Profil p;
+    g_asked.clear();
+    Init_Default_Profil_L120x10(&p);
+    EXPECT_EQ(g_asked, "L120X10");
+
+    lib.catalox_available = With_Manager;
+    Profil_Set_Library_Services(&lib);
+    Reset_Profile_Library_State();
+    g_asked.clear();
+    Init_Default_Profil_L120x10(&p);
+    EXPECT_EQ(g_asked, "L 120 X 10");
+    EXPECT_EQ(p.manager_present, 1);
+    g_asked.clear();
+    Init_Default_Profil_L150x100x10(&p);
+    EXPECT_EQ(g_asked, "L 150 X 100 X 10");
+}
+
+TEST(ProfilRecord, DefaultFlatBarNeedsNoLibrary) {
+    pf::Install_All();
+    Profil p;
+    Init_Default_Profil_Flat100x10(&p);
+    EXPECT_EQ(p.type, PROFIL_FLAT);
+    EXPECT_NEAR(p.A, 1000.0, 1e-9);
+    EXPECT_STREQ(p.name, "");
+}
+
+namespace {
+
+int  g_uses = 0;
+void Count_Uses(Imported_Section*, int delta) {
+    g_uses += delta;
+}
+
+} // namespace
+
+TEST(ProfilRecord, ReleaseFreesTheArraysAndGivesTheImportBack) {
+    Profil_Reset_Services();
+    Profil_Shell_Services s;
+    s.import_add_ref = Count_Uses;
+    Profil_Set_Shell_Services(&s);
+    Profil p;
+    Init_Profil(&p);
+    p.node_count = 2;
+    p.nodes =
+        static_cast<Profil_Node*>(Mem_Calloc(__FILE__, __LINE__, "t", 2, sizeof(Profil_Node)));
+    p.line_count = 1;
+    p.lines =
+        static_cast<Profil_Line*>(Mem_Calloc(__FILE__, __LINE__, "t", 1, sizeof(Profil_Line)));
+    int token = 0;
+    p.import = reinterpret_cast<Imported_Section*>(&token);
+    g_uses = 1;
+    Release_Profil(&p);
+    EXPECT_EQ(p.nodes, nullptr);
+    EXPECT_EQ(p.lines, nullptr);
+    EXPECT_EQ(p.node_count, 0);
+    EXPECT_EQ(p.import, nullptr);
+    EXPECT_EQ(g_uses, 0);
+}
