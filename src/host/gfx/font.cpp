@@ -555,3 +555,46 @@ void pxGBTt(int x, int y, const char* text, int len, int code) {
         }
     }
 }
+
+namespace {
+
+// Swaps the scalable settings in for the length of a call.
+struct Scalable_Settings {
+    double angle, expansion, spacing, height;
+    explicit Scalable_Settings(double h, double e, double s, double a) {
+        Font_System& fs = Fonts();
+        angle = fs.angle;
+        expansion = fs.expansion;
+        spacing = fs.spacing;
+        height = fs.height;
+        fs.angle = a;
+        fs.expansion = e > 0 ? e : 1;
+        fs.spacing = s;
+        fs.height = h > 0 ? h : 12;
+    }
+    ~Scalable_Settings() {
+        Font_System& fs = Fonts();
+        fs.angle = angle;
+        fs.expansion = expansion;
+        fs.spacing = spacing;
+        fs.height = height;
+    }
+};
+
+} // namespace
+
+void Draw_Scalable_Text(int x, int y, const char* text, int len, int code, double height,
+                        double expansion, double spacing, double angle) {
+    Scalable_Settings keep(height, expansion, spacing, angle);
+    pxGBTt(x, y, text, len, code);
+}
+
+int Measure_Scalable_Text(const char* text, int len, double height, double expansion,
+                          double spacing, int* ascent, int* descent) {
+    Scalable_Settings keep(height, expansion, spacing, 0);
+    int               box[4];
+    int               w = pxQGTX(text, len, box);
+    if (ascent) *ascent = -box[1];
+    if (descent) *descent = box[3];
+    return w;
+}

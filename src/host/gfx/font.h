@@ -75,3 +75,11 @@ void pxGBTt(int x, int y, const char* text, int len, int code);
 // Box of the scalable text before the turn, as pxQTxX gives it; returns the
 // width.
 int pxQGTX(const char* text, int len, int* box);
+
+// Ours: scalable text with its own height, expansion, spacing and turn
+// (radians), leaving the settings of pxChH, pxExpF, pxSpac and pxOrnt alone.
+void Draw_Scalable_Text(int x, int y, const char* text, int len, int code, double height,
+                        double expansion, double spacing, double angle);
+// Ours: the width of such a text; ascent and descent (when not null) of its box.
+int Measure_Scalable_Text(const char* text, int len, double height, double expansion,
+                          double spacing, int* ascent, int* descent);
