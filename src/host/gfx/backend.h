@@ -8,13 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // One input event as a backend delivers it.
 struct Raw_Event {
     enum Kind {
         None,
         Motion,      // the pointer moved to (x, y)
-        Button_Down, // button 1 left, 2 right, at (x, y)
+        Button_Down, // button 1 left, 2 right, with the pointer at (x, y)
         Button_Up,
         Wheel,      // amount steps, positive up
         Key,        // key code of the host's key queue
@@ -48,6 +49,9 @@ public:
     // Waits at most timeout_ms (negative: without limit, 0: only what is
     // queued) for the next input event; false when none came in time.
     virtual bool Next_Event(Raw_Event& e, int timeout_ms) = 0;
+    // Moves the keys typed so far into keys, leaving every other event
+    // queued (headless: nothing arrives before the next wait).
+    virtual void Take_Keys(std::vector<int>& keys) = 0;
     // Lets ms milliseconds pass; events arriving meanwhile stay queued.
     virtual void Sleep(int ms) = 0;
     // Monotonic milliseconds: wall time for a window, script time headless.

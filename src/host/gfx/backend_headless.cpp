@@ -15,14 +15,18 @@ public:
     Headless_Backend(std::vector<Script_Item> items, std::function<void(const std::string&)> shot)
         : items_(items.begin(), items.end()), shot_(std::move(shot)) {}
 
-    bool    Headless() const override { return true; }
-    void    Present(const uint32_t*, int, int) override {}
-    void    Set_Title(const std::string&) override {}
-    void    Set_Cursor(int) override {}
-    void    Show_Cursor(bool) override {}
-    void    Warp_Mouse(int, int) override {}
+    bool Headless() const override { return true; }
+    void Present(const uint32_t*, int, int) override {}
+    void Set_Title(const std::string&) override {}
+    void Set_Cursor(int) override {}
+    void Show_Cursor(bool) override {}
+    void Warp_Mouse(int x, int y) override {
+        x_ = x;
+        y_ = y;
+    }
     void    Confine_Mouse(bool, int, int, int, int) override {}
     bool    Ctrl_Held() override { return false; }
+    void    Take_Keys(std::vector<int>&) override {}
     int64_t Now_Ms() override { return clock_; }
 
     bool Next_Event(Raw_Event& e, int timeout_ms) override {
@@ -61,8 +65,8 @@ public:
             switch (it.kind) {
             case Script_Item::Move:
                 e.kind = Raw_Event::Motion;
-                e.x = it.x;
-                e.y = it.y;
+                x_ = it.x;
+                y_ = it.y;
                 break;
             case Script_Item::Down: e.kind = Raw_Event::Button_Down; break;
             case Script_Item::Up: e.kind = Raw_Event::Button_Up; break;
@@ -79,6 +83,8 @@ public:
             default: break;
             }
             e.button = it.button;
+            e.x = x_;
+            e.y = y_;
             items_.pop_front();
             return true;
         }
@@ -101,6 +107,7 @@ private:
     std::deque<Script_Item>                 items_;
     std::function<void(const std::string&)> shot_;
     int64_t                                 clock_ = 0;
+    int                                     x_ = 0, y_ = 0; // where the pointer is
 };
 
 } // namespace

@@ -96,6 +96,25 @@ public:
         SDL_SetWindowMouseRect(window_, &r);
     }
 
+    void Take_Keys(std::vector<int>& keys) override {
+        SDL_PumpEvents();
+        SDL_Event ev[32];
+        int       n;
+        while ((n = SDL_PeepEvents(ev, 32, SDL_GETEVENT, SDL_KEYDOWN, SDL_TEXTINPUT)) > 0) {
+            for (int i = 0; i < n; ++i) Translate(ev[i]);
+        }
+        // Keys translated now, and any left over from before, in order.
+        std::deque<Raw_Event> rest;
+        for (const Raw_Event& e : pending_) {
+            if (e.kind == Raw_Event::Key) {
+                keys.push_back(e.key);
+            } else {
+                rest.push_back(e);
+            }
+        }
+        pending_.swap(rest);
+    }
+
     bool Ctrl_Held() override { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 
     int64_t Now_Ms() override { return static_cast<int64_t>(SDL_GetTicks64()); }
