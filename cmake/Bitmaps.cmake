@@ -10,6 +10,11 @@ target_compile_features(ec3_make_bitmaps PRIVATE cxx_std_20)
 # The pictures' texts are CP850 bytes like every text of the program.
 target_compile_options(ec3_make_bitmaps PRIVATE -finput-charset=UTF-8 -fexec-charset=CP850)
 target_link_libraries(ec3_make_bitmaps PRIVATE host)
+if(EC3_SANITIZE)
+    # The host library it links is instrumented; wherever this file is included.
+    target_compile_options(ec3_make_bitmaps PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    target_link_options(ec3_make_bitmaps PRIVATE -fsanitize=address,undefined)
+endif()
 
 file(GLOB EC3_BITMAP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/bitmaps/*.txt)
 add_custom_command(
