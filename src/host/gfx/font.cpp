@@ -210,15 +210,15 @@ const Glyph& Glyph_Of(Raster_Font& font, unsigned char byte) {
 // The font of an id, loaded and measured; null without font files.
 Raster_Font* Font_Of(int id) {
     if (!Load_Faces()) return nullptr;
-    Font_Spec spec = Spec_Of(id);
-    int       key = spec.face * 1000 + spec.px + (spec.bold ? 100000 : 0);
+    Font_Spec want = Spec_Of(id);
+    int       key = want.face * 1000 + want.px + (want.bold ? 100000 : 0);
     auto&     slot = Fonts().fonts[key];
     if (!slot) {
         slot = std::make_unique<Raster_Font>();
-        slot->face = spec.face;
-        slot->px = spec.px;
-        slot->cell = spec.cell;
-        slot->bold = spec.bold;
+        slot->face = want.face;
+        slot->px = want.px;
+        slot->cell = want.cell;
+        slot->bold = want.bold;
     }
     Raster_Font& f = *slot;
     if (!f.measured) {
@@ -405,6 +405,7 @@ Text_Image Scalable_Image(const char* text, size_t n, int& ascent, int& descent)
         pieces.push_back(std::move(p));
     }
     FT_Set_Transform(face, nullptr, nullptr);
+    // The width is the advance without the spacing after the last sign.
     img.w = std::max(static_cast<int>(std::lround(pen - fs.spacing * px)), right);
     img.top = std::max(top, ascent);
     img.bottom = std::max(bottom, descent);
@@ -423,8 +424,6 @@ Text_Image Scalable_Image(const char* text, size_t n, int& ascent, int& descent)
             }
         }
     }
-    // The text's width is its advance, without the spacing after the last sign.
-    img.w = std::max(img.w, 1);
     return img;
 }
 

@@ -118,7 +118,18 @@ void pxRect(int x1, int y1, int x2, int y2) {
     y1 = std::max(y1, p.vy1);
     x2 = std::min(x2, p.vx2);
     y2 = std::min(y2, p.vy2);
-    uint32_t rgb = Colour_Rgb(p.fg);
+    uint32_t  rgb = Colour_Rgb(p.fg);
+    uint32_t* screen = Screen_Pixels();
+    if (!screen || x2 < x1 || y2 < y1) return;
+    if (p.raster_op != PX_OP_XOR) {
+        // Whole rows at a time: the page backgrounds are full-screen rectangles.
+        for (int y = y1; y <= y2; ++y) {
+            uint32_t* row = screen + static_cast<size_t>(y) * NPIXEL_X;
+            std::fill(row + x1, row + x2 + 1, rgb);
+        }
+        Screen_Mark_Changed();
+        return;
+    }
     for (int y = y1; y <= y2; ++y) {
         for (int x = x1; x <= x2; ++x) Raster_Put(x, y, rgb);
     }
