@@ -1,0 +1,160 @@
+// The pictures that tools/make_bitmaps.cpp draws at build time have the
+// cells and sizes their callers cut from them.
+
+#include "headless_screen.h"
+#include "host/gfx/bitmap.h"
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#ifdef EC3_BITMAPS_DIR
+
+namespace {
+
+Host_Image Load(const char* name) {
+    Host_Image  img;
+    std::string why;
+    std::string path = std::string(EC3_BITMAPS_DIR) + "/" + name;
+    EXPECT_EQ(Read_Bmp(path.c_str(), img, &why), 0) << path << ": " << why;
+    return img;
+}
+
+const int      kCellX[8] = {1, 44, 87, 130, 173, 216, 259, 302};
+const int      kCellY[4] = {51, 89, 127, 165}; // normal, hover, disabled, pressed
+const uint32_t kBarKey = 0xC0C0C0, kLogoKey = 0xDBD5CB;
+
+// The pixels of one 42 x 37 cell.
+std::vector<uint32_t> Cell(const Host_Image& img, int x, int y) {
+    std::vector<uint32_t> px;
+    for (int j = 0; j < 37; ++j) {
+        for (int i = 0; i < 42; ++i) px.push_back(img.At(x + i, y + j));
+    }
+    return px;
+}
+
+} // namespace
+
+TEST(GeneratedPictures, ButtonStripHasTheCellsOfTheBar) {
+    Host_Image img = Load("Buttons.bmp");
+    ASSERT_GE(img.w, 552);
+    ASSERT_GE(img.h, 165 + 37);
+    std::set<std::vector<uint32_t>> different;
+    for (int b = 0; b < 8; ++b) {
+        for (int r = 0; r < 4; ++r) {
+            SCOPED_TRACE(testing::Message() << "cell x " << kCellX[b] << " y " << kCellY[r]);
+            int x = kCellX[b], y = kCellY[r];
+            // The corners stay transparent, the face has no transparent hole.
+            EXPECT_EQ(img.At(x, y), kBarKey);
+            EXPECT_EQ(img.At(x + 41, y + 36), kBarKey);
+            for (int j = 1; j < 36; ++j) {
+                for (int i = 1; i < 41; ++i)
+                    ASSERT_NE(img.At(x + i, y + j), kBarKey) << i << "," << j;
+            }
+            // The face reaches the cell's edges, and cells do not touch.
+            EXPECT_NE(img.At(x + 20, y), kBarKey);
+            EXPECT_NE(img.At(x, y + 18), kBarKey);
+            EXPECT_NE(img.At(x + 41, y + 18), kBarKey);
+            EXPECT_EQ(img.At(x - 1, y + 18), kBarKey);
+            EXPECT_EQ(img.At(x + 42, y + 18), kBarKey);
+            different.insert(Cell(img, x, y));
+        }
+    }
+    EXPECT_EQ(different.size(), 32u); // every button in every state looks different
+    // The logo strip: its own background in the top 552 x 48, then the grey.
+    int logo_background = 0, logo_ink = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 552; ++x) {
+            uint32_t c = img.At(x, y);
+            EXPECT_NE(c, kBarKey);
+            (c == kLogoKey ? logo_background : logo_ink)++;
+        }
+    }
+    EXPECT_GT(logo_background, 552 * 48 / 2);
+    EXPECT_GT(logo_ink, 500);
+    for (int x = 0; x < 552; ++x) EXPECT_EQ(img.At(x, 49), kBarKey);
+}
+
+struct Size_Case {
+    const char* name;
+    int         w, h;
+};
+// Sizes of whole pictures, or the least size when a strip is cut from them.
+const Size_Case kSizes[] = {
+    {"act_but.bmp", 14, 14},
+    {"updown_but.bmp", 16, 18},
+    {"work_but.bmp", 16, 18},
+    {"expl_but.bmp", 18, 18},
+    {"DorZT.bmp", 56, 15},
+    {"UComment.bmp", 62, 66},
+    {"EC3_schweisslasten.bmp", 890, 65},
+    {"EC3_schweisslasten_1.bmp", 890, 65},
+    {"EC3_schweisslasten_2.bmp", 890, 65},
+    {"EC3_schweisslasten_3.bmp", 890, 65},
+    {"EC3_schweisslasten_pic.bmp", 370, 370},
+    {"Glory3.bmp", 4 * 36, 72 + 36},
+    {"DorGrImportButton.bmp", 4 * 51, 76 + 36},
+    {"bmp_t/but_options.bmp", 4 * 50, 24},
+    {"Anima1.bmp", 18 * 63, 63},
+    {"Anima2.bmp", 1 + 12 * 85, 86},
+    {"animsandclock.bmp", 12 * 31, 61},
+    {"NAD/EuroFlags.bmp", 26, 20 * 19},
+};
+
+TEST(GeneratedPictures, PicturesHaveTheSizesTheirCallersUse) {
+    for (const Size_Case& s : kSizes) {
+        SCOPED_TRACE(s.name);
+        Host_Image img = Load(s.name);
+        EXPECT_EQ(img.w, s.w);
+        EXPECT_EQ(img.h, s.h);
+    }
+    Host_Image manager = Load("bmp_t/Prof_ManagerS.bmp");
+    EXPECT_EQ(manager.h, 48);
+    Host_Image nad = Load("NAD/Buttons.bmp");
+    EXPECT_GE(nad.w, 4 * 42);
+    EXPECT_GE(nad.h, 598 + 41);
+}
+
+using GeneratedPicturesOnScreen = HeadlessScreen;
+
+TEST_F(GeneratedPicturesOnScreen, LogoAndBarCellsDrawThroughTheHostCalls) {
+    std::string bitmaps = EC3_BITMAPS_DIR;
+    std::string exec = bitmaps.substr(0, bitmaps.rfind('/'));
+    setenv("EXEC", exec.c_str(), 1);
+    unsetenv("DATA");
+    unsetenv("EC3_PRIVAT_DATAPATH");
+    Picture_Cache_Clear();
+    // The background and the logo as the start-up draws them.
+    pxFgc(GetKWSColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    uint32_t sheet = Colour_Rgb(GetKWSColor(-1));
+    ASSERT_EQ(pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219,
+                                          213, 203),
+              0);
+    Host_Image img = Load("Buttons.bmp");
+    for (int y = 0; y < NPIXEL_Y; ++y) {
+        for (int x = 0; x < NPIXEL_X; ++x) {
+            bool     in_logo = x >= 6 && x <= 557 && y >= 7 && y <= 54;
+            uint32_t src = in_logo ? img.At(x - 6, y - 7) : 0;
+            uint32_t want = in_logo && src != kLogoKey ? src : sheet;
+            ASSERT_EQ(Screen_Pixel(x, y), want) << x << "," << y;
+        }
+    }
+    // The "sichern" button in its normal picture at the bar's place.
+    int bx = NPIXEL_X - 356 + 225, by = 3 + 6;
+    ASSERT_EQ(pxDrawPartialTransparentDIB("Buttons.bmp", 87, 51, 87 + 41, 51 + 36, bx, by, bx + 41,
+                                          by + 36, 201, -1, 192, 192, 192),
+              0);
+    EXPECT_EQ(Screen_Pixel(bx, by), sheet); // a transparent corner
+    EXPECT_EQ(Screen_Pixel(bx + 21, by + 18), img.At(87 + 21, 51 + 18));
+    EXPECT_EQ(Screen_Pixel(bx + 42, by + 18), sheet);
+}
+
+#else
+
+TEST(GeneratedPictures, NeedTheBuildStepOfTheBitmaps) {
+    GTEST_SKIP() << "the pictures are drawn by cmake/Bitmaps.cmake, which this build does not "
+                    "include; the tests of the generated pictures did not run";
+}
+
+#endif

@@ -1,0 +1,772 @@
+// Draws the program's pictures (the button strip with the logo, picture
+// buttons, flags, column heads, animations) with the host layer's own px
+// calls on a headless screen and writes them as 24-bit BMP files. The small
+// pictures come from the text pictures in the source folder; the others are
+// drawn by the code below, with the cell geometry their callers cut from
+// them.
+//
+// Usage: ec3_make_bitmaps SOURCE_DIR OUTPUT_DIR
+// Exit code 0 when every picture was written.
+
+#include "host/gfx/colour.h"
+#include "host/gfx/font.h"
+#include "host/gfx/px.h"
+#include "host/gfx/screen.h"
+
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string g_out;
+int         g_failures = 0;
+
+int Rgb(int r, int g, int b) {
+    return Nearest_RGB_Color(r, g, b);
+}
+
+void Make_Dir(const std::string& path) {
+    mkdir(path.c_str(), 0755);
+}
+
+// Writes the screen rectangle (0, 0)-(w-1, h-1) as a 24-bit bottom-up BMP.
+void Write_Bmp(const std::string& name, int w, int h) {
+    std::string                path = g_out + "/" + name;
+    size_t                     stride = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+    size_t                     size = 54 + stride * h;
+    std::vector<unsigned char> d(size, 0);
+    auto                       put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) d[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    put32(2, static_cast<uint32_t>(size));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(w));
+    put32(22, static_cast<uint32_t>(h));
+    d[26] = 1;
+    d[28] = 24;
+    put32(34, static_cast<uint32_t>(stride * h));
+    for (int y = 0; y < h; ++y) {
+        unsigned char* row = &d[54 + stride * (h - 1 - y)];
+        for (int x = 0; x < w; ++x) {
+            uint32_t c = Screen_Pixel(x, y);
+            row[3 * x] = static_cast<unsigned char>(c);
+            row[3 * x + 1] = static_cast<unsigned char>(c >> 8);
+            row[3 * x + 2] = static_cast<unsigned char>(c >> 16);
+        }
+    }
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f || fwrite(d.data(), 1, d.size(), f) != d.size()) {
+        fprintf(stderr, "make_bitmaps: cannot write %s\n", path.c_str());
+        ++g_failures;
+    }
+    if (f) fclose(f);
+}
+
+// Starts a picture of w x h pixels on the background colour.
+void Canvas(int w, int h, int background) {
+    pxView(0, 0, w - 1, h - 1);
+    pxSBop(0);
+    pxSLn(0);
+    pxFgc(background);
+    pxRect(0, 0, w - 1, h - 1);
+}
+
+// Pixels inside the rectangle that came out in the transparent colour (a
+// blend of anti-aliased edges can land on it) are moved off it.
+void Keep_Off_Key(int x1, int y1, int x2, int y2, uint32_t key) {
+    uint32_t* p = Screen_Pixels();
+    for (int y = y1; y <= y2; ++y) {
+        for (int x = x1; x <= x2; ++x) {
+            uint32_t& c = p[static_cast<size_t>(y) * NPIXEL_X + x];
+            if (c == key) c = key ^ 0x010101;
+        }
+    }
+}
+
+// --- Text pictures -------------------------------------------------------
+
+bool Draw_Text_Pictures(const std::string& path) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        fprintf(stderr, "make_bitmaps: cannot read %s\n", path.c_str());
+        return false;
+    }
+    std::string text;
+    char        buf[4096];
+    size_t      n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+    std::map<char, int> colours;
+    std::istringstream  in(text);
+    std::string         line;
+    int                 number = 0;
+    auto                fail = [&](const std::string& why) {
+        fprintf(stderr, "%s: line %d: %s\n", path.c_str(), number, why.c_str());
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string        cmd;
+        if (!(words >> cmd) || cmd[0] == '#') continue;
+        if (cmd == "colour") {
+            std::string c;
+            int         r, g, b;
+            if (!(words >> c >> r >> g >> b) || c.size() != 1) return fail("colour C R G B");
+            colours[c[0]] = Rgb(r, g, b);
+        } else if (cmd == "picture") {
+            std::string name;
+            int         w, h;
+            if (!(words >> name >> w >> h) || w <= 0 || h <= 0 || w > 512 || h > 512)
+                return fail("picture NAME W H");
+            Canvas(w, h, Rgb(255, 255, 255));
+            for (int y = 0; y < h; ++y) {
+                ++number;
+                if (!std::getline(in, line)) return fail("the picture ends early");
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (static_cast<int>(line.size()) != w) return fail("a row is not W characters");
+                for (int x = 0; x < w; ++x) {
+                    auto it = colours.find(line[x]);
+                    if (it == colours.end()) return fail(std::string("no colour for ") + line[x]);
+                    pxFgc(it->second);
+                    pxDot(x, y);
+                }
+            }
+            ++number;
+            if (!std::getline(in, line) || line.rfind("end", 0) != 0) return fail("'end' missing");
+            Write_Bmp(name, w, h);
+        } else {
+            return fail("unknown word " + cmd);
+        }
+    }
+    return true;
+}
+
+// --- Buttons -------------------------------------------------------------
+
+enum Button_State { DISABLED, NORMAL, HOVER, PRESSED };
+
+// Ink of an icon: the colour, or its grey for a disabled button.
+int Ink(int r, int g, int b, bool grey) {
+    if (!grey) return Rgb(r, g, b);
+    int v = (r * 30 + g * 59 + b * 11) / 100;
+    v = 150 + v / 4;
+    return Rgb(v, v, v + 2);
+}
+
+// A rounded button face filling the cell (x, y, w, h) but its corners.
+void Button_Face(int x, int y, int w, int h, Button_State s) {
+    int x2 = x + w - 1, y2 = y + h - 1;
+    int face = s == HOVER     ? Rgb(238, 243, 253)
+               : s == PRESSED ? Rgb(206, 204, 198)
+                              : Rgb(228, 226, 220);
+    pxFgc(face);
+    pxRect(x + 1, y + 1, x2 - 1, y2 - 1);
+    int light = Rgb(255, 255, 255), dark = Rgb(120, 118, 112), edge = Rgb(70, 70, 70);
+    if (s == HOVER) edge = Rgb(50, 100, 200);
+    if (s == DISABLED) edge = Rgb(150, 150, 150);
+    // Outline without the corner pixels.
+    pxFgc(edge);
+    pxLine(x + 1, y, x2 - 1, y);
+    pxLine(x + 1, y2, x2 - 1, y2);
+    pxLine(x, y + 1, x, y2 - 1);
+    pxLine(x2, y + 1, x2, y2 - 1);
+    bool sunken = s == PRESSED;
+    pxFgc(sunken ? dark : light);
+    pxLine(x + 1, y + 1, x2 - 2, y + 1);
+    pxLine(x + 1, y + 1, x + 1, y2 - 2);
+    pxFgc(sunken ? light : dark);
+    pxLine(x + 2, y2 - 1, x2 - 1, y2 - 1);
+    pxLine(x2 - 1, y + 2, x2 - 1, y2 - 1);
+}
+
+using Icon = std::function<void(int cx, int cy, bool grey)>;
+
+void Button(int x, int y, int w, int h, Button_State s, const Icon& icon, uint32_t key) {
+    Button_Face(x, y, w, h, s);
+    int off = s == PRESSED ? 1 : 0;
+    pxView(x + 2, y + 2, x + w - 3, y + h - 3);
+    icon(x + w / 2 + off, y + h / 2 + off, s == DISABLED);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Keep_Off_Key(x + 1, y + 1, x + w - 2, y + h - 2, key);
+}
+
+// A strip of the four frames of a picture button: disabled, normal, hover,
+// pressed, side by side.
+void Button_Strip(int x, int y, int w, int h, const Icon& icon, uint32_t key) {
+    const Button_State order[4] = {DISABLED, NORMAL, HOVER, PRESSED};
+    for (int i = 0; i < 4; ++i) Button(x + i * w, y, w, h, order[i], icon, key);
+}
+
+void Text_At(int x, int y, int font, int colour, const char* s, int code = -1) {
+    pxSFnt(font);
+    pxFgc(colour);
+    if (code < 0) {
+        pxText(x, y, s, -1);
+    } else {
+        pxBTxt(x, y, x, y, s, -1, code);
+    }
+}
+
+// The icons of the button bar, about 26 x 24 pixels around (cx, cy).
+void Icon_Print(int cx, int cy, bool grey) {
+    pxFgc(Ink(255, 255, 255, grey));
+    pxRect(cx - 7, cy - 11, cx + 7, cy - 2);
+    pxFgc(Ink(60, 60, 60, grey));
+    pxLine(cx - 7, cy - 11, cx + 7, cy - 11);
+    pxLine(cx - 7, cy - 11, cx - 7, cy - 3);
+    pxLine(cx + 7, cy - 11, cx + 7, cy - 3);
+    for (int k = 0; k < 3; ++k) pxLine(cx - 5, cy - 9 + 2 * k, cx + 4, cy - 9 + 2 * k);
+    pxFgc(Ink(90, 90, 100, grey));
+    pxRect(cx - 12, cy - 3, cx + 12, cy + 6);
+    pxFgc(Ink(150, 150, 160, grey));
+    pxRect(cx - 11, cy - 2, cx + 11, cy + 1);
+    pxFgc(Ink(0, 190, 60, grey));
+    pxRect(cx + 8, cy + 3, cx + 10, cy + 4);
+    pxFgc(Ink(255, 255, 255, grey));
+    pxRect(cx - 8, cy + 6, cx + 8, cy + 11);
+    pxFgc(Ink(60, 60, 60, grey));
+    pxLine(cx - 8, cy + 11, cx + 8, cy + 11);
+}
+
+void Icon_Plot(int cx, int cy, bool grey) {
+    pxFgc(Ink(255, 255, 255, grey));
+    pxRect(cx - 11, cy - 10, cx + 11, cy + 10);
+    pxFgc(Ink(60, 60, 60, grey));
+    pxLine(cx - 11, cy - 10, cx + 11, cy - 10);
+    pxLine(cx - 11, cy + 10, cx + 11, cy + 10);
+    pxLine(cx - 11, cy - 10, cx - 11, cy + 10);
+    pxLine(cx + 11, cy - 10, cx + 11, cy + 10);
+    pxFgc(Ink(200, 30, 30, grey));
+    const int xs[] = {cx - 9, cx - 5, cx - 1, cx + 3, cx + 7};
+    const int ys[] = {cy + 6, cy - 1, cy + 3, cy - 5, cy + 1};
+    for (int i = 0; i + 1 < 5; ++i) pxTkLn(xs[i], ys[i], xs[i + 1], ys[i + 1], 2);
+    pxFgc(Ink(40, 80, 180, grey));
+    pxTkLn(cx + 7, cy + 1, cx + 12, cy - 8, 4);
+    pxFgc(Ink(20, 20, 20, grey));
+    pxTri(cx + 6, cy + 3, cx + 5, cy - 1, cx + 9, cy + 1);
+}
+
+void Icon_Save(int cx, int cy, bool grey) {
+    pxFgc(Ink(40, 70, 160, grey));
+    pxRect(cx - 11, cy - 11, cx + 11, cy + 11);
+    pxFgc(Ink(235, 235, 240, grey));
+    pxRect(cx - 7, cy - 11, cx + 7, cy - 3);
+    pxFgc(Ink(40, 70, 160, grey));
+    pxRect(cx + 2, cy - 10, cx + 5, cy - 5);
+    pxFgc(Ink(255, 255, 255, grey));
+    pxRect(cx - 8, cy + 1, cx + 8, cy + 11);
+    pxFgc(Ink(150, 150, 170, grey));
+    for (int k = 0; k < 3; ++k) pxLine(cx - 6, cy + 4 + 3 * k, cx + 6, cy + 4 + 3 * k);
+}
+
+void Icon_Help(int cx, int cy, bool grey) {
+    pxFgc(Ink(40, 90, 200, grey));
+    const int n = 40;
+    int       xs[n], ys[n];
+    for (int i = 0; i < n; ++i) {
+        xs[i] = static_cast<int>(std::lround(cx + 12 * std::cos(2 * M_PI * i / n)));
+        ys[i] = static_cast<int>(std::lround(cy + 12 * std::sin(2 * M_PI * i / n)));
+    }
+    pxFill(n, xs, ys);
+    Text_At(cx, cy, 0x11001, Ink(255, 255, 255, grey), "?", 0xC0);
+}
+
+void Icon_End(int cx, int cy, bool grey) {
+    pxFgc(Ink(150, 100, 50, grey));
+    pxRect(cx - 11, cy - 12, cx + 1, cy + 12);
+    pxFgc(Ink(90, 55, 20, grey));
+    pxRect(cx - 2, cy - 1, cx - 1, cy + 1);
+    pxFgc(Ink(210, 30, 30, grey));
+    pxTkLn(cx - 4, cy, cx + 6, cy, 4);
+    pxTri(cx + 5, cy - 7, cx + 12, cy, cx + 5, cy + 7);
+}
+
+void Page(int x1, int y1, int x2, int y2, bool grey) {
+    pxFgc(Ink(255, 255, 255, grey));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(Ink(80, 80, 80, grey));
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x1, y1, x1, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(Ink(140, 140, 160, grey));
+    for (int y = y1 + 3; y < y2 - 1; y += 3) pxLine(x1 + 3, y, x2 - 3, y);
+}
+
+void Icon_Preview(int cx, int cy, bool grey) {
+    Page(cx - 11, cy - 12, cx + 5, cy + 10, grey);
+    pxFgc(Ink(60, 60, 60, grey));
+    pxTkLn(cx + 5, cy + 5, cx + 11, cy + 11, 4);
+    pxFgc(Ink(225, 240, 255, grey));
+    const int n = 24;
+    int       xs[n], ys[n];
+    for (int i = 0; i < n; ++i) {
+        xs[i] = static_cast<int>(std::lround(cx + 1 + 6 * std::cos(2 * M_PI * i / n)));
+        ys[i] = static_cast<int>(std::lround(cy + 1 + 6 * std::sin(2 * M_PI * i / n)));
+    }
+    pxFill(n, xs, ys);
+    pxFgc(Ink(40, 40, 40, grey));
+    pxCrcl(cx + 1, cy + 1, 6);
+    pxCrcl(cx + 1, cy + 1, 7);
+}
+
+void Icon_Print_Settings(int cx, int cy, bool grey) {
+    Page(cx - 11, cy - 12, cx + 7, cy + 12, grey);
+    for (int k = 0; k < 3; ++k) {
+        int y = cy - 7 + 7 * k;
+        pxFgc(Ink(255, 255, 255, grey));
+        pxRect(cx - 8, y - 2, cx - 4, y + 2);
+        pxFgc(Ink(40, 40, 40, grey));
+        pxLine(cx - 8, y - 2, cx - 4, y - 2);
+        pxLine(cx - 8, y + 2, cx - 4, y + 2);
+        pxLine(cx - 8, y - 2, cx - 8, y + 2);
+        pxLine(cx - 4, y - 2, cx - 4, y + 2);
+        if (k != 1) {
+            pxFgc(Ink(0, 140, 40, grey));
+            pxLine(cx - 7, y, cx - 6, y + 1);
+            pxLine(cx - 6, y + 1, cx - 3, y - 3);
+        }
+    }
+    pxFgc(Ink(220, 150, 30, grey));
+    pxTkLn(cx + 12, cy - 10, cx + 2, cy + 8, 4);
+    pxFgc(Ink(40, 40, 40, grey));
+    pxTri(cx + 1, cy + 11, cx + 0, cy + 6, cx + 4, cy + 8);
+}
+
+void Star_Ring(int cx, int cy, int r, int colour) {
+    pxFgc(colour);
+    for (int k = 0; k < 12; ++k) {
+        int x = static_cast<int>(std::lround(cx + r * std::cos(2 * M_PI * k / 12)));
+        int y = static_cast<int>(std::lround(cy + r * std::sin(2 * M_PI * k / 12)));
+        pxRect(x - 1, y, x + 1, y);
+        pxRect(x, y - 1, x, y + 1);
+    }
+}
+
+void Icon_Annex(int cx, int cy, bool grey) {
+    pxFgc(Ink(60, 60, 60, grey));
+    pxRect(cx - 12, cy - 11, cx - 11, cy + 12);
+    pxFgc(Ink(0, 51, 153, grey));
+    pxRect(cx - 10, cy - 11, cx + 12, cy + 4);
+    Star_Ring(cx + 1, cy - 4, 5, Ink(255, 204, 0, grey));
+    Text_At(cx + 1, cy + 9, 0x11002, Ink(20, 20, 20, grey), "NA", 0xC0);
+}
+
+// "Buttons.bmp": the logo in the top-left 552 x 48 on RGB 219, 213, 203, and
+// the eight bar buttons of 42 x 37 at x 1, 44, ..., 302 in the four rows y 51
+// (normal), 89 (hover), 127 (disabled) and 165 (pressed) on RGB 192, 192, 192.
+void Buttons_Strip() {
+    const int w = 552, h = 202;
+    Canvas(w, h, Rgb(192, 192, 192));
+    pxFgc(Rgb(219, 213, 203));
+    pxRect(0, 0, w - 1, 47);
+    // The logo: the section of an I profile welded to its plate.
+    pxFgc(Rgb(110, 110, 120));
+    pxRect(6, 3, 11, 44);
+    pxFgc(Rgb(40, 80, 170));
+    pxRect(12, 6, 40, 10);
+    pxRect(12, 37, 40, 41);
+    pxRect(24, 11, 28, 36);
+    pxFgc(Rgb(200, 40, 30));
+    pxTri(12, 11, 16, 11, 12, 15);
+    pxTri(12, 36, 16, 36, 12, 32);
+    Text_At(52, 26, 0x11001, Rgb(30, 50, 110), "ec3weld");
+    Text_At(52, 42, 0x1000, Rgb(40, 40, 40),
+            "Schweißnähte am Stabanschluss: EN 1993-1-8 und EN 1993-1-1");
+    const Icon         icons[8] = {Icon_Print, Icon_Plot,    Icon_Save,           Icon_Help,
+                                   Icon_End,   Icon_Preview, Icon_Print_Settings, Icon_Annex};
+    const int          xs[8] = {1, 44, 87, 130, 173, 216, 259, 302};
+    const int          ys[4] = {51, 89, 127, 165};
+    const Button_State rows[4] = {NORMAL, HOVER, DISABLED, PRESSED};
+    for (int i = 0; i < 8; ++i) {
+        for (int r = 0; r < 4; ++r) Button(xs[i], ys[r], 42, 37, rows[r], icons[i], 0xC0C0C0);
+    }
+    Write_Bmp("Buttons.bmp", w, h);
+}
+
+// "Glory3.bmp": cancel, help and confirm, each a strip of four 36 x 36 frames
+// at y 0, 36 and 72.
+void Glory_Buttons() {
+    Canvas(144, 108, Rgb(255, 251, 240));
+    Icon cancel = [](int cx, int cy, bool g) {
+        pxFgc(Ink(200, 30, 30, g));
+        pxTkLn(cx - 7, cy - 7, cx + 7, cy + 7, 4);
+        pxTkLn(cx - 7, cy + 7, cx + 7, cy - 7, 4);
+    };
+    Icon help = [](int cx, int cy, bool g) {
+        Text_At(cx, cy, 0x11001, Ink(40, 90, 200, g), "?", 0xC0);
+    };
+    Icon ok = [](int cx, int cy, bool g) {
+        pxFgc(Ink(0, 150, 50, g));
+        pxTkLn(cx - 8, cy, cx - 2, cy + 6, 4);
+        pxTkLn(cx - 2, cy + 6, cx + 8, cy - 7, 4);
+    };
+    Button_Strip(0, 0, 36, 36, cancel, 0xFFFBF0);
+    Button_Strip(0, 36, 36, 36, help, 0xFFFBF0);
+    Button_Strip(0, 72, 36, 36, ok, 0xFFFBF0);
+    Write_Bmp("Glory3.bmp", 144, 108);
+}
+
+// "DorGrImportButton.bmp": the force-import button, four frames of 51 x 33 at
+// y 0, and two more strips of 51 x 36 at y 36 and 76.
+void Import_Button() {
+    Canvas(204, 112, Rgb(255, 255, 255));
+    Icon import = [](int cx, int cy, bool g) {
+        pxFgc(Ink(255, 255, 255, g));
+        pxRect(cx - 2, cy - 10, cx + 18, cy + 10);
+        pxFgc(Ink(90, 90, 90, g));
+        for (int k = 0; k <= 4; ++k) pxLine(cx - 2, cy - 10 + 5 * k, cx + 18, cy - 10 + 5 * k);
+        for (int k = 0; k <= 4; ++k) pxLine(cx - 2 + 5 * k, cy - 10, cx - 2 + 5 * k, cy + 10);
+        pxFgc(Ink(30, 110, 220, g));
+        pxTkLn(cx - 18, cy, cx - 8, cy, 4);
+        pxTri(cx - 9, cy - 7, cx - 2, cy, cx - 9, cy + 7);
+    };
+    Button_Strip(0, 0, 51, 33, import, 0xFFFFFF);
+    Button_Strip(0, 36, 51, 36, import, 0xFFFFFF);
+    Button_Strip(0, 76, 51, 36, import, 0xFFFFFF);
+    Write_Bmp("DorGrImportButton.bmp", 204, 112);
+}
+
+// "DorZT.bmp": 56 x 15, the badge of the cross-section program.
+void Section_Program_Badge() {
+    Canvas(56, 15, Rgb(255, 255, 255));
+    pxFgc(Rgb(30, 70, 160));
+    pxRect(1, 0, 54, 14);
+    pxRect(0, 1, 55, 13);
+    Text_At(28, 7, 0x11002, Rgb(255, 255, 255), "ZT-SECT", 0xC0);
+    Write_Bmp("DorZT.bmp", 56, 15);
+}
+
+// "UComment.bmp": 62 x 66, a note pad with a pencil.
+void Comment_Logo() {
+    Canvas(62, 66, Rgb(255, 251, 240));
+    pxFgc(Rgb(255, 255, 255));
+    pxRect(6, 8, 48, 62);
+    pxFgc(Rgb(250, 210, 80));
+    pxRect(6, 4, 48, 11);
+    pxFgc(Rgb(90, 90, 90));
+    pxLine(6, 4, 48, 4);
+    pxLine(6, 62, 48, 62);
+    pxLine(6, 4, 6, 62);
+    pxLine(48, 4, 48, 62);
+    pxFgc(Rgb(150, 170, 210));
+    for (int y = 18; y < 60; y += 6) pxLine(10, y, 44, y);
+    pxFgc(Rgb(220, 140, 30));
+    pxTkLn(56, 14, 30, 52, 6);
+    pxFgc(Rgb(60, 60, 60));
+    pxTri(27, 58, 28, 49, 34, 53);
+    Write_Bmp("UComment.bmp", 62, 66);
+}
+
+// "EC3_schweisslasten*.bmp": the column heads of the load table, 890 x 65,
+// above the number fields at x 47 + 82 i (N, My, Vz, Mz, Vy, Mx) and the name
+// at x 539.
+void Load_Heads(const char* name, const char* force, const char* moment) {
+    Canvas(890, 65, Rgb(255, 255, 255));
+    const char* symbols[6] = {"N", "My", "Vz", "Mz", "Vy", "Mx"};
+    const bool  is_moment[6] = {false, true, false, true, false, true};
+    int         blue = Rgb(4, 2, 252), black = Rgb(0, 0, 0);
+    Text_At(47, 16, 0x11000, black, "Schnittgrößen je Lastkombination");
+    for (int i = 0; i < 6; ++i) {
+        int cx = 47 + 82 * i + 32;
+        Text_At(cx, 36, 0x11001, blue, symbols[i], 0xC0);
+        Text_At(cx, 54, 0x1000, black, is_moment[i] ? moment : force, 0xC0);
+    }
+    Text_At(539, 36, 0x11001, blue, "Bezeichnung", 0x10 | 1);
+    pxFgc(Rgb(130, 130, 130));
+    pxLine(0, 63, 889, 63);
+    Write_Bmp(name, 890, 65);
+}
+
+void Arrow(int x1, int y1, int x2, int y2, int colour) {
+    pxFgc(colour);
+    pxTkLn(x1, y1, x2, y2, 3);
+    double a = std::atan2(y2 - y1, x2 - x1), c = std::cos(a), s = std::sin(a);
+    int    bx = static_cast<int>(std::lround(x2 - 12 * c)),
+        by = static_cast<int>(std::lround(y2 - 12 * s));
+    pxTri(x2, y2, static_cast<int>(std::lround(bx - 5 * s)),
+          static_cast<int>(std::lround(by + 5 * c)), static_cast<int>(std::lround(bx + 5 * s)),
+          static_cast<int>(std::lround(by - 5 * c)));
+}
+
+// "EC3_schweisslasten_pic.bmp": 370 x 370, the member end at its plate with
+// the axes and the internal forces of the table.
+void Load_Picture() {
+    Canvas(370, 370, Rgb(255, 255, 255));
+    int black = Rgb(0, 0, 0), blue = Rgb(4, 2, 252), green = Rgb(0, 128, 0), red = Rgb(200, 0, 0);
+    // The plate and the profile seen from the side.
+    pxFgc(Rgb(160, 160, 160));
+    pxRect(30, 60, 50, 310);
+    pxFgc(Rgb(213, 213, 255));
+    pxRect(51, 110, 300, 122);
+    pxRect(51, 248, 300, 260);
+    pxRect(51, 123, 300, 247);
+    pxFgc(black);
+    pxLine(51, 110, 300, 110);
+    pxLine(51, 260, 300, 260);
+    pxLine(51, 122, 300, 122);
+    pxLine(51, 248, 300, 248);
+    pxLine(300, 110, 300, 260);
+    pxFgc(Rgb(4, 2, 252));
+    pxTri(51, 104, 51, 110, 57, 110);
+    pxTri(51, 266, 51, 260, 57, 260);
+    // Axes at the centroid of the end.
+    Arrow(200, 185, 345, 185, green);
+    Text_At(350, 190, 0x1001, green, "x");
+    Arrow(200, 185, 200, 345, green);
+    Text_At(206, 350, 0x1001, green, "z");
+    Arrow(200, 185, 255, 130, green);
+    Text_At(260, 128, 0x1001, green, "y");
+    // Forces.
+    Arrow(300, 40, 355, 40, blue);
+    Text_At(320, 30, 0x11001, blue, "N");
+    Arrow(110, 290, 110, 350, red);
+    Text_At(118, 335, 0x11001, red, "Vz");
+    Arrow(110, 60, 150, 20, red);
+    Text_At(152, 30, 0x11001, red, "Vy");
+    pxFgc(blue);
+    pxArc(1, 0, 200, 185, 200, 155, 200, 215, 1);
+    pxArc(1, 0, 200, 185, 200, 154, 200, 216, 1);
+    Text_At(238, 175, 0x11001, blue, "Mx");
+    Text_At(62, 80, 0x11001, blue, "My");
+    Text_At(62, 300, 0x11001, blue, "Mz");
+    Write_Bmp("EC3_schweisslasten_pic.bmp", 370, 370);
+}
+
+// "bmp_t\Prof_ManagerS.bmp" (200 x 48) and the button "bmp_t\but_options.bmp"
+// (four frames of 50 x 24).
+void Profile_Manager_Pictures() {
+    Make_Dir(g_out + "/bmp_t");
+    Canvas(200, 48, Rgb(255, 251, 240));
+    int blue = Rgb(40, 80, 170);
+    pxFgc(blue);
+    pxRect(4, 6, 22, 9);
+    pxRect(4, 38, 22, 41);
+    pxRect(12, 10, 14, 37); // I
+    pxRect(30, 6, 33, 41);
+    pxRect(34, 6, 44, 9);
+    pxRect(34, 38, 44, 41); // U
+    pxRect(52, 6, 55, 41);
+    pxRect(56, 38, 68, 41); // L
+    Text_At(78, 22, 0x11000, Rgb(30, 50, 110), "Profil-");
+    Text_At(78, 38, 0x11000, Rgb(30, 50, 110), "manager");
+    Write_Bmp("bmp_t/Prof_ManagerS.bmp", 200, 48);
+    Canvas(200, 24, Rgb(255, 251, 240));
+    Icon dots = [](int cx, int cy, bool g) {
+        pxFgc(Ink(30, 30, 30, g));
+        for (int k = -1; k <= 1; ++k) pxRect(cx + 6 * k - 1, cy + 2, cx + 6 * k + 1, cy + 4);
+    };
+    Button_Strip(0, 0, 50, 24, dots, 0xFFFBF0);
+    Write_Bmp("bmp_t/but_options.bmp", 200, 24);
+}
+
+// A ring of dots with a bright one running round: frame i of n.
+void Spinner(int cx, int cy, int r, int i, int n, int dots) {
+    for (int k = 0; k < dots; ++k) {
+        int    age = ((i - k * n / dots) % n + n) % n;
+        double t = 1.0 - static_cast<double>(age) / n;
+        int    v = static_cast<int>(70 + 160 * (1 - t * t));
+        pxFgc(Rgb(v / 3, v / 2, v));
+        double    a = 2 * M_PI * k / dots - M_PI / 2;
+        int       x = static_cast<int>(std::lround(cx + r * std::cos(a)));
+        int       y = static_cast<int>(std::lround(cy + r * std::sin(a)));
+        const int m = 24;
+        int       xs[m], ys[m];
+        double    rr = 2.5 + 2.0 * t;
+        for (int j = 0; j < m; ++j) {
+            xs[j] = static_cast<int>(std::lround(x + rr * std::cos(2 * M_PI * j / m)));
+            ys[j] = static_cast<int>(std::lround(y + rr * std::sin(2 * M_PI * j / m)));
+        }
+        pxFill(m, xs, ys);
+    }
+}
+
+// "Anima1.bmp": 18 frames of 63 x 63 side by side (the waiting box of the
+// profile manager, drawn opaque on grey 192).
+void Waiting_Animation() {
+    Canvas(18 * 63, 63, Rgb(192, 192, 192));
+    for (int i = 0; i < 18; ++i) Spinner(63 * i + 31, 31, 22, i, 18, 12);
+    Write_Bmp("Anima1.bmp", 18 * 63, 63);
+}
+
+// "Anima2.bmp": 12 frames of 84 x 84 at x 1 + 85 i, y 1, on yellow (drawn
+// transparent); "animsandclock.bmp": 12 frames of 31 x 61 at x 31 i on grey
+// 192 (drawn transparent).
+void Other_Animations() {
+    Canvas(1 + 85 * 12, 86, Rgb(255, 255, 0));
+    for (int i = 0; i < 12; ++i) {
+        int x = 1 + 85 * i;
+        pxFgc(Rgb(250, 250, 245));
+        pxRect(x + 6, 7, x + 77, 78);
+        Spinner(x + 42, 43, 28, i, 12, 12);
+    }
+    Write_Bmp("Anima2.bmp", 1 + 85 * 12, 86);
+    Canvas(31 * 12, 61, Rgb(192, 192, 192));
+    for (int i = 0; i < 12; ++i) {
+        int x = 31 * i;
+        pxFgc(Rgb(90, 60, 30));
+        pxRect(x + 3, 2, x + 27, 5);
+        pxRect(x + 3, 55, x + 27, 58);
+        pxFgc(Rgb(235, 245, 255));
+        const int gx[6] = {x + 6, x + 24, x + 16, x + 24, x + 6, x + 14};
+        const int gy[6] = {6, 6, 30, 54, 54, 30};
+        pxFill(6, gx, gy);
+        // The sand: its level falls above and rises below with the frame.
+        int top = 8 + i * 2, bottom = 52 - i * 2;
+        pxFgc(Rgb(220, 180, 80));
+        if (top < 28) {
+            const int tx[4] = {x + 6 + (top - 6) * 10 / 24, x + 24 - (top - 6) * 10 / 24, x + 16,
+                               x + 14};
+            const int ty[4] = {top, top, 30, 30};
+            pxFill(4, tx, ty);
+        }
+        const int bx[4] = {x + 6, x + 24, x + 24 - (54 - bottom) * 10 / 24,
+                           x + 6 + (54 - bottom) * 10 / 24};
+        const int by[4] = {54, 54, bottom, bottom};
+        pxFill(4, bx, by);
+        pxFgc(Rgb(60, 60, 60));
+        for (int k = 0; k < 6; ++k) pxLine(gx[k], gy[k], gx[(k + 1) % 6], gy[(k + 1) % 6]);
+    }
+    Write_Bmp("animsandclock.bmp", 31 * 12, 61);
+}
+
+// A flag of three stripes: vertical when vertical is set.
+void Tricolour(int y, int a, int b, int c, bool vertical) {
+    const int cols[3] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
+        pxFgc(cols[k]);
+        if (vertical) {
+            pxRect(1 + 8 * k, y + 1, 8 + 8 * k, y + 17);
+        } else {
+            pxRect(1, y + 1 + 6 * k - (k == 2 ? 1 : 0), 24, y + 6 + 6 * k - (k == 2 ? 1 : 0));
+        }
+    }
+}
+
+// "NAD\EuroFlags.bmp": 26 x 19 cells one below the other (cell f from
+// y 19 f), 20 cells: 18 Germany, 19 the European one; the others are flags of
+// annex countries in an order of our own. Background RGB 255, 251, 240
+// (drawn transparent).
+void Euro_Flags() {
+    Make_Dir(g_out + "/NAD");
+    Canvas(26, 20 * 19, Rgb(255, 251, 240));
+    int red = Rgb(206, 17, 38), white = Rgb(250, 250, 250), blue = Rgb(0, 56, 147),
+        green = Rgb(0, 146, 70), yellow = Rgb(253, 218, 36), black = Rgb(10, 10, 10),
+        orange = Rgb(255, 136, 62);
+    struct Flag {
+        int  a, b, c;
+        bool vertical;
+    };
+    const Flag flags[18] = {
+        {black, yellow, red, true},  {white, green, red, false},  {red, white, red, false},
+        {blue, white, red, true},    {blue, yellow, blue, false}, {green, white, orange, true},
+        {green, white, red, true},   {red, white, blue, false},   {white, blue, red, false},
+        {red, white, red, true},     {yellow, green, red, false}, {green, yellow, red, true},
+        {white, red, white, false},  {blue, white, blue, false},  {red, yellow, red, false},
+        {white, blue, white, false}, {red, blue, white, false},   {green, red, yellow, true},
+    };
+    for (int f = 0; f < 18; ++f)
+        Tricolour(19 * f, flags[f].a, flags[f].b, flags[f].c, flags[f].vertical);
+    // Germany: black, red, gold.
+    Tricolour(19 * 18, black, red, Rgb(255, 206, 0), false);
+    // The European flag.
+    pxFgc(Rgb(0, 51, 153));
+    pxRect(1, 19 * 19 + 1, 24, 19 * 19 + 17);
+    Star_Ring(12, 19 * 19 + 9, 6, Rgb(255, 204, 0));
+    pxFgc(Rgb(90, 90, 90));
+    for (int f = 0; f < 20; ++f) {
+        int y = 19 * f;
+        pxLine(0, y + 0, 25, y + 0);
+        pxLine(0, y + 18, 25, y + 18);
+        pxLine(0, y, 0, y + 18);
+        pxLine(25, y, 25, y + 18);
+    }
+    Keep_Off_Key(0, 0, 25, 20 * 19 - 1, 0xFFFBF0);
+    Write_Bmp("NAD/EuroFlags.bmp", 26, 20 * 19);
+}
+
+// "NAD\Buttons.bmp": picture buttons of the annex sheets, each a strip of four
+// frames: cancel at y 0 and ok at y 41 (40 x 41), the choice button at y 577
+// (42 x 10), the editor button at y 587 (9 x 11), the application-document
+// button at y 598 (40 x 41).
+void Annex_Buttons() {
+    Canvas(168, 639, Rgb(255, 251, 240));
+    Icon cancel = [](int cx, int cy, bool g) {
+        pxFgc(Ink(200, 30, 30, g));
+        pxTkLn(cx - 8, cy - 8, cx + 8, cy + 8, 4);
+        pxTkLn(cx - 8, cy + 8, cx + 8, cy - 8, 4);
+    };
+    Icon ok = [](int cx, int cy, bool g) {
+        pxFgc(Ink(0, 150, 50, g));
+        pxTkLn(cx - 9, cy, cx - 3, cy + 7, 4);
+        pxTkLn(cx - 3, cy + 7, cx + 9, cy - 8, 4);
+    };
+    Icon choice = [](int cx, int cy, bool g) {
+        pxFgc(Ink(30, 30, 30, g));
+        pxTri(cx + 10, cy - 2, cx + 18, cy - 2, cx + 14, cy + 2);
+    };
+    Icon edit = [](int cx, int cy, bool g) {
+        pxFgc(Ink(200, 120, 20, g));
+        pxLine(cx - 2, cy + 2, cx + 2, cy - 2);
+    };
+    Icon document = [](int cx, int cy, bool g) {
+        Page(cx - 9, cy - 13, cx + 7, cy + 11, g);
+        pxFgc(Ink(0, 51, 153, g));
+        pxRect(cx + 1, cy + 2, cx + 13, cy + 12);
+        Star_Ring(cx + 7, cy + 7, 3, Ink(255, 204, 0, g));
+    };
+    Button_Strip(0, 0, 40, 41, cancel, 0xFFFBF0);
+    Button_Strip(0, 41, 40, 41, ok, 0xFFFBF0);
+    Button_Strip(0, 577, 42, 10, choice, 0xFFFBF0);
+    Button_Strip(0, 587, 9, 11, edit, 0xFFFBF0);
+    Button_Strip(0, 598, 40, 41, document, 0xFFFBF0);
+    Write_Bmp("NAD/Buttons.bmp", 168, 639);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    g_out = argv[2];
+    Make_Dir(g_out);
+    setenv("EC3_DISPLAY", "headless", 1);
+    setenv("EC3_SCREEN_SIZE", "1280x1024", 1);
+    unsetenv("EC3_EVENT_SCRIPT");
+    if (Init_RFont() != 0) return 1;
+    Init_Grafik_Mode();
+    if (!Draw_Text_Pictures(std::string(argv[1]) + "/small_pictures.txt")) ++g_failures;
+    Buttons_Strip();
+    Glory_Buttons();
+    Import_Button();
+    Section_Program_Badge();
+    Comment_Logo();
+    Load_Heads("EC3_schweisslasten_1.bmp", "[kN]", "[kNm]");
+    Load_Heads("EC3_schweisslasten_2.bmp", "[kN]", "[kNcm]");
+    Load_Heads("EC3_schweisslasten_3.bmp", "[N]", "[Nm]");
+    Load_Heads("EC3_schweisslasten.bmp", "[kN]", "[kNm]");
+    Load_Picture();
+    Profile_Manager_Pictures();
+    Waiting_Animation();
+    Other_Animations();
+    Euro_Flags();
+    Annex_Buttons();
+    Exit_Grafik_Mode();
+    return g_failures == 0 ? 0 : 1;
+}
