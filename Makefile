@@ -25,6 +25,7 @@ demo: build
 	@mkdir -p $(DEMO_DIR)/data $(DEMO_DIR)/exec/EC3WELD
 	@cp -r data/. $(DEMO_DIR)/data/ && cp -r build/default/data/. $(DEMO_DIR)/data/
 	@cp data/nad/APP150.DEF $(DEMO_DIR)/exec/EC3WELD/
+	@mkdir -p $(DEMO_DIR)/exec/bitmaps && cp -r build/default/bitmaps/. $(DEMO_DIR)/exec/bitmaps/
 	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld B0001 1 1 1 -refresh; rc=$$?; \
 	  if [ $$rc -gt 1 ]; then echo "demo: ec3weld failed with exit code $$rc"; exit 1; fi
 	@echo "demo: files written to $(DEMO_DIR)/pos:"; ls -l $(DEMO_DIR)/pos

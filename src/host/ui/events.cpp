@@ -4,6 +4,7 @@
 #include "host/gfx/screen.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +35,6 @@ struct Event_State {
     int64_t         next_tick = 0;
     void (*always)() = nullptr;
     bool always_on = false;
-    void (*sometimes)() = nullptr;
     bool in_hooks = false;
     int (*close_fn)() = nullptr;
     bool closing = false;
@@ -81,7 +81,7 @@ void Run_Hooks() {
     if (e.in_hooks) return;
     e.in_hooks = true;
     if (e.always && e.always_on) e.always();
-    if (e.sometimes) e.sometimes();
+    Call_CallSometimesFunc_of_PS();
     e.in_hooks = false;
 }
 
@@ -147,7 +147,7 @@ void Fill(KWSMessage* m, int kind, int key) {
 
 bool Hooks_Set() {
     Event_State& e = E();
-    return (e.always && e.always_on) || e.sometimes;
+    return (e.always && e.always_on) || Get_CallSometimesFunc_of_PS();
 }
 
 } // namespace
@@ -370,16 +370,14 @@ void Activate_Call_Allways_Function(int on) {
     E().always_on = on != 0;
 }
 
-void Set_CallSometimesFunc_to_PS(void (*fn)()) {
-    E().sometimes = fn;
-}
-
 void KWSSleep(int ms) {
     if (ms <= 0) return;
     Screen_Backend* b = Screen_Backend_In_Use();
     if (!b) {
-        timespec t{ms / 1000, (ms % 1000) * 1000000L};
-        nanosleep(&t, nullptr);
+        // No screen: a plain wait on the monotonic clock, resumed after signals.
+        timespec left{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+        while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
+        }
         return;
     }
     Screen_Show_Changes();

@@ -7,6 +7,9 @@
 // end ends the run with a message and exit code 3.
 #pragma once
 
+#include "host/services/periodic_callback.h"
+#include "host/services/sleep.h"
+
 #include <cstdint>
 
 // Mouse position in screen pixels, buttons (nonzero while down) and wheel
@@ -94,11 +97,11 @@ void Init_Mouse_Position(int x, int y);
 // of a wait) while it is switched on.
 void Define_Call_Allways_Function(void (*fn)());
 void Activate_Call_Allways_Function(int on);
-// A second such function, always on while set (null removes it).
-void Set_CallSometimesFunc_to_PS(void (*fn)());
+// A second such function, always on while set, is the periodic sheet
+// callback of host/services/periodic_callback.h.
 
-// Shows what was drawn and sleeps (headless: on the script's clock).
-void KWSSleep(int ms);
+// KWSSleep (host/services/sleep.h) shows what was drawn and sleeps; headless
+// it runs on the script's clock.
 
 // Ours: milliseconds on a monotonic clock (headless: the script's clock),
 // for time-outs that must not count CPU time.
