@@ -260,7 +260,12 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
                 Weld_Printf(f, "  %s", ok ? Markup_OK() : Markup_Not_OK());
             Weld_Print_Text(f, "\n");
         }
-        if (!ok) s->status = 1;
+        if (!ok) {
+            // The throat is too thin for the weld through the packing plate:
+            // U = a_erf / a > 1, so that every caller that reads U sees the failure.
+            s->status = 1;
+            s->U = std::max(s->U, r);
+        }
     }
     if (f) Weld_Shift_Indent(-0.3);
 }

@@ -176,8 +176,11 @@ TEST_F(WeldCheck, PackingPlateThroughTheWeld) {
     s.l_eff = 100;
     s.load_mode = WELD_LOAD_STRESSES;
     s.sigma_w_Ed = 0.5 * 360 / std::sqrt(3.0);
+    // The failed throat is the weld's utilisation: U = a_erf / a = 5.828 / 4 = 1.457 > 1, so
+    // that a caller reading U alone (the weld group) sees the failure; a failed check, no error.
     ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 2, 0, "w"), 0);
-    EXPECT_NEAR(s.U, 0.5, 1e-9);
+    EXPECT_NEAR(s.U, (3 + 4 * std::sqrt(0.5)) / 4, 1e-9);
+    EXPECT_GT(s.U, 1.0);
     EXPECT_NEAR(s.a_erf, 3 + 4 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(s.a_erf, 5.83, 0.005);
     EXPECT_EQ(s.status, 1);
@@ -193,13 +196,23 @@ TEST_F(WeldCheck, PackingPlateThroughTheWeld) {
                        u8"(a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(θ/2) = 5.8 mm,  a╬\\1╬r = 4.2 mm\n"
                        u8"Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.8 mm  ");
     EXPECT_NE(out.find(Markup_Not_OK()), std::string::npos);
-    EXPECT_EQ(out.substr(out.size() - Not_Ensured().size()), Not_Ensured());
+    // the summary states the failed utilisation before the verdict
+    const std::string tail = std::string("{space 0.30}") +
+                             Z(u8"╬Hmaximale Ausnutzung U╬\\max╬r╬H = 1.457  >  1  ") +
+                             Markup_Not_OK() + "\n" + Not_Ensured();
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+
+    // the same without a printout
+    ASSERT_EQ(Check_Weld_Seam(&s, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(s.U, (3 + 4 * std::sqrt(0.5)) / 4, 1e-9);
+    EXPECT_EQ(s.status, 1);
 
     // a packing plate at least as thick as the leg: separate welds of 2 x a_erf = 2 x 3 mm
     s.t_p = 5;
     ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 1, 0, "w"), 0);
     EXPECT_NEAR(s.a_erf, 3, 1e-12);
     EXPECT_EQ(s.status, 0);
+    EXPECT_NEAR(s.U, 0.5, 1e-9); // a passing throat leaves the strength utilisation
     EXPECT_PRINTS(Take(), u8"Verbindung der Bauteile mit dem Futterblech mittels separater "
                           u8"Schweißnähte der Dicke 2 x a╬\\erf╬r = 2 x 3.0 mm.\n");
 }
