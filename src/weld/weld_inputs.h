@@ -21,8 +21,10 @@
 
 // A plate joined by the weld.
 struct Weld_Plate {
-    Material_Data material; // f_y, f_u for the thickness in use; f_u_1 up to 40 mm, f_u_2 above
-    double        t = 0;    // thickness, mm
+    Material_Data material;   // f_y, f_u for the thickness in use; f_u_1 up to 40 mm, f_u_2 above
+    double        t = 0;      // thickness, mm
+    double        width = 0;  // second dimension (diameter or width), mm
+    double        length = 0; // mm
 };
 
 inline double Weld_Plate_T(const Weld_Plate& p) {
@@ -98,14 +100,26 @@ struct Weld_Services {
                        const char* label) = nullptr;
     // Shows a host message box with the text (the program goes on).
     void (*message_box)(const char* text) = nullptr;
+    // Plate_Write: the plate's block of the input file (" %d\n" with 0, thickness,
+    // width and length, the material block); 0 on success.
+    int (*plate_write)(FILE* file, const Weld_Plate* plate) = nullptr;
+    // Plate_Read: reads that block (version checked against 0); 0 on success.
+    int (*plate_read)(FILE* file, Weld_Plate* plate) = nullptr;
+    // Plate_Print: the plate's dimensions and material (flags 64 or 67).
+    void (*plate_print)(const Weld_Plate* plate, FILE* printout, int flags, int level,
+                        const char* label) = nullptr;
+    // Material_Print: the material parameters (mode 2).
+    void (*material_print)(const Material_Data* material, FILE* printout, int mode, int level,
+                           const char* label) = nullptr;
     // 1 when a block version is not newer than the reader's, or above 9998;
     // otherwise 0 after the program's warning.
     int (*check_data_version)(int found, int supported) = nullptr;
 };
 
 // The program's own services: the annex variant of the active national-annex
-// set (NAD_Get_EC3) and the shell's Check_Data_Version. Plate check, factors
-// from the annex and message box are empty until their subsystems are built.
+// set (NAD_Get_EC3) and the shell's Check_Data_Version. Plate check, plate
+// block and printout, material printout, factors from the annex and message
+// box are empty until their subsystems are built.
 Weld_Services Weld_Program_Services();
 
 // The installed services (the program's own at start).
