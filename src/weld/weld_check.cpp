@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "printout/stream_text.h"
+#include "shell/text_markup.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_methods.h"
-#include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 #include "weld/weld_throat.h"
@@ -31,8 +33,8 @@ bool Inclined(double theta) {
 }
 
 void Angle_Line(FILE* f, int level, double theta) {
-    Weld_Printf(f, "%s%sSchweißnahtwinkel " WP_THETA " = %.1lf°:\n", WELD_P, level >= 2 ? "╬H" : "",
-                theta);
+    Weld_Printf(f, "%s%sSchweißnahtwinkel " WP_THETA " = %.1lf°:\n", Line_Prefix,
+                level >= 2 ? "╬H" : "", theta);
 }
 
 // Plug welds: A_w = pi d² / 4 + (l - d) d on the perimeter u = pi d + 2 (l - d),
@@ -53,7 +55,7 @@ int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
     if (f && level >= 1)
         Weld_Printf(
             f, "%swirksame Schweißnahtfläche:  A╬\\w╬r = " WP_PI "%sd²/4 + (l-d)%sd = %.2lf cm²\n",
-            WELD_P, WELD_DOT, WELD_DOT, s->A_w * 0.01);
+            Line_Prefix, WELD_DOT, WELD_DOT, s->A_w * 0.01);
     if (Weld_Shear_Strength_Into(s, level >= 2 ? f : nullptr, f)) {
         s->F_w_Rd = 0;
         return 1;
@@ -63,34 +65,34 @@ int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         Weld_Printf(f,
                     "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = "
                     "f╬\\vw,d╬r%sA╬\\w╬r/(" WP_PI "%sd+2%s(l-d)) = %.2lf kN/m",
-                    WELD_P, WELD_DOT, WELD_DOT, WELD_DOT, s->F_w_Rd * 0.001);
+                    Line_Prefix, WELD_DOT, WELD_DOT, WELD_DOT, s->F_w_Rd * 0.001);
         if (level == 1) Weld_Printf(f, ",  f╬\\vw,d╬r = %.1lf N/mm²", s->f_vw_d);
         Weld_Print_Text(f, "\n");
     }
     const bool negative = s->F_w_Rd < -0.001;
     if (!s->check || !(s->F_w_Ed > 0.001)) return negative ? 1 : 0;
     if (negative) {
-        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         return 1;
     }
     if (s->F_w_Rd < 0.001) {
         // nothing carries the load
-        Weld_Printf(f, "%sF╬\\w,Rd╬r = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n", WELD_P,
-                    Weld_Markup_Alarm());
+        Weld_Printf(f, "%sF╬\\w,Rd╬r = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n",
+                    Line_Prefix, Markup_Alarm());
         s->U = 1000;
         return 1;
     }
     double U = s->F_w_Ed / s->F_w_Rd;
-    if (U > 1.0 && U < 1.001 && !Weld_Within(U, 1.001, 1e-9)) U = 1.0;
+    if (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) U = 1.0;
     if (f) {
         Weld_Printf(f,
                     "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES
                     "  U╬\\%s╬r = %.3lf  %s  1",
-                    WELD_P, s->F_w_Ed * 0.001,
-                    Weld_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
-                    s->F_w_Rd * 0.001, label, U, Weld_Sign_LE(static_cast<float>(U), 1.0f));
+                    Line_Prefix, s->F_w_Ed * 0.001,
+                    Compare_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
+                    s->F_w_Rd * 0.001, label, U, Compare_Sign_LE(static_cast<float>(U), 1.0f));
         if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-            Weld_Printf(f, "  %s", U <= 1.0 ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+            Weld_Printf(f, "  %s", U <= 1.0 ? Markup_OK() : Markup_Not_OK());
         Weld_Print_Text(f, "\n");
     }
     s->U = std::max(s->U, U);
@@ -104,7 +106,7 @@ int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
     int            error = 0;
     switch (g.kind) {
     case WELD_FILLET:
-        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Kehlnaht\n", WELD_P);
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Kehlnaht\n", Line_Prefix);
         if (heading) Weld_Shift_Indent(0.3);
         if (s->side == 0 && Inclined(g.theta)) {
             // both sides of the inclined joint: theta and 180 - theta
@@ -120,7 +122,7 @@ int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
         }
         break;
     case WELD_SLOT:
-        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Schlitznaht\n", WELD_P);
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit einer Schlitznaht\n", Line_Prefix);
         if (heading) Weld_Shift_Indent(0.3);
         error |= Weld_Directional_Check(s, f, level, label);
         break;
@@ -128,7 +130,7 @@ int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
         const double theta = g.theta;
         const double first = theta > 0.1 ? 180 - theta : theta;
         if (heading) {
-            Weld_Printf(f, "%s╬HTragfähigkeit einer ", WELD_P);
+            Weld_Printf(f, "%s╬HTragfähigkeit einer ", Line_Prefix);
             if (!g.full_penetration) Weld_Print_Text(f, "nicht ");
             Weld_Print_Text(f, "durchgeschweißten Stumpfnaht\n");
             Weld_Shift_Indent(0.3);
@@ -145,14 +147,14 @@ int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
         break;
     }
     case WELD_PLUG:
-        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit von Lochschweißungen\n", WELD_P);
+        if (heading) Weld_Printf(f, "%s╬HTragfähigkeit von Lochschweißungen\n", Line_Prefix);
         if (heading) Weld_Shift_Indent(0.3);
         error |= Plug_Check(s, f, level, label);
         break;
     default: // a kind the checks do not know cannot be verified
         if (heading) Weld_Shift_Indent(0.3);
-        Weld_Printf(f, "%s╬HFehler╬r: Nahtart %d unbekannt %s\n", WELD_P, g.kind,
-                    Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: Nahtart %d unbekannt %s\n", Line_Prefix, g.kind,
+                    Markup_Alarm());
         error = 1;
         break;
     }
@@ -164,14 +166,14 @@ int Check_By_Kind(Weld_Seam* s, FILE* f, int level, const char* label) {
 void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
     const Weld_Geometry& g = s->geometry;
     if (f) {
-        Weld_Printf(f, "%s╬HSchweißen mit Futterblechen\n", WELD_P);
+        Weld_Printf(f, "%s╬HSchweißen mit Futterblechen\n", Line_Prefix);
         Weld_Shift_Indent(0.3);
     }
     double a_erf = 0;
     double alpha = g.theta * kPi / 180.0;
     if (s->side == 0 && g.theta > 90) alpha = kPi - alpha;
     if (f && level >= 2 && s->side == 0 && std::fabs(alpha - kPi / 2) > 0.001)
-        Weld_Printf(f, "%sminimaler Neidungswinkel " WP_THETA " = %.0lf°\n", WELD_P,
+        Weld_Printf(f, "%sminimaler Neidungswinkel " WP_THETA " = %.0lf°\n", Line_Prefix,
                     alpha * 180.0 / kPi);
     const double c = std::cos(alpha / 2), k = 1 / c;
 
@@ -182,18 +184,18 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
             Weld_Printf(f,
                         "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  "
                         "U╬\\max╬r = %.3lf\n",
-                        WELD_P, WELD_DOT, a_erf, s->U);
+                        Line_Prefix, WELD_DOT, a_erf, s->U);
     } else {
         a_erf = g.a;
         if (f && level >= 2)
-            Weld_Printf(f, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", WELD_P, g.a);
+            Weld_Printf(f, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", Line_Prefix, g.a);
     }
     if (a_erf < 2.999) {
         if (f && level >= 2)
             Weld_Printf(f,
                         "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  " WP_IMPLIES
                         "  a╬\\erf╬r = %.1lf mm\n",
-                        WELD_P, a_erf, 3.0, 3.0);
+                        Line_Prefix, a_erf, 3.0, 3.0);
         a_erf = 3.0;
     }
     // leg a_1 = a_erf / cos(theta / 2)
@@ -202,7 +204,7 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
         Weld_Printf(f,
                     "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = "
                     "a╬\\erf╬r/cos(" WP_THETA "/2) = %.1lf mm,  cos(" WP_THETA "/2) = %.3lf\n",
-                    WELD_P, a_1, c);
+                    Line_Prefix, a_1, c);
     const bool through = s->t_p < a_1 - 0.001;
     if (through) {
         // the weld is made through the packing plate: a_erf = (a_1 + t_p) cos(theta / 2)
@@ -211,10 +213,10 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
                 f,
                 "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  " WP_IMPLIES
                 "  \n",
-                WELD_P);
+                Line_Prefix);
         a_erf = (a_1 + s->t_p) * c;
         if (f && level >= 1) {
-            Weld_Print_Text(f, WELD_P);
+            Weld_Print_Text(f, Line_Prefix);
             if (level >= 2) Weld_Print_Text(f, "  ");
             Weld_Printf(
                 f,
@@ -225,13 +227,13 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
     } else if (f && level >= 1) {
         // separate welds connect each part with the packing plate
         if (level == 1) {
-            Weld_Print_Text(f, WELD_P);
+            Weld_Print_Text(f, Line_Prefix);
         } else {
             Weld_Printf(f,
                         "%sFutterblechdicke " WP_GE
                         " erforderliche Schenkellänge der Schweißnaht  " WP_IMPLIES "  \n",
-                        WELD_P);
-            Weld_Print_Text(f, WELD_P);
+                        Line_Prefix);
+            Weld_Print_Text(f, Line_Prefix);
             Weld_Print_Text(f, "  ");
         }
         Weld_Printf(f,
@@ -244,21 +246,26 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
     if (!s->check) {
         if (f && level <= 0) {
             if (through)
-                Weld_Printf(f, "%sa╬\\erf╬r = %.1lf mm\n", WELD_P, a_erf);
+                Weld_Printf(f, "%sa╬\\erf╬r = %.1lf mm\n", Line_Prefix, a_erf);
             else
-                Weld_Printf(f, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n", WELD_P, a_erf);
+                Weld_Printf(f, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n", Line_Prefix, a_erf);
         }
     } else {
         const double r = g.a <= 0.001 ? 1000.0 : a_erf / g.a;
         const bool   ok = r <= 1.0 || r < 1.001;
         if (f) {
-            Weld_Printf(f, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", WELD_P, g.a,
-                        Weld_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_erf)), a_erf);
+            Weld_Printf(f, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", Line_Prefix, g.a,
+                        Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_erf)), a_erf);
             if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-                Weld_Printf(f, "  %s", ok ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+                Weld_Printf(f, "  %s", ok ? Markup_OK() : Markup_Not_OK());
             Weld_Print_Text(f, "\n");
         }
-        if (!ok) s->status = 1;
+        if (!ok) {
+            // The throat is too thin for the weld through the packing plate:
+            // U = a_erf / a > 1, so that every caller that reads U sees the failure.
+            s->status = 1;
+            s->U = std::max(s->U, r);
+        }
     }
     if (f) Weld_Shift_Indent(-0.3);
 }
@@ -267,7 +274,7 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
 void Summary(const Weld_Seam& s, FILE* f, int level) {
     if (level >= 1 && s.U > 0.001 && s.U < 999.999) {
         Weld_Add_Space(0.3);
-        Weld_Print_Text(f, WELD_P);
+        Weld_Print_Text(f, Line_Prefix);
         if (level == 1) {
             Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
         } else {
@@ -275,15 +282,15 @@ void Summary(const Weld_Seam& s, FILE* f, int level) {
             Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
             Weld_Print_Text(f, "╬H");
         }
-        Weld_Printf(f, " = %.3lf  %s  1", s.U, Weld_Sign_LE(static_cast<float>(s.U), 1.0f));
-        Weld_Printf(f, "  %s\n", s.U <= 1.0 ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+        Weld_Printf(f, " = %.3lf  %s  1", s.U, Compare_Sign_LE(static_cast<float>(s.U), 1.0f));
+        Weld_Printf(f, "  %s\n", s.U <= 1.0 ? Markup_OK() : Markup_Not_OK());
     }
     if (s.U < -0.001 || s.U > 1.0 || (s.status & 1)) {
         Weld_Add_Space(0.3);
-        Weld_Printf(f, "%s╬B%s\n", WELD_P, Weld_Text_Capacity_Not_Ensured());
+        Weld_Printf(f, "%s╬B%s\n", Line_Prefix, Text_Capacity_Not_Ensured());
     } else if (level >= 1) {
         Weld_Add_Space(0.3);
-        Weld_Printf(f, "%s╬B%s\n", WELD_P, Weld_Text_Proof_OK());
+        Weld_Printf(f, "%s╬B%s\n", Line_Prefix, Text_Proof_OK());
     }
     Weld_Print_EC3_Rule_Should_Hold(f);
 }

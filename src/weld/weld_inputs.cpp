@@ -2,17 +2,26 @@
 
 #include <cstdarg>
 
+#include "nad/nad_set.h"
+#include "shell/frame_seams.h"
+#include "shell/text_markup.h"
+
 namespace {
 
-Weld_Services g_services;
-int           g_code_edition_flag = 0;
-int           g_ec3_rule_pending = 0;
+// The variant of the active set's EC3 part; 0 when the set has none.
+int Active_Annex_Variant() {
+    const NAD_EC3_Part* ec3 = NAD_Get_EC3();
+    return ec3 ? ec3->variant : 0;
+}
+
+Weld_Services g_services = Weld_Program_Services();
 
 } // namespace
 
 void Weld_Plate_Init(Weld_Plate* p) {
     if (!p) return;
     *p = Weld_Plate{};
+    Material_Init(&p->material);
 }
 
 void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst) {
@@ -21,15 +30,18 @@ void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst) {
     if (src) *dst = *src;
 }
 
-int Weld_Is_High_Strength_Steel(double f_y) {
-    return f_y > 460.0 - 0.001 ? 1 : 0;
-}
-
 int Weld_Refresh_Factors_From_Annex(Weld_Partial_Factors* pf) {
     if (!pf) return -1;
     if (!g_services.factors_from_annex) return -1;
     g_services.factors_from_annex(pf->annex_part, &pf->gamma_M0);
     return 0;
+}
+
+Weld_Services Weld_Program_Services() {
+    Weld_Services svc;
+    svc.annex_variant = Active_Annex_Variant;
+    svc.check_data_version = Check_Data_Version;
+    return svc;
 }
 
 const Weld_Services& Weld_Get_Services() {
@@ -46,7 +58,7 @@ int Weld_Annex_Variant() {
 }
 
 void Weld_Message_Box(const char* format, ...) {
-    if (!g_services.message_box || !format) return;
+    if (!g_services.message_box || !format || Frame_Refresh_Mode()) return;
     char    text[1001];
     va_list ap;
     va_start(ap, format);
@@ -60,25 +72,6 @@ int Weld_Check_Data_Version(int found, int supported) {
     return (found <= supported || found > 9998) ? 1 : 0;
 }
 
-int Weld_Code_Edition_Flag() {
-    return g_code_edition_flag;
-}
-void Weld_Set_Code_Edition_Flag(int flag) {
-    g_code_edition_flag = flag;
-}
-
-void Weld_Raise_EC3_Rule_Pending() {
-    g_ec3_rule_pending = 1;
-}
-int Weld_EC3_Rule_Pending() {
-    return g_ec3_rule_pending;
-}
-void Weld_Clear_EC3_Rule_Pending() {
-    g_ec3_rule_pending = 0;
-}
-
 void Weld_Inputs_Reset() {
-    g_services = Weld_Services{};
-    g_code_edition_flag = 0;
-    g_ec3_rule_pending = 0;
+    g_services = Weld_Program_Services();
 }

@@ -1,34 +1,30 @@
 // What the single-weld checks take from outside the weld design: the values of
 // the two joined plates and their material, the partial factor gamma_M2 and its
 // refresh from the national annex, the annex variant, the plate check, message
-// boxes, the data-version check and the two shell switches the checks read.
+// boxes and the data-version check.
 //
-// The plate and partial-factor records below carry exactly the fields of the
-// shell's Plate_Data / Material_Data and Partial_Factors that the checks use,
-// under the same names; every read goes through the accessors here, so the
-// records can be replaced by the shell's own with a change of this header.
-// The services that decide a result (annex, plate check) are a table of
-// functions: an empty slot means the service is not available, and a check
-// that needs it reports that and counts as not computable.
+// The material of a plate is the shell's Material_Data. The plate and
+// partial-factor records below carry exactly the fields of the shell's
+// Plate_Data and Partial_Factors that the checks use, under the same names;
+// every read goes through the accessors here, so the records can be replaced
+// by the shell's own with a change of this header. The services are a table
+// of functions: the program's own table answers the annex variant and the
+// data-version check; an empty slot means the service is not available, and a
+// check that needs it reports that and counts as not computable.
 #pragma once
 
 #include <cstdio>
 
-// ---- Plate and material ----
+#include "shell/material_data.h"
 
-// The material values of a joined plate that the weld checks read.
-struct Weld_Material {
-    double f_y = 0;      // yield strength for the thickness in use, N/mm²
-    double f_u = 0;      // tensile strength for the thickness in use, N/mm²
-    double f_u_1 = 0;    // tensile strength of the thickness range up to 40 mm, N/mm²
-    double f_u_2 = 0;    // tensile strength of the thickness range above 40 mm, N/mm²
-    double beta_w = 0.8; // correlation factor of fillet welds (EN 1993-1-8 Table 4.1)
-};
+// ---- Plate ----
 
 // A plate joined by the weld.
 struct Weld_Plate {
-    Weld_Material material;
-    double        t = 0; // thickness, mm
+    Material_Data material;   // f_y, f_u for the thickness in use; f_u_1 up to 40 mm, f_u_2 above
+    double        t = 0;      // thickness, mm
+    double        width = 0;  // second dimension (diameter or width), mm
+    double        length = 0; // mm
 };
 
 inline double Weld_Plate_T(const Weld_Plate& p) {
@@ -50,14 +46,11 @@ inline double Weld_Plate_Beta_w(const Weld_Plate& p) {
     return p.material.beta_w;
 }
 
-// Clears a plate to the steel defaults of the material record (beta_w 0.8);
-// a null plate is ignored.
+// Clears a plate to the steel defaults of the material record (Material_Init:
+// E 210000, beta_w 0.8); a null plate is ignored.
 void Weld_Plate_Init(Weld_Plate* p);
 // Initialises the target as a copy of the template (null template: cleared).
 void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst);
-
-// A steel is high-strength when f_y > 460 - 0.001 N/mm².
-int Weld_Is_High_Strength_Steel(double f_y);
 
 // ---- Partial factors ----
 
@@ -107,12 +100,29 @@ struct Weld_Services {
                        const char* label) = nullptr;
     // Shows a host message box with the text (the program goes on).
     void (*message_box)(const char* text) = nullptr;
+    // Plate_Write: the plate's block of the input file (" %d\n" with 0, thickness,
+    // width and length, the material block); 0 on success.
+    int (*plate_write)(FILE* file, const Weld_Plate* plate) = nullptr;
+    // Plate_Read: reads that block (version checked against 0); 0 on success.
+    int (*plate_read)(FILE* file, Weld_Plate* plate) = nullptr;
+    // Plate_Print: the plate's dimensions and material (flags 64 or 67).
+    void (*plate_print)(const Weld_Plate* plate, FILE* printout, int flags, int level,
+                        const char* label) = nullptr;
+    // Material_Print: the material parameters (mode 2).
+    void (*material_print)(const Material_Data* material, FILE* printout, int mode, int level,
+                           const char* label) = nullptr;
     // 1 when a block version is not newer than the reader's, or above 9998;
     // otherwise 0 after the program's warning.
     int (*check_data_version)(int found, int supported) = nullptr;
 };
 
-// The installed services (all empty at start).
+// The program's own services: the annex variant of the active national-annex
+// set (NAD_Get_EC3) and the shell's Check_Data_Version. Plate check, plate
+// block and printout, material printout, factors from the annex and message
+// box are empty until their subsystems are built.
+Weld_Services Weld_Program_Services();
+
+// The installed services (the program's own at start).
 const Weld_Services& Weld_Get_Services();
 // Installs a table of services; null empties every slot.
 void Weld_Set_Services(const Weld_Services* services);
@@ -121,25 +131,13 @@ void Weld_Set_Services(const Weld_Services* services);
 // -1 when it is not available.
 int Weld_Annex_Variant();
 
-// Formats a host message box text and shows it when the service is there.
+// Formats a host message box text and shows it when the service is there;
+// in refresh mode nothing is shown.
 void Weld_Message_Box(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // The data-version check of a block reader; without the service the rule
 // alone (found <= supported or found > 9998), without a warning.
 int Weld_Check_Data_Version(int found, int supported);
 
-// ---- Switches of the shell ----
-
-// Nonzero when the connection is designed to the newer edition of EN 1993
-// (minimum plate thicknesses of the constructive checks); 0 at start.
-int  Weld_Code_Edition_Flag();
-void Weld_Set_Code_Edition_Flag(int flag);
-
-// A recommended detailing rule of EN 1993-1-8 was not met: the closing note
-// of the check is due.
-void Weld_Raise_EC3_Rule_Pending();
-int  Weld_EC3_Rule_Pending();
-void Weld_Clear_EC3_Rule_Pending();
-
-// Puts every service and switch back to its start value (for tests).
+// Back to the program's own services (for tests).
 void Weld_Inputs_Reset();

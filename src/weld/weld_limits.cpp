@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "printout/stream_text.h"
+#include "shell/text_markup.h"
 #include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
@@ -17,40 +19,40 @@ const char* Label(const char* label) {
 
 // "  ok" in violet, or the failing markup, and the line end.
 void Verdict(FILE* f, bool fails, const char* failing) {
-    Weld_Printf(f, "  %s\n", fails ? failing : Weld_Markup_OK_Violet());
+    Weld_Printf(f, "  %s\n", fails ? failing : Markup_OK_Violet());
 }
 
 // A recommended throat rule is broken: noted for the end of the check.
 void Rule_Pending(FILE* f) {
-    if (f) Weld_Raise_EC3_Rule_Pending();
+    if (f) EC3_Condition_Note_Pending = 1;
 }
 
 // a >= 3 mm   (EN 1993-1-8 4.5.2(2))
 void A_Min_Rule(const Weld_Geometry& g, FILE* f, int message_flag, const char* L, int verbose) {
     const bool fails = g.a < 2.999;
     if (f && (fails || verbose)) {
-        Weld_Printf(f, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", WELD_P, L, g.a,
-                    Weld_Sign_GE(static_cast<float>(g.a), 3.0f), 3.0);
-        Verdict(f, fails, Weld_Markup_EC3_Condition());
+        Weld_Printf(f, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", Line_Prefix, L, g.a,
+                    Compare_Sign_GE(static_cast<float>(g.a), 3.0f), 3.0);
+        Verdict(f, fails, Markup_EC3_Condition());
     }
     if (!fails) return;
     Rule_Pending(f);
     if (message_flag)
         Weld_Message_Box("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", L, g.a,
-                         Weld_Sign_GE(static_cast<float>(g.a), 3.0f), 3.0);
+                         Compare_Sign_GE(static_cast<float>(g.a), 3.0f), 3.0);
 }
 
 // The throat recommendations of fillet welds (warnings only).
 void Fillet_Throat_Rules(const Weld_Geometry& g, double t_1, double t_2, double t_min, int hollow,
                          FILE* f, int message_flag, const char* L, int verbose) {
     const double t_lo = std::min(t_1, t_2), t_hi = std::max(t_1, t_2);
-    const bool   a_min_applies = !(Weld_Code_Edition_Flag() && hollow) || t_lo >= 2.999;
+    const bool   a_min_applies = !(Code_Edition_Flag && hollow) || t_lo >= 2.999;
     const int    variant = Weld_Annex_Variant();
     if (variant < 0) {
         // Which rules hold depends on the annex, which is not there.
         if (f)
             Weld_Printf(f, "%s%sNahtdicke: Regeln des nationalen Anhangs nicht verfügbar %s\n",
-                        WELD_P, L, Weld_Markup_Warning());
+                        Line_Prefix, L, Markup_Warning());
         return;
     }
     if (variant == 0) {
@@ -70,15 +72,15 @@ void Fillet_Throat_Rules(const Weld_Geometry& g, double t_1, double t_2, double 
             Weld_Printf(f,
                         "%s%sNA-DE: Blechdicke t╬\\max╬r " WP_GE
                         " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                        WELD_P, L, g.a, Weld_Sign_LE(static_cast<float>(g.a), 5.0f), 5.0);
-            Verdict(f, fails, Weld_Markup_EC3_Condition());
+                        Line_Prefix, L, g.a, Compare_Sign_LE(static_cast<float>(g.a), 5.0f), 5.0);
+            Verdict(f, fails, Markup_EC3_Condition());
         }
         if (fails) {
             Rule_Pending(f);
             if (message_flag)
                 Weld_Message_Box("%sNA-DE: Blechdicke tmax " WP_GE
                                  " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                                 L, g.a, Weld_Sign_LE(static_cast<float>(g.a), 5.0f), 5.0);
+                                 L, g.a, Compare_Sign_LE(static_cast<float>(g.a), 5.0f), 5.0);
             a_max_follows = false;
         }
         a_min_follows = false;
@@ -91,18 +93,18 @@ void Fillet_Throat_Rules(const Weld_Geometry& g, double t_1, double t_2, double 
                         "%s%sNA-DE: Blechdicke t╬\\max╬r " WP_GE
                         " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = "
                         "%.2lf mm",
-                        WELD_P, L, g.a,
-                        Weld_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_min)), a_min);
-            Verdict(f, fails, Weld_Markup_EC3_Condition());
+                        Line_Prefix, L, g.a,
+                        Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_min)), a_min);
+            Verdict(f, fails, Markup_EC3_Condition());
         }
         if (fails) {
             Rule_Pending(f);
             if (message_flag)
-                Weld_Message_Box("%sNA-DE: Blechdicke tmax " WP_GE
-                                 " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                                 L, g.a,
-                                 Weld_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_min)),
-                                 a_min);
+                Weld_Message_Box(
+                    "%sNA-DE: Blechdicke tmax " WP_GE
+                    " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
+                    L, g.a, Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_min)),
+                    a_min);
         }
     }
     if (a_max_follows && !hollow && t_a > 0.001) {
@@ -111,11 +113,11 @@ void Fillet_Throat_Rules(const Weld_Geometry& g, double t_1, double t_2, double 
         const bool   over = g.a > a_max + 0.001;
         if (f && (g.a > a_max + 0.1 || verbose)) {
             Weld_Printf(f, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
-                        WELD_P, L, g.a,
-                        Weld_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_max)), WELD_DOT,
-                        a_max);
+                        Line_Prefix, L, g.a,
+                        Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_max)),
+                        WELD_DOT, a_max);
             Weld_Print_Text(f, " (Schweißtechnik, s. DIN 18800)");
-            Verdict(f, over, Weld_Markup_Warning());
+            Verdict(f, over, Markup_Warning());
         }
     }
     if (a_min_follows && a_min_applies) A_Min_Rule(g, f, message_flag, L, verbose);
@@ -125,7 +127,7 @@ void Fillet_Throat_Rules(const Weld_Geometry& g, double t_1, double t_2, double 
 int Partial_Butt_Throat(const Weld_Geometry& g, double t_1, double t_2, double t_min, int one_sided,
                         FILE* f, int message_flag, const char* L, int verbose) {
     if (g.a < 0.1) {
-        Weld_Printf(f, "%s%sNahtdicke a = 0  " WP_IMPLIES "  kein Check\n", WELD_P, L);
+        Weld_Printf(f, "%s%sNahtdicke a = 0  " WP_IMPLIES "  kein Check\n", Line_Prefix, L);
         return 0;
     }
     const double T = t_min - 0.001;
@@ -160,10 +162,10 @@ int Partial_Butt_Throat(const Weld_Geometry& g, double t_1, double t_2, double t
                                 "t = %.1lf mm, t = %.1lf mm, " WP_DELTA "t = %.1lf mm"
                               : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" WP_DELTA
                                 "t)/2 = %.1lf mm, t = %.1lf mm, " WP_DELTA "t = %.1lf mm",
-                    WELD_P, L, g.a,
-                    Weld_Sign_GE(static_cast<float>(g.a), static_cast<float>(limit)), limit,
+                    Line_Prefix, L, g.a,
+                    Compare_Sign_GE(static_cast<float>(g.a), static_cast<float>(limit)), limit,
                     t_r + delta, delta);
-        Verdict(f, exceeded, Weld_Markup_Not_OK());
+        Verdict(f, exceeded, Markup_Not_OK());
     }
     if (!exceeded) return 0;
     if (message_flag)
@@ -180,7 +182,7 @@ int Partial_Butt_Throat(const Weld_Geometry& g, double t_1, double t_2, double t
 int Plate_Check(Weld_Plate* p, FILE* f, int message_flag, const char* label) {
     const Weld_Services& svc = Weld_Get_Services();
     if (svc.plate_check) return svc.plate_check(p, f, message_flag, 0x41, label);
-    Weld_Printf(f, "%s%sBlechprüfung nicht verfügbar %s\n", WELD_P, label, Weld_Markup_Alarm());
+    Weld_Printf(f, "%s%sBlechprüfung nicht verfügbar %s\n", Line_Prefix, label, Markup_Alarm());
     return 1;
 }
 
@@ -192,24 +194,24 @@ double Weld_Effective_Length(const Weld_Geometry* g, FILE* f) {
     switch (g->kind) {
     case WELD_SLOT:
         l_eff = 2 * (g->hole_length - g->d);
-        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", WELD_P, WELD_DOT,
-                    l_eff);
+        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", Line_Prefix,
+                    WELD_DOT, l_eff);
         return l_eff;
     case WELD_PLUG:
         l_eff = g->hole_length;
-        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", WELD_P, l_eff);
+        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", Line_Prefix, l_eff);
         return l_eff;
     default: break;
     }
     if (g->l <= 0.001) return 0;
     if (g->kind == WELD_FILLET && !g->no_crater_deduction) {
         l_eff = g->l - 2 * g->a;
-        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", WELD_P,
+        Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", Line_Prefix,
                     WELD_DOT, l_eff);
         return l_eff;
     }
     l_eff = g->l;
-    Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", WELD_P, l_eff);
+    Weld_Printf(f, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", Line_Prefix, l_eff);
     return l_eff;
 }
 
@@ -221,21 +223,22 @@ int Weld_Check_Effective_Length(int kind, int full_penetration, double a, double
     const bool  short30 = l_eff < 30;
     const bool  short6a = l_eff < 6 * a;
     if (f && (short30 || verbose)) {
-        Weld_Printf(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", WELD_P, L, l_eff,
-                    Weld_Sign_LE(static_cast<float>(l_eff), 30.0f));
+        Weld_Printf(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", Line_Prefix, L,
+                    l_eff, Compare_Sign_LE(static_cast<float>(l_eff), 30.0f));
         if (short30)
-            Weld_Printf(f, "  " WP_IMPLIES "  statisch nicht wirksam %s\n", Weld_Markup_Warning());
+            Weld_Printf(f, "  " WP_IMPLIES "  statisch nicht wirksam %s\n", Markup_Warning());
         else
-            Weld_Printf(f, "  %s\n", Weld_Markup_OK_Violet());
+            Weld_Printf(f, "  %s\n", Markup_OK_Violet());
     }
     if (f && (short6a || verbose)) {
-        Weld_Printf(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", WELD_P, L,
-                    l_eff, Weld_Sign_LE(static_cast<float>(l_eff), static_cast<float>(6 * a)),
-                    WELD_DOT, 6 * a);
+        Weld_Printf(f, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm",
+                    Line_Prefix, L, l_eff,
+                    Compare_Sign_LE(static_cast<float>(l_eff), static_cast<float>(6 * a)), WELD_DOT,
+                    6 * a);
         if (short6a)
-            Weld_Printf(f, "  " WP_IMPLIES "  statisch nicht wirksam %s\n", Weld_Markup_Warning());
+            Weld_Printf(f, "  " WP_IMPLIES "  statisch nicht wirksam %s\n", Markup_Warning());
         else
-            Weld_Printf(f, "  %s\n", Weld_Markup_OK_Violet());
+            Weld_Printf(f, "  %s\n", Markup_OK_Violet());
     }
     return (short30 || short6a) ? 1 : 0;
 }
@@ -249,7 +252,7 @@ int Weld_Check_Constructive_Limits(Weld_Geometry* g, double t_1, double t_2, int
     int result = 0;
 
     // 1. minimum plate thickness
-    const double t_min = Weld_Code_Edition_Flag() ? (hollow ? 1.5 : 3.0) : (hollow ? 2.5 : 4.0);
+    const double t_min = Code_Edition_Flag ? (hollow ? 1.5 : 3.0) : (hollow ? 2.5 : 4.0);
 
     // 2. weld angle
     if (g->kind == WELD_SLOT || g->kind == WELD_PLUG || g->kind == WELD_OTHER) {
@@ -278,10 +281,10 @@ int Weld_Check_Constructive_Limits(Weld_Geometry* g, double t_1, double t_2, int
             if (p.t <= 0.01) continue;
             const bool fails = p.t < t_min - 0.001;
             if (f && (fails || verbose)) {
-                Weld_Printf(f, p.line, WELD_P, L, prefix, p.t,
-                            Weld_Sign_LE(static_cast<float>(p.t), static_cast<float>(t_min)),
+                Weld_Printf(f, p.line, Line_Prefix, L, prefix, p.t,
+                            Compare_Sign_LE(static_cast<float>(p.t), static_cast<float>(t_min)),
                             t_min);
-                Verdict(f, fails, Weld_Markup_Not_OK());
+                Verdict(f, fails, Markup_Not_OK());
             }
             if (fails) {
                 result = 1;
@@ -305,8 +308,8 @@ int Weld_Check_Constructive_Limits(Weld_Geometry* g, double t_1, double t_2, int
 
     // 7. a slot is longer than wide
     if (g->kind == WELD_SLOT && g->hole_length < g->d + 0.001) {
-        Weld_Printf(f, "%s%sLochlänge l = %.1lf mm " WP_LE " Schlitzdurchmesser d\n", WELD_P, L,
-                    g->hole_length);
+        Weld_Printf(f, "%s%sLochlänge l = %.1lf mm " WP_LE " Schlitzdurchmesser d\n", Line_Prefix,
+                    L, g->hole_length);
         result = 1;
     }
 
@@ -315,11 +318,11 @@ int Weld_Check_Constructive_Limits(Weld_Geometry* g, double t_1, double t_2, int
         if (g->hole_length < g->d) {
             Weld_Printf(f,
                         "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  " WP_IMPLIES "  l = d\n",
-                        WELD_P, L, g->hole_length);
+                        Line_Prefix, L, g->hole_length);
             g->hole_length = g->d;
         } else if (verbose) {
-            Weld_Printf(f, "%s%sLochlänge l = %.1lf mm " WP_GE " Lochdurchmesser d  %s\n", WELD_P,
-                        L, g->hole_length, Weld_Markup_OK_Violet());
+            Weld_Printf(f, "%s%sLochlänge l = %.1lf mm " WP_GE " Lochdurchmesser d  %s\n",
+                        Line_Prefix, L, g->hole_length, Markup_OK_Violet());
         }
     }
     return result;
@@ -359,10 +362,10 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
     // 3. effective throat of a full-penetration butt weld
     if (g.kind == WELD_BUTT && g.full_penetration && f && verbose) {
         if (g.theta < 0.001)
-            Weld_Printf(f, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", WELD_P,
-                        std::min(t_1, t_2));
+            Weld_Printf(f, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n",
+                        Line_Prefix, std::min(t_1, t_2));
         else
-            Weld_Printf(f, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", WELD_P, t_2);
+            Weld_Printf(f, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", Line_Prefix, t_2);
     }
 
     // 4. constructive limits and plates
@@ -387,14 +390,15 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
         const bool   too_small = g.d < d_min - 0.001;
         if (f && (too_small || verbose)) {
             if (slot)
-                Weld_Printf(f, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", WELD_P, g.d,
-                            Weld_Sign_LE(static_cast<float>(g.d), static_cast<float>(d_min)),
+                Weld_Printf(f, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", Line_Prefix,
+                            g.d,
+                            Compare_Sign_LE(static_cast<float>(g.d), static_cast<float>(d_min)),
                             WELD_DOT, d_min);
             else
-                Weld_Printf(f, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", WELD_P, g.d,
-                            Weld_Sign_LE(static_cast<float>(g.d), static_cast<float>(d_min)),
-                            d_min);
-            Verdict(f, too_small, Weld_Markup_Not_OK());
+                Weld_Printf(
+                    f, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", Line_Prefix, g.d,
+                    Compare_Sign_LE(static_cast<float>(g.d), static_cast<float>(d_min)), d_min);
+            Verdict(f, too_small, Markup_Not_OK());
         }
         if (too_small) {
             hole_rule_failed = true;
@@ -413,10 +417,10 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
                                           "%s %.1lf mm"
                                         : "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm "
                                           "%s t/2 = %.1lf mm",
-                                WELD_P, g.a,
-                                Weld_Sign_GE(static_cast<float>(g.a), static_cast<float>(a_req)),
+                                Line_Prefix, g.a,
+                                Compare_Sign_GE(static_cast<float>(g.a), static_cast<float>(a_req)),
                                 a_req);
-                    Verdict(f, thin, Weld_Markup_Not_OK());
+                    Verdict(f, thin, Markup_Not_OK());
                 }
                 if (thin) {
                     hole_rule_failed = true;
@@ -431,8 +435,8 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
                     Weld_Printf(f,
                                 "%sDicke der Lochschweißung für t " WP_LE
                                 " 16 mm:  a = %.1lf mm %s t = %.1lf mm",
-                                WELD_P, g.a, equal ? "=" : "!=", t);
-                    Verdict(f, !equal, Weld_Markup_Not_OK());
+                                Line_Prefix, g.a, equal ? "=" : "!=", t);
+                    Verdict(f, !equal, Markup_Not_OK());
                 }
                 if (!equal) {
                     hole_rule_failed = true;
@@ -446,7 +450,7 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
             Weld_Printf(f,
                         slot ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
                              : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
-                        WELD_P);
+                        Line_Prefix);
             Weld_Print_Text(f, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
         }
     }
@@ -463,7 +467,7 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
         Weld_Printf(f,
                     "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden "
                     "%s\n",
-                    WELD_P, Weld_Markup_Alarm());
+                    Line_Prefix, Markup_Alarm());
         return 1;
     }
     return 0;

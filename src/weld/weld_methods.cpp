@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "weld/weld_numeric.h"
+#include "base/numeric.h"
+#include "printout/stream_text.h"
+#include "shell/text_markup.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 #include "weld/weld_throat.h"
@@ -16,7 +18,7 @@ constexpr double kNotComputable = 1000.0;
 // A utilisation above 1 and below 1.001 counts as exactly 1; 1.001 itself,
 // up to the rounding of the quotient, does not.
 double Clamp_Utilisation(double U) {
-    return (U > 1.0 && U < 1.001 && !Weld_Within(U, 1.001, 1e-9)) ? 1.0 : U;
+    return (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) ? 1.0 : U;
 }
 
 // "U_label = u  sign  1" with its markup; U of the seam raised to u.
@@ -24,31 +26,31 @@ void Utilisation_Line(Weld_Seam* s, FILE* f, const char* label, double u) {
     s->U = std::max(s->U, u);
     if (!f) return;
     Weld_Printf(f, "U╬\\%s╬r = %.3lf  %s  1", label ? label : "", u,
-                Weld_Sign_LE(static_cast<float>(u), 1.0f));
+                Compare_Sign_LE(static_cast<float>(u), 1.0f));
     if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-        Weld_Printf(f, "  %s", u <= 1.0 ? Weld_Markup_OK() : Weld_Markup_Not_OK());
+        Weld_Printf(f, "  %s", u <= 1.0 ? Markup_OK() : Markup_Not_OK());
     Weld_Print_Text(f, "\n");
 }
 
 // A resistance of 0: no utilisation can be formed. Without load that is no
 // error; under load the weld is not verified and the check is not computable.
 int Zero_Resistance(Weld_Seam* s, FILE* f, const char* symbol, bool loaded) {
-    Weld_Printf(f, "%s%s = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n", WELD_P, symbol,
-                loaded ? Weld_Markup_Alarm() : Weld_Markup_Warning());
+    Weld_Printf(f, "%s%s = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n", Line_Prefix,
+                symbol, loaded ? Markup_Alarm() : Markup_Warning());
     if (!loaded) return 0;
     s->U = kNotComputable;
     return 1;
 }
 
 void Condition_1_Line(FILE* f, int level, const Weld_Strength_Basis& b, double f_1w_d) {
-    Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", WELD_P);
+    Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", Line_Prefix);
     Weld_Printf(f,
                 "f╬\\1w,d╬r = f╬\\u%s╬r / (" WP_BETA "╬\\w╬r%s" WP_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                 b.modified ? ",mod" : "", WELD_DOT, f_1w_d);
     if (level >= 2) {
         if (b.modified)
             Weld_Printf(f, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²",
-                        WELD_P, WELD_DOT, WELD_DOT, b.f_u_mod);
+                        Line_Prefix, WELD_DOT, WELD_DOT, b.f_u_mod);
         else
             Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²", b.f_u);
         Weld_Printf(f, ",  " WP_BETA "╬\\w╬r = %.2lf", b.beta_w);
@@ -58,7 +60,7 @@ void Condition_1_Line(FILE* f, int level, const Weld_Strength_Basis& b, double f
 }
 
 void Condition_2_Line(FILE* f, int level, const Weld_Strength_Basis& b, double f_2w_d) {
-    Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.2):  ", WELD_P);
+    Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.2):  ", Line_Prefix);
     Weld_Printf(f, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / " WP_GAMMA "╬\\M2╬r = %.1lf N/mm²", WELD_DOT,
                 f_2w_d);
     if (level >= 2) {
@@ -96,15 +98,15 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
         s->f_2w_d = f_2w_d;
         if (!f) return 0;
         if (level >= 2) {
-            Weld_Printf(f, "%sBedingung 1:\n", WELD_P);
+            Weld_Printf(f, "%sBedingung 1:\n", Line_Prefix);
             Condition_1_Line(f, level, b, f_1w_d);
-            Weld_Printf(f, "%sBedingung 2:\n", WELD_P);
+            Weld_Printf(f, "%sBedingung 2:\n", Line_Prefix);
             Condition_2_Line(f, level, b, f_2w_d);
         } else if (level == 1) {
             Condition_1_Line(f, level, b, f_1w_d);
             Condition_2_Line(f, level, b, f_2w_d);
         } else {
-            Weld_Printf(f, "%sTragfähigkeiten einer Schweißnaht:", WELD_P);
+            Weld_Printf(f, "%sTragfähigkeiten einer Schweißnaht:", Line_Prefix);
             Weld_Printf(f, "  f╬\\1w,d╬r = %.1lf N/mm²", f_1w_d);
             Weld_Printf(f, ", f╬\\2w,d╬r = %.1lf N/mm²", f_2w_d);
             Weld_Print_Text(f, "\n");
@@ -122,29 +124,29 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
     // Condition 1
     s->sigma_1_w_Ed = Equivalent_Stress(*s);
     s->f_1w_d = f_1w_d;
-    if (f && level >= 2) Weld_Printf(f, "%sBedingung 1:\n", WELD_P);
+    if (f && level >= 2) Weld_Printf(f, "%sBedingung 1:\n", Line_Prefix);
     if (f && level >= 1) {
         Weld_Printf(f,
                     "%s" WP_SIGMA "╬\\1,w,Ed╬r = (" WP_SIGMA "╬\\%s╬r² + 3%s(" WP_TAU
                     "╬\\%s╬r² + " WP_TAU "╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
-                    WELD_P, WELD_S, WELD_DOT, WELD_S, WELD_PAR, s->sigma_1_w_Ed);
+                    Line_Prefix, WELD_S, WELD_DOT, WELD_S, WELD_PAR, s->sigma_1_w_Ed);
         Condition_1_Line(f, level, b, f_1w_d);
     }
     if (f_1w_d < -0.001) {
-        Weld_Printf(f, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: f╬\\1w,d╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         error = 1;
     } else if (f_1w_d < 0.001) {
         error |= Zero_Resistance(s, f, "f╬\\1w,d╬r", s->sigma_1_w_Ed > 0.001);
     } else {
         const double u = Clamp_Utilisation(s->sigma_1_w_Ed / f_1w_d);
         if (f) {
-            Weld_Print_Text(f, WELD_P);
+            Weld_Print_Text(f, Line_Prefix);
             Weld_Printf(
                 f,
                 WP_SIGMA "╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²  " WP_IMPLIES
                          "  ",
                 s->sigma_1_w_Ed,
-                Weld_Sign_LE(static_cast<float>(s->sigma_1_w_Ed), static_cast<float>(f_1w_d)),
+                Compare_Sign_LE(static_cast<float>(s->sigma_1_w_Ed), static_cast<float>(f_1w_d)),
                 f_1w_d);
         }
         Utilisation_Line(s, f, label, u);
@@ -154,24 +156,25 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
     s->sigma_2_w_Ed = std::fabs(s->sigma_perp);
     if (!(s->sigma_2_w_Ed > 0.001)) return error;
     s->f_2w_d = f_2w_d;
-    if (f && level >= 2) Weld_Printf(f, "%sBedingung 2:\n", WELD_P);
+    if (f && level >= 2) Weld_Printf(f, "%sBedingung 2:\n", Line_Prefix);
     if (f && level >= 1) {
-        Weld_Printf(f, "%s" WP_SIGMA "╬\\2,w,Ed╬r = |" WP_SIGMA "╬\\%s╬r| = %.1lf N/mm²\n", WELD_P,
-                    WELD_S, s->sigma_2_w_Ed);
+        Weld_Printf(f, "%s" WP_SIGMA "╬\\2,w,Ed╬r = |" WP_SIGMA "╬\\%s╬r| = %.1lf N/mm²\n",
+                    Line_Prefix, WELD_S, s->sigma_2_w_Ed);
         Condition_2_Line(f, level, b, f_2w_d);
     }
     if (f_2w_d < -0.001) {
-        Weld_Printf(f, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: f╬\\2w,d╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         return 1;
     }
     if (f_2w_d < 0.001) return error | Zero_Resistance(s, f, "f╬\\2w,d╬r", true);
     const double u = Clamp_Utilisation(s->sigma_2_w_Ed / f_2w_d);
     if (f) {
-        Weld_Print_Text(f, WELD_P);
+        Weld_Print_Text(f, Line_Prefix);
         Weld_Printf(
             f, WP_SIGMA "╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  " WP_IMPLIES "  ",
             s->sigma_2_w_Ed,
-            Weld_Sign_LE(static_cast<float>(s->sigma_2_w_Ed), static_cast<float>(f_2w_d)), f_2w_d);
+            Compare_Sign_LE(static_cast<float>(s->sigma_2_w_Ed), static_cast<float>(f_2w_d)),
+            f_2w_d);
     }
     Utilisation_Line(s, f, label, u);
     return error;
@@ -181,10 +184,10 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
 int Force_Utilisation(Weld_Seam* s, FILE* f, const char* label) {
     const double u = Clamp_Utilisation(s->F_w_Ed / s->F_w_Rd);
     if (f) {
-        Weld_Print_Text(f, WELD_P);
+        Weld_Print_Text(f, Line_Prefix);
         Weld_Printf(f, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES "  ",
                     s->F_w_Ed * 0.001,
-                    Weld_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
+                    Compare_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
                     s->F_w_Rd * 0.001);
     }
     Utilisation_Line(s, f, label, u);
@@ -204,16 +207,16 @@ int Simplified_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
     }
     if (!s->check) {
         if (f && level <= 0)
-            Weld_Printf(f, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", WELD_P,
-                        s->F_w_Rd * 0.001);
+            Weld_Printf(f, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n",
+                        Line_Prefix, s->F_w_Rd * 0.001);
         return rc ? 1 : 0;
     }
     if (s->F_w_Ed < -0.001) {
-        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         return 1;
     }
     if (rc == WELD_RESISTANCE_NEGATIVE) {
-        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         return 1;
     }
     if (s->F_w_Rd < 0.001) return Zero_Resistance(s, f, "F╬\\w,Rd╬r", s->F_w_Ed > 0.001);
@@ -238,7 +241,7 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         const double through = s->side == 0 ? t / 2 : t;
         if (std::fabs(g.a - through) > 0.001) return Weld_Directional_Check(s, f, level, label);
         if (f && level >= 2)
-            Weld_Printf(f, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", WELD_P, g.a);
+            Weld_Printf(f, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", Line_Prefix, g.a);
     }
 
     // For the rest the throat is the penetrated thickness t, and a weld that
@@ -268,7 +271,7 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
                 Weld_Printf(f,
                             "%s" WP_SIGMA " = (" WP_SIGMA "╬\\%s╬r² + 3%s(" WP_TAU
                             "╬\\%s╬r² + " WP_TAU "╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²",
-                            WELD_P, WELD_S, WELD_DOT, WELD_S, WELD_PAR, sigma);
+                            Line_Prefix, WELD_S, WELD_DOT, WELD_S, WELD_PAR, sigma);
                 const bool ws = s->sigma_perp > 0.001, wt = s->tau_perp > 0.001;
                 const bool wp = s->tau_par > 0.001;
                 if (level >= 2 && s->load_mode == WELD_LOAD_STRESSES && (ws || wt || wp)) {
@@ -291,13 +294,13 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
             }
             s->F_w_Ed = 1000.0 * sigma * t;
             if (f && level >= 1)
-                Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n", WELD_P,
-                            WELD_DOT, s->F_w_Ed * 0.001);
+                Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n",
+                            Line_Prefix, WELD_DOT, s->F_w_Ed * 0.001);
         } else if (s->load_mode == WELD_LOAD_STRESSES) {
             s->F_w_Ed = 1000.0 * s->sigma_w_Ed * t;
             if (f && level >= 1)
-                Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n", WELD_P,
-                            WELD_DOT, s->F_w_Ed * 0.001);
+                Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n",
+                            Line_Prefix, WELD_DOT, s->F_w_Ed * 0.001);
         } else if (Weld_Resultant_Force(s, f, level)) {
             // load mode 0 forms the resultant; load mode 1 takes the given F_w,Ed
             s->U = kNotComputable;
@@ -312,7 +315,7 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
     }
     if (s->check && s->F_w_Ed > 0.001) {
         if (rc == WELD_RESISTANCE_NEGATIVE) {
-            Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", WELD_P, Weld_Markup_Alarm());
+            Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         } else if (s->F_w_Rd < 0.001) {
             return Zero_Resistance(s, f, "F╬\\w,Rd╬r", true);
         } else {

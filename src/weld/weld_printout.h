@@ -1,12 +1,13 @@
-// The printout seam of the weld design: every text of the weld checks leaves
+// The printout path of the weld design: every text of the weld checks leaves
 // through Weld_Print_Text (the open printout and the exact bytes), and the
-// paragraph indent and space through the three calls beside it. A sink
-// installed here takes them: the paragraph writer of the printout, or a test.
-// Without a sink the text is written to the file as it stands.
+// paragraph indent and space through the calls beside it. They reach the
+// paragraph writer of the printout (ZOZ_Para_Printf, ZOZ_Para_Get_Indent,
+// ZOZ_Para_Set_Indent, ZOZ_Para_Add_Space); a sink installed here takes them
+// instead, so that a test can read the texts as written.
 //
-// Also here: the status markups and verdict texts of the printout, the
-// comparison signs, and the shared strings of the weld formulas, with the
-// bytes the printout defines for them.
+// The status markups, verdict texts and comparison signs are the shell's
+// (text_markup.h) and the printout's (stream_text.h); here are the single
+// bytes of the printout font and the shared strings of the weld formulas.
 #pragma once
 
 #include <cstdio>
@@ -25,9 +26,9 @@
 #define WP_LE "\xF3"
 #define WP_GE "\xF2"
 
-// Shared strings of the formulas: the (empty) line prefix, the raised
-// multiplication dot, the subscripts perpendicular and parallel to the weld axis.
-inline constexpr const char* WELD_P = "";
+// Shared strings of the formulas: the raised multiplication dot, the
+// subscripts perpendicular and parallel to the weld axis. The line prefix is
+// the shell's Line_Prefix.
 inline constexpr const char* WELD_DOT = "╬/.╬r";
 inline constexpr const char* WELD_S = "s";
 inline constexpr const char* WELD_PAR = "p";
@@ -40,12 +41,14 @@ struct Weld_Printout_Sink {
     void (*add_space)(double cm) = nullptr;  // vertical space before the next paragraph
 };
 
-// Installs a sink; null goes back to writing into the file.
+// Installs a sink (its empty slots stay with the paragraph writer); null goes
+// back to the paragraph writer.
 void Weld_Set_Printout_Sink(const Weld_Printout_Sink* sink);
 
 // Writes the text into the printout; a null printout or text does nothing.
 void Weld_Print_Text(FILE* printout, const char* text);
-// Formats at most 1000 characters and hands them to Weld_Print_Text.
+// Formats at most 999 characters (the paragraph writer's limit) and hands
+// them to Weld_Print_Text.
 void Weld_Printf(FILE* printout, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 double Weld_Get_Indent();
@@ -54,25 +57,11 @@ void   Weld_Set_Indent(double cm);
 void Weld_Shift_Indent(double delta);
 void Weld_Add_Space(double cm);
 
-// ---- Status markups; each text lives in a buffer of its own ----
-
-const char* Weld_Markup_OK();                 // blue "ok"
-const char* Weld_Markup_Not_OK();             // red "nicht ok !!"
-const char* Weld_Markup_Alarm();              // red "!!"
-const char* Weld_Markup_Warning();            // violet "!!"
-const char* Weld_Markup_OK_Violet();          // violet "ok"
-const char* Weld_Markup_EC3_Condition();      // violet "EC 3-Bedingung !!"
-const char* Weld_Text_Proof_OK();             // blue "Nachweis erbracht"
-const char* Weld_Text_Capacity_Not_Ensured(); // red "Tragfähigkeit nicht gewährleistet !!"
-
-// "<" when a < b, ">" when a > b, else the printout's ≤ (≥) glyph; the two
-// values compared in single precision.
-const char* Weld_Sign_LE(float a, float b);
-const char* Weld_Sign_GE(float a, float b);
-
-// With a printout and a pending recommended rule: the violet line
-// "Bedingung nach EC 3-1-8 sollte eingehalten werden", then the rule is cleared.
+// With a printout and EC3_Condition_Note_Pending set: the violet line
+// "Bedingung nach EC 3-1-8 sollte eingehalten werden" of the shell's
+// Print_EC3_Rule_Should_Hold, written through Weld_Print_Text; then the flag
+// is cleared.
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout);
 
-// Back to no sink and indent 0 (for tests).
+// Back to the paragraph writer (for tests).
 void Weld_Printout_Reset();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "shell/steel_grade_lists.h"
+#include "shell/text_markup.h"
 #include "weld/weld_printout.h"
 
 namespace {
@@ -43,7 +45,7 @@ int Shear_Strength_Core(Weld_Seam* s, FILE* f, Weld_Strength_Basis* b) {
     const double f_u = b->modified ? b->f_u_mod : b->f_u;
     s->f_vw_d = f_u * kInvSqrt3 / (b->beta_w * gamma_M2);
     if (f) {
-        Weld_Printf(f, "%sScherfestigkeit", WELD_P);
+        Weld_Printf(f, "%sScherfestigkeit", Line_Prefix);
         Weld_Printf(f,
                     ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (" WP_BETA "╬\\w╬r%s" WP_GAMMA
                     "╬\\M2╬r) = %.1lf N/mm²",
@@ -51,7 +53,7 @@ int Shear_Strength_Core(Weld_Seam* s, FILE* f, Weld_Strength_Basis* b) {
         Weld_Printf(f, ",  " WP_BETA "╬\\w╬r = %.2lf", b->beta_w);
         if (b->modified) {
             Weld_Printf(f, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²",
-                        WELD_P, WELD_DOT, WELD_DOT, b->f_u_mod);
+                        Line_Prefix, WELD_DOT, WELD_DOT, b->f_u_mod);
             Weld_Printf(f, ",  f╬\\u,FM╬r = %.1lf N/mm²", b->f_u_FM);
         }
         Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²", b->f_u);
@@ -81,7 +83,7 @@ int Plates_Basis(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM, bool
         b->f_y = Weld_Plate_F_y(p1);
         b->beta_w = Weld_Plate_Beta_w(p1);
     }
-    if (filler && Weld_Is_High_Strength_Steel(b->f_y) && f_u_FM > 0.01 &&
+    if (filler && Is_High_Strength_Steel(b->f_y) && f_u_FM > 0.01 &&
         std::fabs(b->f_u - f_u_FM) > 0.01) {
         b->modified = 1;
         b->f_u_FM = f_u_FM;
@@ -105,7 +107,7 @@ int Weld_Governing_Strength(const Weld_Seam& s, Weld_Strength_Basis* b) {
     b->beta_w = Weld_Plate_Beta_w(p);
 
     const Weld_Geometry& g = s.geometry;
-    if (Weld_Is_High_Strength_Steel(b->f_y) && g.filler_on && std::fabs(b->f_u - g.f_u_FM) > 0.01) {
+    if (Is_High_Strength_Steel(b->f_y) && g.filler_on && std::fabs(b->f_u - g.f_u_FM) > 0.01) {
         b->modified = 1;
         b->f_u_FM = g.f_u_FM;
         b->f_u_mod = 0.25 * b->f_u + 0.75 * g.f_u_FM;
@@ -149,8 +151,8 @@ void Weld_Print_Strength_Error(FILE* f, int status, int plate) {
                  plate);
         break;
     }
-    Weld_Printf(f, "%s╬HFehler╬r: %s  " WP_IMPLIES "  Tragfähigkeit nicht ermittelbar %s\n", WELD_P,
-                reason, Weld_Markup_Alarm());
+    Weld_Printf(f, "%s╬HFehler╬r: %s  " WP_IMPLIES "  Tragfähigkeit nicht ermittelbar %s\n",
+                Line_Prefix, reason, Markup_Alarm());
 }
 
 int Weld_Shear_Strength(Weld_Seam* s, FILE* f) {
@@ -173,7 +175,7 @@ int Weld_Simplified_Resistance(Weld_Seam* s, FILE* f, int level) {
     }
     s->F_w_Rd = 1000.0 * s->f_vw_d * s->geometry.a;
     if (f && level >= 1) {
-        Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", WELD_P);
+        Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
         Weld_Printf(f, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", WELD_DOT);
         Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
         if (level == 1)
@@ -193,7 +195,7 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
     const int         plate = second ? 2 : 1;
     const double      f_u = Weld_Plate_F_u(p);
     const double      f_u_FM = s->geometry.f_u_FM;
-    const bool modified = Weld_Is_High_Strength_Steel(Weld_Plate_F_y(p)) && s->geometry.filler_on &&
+    const bool modified = Is_High_Strength_Steel(Weld_Plate_F_y(p)) && s->geometry.filler_on &&
                           std::fabs(f_u - f_u_FM) > 0.01;
     double    gamma_M2 = 0;
     const int st = Weld_Seam_Gamma_M2(s, modified ? 1 : 0, &gamma_M2);
@@ -208,14 +210,14 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
         const double f_u_mod = 0.765 * f_u + 0.15 * f_u_FM;
         s->F_w_Rd = 1000.0 * a * f_u_mod / gamma_M2;
         if (f && level >= 1) {
-            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", WELD_P);
+            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
             Weld_Printf(f, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT);
             Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
             if (level >= 2) {
                 Weld_Printf(f,
                             "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf "
                             "N/mm²",
-                            WELD_P, WELD_DOT, WELD_DOT, WELD_DOT, f_u_mod);
+                            Line_Prefix, WELD_DOT, WELD_DOT, WELD_DOT, f_u_mod);
                 Weld_Printf(f, " (Blech %d)", plate);
             }
             Weld_Print_Text(f, "\n");
@@ -223,7 +225,7 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
     } else {
         s->F_w_Rd = 1000.0 * a * 0.9 * f_u / gamma_M2;
         if (f && level >= 1) {
-            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", WELD_P);
+            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
             Weld_Printf(f, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT,
                         WELD_DOT);
             Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
@@ -262,7 +264,7 @@ double Weld_Strength_1_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, dou
     const double f_u = b.modified ? b.f_u_mod : b.f_u;
     const double f_1w_d = f_u / (b.beta_w * gamma_M2);
     if (f && level >= 1) {
-        Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", WELD_P);
+        Weld_Printf(f, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", Line_Prefix);
         Weld_Printf(f,
                     "f╬\\1w,d╬r = f╬\\u╬r / (" WP_BETA "╬\\w╬r%s" WP_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                     WELD_DOT, f_1w_d);
@@ -289,7 +291,7 @@ double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2,
         Weld_Printf(f,
                     "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" WP_BETA
                     "╬\\w╬r%s" WP_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
-                    WELD_P, WELD_DOT, f_vw_d);
+                    Line_Prefix, WELD_DOT, f_vw_d);
         if (level >= 2)
             Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²,  " WP_BETA "╬\\w╬r = %.2lf", f_u, b.beta_w);
         Weld_Print_Text(f, "\n");
@@ -308,7 +310,8 @@ double Butt_Weld_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, 
     }
     const double f_sw_Rd = 0.9 * b.f_u / gamma_M2;
     if (f && level >= 1) {
-        Weld_Printf(f, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", WELD_P);
+        Weld_Printf(
+            f, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", Line_Prefix);
         Weld_Printf(f, "0.9%sf╬\\u╬r", WELD_DOT);
         Weld_Printf(f, "/" WP_GAMMA "╬\\M2╬r = %.2lf N/mm²", f_sw_Rd);
         if (level >= 2) Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²", b.f_u);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/text_markup.h"
 #include "weld/weld_printout.h"
 
 namespace {
@@ -42,18 +43,18 @@ struct Joiner {
 
 void Print_Header_Forces(FILE* f) {
     Weld_Printf(f, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n",
-                WELD_P);
+                Line_Prefix);
 }
 
 void Print_Header_Stresses(FILE* f) {
     Weld_Printf(f, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Spannungen:\n",
-                WELD_P);
+                Line_Prefix);
 }
 
 void Print_Header_Resultant(FILE* f) {
     Weld_Printf(
         f, "%sBemessungswert der auf die wirksame Nahtfläche einwirkenden resultierenden Kraft:\n",
-        WELD_P);
+        Line_Prefix);
 }
 
 void Clear_Forces(Weld_Seam* s) {
@@ -67,7 +68,7 @@ void Print_Per_Weld(FILE* f, const Weld_Seam& s, Throat_Case c) {
         const bool wn = std::fabs(N) > 0.01, wm = std::fabs(Ms) > 0.01;
         const bool wvp = std::fabs(Vp) > 0.01, wvs = std::fabs(Vs) > 0.01;
         if (!(wn || wm || wvp || wvs)) return;
-        Weld_Printf(f, "%sje Naht: ", WELD_P);
+        Weld_Printf(f, "%sje Naht: ", Line_Prefix);
         int n = 0;
         if (wn) {
             Weld_Printf(f, "N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", N / 2 * 0.001);
@@ -85,7 +86,7 @@ void Print_Per_Weld(FILE* f, const Weld_Seam& s, Throat_Case c) {
         }
         if (wvs) {
             if (n == 3)
-                Weld_Printf(f, ",\n%s", WELD_P);
+                Weld_Printf(f, ",\n%s", Line_Prefix);
             else if (n)
                 Weld_Print_Text(f, ", ");
             Weld_Printf(f, "V╬\\%s,Ed╬r = V╬\\%s,Ed╬r/2 = %.2lf kN", WELD_S, WELD_S,
@@ -94,10 +95,10 @@ void Print_Per_Weld(FILE* f, const Weld_Seam& s, Throat_Case c) {
         Weld_Print_Text(f, "\n");
         return;
     }
-    Weld_Printf(f, "%szweiseitige Naht, nur eine Seite wird betrachtet\n", WELD_P);
+    Weld_Printf(f, "%szweiseitige Naht, nur eine Seite wird betrachtet\n", Line_Prefix);
     const bool wn = std::fabs(N) > 0.01, wm = std::fabs(Ms) > 0.01;
     if (!(wn || wm)) return;
-    Weld_Printf(f, "%sje Naht: ", WELD_P);
+    Weld_Printf(f, "%sje Naht: ", Line_Prefix);
     if (wn) Weld_Printf(f, "N╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", N / 2 * 0.001);
     if (wm) {
         if (wn) Weld_Print_Text(f, ",  ");
@@ -108,7 +109,7 @@ void Print_Per_Weld(FILE* f, const Weld_Seam& s, Throat_Case c) {
 
 // The F_N,Ed line with its terms.
 void Print_Normal_Line(FILE* f, const Weld_Seam& s, Throat_Case c, double dM, double F_N) {
-    Weld_Printf(f, "%sF╬\\N,Ed╬r = ", WELD_P);
+    Weld_Printf(f, "%sF╬\\N,Ed╬r = ", Line_Prefix);
     const bool has_Mp = std::fabs(s.M_p_Ed) > 0.001, has_Ms = std::fabs(s.M_s_Ed) > 0.001;
     if (!(has_Mp || has_Ms)) {
         Weld_Printf(f, "N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", F_N);
@@ -154,9 +155,9 @@ void Print_Normal_Line(FILE* f, const Weld_Seam& s, Throat_Case c, double dM, do
 
 void Print_Tau_Par_Line(FILE* f, double F_par) {
     if (std::fabs(F_par) < 0.001)
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", WELD_P, WELD_PAR);
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", Line_Prefix, WELD_PAR);
     else
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n", WELD_P,
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n", Line_Prefix,
                     WELD_PAR, WELD_PAR, F_par * 0.001);
 }
 
@@ -166,29 +167,29 @@ void Print_Decomposition(FILE* f, const Weld_Seam& s, double alpha, double F_Vs)
         Print_Header_Forces(f);
         Print_Tau_Par_Line(f, s.F_tau_par);
         if (std::fabs(s.F_tau_perp) < 0.001)
-            Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", WELD_P, WELD_S);
+            Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", Line_Prefix, WELD_S);
         else
-            Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n", WELD_P,
-                        WELD_S, WELD_S, s.F_tau_perp * 0.001);
+            Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n",
+                        Line_Prefix, WELD_S, WELD_S, s.F_tau_perp * 0.001);
         return;
     }
     Weld_Printf(f,
                 "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte "
                 "(" WP_ALPHA " = %.2lf°):\n",
-                WELD_P, alpha * 180.0 / kPi);
+                Line_Prefix, alpha * 180.0 / kPi);
     if (std::fabs(s.F_sigma_perp) < 0.001) {
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_SIGMA "╬\\%s╬r) = 0\n", WELD_P, WELD_S);
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_SIGMA "╬\\%s╬r) = 0\n", Line_Prefix, WELD_S);
     } else {
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_SIGMA "╬\\%s╬r) = F╬\\N,Ed╬r%ssin(" WP_ALPHA ")", WELD_P,
-                    WELD_S, WELD_DOT);
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_SIGMA "╬\\%s╬r) = F╬\\N,Ed╬r%ssin(" WP_ALPHA ")",
+                    Line_Prefix, WELD_S, WELD_DOT);
         if (std::fabs(F_Vs) > 0.001)
             Weld_Printf(f, " + F╬\\V%s,Ed╬r%scos(" WP_ALPHA ")", WELD_S, WELD_DOT);
         Weld_Printf(f, " = %.2lf kN/m\n", s.F_sigma_perp * 0.001);
     }
     if (std::fabs(s.F_tau_perp) < 0.001) {
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", WELD_P, WELD_S);
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = 0\n", Line_Prefix, WELD_S);
     } else {
-        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\N,Ed╬r%scos(" WP_ALPHA ")", WELD_P,
+        Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\N,Ed╬r%scos(" WP_ALPHA ")", Line_Prefix,
                     WELD_S, WELD_DOT);
         if (std::fabs(F_Vs) > 0.001)
             Weld_Printf(f, " - F╬\\V%s,Ed╬r%ssin(" WP_ALPHA ")", WELD_S, WELD_DOT);
@@ -203,7 +204,7 @@ void Print_Short_Forces(FILE* f, const Weld_Seam& s) {
     const bool wt = std::fabs(s.F_tau_perp) > 0.001;
     const bool wp = std::fabs(s.F_tau_par) > 0.001;
     if (!(ws || wt || wp)) return;
-    Weld_Printf(f, "%sKräfte auf der wirksamen Nahtfläche: ", WELD_P);
+    Weld_Printf(f, "%sKräfte auf der wirksamen Nahtfläche: ", Line_Prefix);
     Joiner terms{f, ", "};
     if (ws) {
         terms.Next();
@@ -234,7 +235,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
     if (s->l_eff < 0.001) {
         if (level >= 2) Print_Header_Forces(f);
         Weld_Printf(f, "%swirksame Nahtlänge = 0  " WP_IMPLIES "  Kräfte nicht ermittelbar %s\n",
-                    WELD_P, Weld_Markup_Alarm());
+                    Line_Prefix, Markup_Alarm());
         Clear_Forces(s);
         return 1;
     }
@@ -248,7 +249,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
     const bool needs_t2 = c == CASE_BUTT_FULL || c == CASE_TWO_SIDED || c == CASE_ONE_SIDE;
     if (needs_t2 && std::fabs(Mp) > 0.001 && std::fabs(t2) < 0.001) {
         Weld_Printf(f, "%sBlechdicke t╬\\2╬r = 0  " WP_IMPLIES "  Kräfte nicht ermittelbar %s\n",
-                    WELD_P, Weld_Markup_Alarm());
+                    Line_Prefix, Markup_Alarm());
         Clear_Forces(s);
         return 1;
     }
@@ -286,7 +287,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
             if (g.a < 0.001) {
                 Weld_Printf(
                     f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kräfte nicht ermittelbar %s\n",
-                    WELD_P, Weld_Markup_Alarm());
+                    Line_Prefix, Markup_Alarm());
                 Clear_Forces(s);
                 return 1;
             }
@@ -324,7 +325,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
     if (!f) return 0;
     if (level >= 2) {
         if (c == CASE_TWO_SIDED || c == CASE_ONE_SIDE) Print_Per_Weld(f, *s, c);
-        Weld_Printf(f, "%sBemessungswerte der ", WELD_P);
+        Weld_Printf(f, "%sBemessungswerte der ", Line_Prefix);
         if (c != CASE_BUTT_FULL && c != CASE_SLOT_PLUG)
             Weld_Print_Text(f, "im Wurzelpunkt wirkenden ");
         Weld_Print_Text(f, "maximalen Kräfte:\n");
@@ -334,19 +335,19 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
                     f,
                     "%sMoment aus Lastexzentrizität " WP_DELTA "M╬\\%s,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 "
                     "%s M╬\\%s,Ed╬r = %.2lf kNm\n",
-                    WELD_P, WELD_PAR, WELD_DOT, s->side == 2 ? "+" : "-", WELD_PAR, dM * 1e-6);
+                    Line_Prefix, WELD_PAR, WELD_DOT, s->side == 2 ? "+" : "-", WELD_PAR, dM * 1e-6);
             else
                 Weld_Printf(f,
                             "%sMoment aus Lastexzentrizität wird nicht berücksichtigt (kein Zug "
                             "in der Nahtwurzel)\n",
-                            WELD_P);
+                            Line_Prefix);
         }
         if (F_N > 0.001) Print_Normal_Line(f, *s, c, dM, F_N);
         if (F_Vp > 0.001)
-            Weld_Printf(f, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", WELD_P,
+            Weld_Printf(f, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", Line_Prefix,
                         WELD_PAR, WELD_PAR, F_Vp);
         if (F_Vs > 0.001)
-            Weld_Printf(f, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", WELD_P,
+            Weld_Printf(f, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", Line_Prefix,
                         WELD_S, WELD_S, F_Vs);
         Print_Decomposition(f, *s, alpha, F_Vs);
     } else if (level == 1) {
@@ -371,7 +372,7 @@ int Weld_Throat_Stresses(Weld_Seam* s, FILE* f, int level) {
         if (f && level >= 2) Print_Header_Stresses(f);
         Weld_Printf(f,
                     "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Spannungen nicht ermittelbar %s\n",
-                    WELD_P, Weld_Markup_Alarm());
+                    Line_Prefix, Markup_Alarm());
         return 1;
     }
     s->sigma_perp =
@@ -383,7 +384,7 @@ int Weld_Throat_Stresses(Weld_Seam* s, FILE* f, int level) {
     if (level == 1) {
         const bool ws = s->sigma_perp > 0.001, wt = s->tau_perp > 0.001, wp = s->tau_par > 0.001;
         if (ws || wt || wp) {
-            Weld_Printf(f, "%sSpannungen auf der wirksamen Nahtfläche:  ", WELD_P);
+            Weld_Printf(f, "%sSpannungen auf der wirksamen Nahtfläche:  ", Line_Prefix);
             Joiner terms{f, ", "};
             if (ws) {
                 terms.Next();
@@ -404,7 +405,7 @@ int Weld_Throat_Stresses(Weld_Seam* s, FILE* f, int level) {
             const bool ws = std::fabs(s->F_sigma_perp) > 10, wt = std::fabs(s->F_tau_perp) > 10;
             const bool wp = std::fabs(s->F_tau_par) > 10;
             if (ws || wt || wp) {
-                Weld_Printf(f, "%sbezogene Nahtkräfte: ", WELD_P);
+                Weld_Printf(f, "%sbezogene Nahtkräfte: ", Line_Prefix);
                 int n = 0;
                 if (ws) {
                     Weld_Printf(f,
@@ -422,7 +423,7 @@ int Weld_Throat_Stresses(Weld_Seam* s, FILE* f, int level) {
                 }
                 if (wp) {
                     if (n == 2)
-                        Weld_Printf(f, ",\n%s", WELD_P);
+                        Weld_Printf(f, ",\n%s", Line_Prefix);
                     else if (n)
                         Weld_Print_Text(f, ", ");
                     Weld_Printf(f,
@@ -434,7 +435,7 @@ int Weld_Throat_Stresses(Weld_Seam* s, FILE* f, int level) {
             }
         }
         Print_Header_Stresses(f);
-        Weld_Print_Text(f, WELD_P);
+        Weld_Print_Text(f, Line_Prefix);
         if (s->sigma_perp < 0.001)
             Weld_Printf(f, WP_SIGMA "╬\\%s╬r = 0,", WELD_S);
         else
@@ -471,9 +472,9 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
         if (f && level >= 1) {
             if (level >= 2) {
                 Print_Header_Resultant(f);
-                Weld_Print_Text(f, WELD_P);
+                Weld_Print_Text(f, Line_Prefix);
             } else {
-                Weld_Print_Text(f, WELD_P);
+                Weld_Print_Text(f, Line_Prefix);
                 Weld_Print_Text(f, "resultierende Nahtkraft: ");
             }
             if (slot_plug) {
@@ -502,7 +503,7 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
         }
         if (a < 0.001 && F > 0.001) {
             Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht ermittelbar %s\n",
-                        WELD_P, Weld_Markup_Alarm());
+                        Line_Prefix, Markup_Alarm());
             s->F_w_Ed = 0;
             return 1;
         }
@@ -514,13 +515,13 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
         if (a < 0.001 && s->F_w_Ed_given > 0.001) {
             if (f && level >= 2) Print_Header_Resultant(f);
             Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht wirksam %s\n",
-                        WELD_P, Weld_Markup_Alarm());
+                        Line_Prefix, Markup_Alarm());
             s->F_w_Ed = 0;
             return 1;
         }
         s->F_w_Ed = s->F_w_Ed_given;
         if (f && level >= 1 && s->geometry.l > 0.1) {
-            Weld_Print_Text(f, WELD_P);
+            Weld_Print_Text(f, Line_Prefix);
             Weld_Print_Text(f, level == 1
                                    ? "Nahtkraft "
                                    : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
@@ -533,18 +534,18 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
         if (a < 0.001 && s->sigma_w_Ed > 0.001) {
             if (f && level >= 2) Print_Header_Resultant(f);
             Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht ermittelbar %s\n",
-                        WELD_P, Weld_Markup_Alarm());
+                        Line_Prefix, Markup_Alarm());
             s->F_w_Ed = 0;
             return 1;
         }
         s->F_w_Ed = 1000.0 * s->sigma_w_Ed * a;
         if (f && level >= 1) {
             if (level == 1) {
-                Weld_Print_Text(f, WELD_P);
+                Weld_Print_Text(f, Line_Prefix);
                 Weld_Print_Text(f, "resultierende Nahtkraft ");
             } else {
                 Print_Header_Resultant(f);
-                Weld_Print_Text(f, WELD_P);
+                Weld_Print_Text(f, Line_Prefix);
             }
             Weld_Printf(f, "F╬\\w,Ed╬r = " WP_SIGMA "╬\\w,Ed╬r%sa", WELD_DOT);
             Weld_Printf(f, " = %.2lf kN/m\n", s->F_w_Ed * 0.001);

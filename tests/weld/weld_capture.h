@@ -1,11 +1,17 @@
 // Test support of the weld checks: a printout sink that collects every text
 // the checks write (with the indent and space calls as "{indent x}" and
-// "{space x}"), and stand-ins for the services of other subsystems.
+// "{space x}"), the active national-annex set with a chosen variant, and
+// stand-ins for the services that are not built yet.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "nad/nad_set.h"
+#include "printout/paragraph.h"
+#include "printout/stream_text.h"
+#include "shell/frame_seams.h"
+#include "shell/text_markup.h"
 #include "weld/weld_inputs.h"
 #include "weld/weld_printout.h"
 
@@ -111,7 +117,8 @@ inline FILE* Printout() {
     return f;
 }
 
-// Annex stand-ins: variant 0 (recommended rules) or nonzero (German annex).
+// The annex variants the tests choose: 0 (recommended rules) or nonzero
+// (German annex).
 inline int Annex_Variant_0() {
     return 0;
 }
@@ -124,12 +131,28 @@ inline int Plate_Check_Passes(Weld_Plate*, FILE*, int, int, const char*) {
     return 0;
 }
 
-// Installs the annex with the given variant function and a passing plate check.
+// Makes a built-in-defaults annex set active, with the variant that the given
+// function answers, read by the weld checks through the program's own annex
+// service; installs a passing plate check.
 inline void Install_Services(int (*variant)() = Annex_Variant_0) {
-    Weld_Services svc;
-    svc.annex_variant = variant;
+    NAD_Reset_State();
+    NAD_Set_Active_Name("EC-Standardparameter");
+    NAD_Get_EC3()->variant = variant();
+    Weld_Services svc = Weld_Program_Services();
     svc.plate_check = Plate_Check_Passes;
     Weld_Set_Services(&svc);
+}
+
+// The weld services and printout, the shell's switches, the refresh mode,
+// the annex and the paragraph writer back at their start values.
+inline void Reset_All() {
+    Weld_Printout_Reset();
+    Weld_Inputs_Reset();
+    EC3_Condition_Note_Pending = 0;
+    Set_Check_Context(0);
+    Frame_Set_Refresh_Mode(0);
+    NAD_Reset_State();
+    ZOZ_Para_State_Reset();
 }
 
 } // namespace weld_test

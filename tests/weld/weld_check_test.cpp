@@ -20,8 +20,7 @@ using weld_test::Z;
 class WeldCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
@@ -34,10 +33,7 @@ protected:
         s.plate1.t = s.plate2.t = 10;
         Grade(355, 490, 0.9);
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void TearDown() override { weld_test::Reset_All(); }
     void Grade(double f_y, double f_u, double beta_w) {
         for (Weld_Plate* p : {&s.plate1, &s.plate2}) {
             p->material.f_y = f_y;
@@ -47,10 +43,10 @@ protected:
     }
     // The closing lines of the summary.
     static std::string Proof() {
-        return std::string("{space 0.30}") + Z(u8"╬B") + Weld_Text_Proof_OK() + "\n";
+        return std::string("{space 0.30}") + Z(u8"╬B") + Text_Proof_OK() + "\n";
     }
     static std::string Not_Ensured() {
-        return std::string("{space 0.30}") + Z(u8"╬B") + Weld_Text_Capacity_Not_Ensured() + "\n";
+        return std::string("{space 0.30}") + Z(u8"╬B") + Text_Capacity_Not_Ensured() + "\n";
     }
     Weld_Seam            s;
     Weld_Partial_Factors pf;
@@ -180,8 +176,11 @@ TEST_F(WeldCheck, PackingPlateThroughTheWeld) {
     s.l_eff = 100;
     s.load_mode = WELD_LOAD_STRESSES;
     s.sigma_w_Ed = 0.5 * 360 / std::sqrt(3.0);
+    // The failed throat is the weld's utilisation: U = a_erf / a = 5.828 / 4 = 1.457 > 1, so
+    // that a caller reading U alone (the weld group) sees the failure; a failed check, no error.
     ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 2, 0, "w"), 0);
-    EXPECT_NEAR(s.U, 0.5, 1e-9);
+    EXPECT_NEAR(s.U, (3 + 4 * std::sqrt(0.5)) / 4, 1e-9);
+    EXPECT_GT(s.U, 1.0);
     EXPECT_NEAR(s.a_erf, 3 + 4 * std::sqrt(0.5), 1e-9);
     EXPECT_NEAR(s.a_erf, 5.83, 0.005);
     EXPECT_EQ(s.status, 1);
@@ -196,14 +195,24 @@ TEST_F(WeldCheck, PackingPlateThroughTheWeld) {
                        u8"  erforderliche Schweißnahtdicke  a╬\\erf╬r = "
                        u8"(a╬\\1╬r+t╬\\p╬r)╬/.╬rcos(θ/2) = 5.8 mm,  a╬\\1╬r = 4.2 mm\n"
                        u8"Nahtdicke a = 4.0 mm  <  a╬\\erf╬r = 5.8 mm  ");
-    EXPECT_NE(out.find(Weld_Markup_Not_OK()), std::string::npos);
-    EXPECT_EQ(out.substr(out.size() - Not_Ensured().size()), Not_Ensured());
+    EXPECT_NE(out.find(Markup_Not_OK()), std::string::npos);
+    // the summary states the failed utilisation before the verdict
+    const std::string tail = std::string("{space 0.30}") +
+                             Z(u8"╬Hmaximale Ausnutzung U╬\\max╬r╬H = 1.457  >  1  ") +
+                             Markup_Not_OK() + "\n" + Not_Ensured();
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+
+    // the same without a printout
+    ASSERT_EQ(Check_Weld_Seam(&s, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(s.U, (3 + 4 * std::sqrt(0.5)) / 4, 1e-9);
+    EXPECT_EQ(s.status, 1);
 
     // a packing plate at least as thick as the leg: separate welds of 2 x a_erf = 2 x 3 mm
     s.t_p = 5;
     ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 1, 0, "w"), 0);
     EXPECT_NEAR(s.a_erf, 3, 1e-12);
     EXPECT_EQ(s.status, 0);
+    EXPECT_NEAR(s.U, 0.5, 1e-9); // a passing throat leaves the strength utilisation
     EXPECT_PRINTS(Take(), u8"Verbindung der Bauteile mit dem Futterblech mittels separater "
                           u8"Schweißnähte der Dicke 2 x a╬\\erf╬r = 2 x 3.0 mm.\n");
 }
@@ -218,8 +227,8 @@ TEST_F(WeldCheck, UtilisationOfOnePrintsOkAndProof) {
     ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 1, 0, "w"), 0);
     EXPECT_NEAR(s.U, 1.0, 1e-9);
     const std::string want = std::string("{space 0.30}") +
-                             Z(u8"maximale Ausnutzung U╬\\max╬r = 1.000  ≤  1  ") +
-                             Weld_Markup_OK() + "\n" + Proof();
+                             Z(u8"maximale Ausnutzung U╬\\max╬r = 1.000  ≤  1  ") + Markup_OK() +
+                             "\n" + Proof();
     const std::string out = Take();
     EXPECT_EQ(out.substr(out.size() - want.size()), want);
 
@@ -242,7 +251,7 @@ TEST_F(WeldCheck, OverloadedWeldIsNotEnsured) {
     EXPECT_NEAR(s.U, 1.2, 1e-9);
     const std::string want = std::string("{space 0.30}") +
                              Z(u8"maximale Ausnutzung U╬\\max╬r = 1.200  >  1  ") +
-                             Weld_Markup_Not_OK() + "\n" + Not_Ensured();
+                             Markup_Not_OK() + "\n" + Not_Ensured();
     const std::string out = Take();
     EXPECT_EQ(out.substr(out.size() - want.size()), want);
 }
@@ -283,7 +292,7 @@ TEST_F(WeldCheck, UncomputableStressesGiveMinusOne) {
     EXPECT_EQ(s.status, 3);
     const std::string out = Take();
     const std::string want = Z(u8"wirksame Nahtdicke = 0  ⇒  Kraft nicht ermittelbar ") +
-                             Weld_Markup_Alarm() + "\n" + Not_Ensured();
+                             Markup_Alarm() + "\n" + Not_Ensured();
     EXPECT_EQ(out.substr(out.size() - want.size()), want);
     // without load a throat of 0 is no failure
     s.N_Ed = 0;
@@ -297,8 +306,8 @@ TEST_F(WeldCheck, GammaM2OfZeroIsNoProof) {
     EXPECT_NEAR(s.U, -1, 1e-12);
     const std::string out = Take();
     const std::string want =
-        Z(u8"╬HFehler╬r: γ╬\\M2╬r < 0.01  ⇒  Tragfähigkeit nicht ermittelbar ") +
-        Weld_Markup_Alarm() + "\n" + Not_Ensured();
+        Z(u8"╬HFehler╬r: γ╬\\M2╬r < 0.01  ⇒  Tragfähigkeit nicht ermittelbar ") + Markup_Alarm() +
+        "\n" + Not_Ensured();
     EXPECT_EQ(out.substr(out.size() - want.size()), want);
 
     // and so is a missing partial-factor record, also under the directional method

@@ -21,15 +21,11 @@ using weld_test::Z;
 class WeldLimits : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
         weld_test::Install_Services();
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void                 TearDown() override { weld_test::Reset_All(); }
     static Weld_Geometry Fillet(double a, double theta = 90) {
         Weld_Geometry g;
         Init_Weld_Geometry(&g);
@@ -60,14 +56,13 @@ TEST_F(WeldLimits, MinimumPlateThicknessByEdition) {
     // 4 mm (3 mm in the newer edition) for every weld but a fully penetrated butt weld
     Weld_Geometry g = Fillet(3);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 3.5, 10, 0, 0, Printout(), 0, "", 0), 1);
-    const std::string want =
-        Z(u8"Blechdicke t╬\\1╬r = 3.5 mm < 4.0 mm  ") + Weld_Markup_Not_OK() + "\n";
+    const std::string want = Z(u8"Blechdicke t╬\\1╬r = 3.5 mm < 4.0 mm  ") + Markup_Not_OK() + "\n";
     EXPECT_EQ(Take(), want);
-    Weld_Set_Code_Edition_Flag(1);
+    Set_Check_Context(1);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 3.5, 10, 0, 0, Printout(), 0, "", 0), 0);
     EXPECT_EQ(Take(), "");
     // hollow sections: 2.5 mm, 1.5 mm in the newer edition
-    Weld_Set_Code_Edition_Flag(0);
+    Set_Check_Context(0);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 2.0, 10, 0, 1, nullptr, 0, "", 0), 1);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 3.0, 10, 0, 1, nullptr, 0, "", 0), 0);
     Weld_Geometry butt = Fillet(10);
@@ -89,10 +84,24 @@ TEST_F(WeldLimits, ThinThroatOnlyWarns) {
     Weld_Geometry g = Fillet(2.5);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 10, 10, 0, 0, Printout(), 1, "", 0), 0);
     const std::string want =
-        Z(u8"Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  ") + Weld_Markup_EC3_Condition() + "\n";
+        Z(u8"Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  ") + Markup_EC3_Condition() + "\n";
     EXPECT_EQ(Take(), want);
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 1);
+    EXPECT_EQ(EC3_Condition_Note_Pending, 1);
     EXPECT_EQ(g_box, "Nahtdicke a = 2.5 mm < amin = 3 mm");
+}
+
+// Refresh mode shows no message box; the printout and the rule note stay.
+TEST_F(WeldLimits, RefreshModeShowsNoBox) {
+    Weld_Services svc = Weld_Get_Services();
+    svc.message_box = Record_Box;
+    Weld_Set_Services(&svc);
+    Frame_Set_Refresh_Mode(1);
+    g_box.clear();
+    Weld_Geometry g = Fillet(2.5);
+    EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 10, 10, 0, 0, Printout(), 1, "", 0), 0);
+    EXPECT_EQ(g_box, "");
+    EXPECT_EQ(EC3_Condition_Note_Pending, 1);
+    EXPECT_NE(Take().find(Markup_EC3_Condition()), std::string::npos);
 }
 
 TEST_F(WeldLimits, GermanAnnexThroatRules) {
@@ -103,23 +112,23 @@ TEST_F(WeldLimits, GermanAnnexThroatRules) {
     {
         const std::string want = Z(u8"NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 4.0 mm < "
                                    u8"a╬\\min╬r = 5 mm  ") +
-                                 Weld_Markup_EC3_Condition() + "\n";
+                                 Markup_EC3_Condition() + "\n";
         EXPECT_EQ(Take(), want);
     }
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 1);
-    Weld_Clear_EC3_Rule_Pending();
+    EXPECT_EQ(EC3_Condition_Note_Pending, 1);
+    EC3_Condition_Note_Pending = 0;
 
     // t_max = 16: a_min = sqrt(16) - 0.5 = 3.5 mm; a = 3.4 misses it
     g = Fillet(3.4);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 16, 16, 0, 0, Printout(), 0, "", 0), 0);
     EXPECT_PRINTS_FIRST(Take(), u8"NA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = 3.4 mm < "
                                 u8"a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = 3.50 mm  ");
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 1);
-    Weld_Clear_EC3_Rule_Pending();
+    EXPECT_EQ(EC3_Condition_Note_Pending, 1);
+    EC3_Condition_Note_Pending = 0;
     g = Fillet(3.5);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 16, 16, 0, 0, Printout(), 0, "", 0), 0);
     EXPECT_EQ(Take(), "");
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 0);
+    EXPECT_EQ(EC3_Condition_Note_Pending, 0);
 
     // t_lo = 8: a_max = 0.7 * 8 = 5.6; a = 6 exceeds it by more than 0.1
     g = Fillet(6);
@@ -128,10 +137,10 @@ TEST_F(WeldLimits, GermanAnnexThroatRules) {
         const std::string want =
             Z(u8"Nahtdicke a = 6.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 5.6 mm "
               u8"(Schweißtechnik, s. DIN 18800)  ") +
-            Weld_Markup_Warning() + "\n";
+            Markup_Warning() + "\n";
         EXPECT_EQ(Take(), want);
     }
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 0); // a hint, no rule
+    EXPECT_EQ(EC3_Condition_Note_Pending, 0); // a hint, no rule
     g = Fillet(5.65);
     Weld_Check_Constructive_Limits(&g, 8, 12, 0, 0, Printout(), 0, "", 0);
     EXPECT_EQ(Take(), "");
@@ -142,8 +151,8 @@ TEST_F(WeldLimits, ThroatRulesNeedTheAnnex) {
     Weld_Set_Services(&svc); // no annex
     Weld_Geometry g = Fillet(2.5);
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 10, 10, 0, 0, Printout(), 0, "", 0), 0);
-    const std::string want = Z(u8"Nahtdicke: Regeln des nationalen Anhangs nicht verfügbar ") +
-                             Weld_Markup_Warning() + "\n";
+    const std::string want =
+        Z(u8"Nahtdicke: Regeln des nationalen Anhangs nicht verfügbar ") + Markup_Warning() + "\n";
     EXPECT_EQ(Take(), want);
 }
 
@@ -176,7 +185,7 @@ TEST_F(WeldLimits, PartialPenetrationButtThroat) {
     EXPECT_EQ(Weld_Check_Constructive_Limits(&g, 20, 20, 0, 0, Printout(), 0, "", 0), 1);
     const std::string want = Z(u8"nicht durchgeschweißt: Nahtdicke a = 9.0 mm > (t-Δt)/2 = 8.0 mm, "
                                u8"t = 20.0 mm, Δt = 4.0 mm  ") +
-                             Weld_Markup_Not_OK() + "\n";
+                             Markup_Not_OK() + "\n";
     EXPECT_EQ(Take(), want);
 }
 
@@ -202,7 +211,7 @@ TEST_F(WeldLimits, EffectiveLength) {
 
 TEST_F(WeldLimits, ShortWeldIsNotEffective) {
     // l_eff = 25 < 30 mm; 6 a = 24 <= 25
-    const std::string warn = Weld_Markup_Warning();
+    const std::string warn = Markup_Warning();
     EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 4, 25, Printout(), "", 0), 1);
     {
         const std::string want =
@@ -259,7 +268,7 @@ TEST_F(WeldGeometryCheck, SlotWeldHoleTooNarrow) {
     const std::string out = Take();
     {
         const std::string want =
-            Z(u8"Lochdurchmesser d = 10.0 mm < 4╬/.╬rt = 16.0 mm  ") + Weld_Markup_Not_OK() + "\n";
+            Z(u8"Lochdurchmesser d = 10.0 mm < 4╬/.╬rt = 16.0 mm  ") + Markup_Not_OK() + "\n";
         EXPECT_NE(out.find(want), std::string::npos) << out;
     }
     EXPECT_PRINTS(out, u8"Schlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen,  N╬\\Ed╬r und "
@@ -267,7 +276,7 @@ TEST_F(WeldGeometryCheck, SlotWeldHoleTooNarrow) {
     {
         const std::string want = Z(u8"╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht "
                                    u8"ermittelt werden ") +
-                                 Weld_Markup_Alarm() + "\n";
+                                 Markup_Alarm() + "\n";
         EXPECT_NE(out.find(want), std::string::npos);
     }
     EXPECT_NEAR(s.N_Ed, 0, 1e-12); // slot welds carry shear forces only
@@ -317,7 +326,7 @@ TEST_F(WeldGeometryCheck, FailingPlateOrMissingPlateCheck) {
     svc.plate_check = nullptr;
     Weld_Set_Services(&svc);
     EXPECT_EQ(Weld_Check_Geometry(&s, Printout(), 0, 0), 1);
-    const std::string alarm = Weld_Markup_Alarm();
+    const std::string alarm = Markup_Alarm();
     const std::string want = Z(u8"Blech 1: Blechprüfung nicht verfügbar ") + alarm + "\n" +
                              Z(u8"Blech 2: Blechprüfung nicht verfügbar ") + alarm + "\n";
     EXPECT_EQ(Take(), want);

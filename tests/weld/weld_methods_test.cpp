@@ -23,8 +23,7 @@ const double kSqrt3 = std::sqrt(3.0);
 class WeldMethods : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
@@ -36,10 +35,7 @@ protected:
         Steel(&s.plate1, 10, 355, 490, 0.9);
         Steel(&s.plate2, 10, 355, 490, 0.9);
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void        TearDown() override { weld_test::Reset_All(); }
     static void Steel(Weld_Plate* p, double t, double f_y, double f_u, double beta_w) {
         p->t = t;
         p->material.f_y = f_y;
@@ -70,7 +66,7 @@ TEST_F(WeldMethods, DirectionalMethodWorkedExample) {
     EXPECT_NEAR(s.sigma_2_w_Ed, 100, 1e-12);
     EXPECT_NEAR(s.f_2w_d, 352.8, 1e-9);
     EXPECT_NEAR(s.U, std::sqrt(47500.0) / (490 / 1.125), 1e-12);
-    const std::string ok = Weld_Markup_OK();
+    const std::string ok = Markup_OK();
     const std::string want =
         Z(u8"σ╬\\1,w,Ed╬r = (σ╬\\s╬r² + 3╬/.╬r(τ╬\\s╬r² + τ╬\\p╬r²))╬/1/2╬r = 217.9 N/mm²\n"
           u8"Tragfähigkeit einer Kehlnaht (Bed.1):  f╬\\1w,d╬r = f╬\\u╬r / (β╬\\w╬r╬/.╬rγ╬\\M2╬r) "
@@ -125,7 +121,7 @@ TEST_F(WeldMethods, UtilisationJustAboveOneCountsAsOne) {
         EXPECT_NEAR(s.U, c.U, 1e-9);
         const std::string out = Take();
         EXPECT_NE(out.find(std::string("= ") + c.printed + "  "), std::string::npos) << out;
-        EXPECT_NE(out.find(c.ok ? Weld_Markup_OK() : Weld_Markup_Not_OK()), std::string::npos);
+        EXPECT_NE(out.find(c.ok ? Markup_OK() : Markup_Not_OK()), std::string::npos);
     }
 }
 
@@ -188,7 +184,7 @@ TEST_F(WeldMethods, FailedStressesLeaveTheThousand) {
 }
 
 TEST_F(WeldMethods, NegativeOrZeroResistance) {
-    const std::string alarm = Weld_Markup_Alarm();
+    const std::string alarm = Markup_Alarm();
     s.load_mode = WELD_LOAD_STRESSES;
     s.sigma_w_Ed = 100;
     Steel(&s.plate1, 10, 355, -490, 0.9);
@@ -213,7 +209,7 @@ TEST_F(WeldMethods, NegativeOrZeroResistance) {
     EXPECT_EQ(Weld_Directional_Check(&s, Printout(), 0, "w"), 0);
     {
         const std::string want =
-            Z(u8"F╬\\w,Rd╬r = 0  ⇒  Nachweis wird nicht geführt ") + Weld_Markup_Warning() + "\n";
+            Z(u8"F╬\\w,Rd╬r = 0  ⇒  Nachweis wird nicht geführt ") + Markup_Warning() + "\n";
         EXPECT_EQ(Take(), want);
     }
     // Directional method, negative f_1w,d and f_2w,d

@@ -1,7 +1,7 @@
-// Printout seam of the weld checks: texts reach the installed sink byte for
-// byte, a null printout writes nothing, the markup and verdict texts carry the
-// printout's colour brackets, and the comparison signs compare in single
-// precision.
+// Printout path of the weld checks: texts reach the installed sink byte for
+// byte, or without one the paragraph writer; a null printout writes nothing;
+// the shell's markup and verdict texts carry the printout's colour brackets,
+// and the comparison signs compare in single precision.
 
 #include "weld/weld_printout.h"
 
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "printout/zoz_capture.h"
 #include "weld_capture.h"
 
 namespace {
@@ -20,32 +21,30 @@ using weld_test::Take;
 class WeldPrintout : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void TearDown() override { weld_test::Reset_All(); }
 };
 
 TEST_F(WeldPrintout, FormattedTextReachesTheSink) {
-    Weld_Printf(Printout(), "%sa = %.1lf mm%s\n", WELD_P, 4.25, WELD_DOT);
+    Weld_Printf(Printout(), "%sa = %.1lf mm%s\n", Line_Prefix, 4.25, WELD_DOT);
     EXPECT_EQ(Take(), "a = 4.2 mm\xCE/.\xCEr\n"); // an exact tie rounds to even
     Weld_Printf(nullptr, "nothing\n");
     EXPECT_EQ(Take(), "");
 }
 
-TEST_F(WeldPrintout, WithoutSinkTheTextGoesIntoTheFile) {
+TEST_F(WeldPrintout, WithoutSinkTheParagraphWriterTakesTheText) {
     Weld_Printout_Reset();
-    FILE* f = tmpfile();
-    Weld_Printf(f, "Kehlnaht %d\n", 1);
-    rewind(f);
-    char line[40] = {};
-    ASSERT_NE(fgets(line, sizeof line, f), nullptr);
-    fclose(f);
-    EXPECT_STREQ(line, "Kehlnaht 1\n");
+    Zoz_Capture doc;
+    Weld_Shift_Indent(0.3);
+    EXPECT_NEAR(ZOZ_Para_Get_Indent(), 0.3, 1e-12);
+    Weld_Shift_Indent(-0.3);
+    EXPECT_NEAR(Weld_Get_Indent(), 0.0, 1e-12);
+    Weld_Printf(doc.file(), "Kehlnaht %d\n", 1);
+    ZOZ_Para_End(doc.file());
+    // a paragraph block of the default attributes with the one text line
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n Kehlnaht 1\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
 // The texts of the markups and verdicts, in the printout's bytes: colour
@@ -55,15 +54,15 @@ struct MarkupCase {
     const char* bytes;
 };
 const MarkupCase kMarkups[] = {
-    {Weld_Markup_OK, "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}"},
-    {Weld_Markup_Not_OK, "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}"},
-    {Weld_Markup_Alarm, "\xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}"},
-    {Weld_Markup_Warning, "\xCE{C 1 165 75 165}\xCEH!!\xCE{C 768}"},
-    {Weld_Markup_OK_Violet, "\xCE{C 1 165 75 165}ok\xCE{C 768}"},
-    {Weld_Markup_EC3_Condition, "\xCE{C 1 165 75 165}EC 3-Bedingung !!\xCE{C 768}"},
-    {Weld_Text_Proof_OK, "\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"},
+    {Markup_OK, "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}"},
+    {Markup_Not_OK, "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}"},
+    {Markup_Alarm, "\xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}"},
+    {Markup_Warning, "\xCE{C 1 165 75 165}\xCEH!!\xCE{C 768}"},
+    {Markup_OK_Violet, "\xCE{C 1 165 75 165}ok\xCE{C 768}"},
+    {Markup_EC3_Condition, "\xCE{C 1 165 75 165}EC 3-Bedingung !!\xCE{C 768}"},
+    {Text_Proof_OK, "\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"},
     // "ä" is 0x84 in code page 850
-    {Weld_Text_Capacity_Not_Ensured,
+    {Text_Capacity_Not_Ensured,
      "\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}"},
 };
 
@@ -75,28 +74,42 @@ TEST_F(WeldPrintout, MarkupBytes) {
 }
 
 TEST_F(WeldPrintout, ComparisonSignsInSinglePrecision) {
-    EXPECT_STREQ(Weld_Sign_LE(1.0f, 2.0f), "<");
-    EXPECT_STREQ(Weld_Sign_LE(2.0f, 1.0f), ">");
-    EXPECT_STREQ(Weld_Sign_LE(1.0f, 1.0f), "\xF3");
+    EXPECT_STREQ(Compare_Sign_LE(1.0f, 2.0f), "<");
+    EXPECT_STREQ(Compare_Sign_LE(2.0f, 1.0f), ">");
+    EXPECT_STREQ(Compare_Sign_LE(1.0f, 1.0f), "\xF3");
     // 1 + 1e-9 is 1 in single precision
-    EXPECT_STREQ(Weld_Sign_LE(static_cast<float>(1.0 + 1e-9), 1.0f), "\xF3");
-    EXPECT_STREQ(Weld_Sign_GE(2.0f, 1.0f), ">");
-    EXPECT_STREQ(Weld_Sign_GE(1.0f, 2.0f), "<");
-    EXPECT_STREQ(Weld_Sign_GE(3.0f, 3.0f), "\xF2");
+    EXPECT_STREQ(Compare_Sign_LE(static_cast<float>(1.0 + 1e-9), 1.0f), "\xF3");
+    EXPECT_STREQ(Compare_Sign_GE(2.0f, 1.0f), ">");
+    EXPECT_STREQ(Compare_Sign_GE(1.0f, 2.0f), "<");
+    EXPECT_STREQ(Compare_Sign_GE(3.0f, 3.0f), "\xF2");
 }
 
 TEST_F(WeldPrintout, RuleNoteIsWrittenOnceAndClearsTheRule) {
     Weld_Print_EC3_Rule_Should_Hold(Printout());
     EXPECT_EQ(Take(), "");
-    Weld_Raise_EC3_Rule_Pending();
+    EC3_Condition_Note_Pending = 1;
     Weld_Print_EC3_Rule_Should_Hold(nullptr); // no printout: the rule stays pending
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 1);
+    EXPECT_EQ(EC3_Condition_Note_Pending, 1);
     Weld_Print_EC3_Rule_Should_Hold(Printout());
     EXPECT_EQ(Take(),
               "\xCE{C 1 165 75 165}Bedingung nach EC 3-1-8 sollte eingehalten werden\xCE{C 768}\n");
-    EXPECT_EQ(Weld_EC3_Rule_Pending(), 0);
+    EXPECT_EQ(EC3_Condition_Note_Pending, 0);
     Weld_Print_EC3_Rule_Should_Hold(Printout());
     EXPECT_EQ(Take(), "");
+}
+
+// Without a sink the weld's note is the shell's line in the document, byte for byte.
+TEST_F(WeldPrintout, RuleNoteIsTheShellsLine) {
+    Weld_Printout_Reset();
+    Zoz_Capture weld, shell;
+    EC3_Condition_Note_Pending = 1;
+    Weld_Print_EC3_Rule_Should_Hold(weld.file());
+    ZOZ_Para_End(weld.file());
+    EC3_Condition_Note_Pending = 1;
+    Print_EC3_Rule_Should_Hold(shell.file());
+    ZOZ_Para_End(shell.file());
+    EXPECT_EQ(weld.text(), shell.text());
+    EXPECT_NE(weld.text().find("Bedingung nach EC 3-1-8"), std::string::npos);
 }
 
 TEST_F(WeldPrintout, IndentAndSpaceGoThroughTheSink) {

@@ -9,12 +9,17 @@
 #include <cstdio>
 #include <string>
 
+#include "weld_capture.h"
+
 namespace {
 
 class WeldSeamRecord : public ::testing::Test {
 protected:
-    void SetUp() override { Weld_Inputs_Reset(); }
-    void TearDown() override { Weld_Inputs_Reset(); }
+    void SetUp() override {
+        weld_test::Reset_All();
+        weld_test::Install_Services();
+    }
+    void TearDown() override { weld_test::Reset_All(); }
 };
 
 // A scratch file holding the given text, rewound for reading.
@@ -52,6 +57,8 @@ TEST_F(WeldSeamRecord, InitialisationLeavesTheRightAngle) {
     EXPECT_EQ(s.check, 0);
     EXPECT_EQ(s.partial_factors, nullptr);
     EXPECT_NEAR(s.plate1.material.beta_w, 0.8, 1e-12); // steel default of the plate
+    EXPECT_NEAR(s.plate2.material.E, 210000, 1e-9);    // the material record's steel defaults
+    EXPECT_NEAR(s.plate2.material.G, 210000 / 2.6, 1e-9);
     EXPECT_NEAR(s.U, 0.7, 1e-12);
     EXPECT_EQ(s.status, 1);
 

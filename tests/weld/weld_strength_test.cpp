@@ -34,8 +34,7 @@ Weld_Plate Plate(double t, double f_y, double f_u, double beta_w, double f_u_abo
 class WeldStrength : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
@@ -45,10 +44,7 @@ protected:
         s.plate1 = Plate(10, 355, 490, 0.9);
         s.plate2 = Plate(10, 355, 490, 0.9);
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void                 TearDown() override { weld_test::Reset_All(); }
     Weld_Seam            s;
     Weld_Partial_Factors pf;
 };
@@ -202,7 +198,7 @@ TEST_F(WeldStrength, ThickPlateUnderTheGermanAnnex) {
         const std::string want =
             weld_test::Z(u8"╬HFehler╬r: nationaler Anhang nicht verfügbar (Blech 1, t > 40 mm)  ⇒  "
                          u8"Tragfähigkeit nicht ermittelbar ") +
-            Weld_Markup_Alarm() + "\n";
+            Markup_Alarm() + "\n";
         EXPECT_EQ(Take(), want);
     }
     // a plate up to 40 mm does not need the annex
@@ -249,7 +245,7 @@ TEST_F(WeldStrength, NegativeStrengthIsReported) {
 // A strength that cannot be determined is an error, never an infinite
 // resistance.
 TEST_F(WeldStrength, UndeterminedStrengthsAreErrors) {
-    const std::string alarm = Weld_Markup_Alarm();
+    const std::string alarm = Markup_Alarm();
     auto              expect_error = [&](const char8_t* reason) {
         const std::string want = weld_test::Z(u8"╬HFehler╬r: ") + weld_test::Z(reason) +
                                  weld_test::Z(u8"  ⇒  Tragfähigkeit nicht ermittelbar ") + alarm +

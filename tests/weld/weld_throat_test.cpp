@@ -23,8 +23,7 @@ const double kCos45 = std::sqrt(0.5);
 class WeldThroat : public ::testing::Test {
 protected:
     void SetUp() override {
-        Weld_Inputs_Reset();
-        Weld_Printout_Reset();
+        weld_test::Reset_All();
         Install_Capture();
         Init_Weld_Seam(&s);
         s.geometry.kind = WELD_FILLET;
@@ -34,10 +33,7 @@ protected:
         s.plate1.t = 10;
         s.plate2.t = 10;
     }
-    void TearDown() override {
-        Weld_Printout_Reset();
-        Weld_Inputs_Reset();
-    }
+    void      TearDown() override { weld_test::Reset_All(); }
     Weld_Seam s;
 };
 
@@ -221,7 +217,7 @@ TEST_F(WeldThroat, SlotWeldCarriesShearOnly) {
 }
 
 TEST_F(WeldThroat, ZeroLengthOrThroatUnderLoadIsNotComputable) {
-    const std::string alarm = Weld_Markup_Alarm();
+    const std::string alarm = Markup_Alarm();
     s.N_Ed = 10000;
     s.l_eff = 0;
     EXPECT_EQ(Weld_Throat_Stresses(&s, Printout(), 0), 1);
@@ -259,8 +255,8 @@ TEST_F(WeldThroat, MomentWithoutLeverArmIsNotComputable) {
     s.M_p_Ed = 1000;
     EXPECT_EQ(Weld_Throat_Forces(&s, Printout(), 0), 1);
     {
-        const std::string want = Z(u8"Blechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar ") +
-                                 Weld_Markup_Alarm() + "\n";
+        const std::string want =
+            Z(u8"Blechdicke t╬\\2╬r = 0  ⇒  Kräfte nicht ermittelbar ") + Markup_Alarm() + "\n";
         EXPECT_EQ(Take(), want);
     }
     s.M_p_Ed = 0; // without the moment the lever arm is not needed
@@ -318,7 +314,7 @@ TEST_F(WeldThroat, ResultantFromGivenForceOrStress) {
     EXPECT_EQ(Weld_Resultant_Force(&s, Printout(), 0), 1);
     {
         const std::string want =
-            Z(u8"wirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam ") + Weld_Markup_Alarm() + "\n";
+            Z(u8"wirksame Nahtdicke = 0  ⇒  Kraft nicht wirksam ") + Markup_Alarm() + "\n";
         EXPECT_EQ(Take(), want);
     }
     EXPECT_NEAR(s.F_w_Ed, 0, 1e-12);
