@@ -17,31 +17,12 @@
 #include "printout/zoz_capture.h"
 #include "shell/frame_seams.h"
 #include "shell/partial_factors.h"
+#include "shell/printout_lines.h"
 #include "support/scratch.h"
 
 namespace {
 
 const std::string kData = std::string(EC3_SOURCE_DIR) + "/data";
-
-// The text lines of the paragraphs written, each without its leading blank;
-// the open paragraph is closed first.
-std::vector<std::string> Text_Lines(Zoz_Capture& capture) {
-    ZOZ_Para_End(capture.file());
-    const std::string        doc = capture.text();
-    std::vector<std::string> lines;
-    size_t                   pos = 0;
-    while ((pos = doc.find("#SHOWPARA\n", pos)) != std::string::npos) {
-        size_t       start = doc.find("\n-1\n", pos) + 4;
-        const size_t end = doc.find("#END_OF_TEXT", start);
-        while (start < end) {
-            const size_t nl = doc.find('\n', start);
-            lines.push_back(doc.substr(start + 1, nl - start - 1));
-            start = nl + 1;
-        }
-        pos = end;
-    }
-    return lines;
-}
 
 class PartialFactors : public ::testing::Test {
 protected:
@@ -142,7 +123,7 @@ TEST_F(PartialFactors, UserValuesTakeNoUpdateAndPrintTheIndependentLine) {
 
     Zoz_Capture doc;
     Partial_Factors_Print(&pf, doc.file(), kPartialFactorsMask);
-    const std::vector<std::string> lines = Text_Lines(doc);
+    const std::vector<std::string> lines = Printed_Lines(doc);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes");
     EXPECT_EQ(lines[1], "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.50");
@@ -156,7 +137,7 @@ TEST_F(PartialFactors, MaskSixPrintsGammaM0AndGammaM2Only) {
     Partial_Factors_Update(&pf);
     Zoz_Capture doc;
     Partial_Factors_Print(&pf, doc.file(), 6);
-    const std::vector<std::string> lines = Text_Lines(doc);
+    const std::vector<std::string> lines = Printed_Lines(doc);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00");
     EXPECT_EQ(lines[1], "Beanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung "
@@ -169,7 +150,7 @@ TEST_F(PartialFactors, MaskZeroPrintsEveryFactorInTheOrderOfTheSheet) {
     const Partial_Factors pf = Twelve(1, 1.0);
     Zoz_Capture           doc;
     Partial_Factors_Print(&pf, doc.file(), 0);
-    const std::vector<std::string> lines = Text_Lines(doc);
+    const std::vector<std::string> lines = Printed_Lines(doc);
     const std::vector<std::string> want = {
         "Beanspruchbarkeit von Querschnitten └╬\\M0╬r = 1.00",
         "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen └╬\\M1╬r = 1.10",
@@ -197,7 +178,7 @@ TEST_F(PartialFactors, MaskZeroPrintsEveryFactorInTheOrderOfTheSheet) {
         Zoz_Capture one;
         ZOZ_Para_State_Reset();
         Partial_Factors_Print(&pf, one.file(), b.mask);
-        const std::vector<std::string> l = Text_Lines(one);
+        const std::vector<std::string> l = Printed_Lines(one);
         ASSERT_EQ(l.size(), 1u) << b.mask;
         EXPECT_EQ(l[0].rfind(b.start, 0), 0u) << l[0];
     }
