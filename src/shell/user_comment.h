@@ -1,0 +1,45 @@
+// The user's comment: the editor in which the user types remarks for the
+// printout, and the writer that word-wraps them into the printout by the width
+// of the printout's font.
+#pragma once
+
+#include <cstdio>
+
+// The comment editor. The caller hands over the text it owns (or null); on
+// "bestätigen" that text is freed and a new heap copy of the edited text is
+// returned, otherwise the received text comes back unchanged. The caller owns
+// the result (release with Text_Free). The editor's buffer has room for 5000
+// characters, or four times the text's length for texts of 4997 and more.
+char* Edit_User_Comment(char* text, const char* title);
+// Writes the text into the printout as paragraph lines wrapped at blanks to the
+// wrap width; each line feed of the text ends a line, and two in a row give an
+// empty line " ". Nothing for a null printout or an empty text.
+void Print_User_Comment(FILE* printout, const char* text);
+
+// The wrap width in pixels of the printout writer: 600 at start; the comment
+// blocks set 600 (with logo) and 675 (without).
+int  User_Comment_Wrap_Width();
+void Set_User_Comment_Wrap_Width(int pixels);
+
+// The room of the editor's buffer for a text of the given length.
+int User_Comment_Buffer_Room(int length);
+// The editor's size on a screen of width x height pixels: 600 x 400, narrower on
+// small screens (screen width - 50 up to 649 pixels, then screen height - 50 when
+// that is smaller).
+void User_Comment_Dialog_Size(int screen_width, int screen_height, int* width, int* height);
+
+// The editor sheet of the host's user interface: edits the buffer (room bytes
+// plus its terminator) in place under the title; nonzero when the user confirmed
+// ("bestätigen"), 0 when cancelled. The prop sheets are not in the build yet:
+// without a dialog every edit counts as cancelled, so the text stays as it was.
+using User_Comment_Dialog = int (*)(char* buffer, int room, const char* title);
+// Installs the dialog; null restores the default.
+void Set_User_Comment_Dialog(User_Comment_Dialog dialog);
+
+// Text_Width of the host's screen layer: the width in pixels of a text in the
+// current raster font (pxQTxX). The raster fonts are not in the build yet:
+// without a measure the comment is written unwrapped, broken only at its own
+// line feeds, so no text is lost and no width is guessed.
+using Comment_Text_Width = int (*)(const char* text);
+// Installs the measure; null restores the default (none).
+void Set_Comment_Text_Width(Comment_Text_Width measure);
