@@ -1,5 +1,6 @@
-// A thin-walled model taken through the outline route in the order of the
-// analysis run: topology, outlines, result tree and line integrals.
+// A thin-walled model taken through the outline route up to the warping walk,
+// in the order of the analysis run: topology, outlines, result tree and line
+// integrals, sums, section and centre-line values, the shear and warping walks.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "thinwall/result_tree.h"
 #include "thinwall/section_integrals.h"
 #include "thinwall/section_values.h"
+#include "thinwall/shear_centre.h"
+#include "thinwall/shear_walk.h"
 #include "thinwall/thin_walled_model.h"
 #include "thinwall/winged_edge.h"
 
@@ -46,5 +49,24 @@ public:
         return testing::internal::GetCapturedStdout();
     }
 
+    // The whole route; the messages printed on the way.
+    static std::string Analyse() {
+        std::string out = Build_Tree();
+        testing::internal::CaptureStdout();
+        DWQB_Result_Record* root = DWQB_Result_Root();
+        DWQB_Sum_Result_Tree(root);
+        if (root) {
+            DWQB_Values_From_Integrals(root, &root->integrals, DWQB_Base_Values());
+            DWQB_Centre_Line_Values(&root->integrals, DWQB_Centre_Line_Record());
+        }
+        DWQB_Part_Shear_Walk();
+        DWQB_Warping_Walk();
+        return out + testing::internal::GetCapturedStdout();
+    }
+
     static const double* Root_Integrals() { return DWQB_Result_Root()->integrals.v; }
+    static const double* Shear_Centre() { return DWQB_Shear_Centre_Record()->v; }
+    static double        Torsion_Constant() {
+               return Root_Integrals()[kDWQB_I_T_Open] + Root_Integrals()[kDWQB_I_T_Cells];
+    }
 };
