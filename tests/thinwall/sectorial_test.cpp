@@ -133,3 +133,40 @@ TEST_F(Sectorial, TwoSeparateFlangesShareOnePole) {
         EXPECT_NEAR(l->result->shear_block[kDWQB_S_Pole_Z], z0, 1e-12);
     }
 }
+
+TEST_F(Sectorial, TwoSeparateAnglesCommonPole) {
+    // Each angle's shear centre is the meeting point of its legs' centre lines
+    // (M_i); with each part's ordinates free by a constant, the common pole P
+    // makes sum_i int omega y' dA = sum_i int omega z' dA = 0 over the parts:
+    //   -y_P sum I_yz,i + z_P sum I_z,i = sum (I_z,i z_Mi - I_yz,i y_Mi)
+    //   -y_P sum I_y,i + z_P sum I_yz,i = sum (I_yz,i z_Mi - I_y,i y_Mi)
+    // with each part's centre-line moments about its own centroid.
+    struct Leg {
+        double ya, za, ye, ze, t;
+    };
+    const Leg    legs[2][2] = {{{0, 0, 0, 12, 1.0}, {0, 0, 7, 0, 0.5}},
+                               {{20, 5, 20, -5, 0.8}, {20, -5, 15, -5, 0.8}}};
+    const double corner[2][2] = {{0, 0}, {20, -5}};
+    Node(1, 0, 0), Node(2, 0, 12), Node(3, 7, 0), Node(4, 20, 5), Node(5, 20, -5), Node(6, 15, -5);
+    Plate(1, 1, 2, 1.0), Plate(2, 1, 3, 0.5), Plate(3, 4, 5, 0.8), Plate(4, 5, 6, 0.8);
+    EXPECT_EQ(Analyse(), "");
+    double iz = 0, iy = 0, iyz = 0, r1 = 0, r2 = 0;
+    for (int p = 0; p < 2; ++p) {
+        double A = 0, sy = 0, sz = 0, yy = 0, zz = 0, yz = 0;
+        for (const Leg& g : legs[p]) {
+            double a = g.t * std::hypot(g.ye - g.ya, g.ze - g.za);
+            A += a, sy += a * (g.ya + g.ye) / 2, sz += a * (g.za + g.ze) / 2;
+            yy += a * (g.ya * g.ya + g.ya * g.ye + g.ye * g.ye) / 3;
+            zz += a * (g.za * g.za + g.za * g.ze + g.ze * g.ze) / 3;
+            yz += a * (2 * g.ya * g.za + g.ya * g.ze + g.ye * g.za + 2 * g.ye * g.ze) / 6;
+        }
+        const double pz = yy - sy * sy / A, py = zz - sz * sz / A, pyz = yz - sy * sz / A;
+        iz += pz, iy += py, iyz += pyz;
+        r1 += pz * corner[p][1] - pyz * corner[p][0];
+        r2 += pyz * corner[p][1] - py * corner[p][0];
+    }
+    const double det = iy * iz - iyz * iyz;
+    const double y_p = (iyz * r1 - iz * r2) / det, z_p = (iy * r1 - iyz * r2) / det;
+    EXPECT_NEAR(Shear_Centre()[kDWQB_SC_Y_M], y_p, 1e-9);
+    EXPECT_NEAR(Shear_Centre()[kDWQB_SC_Z_M], z_p, 1e-9);
+}

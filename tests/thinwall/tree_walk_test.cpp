@@ -117,7 +117,8 @@ TEST_F(TreeWalk, StraightPlateFlowAndShearFactor) {
 
 TEST_F(TreeWalk, ShearFlowResultantsAreTheUnitForces) {
     // int q_eta dy = int q_zeta dz = 1 and the cross terms 0, for an open
-    // unsymmetric channel, an L and a closed box with unequal walls.
+    // unsymmetric channel, an L, two separate angles sharing the forces, and a
+    // closed box with unequal walls.
     struct Model {
         const char* name;
         void (*build)();
@@ -132,6 +133,12 @@ TEST_F(TreeWalk, ShearFlowResultantsAreTheUnitForces) {
          [] {
              Node(1, 0, 12), Node(2, 0, 0), Node(3, 7, 0);
              Plate(1, 2, 1, 1.0), Plate(2, 2, 3, 0.5);
+         }},
+        {"two angles",
+         [] {
+             Node(1, 0, 0), Node(2, 0, 12), Node(3, 7, 0), Node(4, 20, 5), Node(5, 20, -5),
+                 Node(6, 15, -5);
+             Plate(1, 1, 2, 1.0), Plate(2, 1, 3, 0.5), Plate(3, 4, 5, 0.8), Plate(4, 5, 6, 0.8);
          }},
         {"box",
          [] {
