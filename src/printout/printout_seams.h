@@ -7,10 +7,9 @@
 // older table and graphic forms.
 int Printout_Output_Style();
 
-// Read_Program_Version of the national-annex piece: the version text of a
-// program folder of the host, read from EXEC/folder/VERSION: its first line
-// without the line end, where for every "<" in a later line the two characters
-// after it replace the text's last two characters (the last "<" wins). One
-// static buffer of 256 bytes; null when EXEC is unset or the file cannot be
-// opened.
+// The version text of a program folder of the host: Read_Program_Version of
+// the national annex (the first line of EXEC/folder/VERSION, its last two
+// characters replaced by those after the last "<" of a later line). Static
+// text of at most 255 characters; null when EXEC is unset or the file cannot
+// be opened.
 const char* Printout_Program_Version(const char* folder);
