@@ -1,11 +1,17 @@
 #include "printout/printout_seams.h"
 
 #include "nad/nad_citation.h"
+#include "printout/plot_state.h"
 
 int Printout_Output_Style() {
-    return 338;
+    return ZOZ_Output_Style();
 }
 
 const char* Printout_Program_Version(const char* folder) {
     return Read_Program_Version(folder);
+}
+
+int Printout_Nearest_Screen_Colour(int r, int g, int b) {
+    (void)r, (void)g, (void)b;
+    return -1;
 }

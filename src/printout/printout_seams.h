@@ -1,5 +1,6 @@
-// Calls of the document writers into pieces that are built later. Each seam
-// names the function that takes its place.
+// Calls of the document writers into other pieces: the output style of the
+// drawing writer, the national annex's version text, and the host's screen
+// colour table, which is not there yet. Each seam names the function behind it.
 #pragma once
 
 // ZOZ_Output_Style of the drawing writer: the output style number, 338 unless
@@ -13,3 +14,7 @@ int Printout_Output_Style();
 // text of at most 255 characters; null when EXEC is unset or the file cannot
 // be opened.
 const char* Printout_Program_Version(const char* folder);
+
+// Nearest_RGB_Color of the host's screen layer: the screen colour index
+// nearest to (r, g, b). The screen layer is not there yet: -1, no index.
+int Printout_Nearest_Screen_Colour(int r, int g, int b);
