@@ -15,3 +15,8 @@ int Printout_Nearest_Screen_Colour(int r, int g, int b) {
     (void)r, (void)g, (void)b;
     return -1;
 }
+
+int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name) {
+    (void)base_path, (void)file_name;
+    return 0;
+}

@@ -1,6 +1,7 @@
 // Calls of the document writers into other pieces: the output style of the
 // drawing writer, the national annex's version text, and the host's screen
-// colour table, which is not there yet. Each seam names the function behind it.
+// colour table and printout viewer, which are not there yet. Each seam names
+// the function behind it.
 #pragma once
 
 // ZOZ_Output_Style of the drawing writer: the output style number, 338 unless
@@ -18,3 +19,8 @@ const char* Printout_Program_Version(const char* folder);
 // Nearest_RGB_Color of the host's screen layer: the screen colour index
 // nearest to (r, g, b). The screen layer is not there yet: -1, no index.
 int Printout_Nearest_Screen_Colour(int r, int g, int b);
+
+// Quick_ZOZ_View of the host's printout viewer: shows the printout file of the
+// position (base path, full file name) and returns the viewer's result. The
+// viewer is not there yet: 0, the printout was not shown.
+int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name);
