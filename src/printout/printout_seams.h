@@ -1,7 +1,7 @@
-// Calls of the document writers into other pieces: the output style of the
-// drawing writer, the national annex's version text, and the host's screen
-// colour table and printout viewer, which are not there yet. Each seam names
-// the function behind it.
+// Calls of the document writers into other parts of the program: the output
+// style of the drawing writer, the national annex's version text, and the
+// host's screen colour table and printout viewer, which are not there yet.
+// Each seam names the function behind it.
 #pragma once
 
 // ZOZ_Output_Style of the drawing writer: the output style number, 338 unless

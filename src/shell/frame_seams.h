@@ -1,4 +1,4 @@
-// Calls of the markup helpers and the printout frame into pieces that are
+// Calls of the markup helpers and the printout frame into parts of the program
 // built elsewhere: the start-up's refresh switch and printout name and the
 // host's message box, each naming the function that takes its place; the
 // host's application number and the national annex's edition switch, which
