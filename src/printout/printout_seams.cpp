@@ -1,5 +1,7 @@
 #include "printout/printout_seams.h"
 
+#include "host/gfx/colour.h"
+
 #include "nad/nad_citation.h"
 #include "printout/plot_state.h"
 
@@ -12,8 +14,7 @@ const char* Printout_Program_Version(const char* folder) {
 }
 
 int Printout_Nearest_Screen_Colour(int r, int g, int b) {
-    (void)r, (void)g, (void)b;
-    return -1;
+    return Nearest_RGB_Color(r, g, b);
 }
 
 int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name) {

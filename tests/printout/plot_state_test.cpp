@@ -343,10 +343,15 @@ TEST_F(PlotState, PackedColoursAndTheLineColour) {
     EXPECT_EQ(doc.text(), "50 255 0 0\n51 0 255 0\n51 0 128 0\n");
 }
 
-TEST_F(PlotState, ColourIndexNeedsTheScreenLayer) {
-    EXPECT_EQ(Printout_Nearest_Screen_Colour(1, 2, 3), -1);
-    EXPECT_EQ(Plot_Lighter_Colour_Index(Plot_Pack_RGB(10, 20, 30), 10), -1);
-    EXPECT_EQ(Plot_Darker_Colour_Index(Plot_Pack_RGB(10, 20, 30), 10), -1);
+// Screen colour indexes are the RGB triple tagged with 0x01000000.
+TEST_F(PlotState, ColourIndexesOfTheScreenLayer) {
+    EXPECT_EQ(Printout_Nearest_Screen_Colour(1, 2, 3), 0x01010203);
+    const int lighter = Plot_Lighter_Colour_Index(Plot_Pack_RGB(10, 20, 30), 10);
+    const int darker = Plot_Darker_Colour_Index(Plot_Pack_RGB(10, 20, 30), 10);
+    ASSERT_EQ(lighter >> 24, 1);
+    ASSERT_EQ(darker >> 24, 1);
+    EXPECT_GT(lighter & 0xFF, 30);
+    EXPECT_LT(darker & 0xFF, 30);
 }
 
 TEST_F(PlotState, ColourBrackets) {
