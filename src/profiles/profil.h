@@ -37,7 +37,7 @@ enum Profil_Type : int {
 };
 
 inline constexpr int kProfil_Type_Count = 18;
-inline constexpr int kProfil_Name_Size = 40; // 39 characters and the terminator
+inline constexpr int kProfil_Record_Name_Size = 40; // 39 characters and the terminator
 
 // The type names shown by the input page and the printout: 18 entries of 12
 // bytes, each padded with blanks to 10 characters.
@@ -112,8 +112,8 @@ struct Profil {
     double          W_pl_y = 0, W_pl_z = 0;
     int             symmetric = 0;       // 1 when top and bottom flange agree
     int             manager_present = 0; // the host's newer profile manager is there
-    Profil_Material grade;
-    char            name[kProfil_Name_Size] = {}; // blank-padded to 39 characters
+    Profil_Material grade{};
+    char            name[kProfil_Record_Name_Size] = {}; // blank-padded to 39 characters
 };
 
 // Clears the record (all numbers 0, no arrays, no import), the grade as steel,
