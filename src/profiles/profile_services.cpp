@@ -7,6 +7,7 @@
 #include "profiles/profile_manager.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
+#include "shell/material_print.h"
 #include "shell/text_markup.h"
 
 namespace {
@@ -26,12 +27,11 @@ double Manager_Record_Value(const Profile_Manager_Record* record, int i) {
 }
 
 // The wired tables, constant so that they stand before any start-up code
-// runs. PrintMessage, the imported sections' use count, the steel-grade line
-// and the section exchange's modeller switch belong to pieces that are not in
-// the build yet.
+// runs. PrintMessage, the imported sections' use count and the section
+// exchange's modeller switch belong to pieces that are not in the build yet.
 constexpr Profil_Material_Services kWired_Material = {Material_Check, Material_Default_Table_Row};
 constexpr Profil_Shell_Services    kWired_Shell = {Paragraph_Text, Markup_Alarm, nullptr, nullptr,
-                                                   nullptr};
+                                                   Material_Print_Steel_Grade};
 constexpr Profil_Library_Services  kWired_Library = {
      Find_Profile_Table_Record, Find_Profile_Manager_Record,
      Table_Entry_Value,         Manager_Record_Value,
