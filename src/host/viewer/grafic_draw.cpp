@@ -111,6 +111,18 @@ private:
         g_object_unref(layout);
     }
 
+    // A text centred on its point reads the same turned by half a turn; the
+    // turn that keeps it upright is taken (the dimension writer adds half a
+    // turn in blocks whose y axis runs downward).
+    static double Readable(double angle) {
+        double a = std::fmod(angle, 360.0);
+        if (a <= -180.0) a += 360.0;
+        if (a > 180.0) a -= 360.0;
+        if (a > 90.0 + 1e-9) a -= 180.0;
+        if (a <= -90.0 + 1e-9) a += 180.0;
+        return a;
+    }
+
     // Codes 9 and 10: the text aligned in its box by the alignment code.
     void Box_Text(const Zoz_Grafic_Command& c, double angle) {
         const int    code = static_cast<int>(c.values[4]);
@@ -137,6 +149,7 @@ private:
             ay = by0;
         }
         if (code & 0x100) angle += 90;
+        if (h == 1 && v == 1) angle = Readable(angle);
         Text(c.text, ax, ay, h, v, angle, s_.text_height);
     }
 

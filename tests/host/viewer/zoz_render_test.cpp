@@ -75,6 +75,20 @@ TEST(ZozRender, WriterPrintoutRendersWithItsSignsAndWithoutWarnings) {
     }
 }
 
+TEST(ZozRender, FixturePrintoutsRenderWithoutWarnings) {
+    // demo_printout.ZOZ stands in for the demo position's printout until the
+    // design run writes one.
+    for (const char* name : {"demo_printout.ZOZ", "grafic_scale.ZOZ"}) {
+        SCOPED_TRACE(name);
+        Scratch_Dir       dir;
+        Zoz_Render_Report report;
+        EXPECT_EQ(
+            Zoz_Render_PDF((kFixtures + "/" + name).c_str(), (dir / "out.pdf").c_str(), report), 0)
+            << report.error.line << ": " << report.error.text;
+        EXPECT_TRUE(report.warnings.empty());
+    }
+}
+
 TEST(ZozRender, HeadingsAndTheContentsEntryFormTheOutline) {
     Scratch_Dir       dir;
     const std::string zoz = Write_Position_Printout(dir.path());
@@ -252,6 +266,24 @@ TEST(ZozRender, RestoredPositionPutsTextBesideTheEarlierBlock) {
     const size_t line_end = text.find('\n', line_start);
     EXPECT_TRUE(Contains(text.substr(line_start, line_end - line_start), "rechts")) << text;
     EXPECT_GT(text.find("darunter"), line_end);
+}
+
+TEST(ZozRender, CentredTextsStayUpright) {
+    // Half a turn more leaves a text centred on its point as it was.
+    auto block = [](const char* angle) {
+        return std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n 14 ") + angle +
+               " 0\n 10 5 2 5 2 210 \xAE"
+               "120\xAF\n -1\n";
+    };
+    std::vector<std::string> upright, turned, quarter, three_quarters;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("0"), 72, upright, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("-180"), 72, turned, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("90"), 72, quarter, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("-90"), 72, three_quarters, report), 0);
+    EXPECT_EQ(upright[0], turned[0]);
+    EXPECT_EQ(quarter[0], three_quarters[0]);
+    EXPECT_NE(upright[0], quarter[0]);
 }
 
 TEST(ZozRender, EmptyDocumentGivesOneEmptyPage) {
