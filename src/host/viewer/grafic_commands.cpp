@@ -14,7 +14,7 @@ constexpr const char* kOpen_Utf8 = "\xC2\xAB";
 constexpr const char* kClose_Utf8 = "\xC2\xBB";
 
 // The table of docs/zoz-format.md, section 4.3.
-const std::vector<Zoz_Grafic_Spec> kSpecs = {
+const std::vector<Zoz_Grafic_Entry> kCommands = {
     {1, "line", "straight line x1 y1 x2 y2"},
     {2, "rrT", "text at x y, not turned, left on its baseline"},
     {3, "rrT", "text at x y, turned by the last code 14"},
@@ -288,12 +288,12 @@ bool Read_Picture(const std::string& line, const std::vector<std::string_view>& 
 
 } // namespace
 
-const std::vector<Zoz_Grafic_Spec>& Zoz_Grafic_Specs() {
-    return kSpecs;
+const std::vector<Zoz_Grafic_Entry>& Zoz_Grafic_Table() {
+    return kCommands;
 }
 
-const Zoz_Grafic_Spec* Zoz_Find_Grafic_Spec(int code) {
-    for (const auto& s : kSpecs)
+const Zoz_Grafic_Entry* Zoz_Find_Grafic_Entry(int code) {
+    for (const auto& s : kCommands)
         if (s.code == code) return &s;
     return nullptr;
 }
@@ -313,8 +313,8 @@ Zoz_Grafic_Read Zoz_Read_Grafic_Command(const std::string& line, int line_no, Zo
         return Zoz_Grafic_Read::Error;
     }
     command.code = code;
-    const Zoz_Grafic_Spec* spec = Zoz_Find_Grafic_Spec(code);
-    if (!spec) {
+    const Zoz_Grafic_Entry* entry = Zoz_Find_Grafic_Entry(code);
+    if (!entry) {
         message.line = line_no;
         message.text = "unknown graphic command " + std::to_string(code);
         return Zoz_Grafic_Read::Error;
@@ -327,15 +327,15 @@ Zoz_Grafic_Read Zoz_Read_Grafic_Command(const std::string& line, int line_no, Zo
         }
     }
     bool ok = false;
-    if (strcmp(spec->form, "line") == 0)
+    if (strcmp(entry->form, "line") == 0)
         ok = Read_Line_Command(words, line_no, more, command, message);
-    else if (strcmp(spec->form, "polygon") == 0)
+    else if (strcmp(entry->form, "polygon") == 0)
         ok = Read_Polygon(words, line_no, more, command, message);
-    else if (strcmp(spec->form, "dash") == 0)
+    else if (strcmp(entry->form, "dash") == 0)
         ok = Read_Dash(words, line_no, command, message);
-    else if (strcmp(spec->form, "picture") == 0)
+    else if (strcmp(entry->form, "picture") == 0)
         ok = Read_Picture(line, words, line_no, more, command, message);
     else
-        ok = Read_Form(spec->form, line, words, 1, code, line_no, command, message);
+        ok = Read_Form(entry->form, line, words, 1, code, line_no, command, message);
     return ok ? Zoz_Grafic_Read::Command : Zoz_Grafic_Read::Error;
 }

@@ -17,16 +17,16 @@
 //   "polygon" n, then n point pairs on the same line or on n lines of their own
 //   "dash"    n, n lengths, 0
 //   "picture" f x y [i] [r r] [r r] «name», embedded bytes with f & 0x1000
-struct Zoz_Grafic_Spec {
+struct Zoz_Grafic_Entry {
     int         code;
     const char* form;
     const char* meaning;
 };
 
 // Every accepted code, ascending.
-const std::vector<Zoz_Grafic_Spec>& Zoz_Grafic_Specs();
-// The spec of a code, or null for a code the format does not have.
-const Zoz_Grafic_Spec* Zoz_Find_Grafic_Spec(int code);
+const std::vector<Zoz_Grafic_Entry>& Zoz_Grafic_Table();
+// The entry of a code, or null for a code the format does not have.
+const Zoz_Grafic_Entry* Zoz_Find_Grafic_Entry(int code);
 
 // Source of the lines of a block for the commands that continue on further
 // lines (code 1's end point, code 18's point lines, code 75's bytes).

@@ -22,13 +22,13 @@ constexpr int kMax_Captions = 1000;
 // The single directives and the lines of their arguments: one string a line,
 // one letter an operand (i integer, r real), "L" any line, "Q" a text between
 // « and ».
-struct Directive_Spec {
+struct Directive_Entry {
     const char*        name;
     Zoz_Directive_Kind kind;
     const char*        lines[2];
 };
 
-const Directive_Spec kDirectives[] = {
+const Directive_Entry kDirectives[] = {
     {"#CONTENTS", Zoz_Directive_Kind::Contents, {"L", nullptr}},
     {"#NEWPAGE", Zoz_Directive_Kind::New_Page, {nullptr, nullptr}},
     {"#SETFLAGS", Zoz_Directive_Kind::Set_Flags, {"i", nullptr}},
@@ -46,7 +46,7 @@ const Directive_Spec kDirectives[] = {
     {"#SETLAYOUT", Zoz_Directive_Kind::Set_Layout, {"i", nullptr}},
 };
 
-const Directive_Spec* Find_Directive(std::string_view name) {
+const Directive_Entry* Find_Directive(std::string_view name) {
     for (const auto& d : kDirectives)
         if (name == d.name) return &d;
     return nullptr;
@@ -100,7 +100,7 @@ public:
                 ok = Table(no);
             else if (name == "#SHOWGRAFIC")
                 ok = Grafic(no);
-            else if (const Directive_Spec* d = name.empty() ? nullptr : Find_Directive(name))
+            else if (const Directive_Entry* d = name.empty() ? nullptr : Find_Directive(name))
                 ok = Directive(*d, no);
             else if (line[0] == '#')
                 ok = Fail(no, "unknown directive \"" + Utf8(First_Word(line)) + "\"");
@@ -498,12 +498,12 @@ private:
         return true;
     }
 
-    bool Directive(const Directive_Spec& spec, int block_line) {
+    bool Directive(const Directive_Entry& entry, int block_line) {
         ++pos_;
         Zoz_Directive d;
-        d.kind = spec.kind;
-        const std::string name = spec.name;
-        for (const char* form : spec.lines) {
+        d.kind = entry.kind;
+        const std::string name = entry.name;
+        for (const char* form : entry.lines) {
             if (!form) break;
             std::string line;
             int         no = 0;

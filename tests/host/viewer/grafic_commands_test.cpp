@@ -84,7 +84,7 @@ TEST(GraficCommands, TableMatchesTheFormatDescription) {
     const std::set<int> documented = Documented_Codes();
     ASSERT_FALSE(documented.empty()) << "no command table found in " << kFormat_Doc;
     std::set<int> ours;
-    for (const Zoz_Grafic_Spec& s : Zoz_Grafic_Specs()) ours.insert(s.code);
+    for (const Zoz_Grafic_Entry& s : Zoz_Grafic_Table()) ours.insert(s.code);
     EXPECT_EQ(ours, documented);
 }
 
