@@ -8,8 +8,16 @@ namespace {
 constexpr const char* kSans = "DejaVu Sans Condensed";
 constexpr const char* kFixed = "DejaVu Sans Mono";
 
+// Sizes and positions come from the document: kept within what a page can
+// show, so that no number overflows Pango's integers.
 int Pango_Units(double pt) {
-    return static_cast<int>(std::lround(pt * PANGO_SCALE));
+    return static_cast<int>(std::lround(std::clamp(pt, -1e5, 1e5) * PANGO_SCALE));
+}
+
+// Font sizes, pt: cairo cannot make a font of a degenerate size, and a
+// document may ask for any size.
+double Font_Size(double pt) {
+    return std::clamp(pt, 0.5, 1000.0);
 }
 
 double Cm(int pango_units) {
@@ -81,6 +89,7 @@ PangoLayout* Viewer_Text::Layout(const Zoz_Styled_Text& text, bool fixed, double
     PangoLayout*          layout = pango_layout_new(context_);
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, fixed ? kFixed : kSans);
+    size_pt = Font_Size(size_pt);
     pango_font_description_set_size(font, Pango_Units(size_pt));
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
@@ -95,7 +104,7 @@ PangoLayout* Viewer_Text::Layout(const Zoz_Styled_Text& text, bool fixed, double
         if (st.italic) Add(attrs, pango_attr_style_new(PANGO_STYLE_ITALIC), s.begin, s.end);
         if (st.underline)
             Add(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s.begin, s.end);
-        const double size = size_pt * st.size * (st.script != 0 ? 0.7 : 1.0);
+        const double size = Font_Size(size_pt * st.size * (st.script != 0 ? 0.7 : 1.0));
         if (std::fabs(size - size_pt) > 1e-6)
             Add(attrs, pango_attr_size_new(Pango_Units(size)), s.begin, s.end);
         if (st.script > 0)

@@ -94,7 +94,7 @@ void Bracket(const std::string& body, Zoz_Markup_State& state, Zoz_Styled_Text& 
         }
     } else if (kind == 'R') {
         f.region = true;
-        int pattern = static_cast<int>(n[0]);
+        int pattern = static_cast<int>(std::clamp(n[0], 0.0, 3840.0 + 64.0));
         if (pattern >= 3840) {
             f.framed = true;
             pattern -= 3840;

@@ -229,6 +229,22 @@ TEST(ZozRender, EveryByteSequenceOfAUserTextRenders) {
     EXPECT_GT(pdf.size(), 1000u);
 }
 
+TEST(ZozRender, AbsurdNumbersRender) {
+    const std::string zoz =
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1e300 0 -1e300\n 1  1e30 0 -1e30 1\n"
+        " 2 1e30 1e30 \xAEX\xAF\n 14 1e300 0\n 3 1 1 \xAEY\xAF\n 6 1e300\n 1 0 0 1 1\n"
+        " 13 1e300\n 2 1 1 \xAEZ\xAF\n 20 5\n 18 3 1e308 0 0 1e308 -1e308 0\n"
+        " 9 0 0 1e300 1e300 466 \xAE"
+        "W\xAF\n -1\n" +
+        Para("\xCE{\xCER 1e300 -1e300 1e300 0 1}x\xCE{C 1 1e300 -1e300 5}y") +
+        "#SHOWPARA\n0x460\n4\n2 1e300 2 -1e300\n0x0 1\n2 1e300\n1e300\n-1\n x\xCEty\n"
+        "#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n1 1e300\n" +
+        Para("z") + "\n#SETMARGINS\n1 -1e300 1e300\n" + Para("w");
+    std::string       pdf;
+    Zoz_Render_Report report;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0) << report.error.line << report.error.text;
+}
+
 TEST(ZozRender, PageBreaksAndReservedSpace) {
     Scratch_Dir       dir;
     Zoz_Render_Report report;
