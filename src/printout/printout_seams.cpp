@@ -1,6 +1,7 @@
 #include "printout/printout_seams.h"
 
 #include "host/gfx/colour.h"
+#include "host/viewer/quick_zoz.h"
 
 #include "nad/nad_citation.h"
 #include "printout/plot_state.h"
@@ -18,6 +19,5 @@ int Printout_Nearest_Screen_Colour(int r, int g, int b) {
 }
 
 int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name) {
-    (void)base_path, (void)file_name;
-    return 0;
+    return Quick_ZOZ_View(base_path, file_name);
 }

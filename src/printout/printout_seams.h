@@ -21,6 +21,5 @@ const char* Printout_Program_Version(const char* folder);
 int Printout_Nearest_Screen_Colour(int r, int g, int b);
 
 // Quick_ZOZ_View of the host's printout viewer: shows the printout file of the
-// position (base path, full file name) and returns the viewer's result. The
-// viewer is not there yet: 0, the printout was not shown.
+// position (base path, full file name) and returns the viewer's result.
 int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -484,8 +485,10 @@ TEST_F(PlotPrimitives, ShowFillPatternsWritesTheTemporaryPrintout) {
     ASSERT_NE(Set_Base_Path((dir / "B0001").c_str()), nullptr);
     Zoz_Capture other;
     Plot_Begin_Grafic(other.file(), 0, 0, 3, 3, 2, 2, 0, nullptr);
-    // The viewer is not there yet: the sheet is written, not shown.
+    // Without a display the viewer renders the sheet and prints the PDF's path.
+    Env_Override no_x("DISPLAY", nullptr), no_wayland("WAYLAND_DISPLAY", nullptr);
     EXPECT_EQ(Plot_Show_Fill_Patterns(), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "B0001.pdf"));
     const std::string sheet = Read_File(dir / "B0001.TMP");
     EXPECT_EQ(Count(sheet, " 24  "), 130);
     // The drawing writer is left as it was.

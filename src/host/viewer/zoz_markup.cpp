@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host/viewer/glyph_table_pending.h"
+#include "host/gfx/charset.h"
 #include "host/viewer/zoz_numbers.h"
 
 namespace {
@@ -42,7 +42,7 @@ void Append(Zoz_Styled_Text& t, const Zoz_Markup_State& state, char32_t code) {
 
 char32_t Shown(unsigned char byte) {
     if (byte < 0x20 || byte == 0x7F) return ' ';
-    return Viewer_Glyph_Unicode(byte);
+    return System_Font_Unicode(byte);
 }
 
 std::vector<double> Numbers_After(const std::string& body, size_t from) {
