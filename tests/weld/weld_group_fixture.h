@@ -159,6 +159,9 @@ inline Profil Plain(int type, double h, double b, double t_w, double t_f) {
     p.t_fo = p.t_fu = t_f;
     S235(p.grade);
     Compute(p);
+    // The shapes used here are symmetric about the axes the solver would give.
+    if (!Profil_Value_Known(p.y_s)) p.y_s = -b / 2;
+    if (!Profil_Value_Known(p.z_s)) p.z_s = h / 2;
     return p;
 }
 

@@ -147,3 +147,38 @@ TEST_F(WeldGroupPositions, InitialisedGroupHasARightAngleAndNoResult) {
 }
 
 } // namespace
+
+namespace {
+
+int g_plate_flags = -1;
+int Factors(int, double* out9) {
+    out9[2] = 1.25; // gamma_M2
+    return 1;
+}
+int Plate_Check_Flags(Weld_Plate*, FILE*, int, int flags, const char*) {
+    g_plate_flags = flags;
+    return 0;
+}
+
+TEST(WeldGroupDefault, HE400AAllRoundWithChecksAndTheAnnexFactor) {
+    Reset();
+    Weld_Services svc = Weld_Program_Services();
+    svc.factors_from_annex = Factors;
+    svc.plate_check = Plate_Check_Flags;
+    Weld_Set_Services(&svc);
+    Weld_Group g;
+    Init_Default_Weld_Group_HE400A(&g);
+    EXPECT_EQ(g.gamma_M2, 1.25);
+    EXPECT_EQ(g.mode, 1);
+    EXPECT_EQ(g.method, 1);
+    EXPECT_EQ(g.all_round, 1);
+    EXPECT_EQ(g.no_length_check, 0);
+    EXPECT_EQ(g.no_throat_check, 0);
+    EXPECT_EQ(g.crater_deduction, 0);
+    EXPECT_EQ(g.profil.source, PROFIL_LIBRARY);
+    EXPECT_EQ(g.profil.type, PROFIL_H);
+    EXPECT_EQ(g_plate_flags, 0x41);
+    Reset();
+}
+
+} // namespace
