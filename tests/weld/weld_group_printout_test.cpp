@@ -317,3 +317,66 @@ TEST_F(WeldGroupPrintout, WholeChapterReadsAsADocument) {
 }
 
 } // namespace
+
+namespace {
+
+struct Type_Case {
+    const char* name;
+    Profil (*make)();
+};
+
+Profil Round_Bar() {
+    Profil p;
+    Init_Profil(&p);
+    p.type = PROFIL_ROUND;
+    p.h = 60;
+    S235(p.grade);
+    Compute(p);
+    return p;
+}
+
+const Type_Case kTypes[] = {
+    {"flat", [] { return Flat_Bar(120, 20); }},
+    {"round", Round_Bar},
+    {"angle", [] { return Angle(120, 80, 10, 12, 6); }},
+    {"I", [] { return I_Section(300, 150, 10, 12, 15); }},
+    {"C", [] { return Plain(PROFIL_C, 200, 80, 8, 11); }},
+    {"U", [] { return Plain(PROFIL_U, 200, 75, 8.5, 11.5); }},
+    {"RHS", [] { return Plain(PROFIL_RHS, 200, 100, 8, 8); }},
+    {"tube", [] { return Tube(114.3, 6.3); }},
+    {"T", [] { return Plain(PROFIL_T, 150, 150, 10, 12); }},
+    {"half-I", [] { return Plain(PROFIL_HALF_I, 150, 160, 8, 13); }},
+    {"Z", [] { return Plain(PROFIL_Z, 200, 150, 8, 10); }},
+};
+
+TEST_F(WeldGroupPrintout, EveryTypeIsDesignedAtEveryLevelIntoAReadableDocument) {
+    Weld_Printout_Reset();
+    for (const Type_Case& t : kTypes) {
+        for (int split : {0, 1, 2}) {
+            for (int level : {0, 1, 2}) {
+                SCOPED_TRACE(std::string(t.name) + " split " + std::to_string(split) + " level " +
+                             std::to_string(level));
+                ZOZ_Para_State_Reset();
+                All_Round(g, t.make(), 4);
+                g.shear_split = split;
+                g.N = 60e3;
+                g.My = 6e6;
+                g.Mz = 1e6;
+                g.Vy = 8e3;
+                g.Vz = 20e3;
+                g.Mx = 0.4e6;
+                g.contact_share = 0.3;
+                Zoz_Capture doc;
+                const int   rc = Weld_Group_Design(&g, doc.file(), level, 1, 1, 1);
+                EXPECT_EQ(rc, 0);
+                EXPECT_GT(g.U_max, 0.001);
+                EXPECT_LT(g.U_max, 10);
+                EXPECT_EQ(Read_Document(doc.text()), "");
+                EXPECT_EQ(ZOZ_Layout_Check_Document(doc.file()), 0);
+            }
+        }
+    }
+    ZOZ_Para_State_Reset();
+}
+
+} // namespace
