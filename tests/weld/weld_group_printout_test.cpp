@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/viewer/zoz_render.h"
+
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -313,6 +315,12 @@ TEST_F(WeldGroupPrintout, WholeChapterReadsAsADocument) {
     EXPECT_NE(text.find(Z(u8" ╬HErgebnis:\n")), std::string::npos);
     EXPECT_NE(text.find(Z(u8"U╬\\w╬r = 0.551  <  1")), std::string::npos);
     EXPECT_NEAR(g.U_max, 0.5514, 1e-4);
+    // The printout viewer reads and renders the chapter without a warning.
+    std::string       pdf;
+    Zoz_Render_Report report;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes(text, pdf, report), 0) << report.error.text;
+    EXPECT_TRUE(report.warnings.empty());
+    EXPECT_GT(report.pages, 0);
     ZOZ_Para_State_Reset();
 }
 
