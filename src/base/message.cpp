@@ -99,13 +99,20 @@ bool Draw_Markup_Text(int x, int y, int font_code, const char* text) {
 // sheet (with the font code and position of the line), every other host
 // mode shows it in the host's message box (PrintMessageText, which takes a
 // finished text, so '%' stays as it is). Without a sheet a mode 4 line goes
-// to standard error.
+// to standard error. The position counts from the top sheet's top left
+// corner.
 void Msg_Host_Output(int mode, const char* text, int font_code, int x, int y) {
-    if (mode == MSG_MODE_SHEET) {
-        if (!Draw_Markup_Text(x, y, font_code, text)) Write_Terminal_Line(stderr, text);
+    if (mode != MSG_MODE_SHEET) {
+        PrintMessageText(text);
         return;
     }
-    PrintMessageText(text);
+    bool drawn = false;
+    try {
+        drawn = Draw_Markup_Text(x, y, font_code, text);
+    } catch (...) {
+        // No memory for the drawing: the line is still told.
+    }
+    if (!drawn) Write_Terminal_Line(stderr, text);
 }
 
 // Formats into text[MSG_TEXT_MAX + 1]; false (and an empty text) on a format error.

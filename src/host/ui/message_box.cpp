@@ -115,15 +115,33 @@ int Question_Keys(int key, void*) {
 }
 
 // Shows a waiting box; the answer (1 yes or acknowledged, 0 no).
-int Ask(const Box& box, Kind kind, int enter_means_yes) {
-    if (!Screen_Is_Open()) {
-        To_Stderr(box, kind);
-        return kind == QUESTION ? 0 : 1;
-    }
+// The lines as they are, for when memory ran out: nothing is allocated.
+void Raw_To_Stderr(const Box& box) {
+    if (!box.title.empty()) fprintf(stderr, "%s\n", box.title.c_str());
+    for (const std::string& l : box.lines) fprintf(stderr, "%s\n", l.c_str());
+    fflush(stderr);
+}
+
+// What a box changes while it waits, put back however it ends.
+struct Box_Wait {
     void (*previous_end)() = Events_Script_End_Function();
-    g_script_ended = false;
-    Events_Set_Script_End_Function(Script_Ended_In_Box);
-    Ui_Modal_Enter();
+    int sheets = Prop_Sheet_Count();
+    Box_Wait() {
+        g_script_ended = false;
+        Events_Set_Script_End_Function(Script_Ended_In_Box);
+        Ui_Modal_Enter();
+    }
+    ~Box_Wait() {
+        while (Prop_Sheet_Count() > sheets) Undefine_Prop_Sheet();
+        Ui_Modal_Leave();
+        Events_Set_Script_End_Function(previous_end);
+    }
+    Box_Wait(const Box_Wait&) = delete;
+    Box_Wait& operator=(const Box_Wait&) = delete;
+};
+
+int Ask_On_Screen(const Box& box, Kind kind, int enter_means_yes) {
+    Box_Wait wait;
 
     const Layout l = Lay_Out(box, true);
     int          x1 = (NPIXEL_X - l.w) / 2, y1 = (NPIXEL_Y - l.h) / 2;
@@ -161,11 +179,25 @@ int Ask(const Box& box, Kind kind, int enter_means_yes) {
         }
     }
     Undefine_Prop_Sheet();
-    Ui_Modal_Leave();
-    Events_Set_Script_End_Function(previous_end);
     Screen_Show_Changes();
     return answer;
 }
+
+// Shows a waiting box; the answer (1 yes or acknowledged, 0 no). When memory
+// runs out on the way, the lines go to standard error as they are and the
+// box answers as it does without a window.
+int Ask(const Box& box, Kind kind, int enter_means_yes) {
+    const int nobody = kind == QUESTION ? 0 : 1;
+    try {
+        if (Screen_Is_Open()) return Ask_On_Screen(box, kind, enter_means_yes);
+        To_Stderr(box, kind);
+    } catch (...) {
+        Raw_To_Stderr(box);
+    }
+    return nobody;
+}
+
+void Show_Message_Box();
 
 } // namespace
 
@@ -174,7 +206,12 @@ void Init_Message() {
 }
 
 void Fill_Message(const char* line) {
-    g_build.lines.push_back(line ? line : "");
+    try {
+        g_build.lines.push_back(line ? line : "");
+    } catch (...) {
+        // No memory for the line: it is not lost, it goes out now.
+        fprintf(stderr, "%s\n", line ? line : "");
+    }
 }
 
 void Set_Message_Title(const char* title) {
@@ -197,6 +234,16 @@ int Answer_is_Yes(int flag) {
 }
 
 void Show_Message() {
+    try {
+        Show_Message_Box();
+    } catch (...) {
+        Raw_To_Stderr(g_build);
+    }
+}
+
+namespace {
+
+void Show_Message_Box() {
     Quit_Message();
     if (!Screen_Is_Open()) {
         To_Stderr(g_build, NOTICE);
@@ -221,6 +268,8 @@ void Show_Message() {
     pxFlsh();
 }
 
+} // namespace
+
 void Quit_Message() {
     if (!g_shown.on) return;
     g_shown.on = false;
@@ -241,9 +290,14 @@ int PrintMessage(const char* format, ...) {
 }
 
 int PrintMessageText(const char* text) {
-    Box box;
-    box.lines = Ui_Split_Lines(text ? text : "");
-    if (box.lines.empty()) box.lines.push_back(std::string());
-    box.symbol = 1;
-    return Ask(box, ACKNOWLEDGE, 1);
+    try {
+        Box box;
+        box.lines = Ui_Split_Lines(text ? text : "");
+        if (box.lines.empty()) box.lines.push_back(std::string());
+        box.symbol = 1;
+        return Ask(box, ACKNOWLEDGE, 1);
+    } catch (...) {
+        fprintf(stderr, "%s\n", text ? text : "");
+        return 1;
+    }
 }
