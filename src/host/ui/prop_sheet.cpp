@@ -419,7 +419,7 @@ void Draw_Button(Sheet& s, Element& e, bool pressed) {
 }
 
 void Draw_Member(Sheet& s, const Element& reg, Element& m) {
-    if (!Drawable(s) || m.x2 < m.x1) return;
+    if (!Drawable(s) || m.x2 <= m.x1) return;
     Ui_Drawing keep;
     const Rect r{m.x1 + s.dx, reg.y1 + s.dy, m.x2 + s.dx, reg.y1 + reg.tab_height - 1 + s.dy};
     if (!m.under_saved) {
@@ -649,7 +649,7 @@ bool Press(Sheet& s, int& code) {
         }
         case MEMBER: {
             Element* reg = Find_In(s, e.reg);
-            if (!reg || e.x2 < e.x1 || e.activity != 1) break;
+            if (!reg || e.x2 <= e.x1 || e.activity != 1) break;
             const Rect t{e.x1 + s.dx, reg->y1 + s.dy, e.x2 + s.dx,
                          reg->y1 + reg->tab_height - 1 + s.dy};
             if (!t.Holds(M_XPOS, M_YPOS)) break;

@@ -128,7 +128,8 @@ int ActivState_of_Button_PS(int handle);
 // program draws its own tab pictures), the selected one marked.
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height);
 // A tab from x1 to x2 that fires code when pressed (and becomes the selected
-// one); flag is kept. A tab with x2 < x1 is neither drawn nor pressed.
+// one); flag is kept. A tab without width (x2 <= x1) is neither drawn nor
+// pressed.
 int Add_Member_to_Register(int reg, int x1, int x2, int flag, int code);
 // Marks the register's tab of that code as the selected one.
 void Set_Selected_Register_Member(int reg, int code);

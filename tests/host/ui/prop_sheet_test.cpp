@@ -138,9 +138,10 @@ TEST_F(PropSheet, DraggingMovesWhatTheSheetShows) {
 }
 
 TEST_F(PropSheet, TabsAreOutlinesOverWhatTheSheetShows) {
-    Open("click 210 95\nkey Esc\n");
+    Open("click 210 95\nclick 400 95\nkey Esc\n");
     Test_Sheet t;
     t.Define();
+    Add_Member_to_Register(t.reg, 400, 400, 1, 10002); // without width: never pressed
     // The program draws its own tab pictures before activating the sheet.
     pxFgc(RED_CI);
     pxRect(104, 80, 316, 109);
