@@ -1,11 +1,17 @@
 #include "base/message.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/alloc.h"
+#include "host/gfx/colour.h"
+#include "host/ui/message_box.h"
+#include "host/ui/prop_sheet.h"
 
 namespace {
 
@@ -47,13 +53,66 @@ void Write_Terminal_Line(FILE* out, const char* text) {
     fflush(out);
 }
 
-// The host's message output (mode 0 and the other host modes) and the message
-// sheet (mode 4, with the font code and position the line is drawn with).
-// Neither the host's message box nor the sheets exist yet: both write the text
-// to standard error.
+// Draws one message line into the host's top sheet at (x, y) from its top
+// left, with its markup: 0xCE 'B' and a text for bold, 0xCE 'C', a colour
+// index, a blank and a text for colour, each closed by 0xCE and a letter;
+// other segments are not drawn. Every piece is drawn as an enabled text.
+// Returns false when there is no sheet to draw into.
+bool Draw_Markup_Text(int x, int y, int font_code, const char* text) {
+    const int colour = BLACK_CI;
+    if (Prop_Sheet_Draw_Text(x, y, font_code, colour, "", 0) < 0) return false;
+    auto draw = [&](const char* piece, int len, int font, int ink) {
+        if (len > 0) x += std::max(0, Prop_Sheet_Draw_Text(x, y, font, ink, piece, len));
+    };
+    const char* rest = text;
+    for (;;) {
+        const char* mark = strchr(rest, '\xCE');
+        if (!mark) {
+            draw(rest, static_cast<int>(strlen(rest)), font_code, colour);
+            return true;
+        }
+        draw(rest, static_cast<int>(mark - rest), font_code, colour);
+        if (mark[1] == '\0') return true;
+        const char  code = static_cast<char>(toupper(static_cast<unsigned char>(mark[1])));
+        const char* segment = mark + 2;
+        const char* close = strchr(segment, '\xCE');
+        const int   len = static_cast<int>(close ? close - segment : strlen(segment));
+        if (code == 'B') {
+            draw(segment, len, font_code | 0x10000, colour);
+        } else if (code == 'C') {
+            const std::string part(segment, static_cast<size_t>(len));
+            char*             end = nullptr;
+            const long        index = strtol(part.c_str(), &end, 10);
+            const int         ink = end != part.c_str() ? static_cast<int>(index) : colour;
+            const size_t      blank = part.find(' ');
+            if (blank != std::string::npos && blank + 1 < part.size())
+                draw(part.c_str() + blank + 1, static_cast<int>(part.size() - blank - 1), font_code,
+                     ink);
+        }
+        // The rest begins behind the closing mark and its letter.
+        if (!close || strlen(close + 1) <= 1) return true;
+        rest = close + 2;
+    }
+}
+
+// The host's message output: mode 4 draws the line into the host's top
+// sheet (with the font code and position of the line), every other host
+// mode shows it in the host's message box (PrintMessageText, which takes a
+// finished text, so '%' stays as it is). Without a sheet a mode 4 line goes
+// to standard error. The position counts from the top sheet's top left
+// corner.
 void Msg_Host_Output(int mode, const char* text, int font_code, int x, int y) {
-    (void)mode, (void)font_code, (void)x, (void)y;
-    Write_Terminal_Line(stderr, text);
+    if (mode != MSG_MODE_SHEET) {
+        PrintMessageText(text);
+        return;
+    }
+    bool drawn = false;
+    try {
+        drawn = Draw_Markup_Text(x, y, font_code, text);
+    } catch (...) {
+        // No memory for the drawing: the line is still told.
+    }
+    if (!drawn) Write_Terminal_Line(stderr, text);
 }
 
 // Formats into text[MSG_TEXT_MAX + 1]; false (and an empty text) on a format error.
