@@ -14,7 +14,7 @@ TEST(SectionLink, TheSolverWritesTheOneComputingSection) {
     EXPECT_EQ(link.values, cs->values);
 }
 
-int g_calls = 0;
+int  g_calls = 0;
 void Count() {
     ++g_calls;
 }
