@@ -253,7 +253,7 @@ TEST_F(ThinWalledCatalogue, OneProfileOfEachFamily) {
                                         std::fmax(v[kDWQB_V_I_Eta], v[kDWQB_V_I_Zeta]),
                                         std::fmin(v[kDWQB_V_I_Eta], v[kDWQB_V_I_Zeta])};
         for (int k = 0; k < kN_Values; ++k) {
-            if (c.value[k] == 0.0) continue;
+            if (!(c.value[k] > 0.0)) continue; // not in the table
             SCOPED_TRACE(kValue_Names[k]);
             EXPECT_NEAR(got[k], c.value[k], c.tol[k] * c.value[k]);
         }
