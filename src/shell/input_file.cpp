@@ -47,11 +47,8 @@ std::string Temp_Name(const char* name) {
     return std::string(temp) + "/" + name;
 }
 
-// The position's file of the suffix; empty when the name is too long or the
-// key was refused.
 std::string Position_Name(const char* suffix) {
-    char name[kMax_Base_Name + 1];
-    return Build_Base_Path(name, suffix, sizeof name) ? name : "";
+    return Position_File_Name(suffix);
 }
 
 bool Exists(const std::string& name) {
@@ -59,16 +56,15 @@ bool Exists(const std::string& name) {
     return !name.empty() && lstat(name.c_str(), &st) == 0;
 }
 
-// The annex selection of an input or exchange file: a legacy embedded annex
-// makes its set active, otherwise the set named after "ACTIV_NADNAME".
+} // namespace
+
 void Read_Annex_Selection(FILE* f) {
+    if (!f) return;
     if (NAD_Legacy_Import_Active(f))
         NAD_Set_Active_By_Name(NAD_Legacy_Active_Name());
     else
         NAD_Read_Active_Name(f);
 }
-
-} // namespace
 
 int Write_Weld_Component(FILE* f, Weld_Component* r) {
     if (!f || !r) return 1;

@@ -49,6 +49,11 @@ int Export_Data();
 // file becomes active. 0 when the data were imported, 1 otherwise.
 int Import_Data();
 
+// The annex selection of an input or exchange file: a legacy embedded annex
+// makes the set of that entry active, otherwise the set named after
+// "ACTIV_NADNAME" ("Deutschland" without one).
+void Read_Annex_Selection(FILE* file);
+
 // ---- Services of other pieces ----
 
 // The profile block of the input file (Write_Profil, Read_Profil of the
