@@ -192,7 +192,17 @@ inline void Expect_Same_Connection(const Weld_Component& a, const Weld_Component
     EXPECT_EQ(a.weld_method, b.weld_method);
     EXPECT_EQ(a.uniform_grade, b.uniform_grade);
     Expect_Same_Material(a.material, b.material);
-    EXPECT_EQ(Profil_Equal(&a.profil, &b.profil), 1);
+    {
+        // The names compared with their trailing blanks, as the block stores them.
+        Profil pa, pb;
+        Copy_Profil(&a.profil, &pa);
+        Copy_Profil(&b.profil, &pb);
+        Profil_Pad(pa.name, kProfil_Name_Size);
+        Profil_Pad(pb.name, kProfil_Name_Size);
+        EXPECT_EQ(Profil_Equal(&pa, &pb), 1);
+        Release_Profil(&pa);
+        Release_Profil(&pb);
+    }
     EXPECT_NEAR(a.plate.t, b.plate.t, 1e-6);
     EXPECT_NEAR(a.plate.b, b.plate.b, 1e-6);
     EXPECT_NEAR(a.plate.l, b.plate.l, 1e-6);
