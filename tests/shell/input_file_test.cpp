@@ -14,6 +14,7 @@
 #include "base/base_path.h"
 #include "nad/nad_input_name.h"
 #include "shell/component_fixture.h"
+#include "shell/input_file_blocks.h"
 #include "shell/position_files.h"
 #include "shell/profile_block_stand_in.h"
 #include "support/scratch.h"
@@ -51,29 +52,6 @@ protected:
     }
 };
 
-// The sub-blocks of the full connection, each as its writer puts it.
-struct Blocks {
-    std::string factors, material, profile, plate, loads, print;
-};
-Blocks Blocks_Of(Weld_Component* c) {
-    Blocks b;
-    FILE*  f = tmpfile();
-    auto   take = [&](auto write) {
-        rewind(f);
-        if (ftruncate(fileno(f), 0) != 0) ADD_FAILURE();
-        write();
-        return Stream_Bytes(f);
-    };
-    b.factors = take([&] { Partial_Factors_Write(f, &c->partial_factors); });
-    b.material = take([&] { Material_Write(f, &c->material); });
-    b.profile = take([&] { profile_block_stand_in::Write(f, &c->profil); });
-    b.plate = take([&] { Plate_Write(f, &c->plate); });
-    b.loads = take([&] { Write_Load_Cases(f, c); });
-    b.print = take([&] { ZozProps_Write(f, &c->print_control); });
-    fclose(f);
-    return b;
-}
-
 } // namespace
 
 // A file holding only " -1" asks for the defaults.
@@ -103,8 +81,8 @@ TEST_F(InputFile, FullRoundTripGivesAnEqualRecord) {
 TEST_F(InputFile, LayoutOfTheConnectionBlock) {
     Weld_Component c{};
     component_test::Full_Connection(&c);
-    const Blocks      b = Blocks_Of(&c);
-    const std::string text = Written(&c);
+    const input_file_blocks::Blocks b = input_file_blocks::Blocks_Of(&c);
+    const std::string               text = Written(&c);
     std::string want = " 7\n 1 0 1 1 0 1.150000\n" + b.factors + " 7 0\n" + b.material + b.profile +
                        b.plate + " 0 12\n";
     for (int i = 0; i < 12; ++i) {
@@ -121,46 +99,19 @@ TEST_F(InputFile, LayoutOfTheConnectionBlock) {
 // The older versions, built block by block.
 class InputFileVersions : public InputFile {
 protected:
-    Weld_Component c{};
-    Blocks         b;
-    void           SetUp() override {
+    Weld_Component            c{};
+    input_file_blocks::Blocks b;
+    void                      SetUp() override {
         InputFile::SetUp();
         component_test::Full_Connection(&c);
-        b = Blocks_Of(&c);
+        b = input_file_blocks::Blocks_Of(&c);
     }
     void TearDown() override {
         Release_Weld_Component(&c);
         InputFile::TearDown();
     }
-    // A connection block of outer version vo and inner version vi with n
-    // weld triples (weld i: throat 1 + i, length 10 + i, number i + 1).
-    // The weld count stored may differ from n (stored >= -2 replaces it).
     std::string Block(int vo, int vi, int n, int profile_type_u = 0, int stored = -1000) {
-        std::string s = " " + std::to_string(vo) + "\n";
-        if (vo >= 7) s += " 1";
-        s += " 0 1 0 1 1.100000\n" + b.factors;
-        s += " " + std::to_string(vi) + " 1\n" + b.material;
-        if (profile_type_u) {
-            Weld_Component u{};
-            Init_Weld_Component(&u);
-            component_test::Parametric_I(&u.profil);
-            u.profil.type = PROFIL_U;
-            s += Blocks_Of(&u).profile;
-            Release_Weld_Component(&u);
-        } else {
-            s += b.profile;
-        }
-        s += b.plate + " 0 " + std::to_string(stored > -1000 ? stored : n) + "\n";
-        for (int i = 0; i < n; ++i)
-            s += " " + std::to_string(1 + i) + " " + std::to_string(10 + i) + " " +
-                 std::to_string(i + 1) + "\n";
-        s += " 6.0 0 0 0 0.0";        // a_w1, type, full, no length check, contact
-        if (vi >= 1) s += " 0 2";     // no throat check, shear split
-        if (vi >= 2) s += " 7.0 8.0"; // a_w2, a_wfu
-        if (vi >= 5) s += " 1";
-        if (vi >= 6) s += " 1";
-        if (vi >= 7) s += " 1 3 0 0.0";
-        return s + "\n" + b.loads + b.print;
+        return input_file_blocks::Block(b, vo, vi, n, profile_type_u, stored);
     }
 };
 
