@@ -28,7 +28,13 @@ demo: build
 	@mkdir -p $(DEMO_DIR)/exec/bitmaps && cp -r build/default/bitmaps/. $(DEMO_DIR)/exec/bitmaps/
 	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld B0001 1 1 1 -refresh; rc=$$?; \
 	  if [ $$rc -gt 1 ]; then echo "demo: ec3weld failed with exit code $$rc"; exit 1; fi
-	@echo "demo: files written to $(DEMO_DIR)/pos:"; ls -l $(DEMO_DIR)/pos
+	@if [ -f $(DEMO_DIR)/pos/B0001_01.ZOZ ]; then \
+	  ./build/default/zozview $(DEMO_DIR)/pos/B0001_01.ZOZ -o $(DEMO_DIR)/B0001_01.pdf; \
+	else \
+	  echo "demo: no printout yet; rendering a printout made by the writers' tests instead"; \
+	  ./build/default/zozview tests/fixtures/viewer/demo_printout.ZOZ -o $(DEMO_DIR)/B0001_01.pdf; \
+	fi
+	@echo "demo: files written to $(DEMO_DIR):"; ls -l $(DEMO_DIR)/pos $(DEMO_DIR)/*.pdf
 
 test: setup format-check test-ci test-asan
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/line_reader.h"
+#include "host/ui/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +58,7 @@ std::string Resolve_No_Case(const std::string& path) {
 }
 
 void Default_Message_Box(const char* text) {
-    // No message box on this platform yet: the text goes to the console.
-    fprintf(stderr, "%s\n", text);
+    PrintMessageText(text);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/paragraph.h"
-#include "printout/pending_base.h"
 #include "printout/printout_seams.h"
 
 namespace {
@@ -232,13 +232,13 @@ void ZOZ_Heading_Para_Style(FILE* file, int level, const char* text, int bookmar
     if (!g_head.unnumbered) {
         char number[96];
         Number_Text(n, number, sizeof number);
-        Pending_Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
+        Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
         snprintf(written_text, sizeof written_text, "╬@%s%s%s", number,
                  g_head.no_indent ? " " : "╬t", text);
         snprintf(bookmark_text, sizeof bookmark_text, "╬@%s %s", number, text);
         written = written_text;
     } else {
-        Pending_Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
+        Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
     }
     const bool   indented = !g_head.unnumbered && !g_head.no_indent;
     const double hanging = indented ? Hanging_Indent() : 0.0;
@@ -275,28 +275,28 @@ void ZOZ_Heading_Grafic_Style(FILE* file, int level, const char* text, int bookm
 
     Set_Margins(file, 0.0f);
     ZOZ_reserveSpaceCM(file, kHeadingReserve);
-    Pending_Fprintf_If_File(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    Pending_Fprintf_If_File(file, "%d\n", -1);
-    Pending_Fprintf_If_File(file, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
-    Pending_Fprintf_If_File(file, " 7 %d\n", size);
+    Fprintf_If_File(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    Fprintf_If_File(file, "%d\n", -1);
+    Fprintf_If_File(file, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, height);
+    Fprintf_If_File(file, " 7 %d\n", size);
 
     const auto put_text = [&](double x, const char* t) {
-        Pending_Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x, y1, t);
+        Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x, y1, t);
         if (!bold) return;
-        Pending_Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x + 0.01, y1, t);
-        Pending_Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x, y2, t);
-        Pending_Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x + 0.01, y2, t);
+        Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x + 0.01, y1, t);
+        Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x, y2, t);
+        Fprintf_If_File(file, " 2 %lf %lf «%s»\n", x + 0.01, y2, t);
     };
 
     char   bookmark_text[400];
     double text_x = 0.0;
     if (g_head.unnumbered) {
         put_text(0.0, text);
-        Pending_Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
+        Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
     } else if (g_head.no_indent) {
         char number[96];
         Number_Text(n, number, sizeof number);
-        Pending_Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
+        Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
         snprintf(bookmark_text, sizeof bookmark_text, "%s %s", number, text);
         put_text(0.0, bookmark_text);
     } else {
@@ -307,9 +307,9 @@ void ZOZ_Heading_Grafic_Style(FILE* file, int level, const char* text, int bookm
         }
         text_x = Hanging_Indent();
         put_text(text_x, text);
-        Pending_Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
+        Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
     }
-    Pending_Fprintf_If_File(file, " -1\n");
+    Fprintf_If_File(file, " -1\n");
 
     if (bookmark && n <= g_head.bookmark_depth) {
         ZOZ_setBookmark(file, code, bookmark_text);
@@ -359,7 +359,7 @@ int ZOZ_Push_Y_Position(FILE* file) {
         ZOZ_storeYPosition(file, slot);
         return slot;
     }
-    Pending_Debug_Printf("Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n");
+    Debug_Printf("Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n");
     fflush(nullptr);
     return -1;
 }

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "host/services/stdio_table.h"
 
 namespace {
@@ -29,13 +30,6 @@ struct ZOZ_Para_State {
 };
 
 ZOZ_Para_State g_para = {};
-
-constexpr double kLengthTolerance = 1e-5; // cm
-
-// A length or factor counts as given unless it lies within the tolerance.
-bool Differs(double value, double reference) {
-    return std::fabs(value - reference) >= kLengthTolerance;
-}
 
 // Change detection looks at the stored values themselves: a field changed
 // when its bits did, however small the difference.
@@ -76,7 +70,7 @@ ZOZ_Para_Trailer Build_Trailer(double pending_space) {
     ZOZ_Para_Trailer t = {0, 0.0, 2};
     if ((g_para.current.flags & 0x80) && (g_para.written.flags & 0x80))
         t.flags |= kZOZ_Trailer_Options;
-    if (Differs(pending_space, 0.0)) {
+    if (!Reals_Equal(pending_space, 0.0)) {
         t.flags |= kZOZ_Trailer_Space;
         t.space = pending_space;
     }
@@ -307,12 +301,13 @@ int ZOZ_Para_Write_Attributes(FILE* file, const ZOZ_Para_Attributes* attributes,
                     kZOZ_Para_Tabs | kZOZ_Para_Integers | kZOZ_Para_Factor | kZOZ_Para_Distance2);
     if (a.record1) flags |= kZOZ_Para_Record1;
     if (a.record2) flags |= kZOZ_Para_Record2;
-    if (Differs(a.space_before, 0.0)) flags |= kZOZ_Para_Space;
-    if (Differs(a.left_indent, 0.0) || Differs(a.right_indent, 0.0)) flags |= kZOZ_Para_Indents;
+    if (!Reals_Equal(a.space_before, 0.0)) flags |= kZOZ_Para_Space;
+    if (!Reals_Equal(a.left_indent, 0.0) || !Reals_Equal(a.right_indent, 0.0))
+        flags |= kZOZ_Para_Indents;
     if (a.tab_writer) flags |= kZOZ_Para_Tabs;
     if (a.integer_a != 0 || a.integer_b != 0) flags |= kZOZ_Para_Integers;
-    if (Differs(a.factor, 1.0)) flags |= kZOZ_Para_Factor;
-    if (Differs(a.distance2, 0.0)) flags |= kZOZ_Para_Distance2;
+    if (!Reals_Equal(a.factor, 1.0)) flags |= kZOZ_Para_Factor;
+    if (!Reals_Equal(a.distance2, 0.0)) flags |= kZOZ_Para_Distance2;
 
     if (header && out(file, "\n#SHOWPARA\n") < 0) return -1;
     if (out(file, "0x%x\n", flags) < 0) return -1;
@@ -348,7 +343,7 @@ int ZOZ_Para_Write_Trailer(FILE* file, const ZOZ_Para_Trailer* trailer, int fina
 
     uint32_t flags = t.flags & ~(kZOZ_Trailer_Continuation | kZOZ_Trailer_Space);
     if (!final) flags |= kZOZ_Trailer_Continuation;
-    if (Differs(t.space, 0.0)) flags |= kZOZ_Trailer_Space;
+    if (!Reals_Equal(t.space, 0.0)) flags |= kZOZ_Trailer_Space;
     if (out(file, "0x%x\n", flags) < 0) return -1;
     if ((flags & kZOZ_Trailer_Space) && out(file, "%d %.6g\n", Unit_Code(t.unit), t.space) < 0)
         return -1;

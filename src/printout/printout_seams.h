@@ -1,5 +1,7 @@
-// Calls of the document writers into pieces that are built later. Each seam
-// names the function that takes its place.
+// Calls of the document writers into other parts of the program: the output
+// style of the drawing writer, the national annex's version text, and the
+// host's screen colour table and printout viewer, which are not there yet.
+// Each seam names the function behind it.
 #pragma once
 
 // ZOZ_Output_Style of the drawing writer: the output style number, 338 unless
@@ -7,10 +9,17 @@
 // older table and graphic forms.
 int Printout_Output_Style();
 
-// Read_Program_Version of the national-annex piece: the version text of a
-// program folder of the host, read from EXEC/folder/VERSION: its first line
-// without the line end, where for every "<" in a later line the two characters
-// after it replace the text's last two characters (the last "<" wins). One
-// static buffer of 256 bytes; null when EXEC is unset or the file cannot be
-// opened.
+// The version text of a program folder of the host: Read_Program_Version of
+// the national annex (the first line of EXEC/folder/VERSION, its last two
+// characters replaced by those after the last "<" of a later line). Static
+// text of at most 255 characters; null when EXEC is unset or the file cannot
+// be opened.
 const char* Printout_Program_Version(const char* folder);
+
+// Nearest_RGB_Color of the host's screen layer: the screen colour index
+// nearest to (r, g, b). The screen layer is not there yet: -1, no index.
+int Printout_Nearest_Screen_Colour(int r, int g, int b);
+
+// Quick_ZOZ_View of the host's printout viewer: shows the printout file of the
+// position (base path, full file name) and returns the viewer's result.
+int Printout_Quick_ZOZ_View(const char* base_path, const char* file_name);

@@ -9,11 +9,12 @@
 
 #include "base/alloc.h"
 #include "base/message.h"
+#include "base/numeric.h"
+#include "base/tools.h"
 #include "host/layout/format_number.h"
 #include "host/layout/string_length.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/headings.h"
-#include "printout/pending_base.h"
 #include "printout/text_blocks.h"
 
 namespace {
@@ -55,7 +56,7 @@ bool Is_Numeric(Kind k) {
 
 // Rounded to 2 decimals, the difference is 0.
 bool Is_Value(double v, double special, int decimals = 2) {
-    return std::fabs(Pending_Round_Decimals(v - special, decimals)) <= 0.0;
+    return std::fabs(Round_Decimals(v - special, decimals)) <= 0.0;
 }
 
 // The text of a special value, or null for an ordinary value.
@@ -377,7 +378,7 @@ void Table_Cell_Format(const char* type, const void* values, int row, int w, int
         const int widest = Widest_Footnote_Mark();
         cell += mark + Blanks(widest - MT_String_Length(mark.c_str()));
     }
-    Pending_Bounded_Copy(output, cell.c_str(), kTable_Cell_Size);
+    Bounded_Copy(output, cell.c_str(), kTable_Cell_Size);
 }
 
 Table_Column* Table_Columns_New(int n, Table_Column** columns) {
@@ -439,8 +440,8 @@ int Footnote_Register(int32_t id, const char* mark, const char* text) {
     }
     Footnote f = {};
     f.id = id;
-    Pending_Bounded_Copy(f.mark, m, sizeof f.mark);
-    Pending_Bounded_Copy(f.text, text ? text : "", sizeof f.text);
+    Bounded_Copy(f.mark, m, sizeof f.mark);
+    Bounded_Copy(f.text, text ? text : "", sizeof f.text);
     g_table.footnotes.push_back(f);
     return static_cast<int>(g_table.footnotes.size());
 }
@@ -506,7 +507,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
         for (int j = 0; j < n && m >= 3; ++j) {
             if (!numeric_with_values(j)) continue;
             const int  d = cols[j].c.decimals;
-            const auto r = [&](double x) { return Pending_Round_Decimals(x, d); };
+            const auto r = [&](double x) { return Round_Decimals(x, d); };
             for (int k = 1; k <= m - 2; ++k) {
                 const double d1 = r(cols[j].Value(k) - cols[j].Value(k - 1));
                 const double d2 = r(cols[j].Value(k + 1) - cols[j].Value(k));
@@ -518,7 +519,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
                 if (use_ref) {
                     const int    rd = cols[ref].c.decimals;
                     const double e =
-                        Pending_Round_Decimals(cols[ref].Value(k) - cols[ref].Value(k - 1), rd);
+                        Round_Decimals(cols[ref].Value(k) - cols[ref].Value(k - 1), rd);
                     if (std::fabs(e) <= 0.0 && std::fabs(d1) > 0.0)
                         shown[static_cast<size_t>(k - 1)] = shown[static_cast<size_t>(k)] = 1;
                 }
@@ -701,7 +702,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
             for (int j = 0; j < n; ++j) {
                 if (!numeric_with_values(j)) continue;
                 any_numeric = true;
-                if (std::fabs(Pending_Round_Decimals(cols[j].Value(i), cols[j].c.decimals)) > 0.0)
+                if (std::fabs(Round_Decimals(cols[j].Value(i), cols[j].c.decimals)) > 0.0)
                     all_zero = false;
             }
             if (any_numeric && all_zero) continue;
@@ -715,33 +716,30 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
     if (with_captions) {
         const int c0 = std::max(caption_counts[0], 0), c1 = std::max(caption_counts[1], 0),
                   c2 = std::max(caption_counts[2], 0);
-        Pending_Fprintf_If_File(file, "#SHOWTABLE\n %d %d %d\n", c0, c1, c2);
+        Fprintf_If_File(file, "#SHOWTABLE\n %d %d %d\n", c0, c1, c2);
         for (int i = 0; i < c0 + c1 + c2; ++i)
-            Pending_Fprintf_If_File(file, " %s\n", captions[i] ? captions[i] : "");
+            Fprintf_If_File(file, " %s\n", captions[i] ? captions[i] : "");
     } else {
-        Pending_Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n");
+        Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n");
     }
     int separators = 0;
     for (int j = 0; j < n - 1; ++j)
         if (cols[j].c.separator) ++separators;
-    Pending_Fprintf_If_File(file,
-                            (flags & kTable_No_Unit_Line) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
-                            has_groups ? 2 : 1, separators);
-    if (flags & kTable_Layout_Extension) Pending_Fprintf_If_File(file, " 0 0 0 0 0 0 0 %d", 2);
-    Pending_Fprintf_If_File(file, "\n");
+    Fprintf_If_File(file, (flags & kTable_No_Unit_Line) ? " %d 0 -1 -1 %d" : " %d 1 -1 -1 %d",
+                    has_groups ? 2 : 1, separators);
+    if (flags & kTable_Layout_Extension) Fprintf_If_File(file, " 0 0 0 0 0 0 0 %d", 2);
+    Fprintf_If_File(file, "\n");
     if (n > 1) {
         int total = 0;
         for (int j = 0; j < n - 1; ++j) {
             total += cols[j].w + 1;
-            if (cols[j].c.separator)
-                Pending_Fprintf_If_File(file, " %f", static_cast<double>(total));
+            if (cols[j].c.separator) Fprintf_If_File(file, " %f", static_cast<double>(total));
         }
-        Pending_Fprintf_If_File(file, "\n");
+        Fprintf_If_File(file, "\n");
     }
-    if (has_groups) Pending_Fprintf_If_File(file, " %s\n", group_line.Text().c_str());
-    Pending_Fprintf_If_File(file, " %s\n", title_line.Text().c_str());
-    if (!(flags & kTable_No_Unit_Line))
-        Pending_Fprintf_If_File(file, " %s\n", unit_line.Text().c_str());
+    if (has_groups) Fprintf_If_File(file, " %s\n", group_line.Text().c_str());
+    Fprintf_If_File(file, " %s\n", title_line.Text().c_str());
+    if (!(flags & kTable_No_Unit_Line)) Fprintf_If_File(file, " %s\n", unit_line.Text().c_str());
 
     char cell[kTable_Cell_Size];
     for (size_t k = 0; k < rows.size(); ++k) {
@@ -761,13 +759,13 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
             Table_Cell_Format(col.c.type, col.c.values, r, col.w, col.c.width, col.c.decimals,
                               col.c.factor, underline, bold, cell,
                               col.c.footnote_ids ? &col.c.footnote_ids[r] : nullptr);
-            Pending_Fprintf_If_File(file, "%s", cell);
+            Fprintf_If_File(file, "%s", cell);
         }
         if (g_table.half_frame_rows && g_table.half_frame_rows[r])
-            Pending_Fprintf_If_File(file, "\n%s", Frame_Line(0.5, 0.5).c_str());
+            Fprintf_If_File(file, "\n%s", Frame_Line(0.5, 0.5).c_str());
         if (row_separators && row_separators[r] && k + 1 < rows.size())
-            Pending_Fprintf_If_File(file, "%s", Frame_Line(1, 1).c_str());
-        Pending_Fprintf_If_File(file, "\n");
+            Fprintf_If_File(file, "%s", Frame_Line(1, 1).c_str());
+        Fprintf_If_File(file, "\n");
     }
 
     const bool any_sum =
@@ -796,12 +794,12 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
                 }
                 first_blank = false;
             }
-            Pending_Fprintf_If_File(file, " %s", text.c_str());
+            Fprintf_If_File(file, " %s", text.c_str());
         }
-        Pending_Fprintf_If_File(file, "%s\n", Frame_Line(0, 0).c_str());
+        Fprintf_If_File(file, "%s\n", Frame_Line(0, 0).c_str());
     }
 
-    Pending_Fprintf_If_File(file, "#END_OF_TEXT\n");
+    Fprintf_If_File(file, "#END_OF_TEXT\n");
     if (!(flags & kTable_No_Moves)) ZOZ_setYPositionCM(file, 1, -0.4f);
 
     if (!g_table.footnotes.empty()) {
@@ -853,16 +851,16 @@ void ZOZ_Row_Table(FILE* file, int k, int c, const Row_Table_Record* records) {
         }
     }
     ZOZ_setYPositionCM(file, 1, 0.1f);
-    Pending_Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", c + 1);
+    Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 %d\n", c + 1);
     double pos = N + 1;
-    Pending_Fprintf_If_File(file, " %f", pos);
+    Fprintf_If_File(file, " %f", pos);
     pos = N + U + 3;
-    Pending_Fprintf_If_File(file, " %f", pos);
+    Fprintf_If_File(file, " %f", pos);
     for (int j = 0; j < c - 1; ++j) {
         pos += V + 1;
-        Pending_Fprintf_If_File(file, " %f", pos);
+        Fprintf_If_File(file, " %f", pos);
     }
-    Pending_Fprintf_If_File(file, "\n");
+    Fprintf_If_File(file, "\n");
     for (int i = 0; i < k; ++i) {
         const Row_Table_Record& r = records[i];
         const bool              bars = Kind_Of(r.type) == Kind::Bars;
@@ -871,17 +869,17 @@ void ZOZ_Row_Table(FILE* file, int k, int c, const Row_Table_Record* records) {
         name += Blanks(N - MT_String_Length(name.c_str()));
         std::string type = bars ? "" : std::string(r.type) + "╬r";
         type += Blanks(U - MT_String_Length(type.c_str()));
-        Pending_Fprintf_If_File(file, " %s ", name.c_str());
-        Pending_Fprintf_If_File(file, " %s", type.c_str());
+        Fprintf_If_File(file, " %s ", name.c_str());
+        Fprintf_If_File(file, " %s", type.c_str());
         for (int j = 0; j < c; ++j) {
             Table_Cell_Format(r.type, r.values, j, V, r.width, r.decimals, r.factor, bars ? 1 : 0,
                               0, cell, nullptr);
-            Pending_Fprintf_If_File(file, "%s", cell);
+            Fprintf_If_File(file, "%s", cell);
         }
-        if (i + 1 < k) Pending_Fprintf_If_File(file, "%s", Frame_Line(1, 1).c_str());
-        Pending_Fprintf_If_File(file, "\n");
+        if (i + 1 < k) Fprintf_If_File(file, "%s", Frame_Line(1, 1).c_str());
+        Fprintf_If_File(file, "\n");
     }
-    Pending_Fprintf_If_File(file, "#END_OF_TEXT\n");
+    Fprintf_If_File(file, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(file, 1, -0.4f);
 }
 

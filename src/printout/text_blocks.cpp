@@ -8,10 +8,11 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
+#include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
-#include "printout/pending_base.h"
 #include "printout/printout_seams.h"
 
 namespace {
@@ -107,9 +108,9 @@ void Note_Or_Title(FILE* file, const char* text, bool title) {
         Para_Text(file, title ? 5 : 3, text);
         return;
     }
-    Pending_Fprintf_If_File(file, title ? "#SHOWTABLE\n 1 0 0\n" : "#SHOWTABLE\n 0 0 1\n");
-    Pending_Fprintf_If_File(file, Ends_With_Line_Break(text) ? " %s" : " %s\n", text);
-    Pending_Fprintf_If_File(file, " 0 0 0 0\n");
+    Fprintf_If_File(file, title ? "#SHOWTABLE\n 1 0 0\n" : "#SHOWTABLE\n 0 0 1\n");
+    Fprintf_If_File(file, Ends_With_Line_Break(text) ? " %s" : " %s\n", text);
+    Fprintf_If_File(file, " 0 0 0 0\n");
     ZOZ_setYPositionCM(file, 1, title ? -0.9f : -0.85f);
 }
 
@@ -145,7 +146,7 @@ void Write_Row_Cell(FILE* file, const char* cell) {
 // decimals; any other relation text never fails.
 bool Relation_Fails(double b, const char* relation, double d, int n) {
     if (!relation) return false;
-    const double diff = Pending_Round_Decimals(b - d, n);
+    const double diff = Round_Decimals(b - d, n);
     if (!strcmp(relation, "<=") || !strcmp(relation, "=<")) return diff > 0.0;
     if (!strcmp(relation, ">=") || !strcmp(relation, "=>")) return diff < 0.0;
     if (!strcmp(relation, "<")) return diff >= 0.0;
@@ -157,16 +158,16 @@ bool Relation_Fails(double b, const char* relation, double d, int n) {
 
 char Compare_Char(double a, double b, int n, double t) {
     const double d = a - b;
-    if (Pending_Round_Decimals(std::fabs(d), n) <= 0.0) return kCompare_Equal;
-    if (Pending_Round_Decimals(d, n) > 0.0) return kCompare_Greater;
-    if (Pending_Round_Decimals(std::fabs(d) - t, n) <= 0.0) return kCompare_Within;
+    if (Round_Decimals(std::fabs(d), n) <= 0.0) return kCompare_Equal;
+    if (Round_Decimals(d, n) > 0.0) return kCompare_Greater;
+    if (Round_Decimals(std::fabs(d) - t, n) <= 0.0) return kCompare_Within;
     return kCompare_Less;
 }
 
 char Compare_Char_Exact(double a, double b, int n) {
     const double d = a - b;
-    if (Pending_Round_Decimals(std::fabs(d), n) <= 0.0) return kCompare_Equal;
-    if (Pending_Round_Decimals(d, n) > 0.0) return kCompare_Greater;
+    if (Round_Decimals(std::fabs(d), n) <= 0.0) return kCompare_Equal;
+    if (Round_Decimals(d, n) > 0.0) return kCompare_Greater;
     return kCompare_Less;
 }
 
@@ -181,7 +182,7 @@ const char* Value_Compare_Line(double a, double b, int n, double t, int type, co
         snprintf(line, sizeof line, "%.*f %c %.*f", n, a, c, n, b);
     if (!name) return line;
 
-    const double d = Pending_Round_Decimals(a - b, n);
+    const double d = Round_Decimals(a - b, n);
     bool         tail = false;
     double       value = a;
     switch (type) {
@@ -318,10 +319,10 @@ void ZOZ_Text_Block_Printf(FILE* file, const char* format, ...) {
         return;
     }
     const bool underscore = strstr(g_text.work, "╬_") != nullptr;
-    Pending_Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    Pending_Fprintf_If_File(file, Ends_With_Line_Break(g_text.work) ? " %s" : " %s\n", g_text.work);
-    if (underscore) Pending_Fprintf_If_File(file, " \n");
-    Pending_Fprintf_If_File(file, "#END_OF_TEXT\n");
+    Fprintf_If_File(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    Fprintf_If_File(file, Ends_With_Line_Break(g_text.work) ? " %s" : " %s\n", g_text.work);
+    if (underscore) Fprintf_If_File(file, " \n");
+    Fprintf_If_File(file, "#END_OF_TEXT\n");
     if (underscore) ZOZ_setYPositionCM(file, 1, -0.38f);
     ZOZ_setYPositionCM(file, 1, -0.6011333f);
 }
@@ -390,17 +391,17 @@ void ZOZ_Title_Printf(FILE* file, const char* format, ...) {
 void ZOZ_Version_Line(FILE* file, const char* directory) {
     if (!file) return;
     char name[99];
-    Pending_Bounded_Copy(name, directory ? directory : "", sizeof name);
+    Bounded_Copy(name, directory ? directory : "", sizeof name);
     char        text[100];
     const char* version = Printout_Program_Version(name);
     if (version) {
-        Pending_Bounded_Copy(text, version, sizeof text);
+        Bounded_Copy(text, version, sizeof text);
     } else {
         for (char* p = name; *p; ++p)
             *p = static_cast<char>(toupper(static_cast<unsigned char>(*p)));
         char full[sizeof name + 16];
         snprintf(full, sizeof full, "%s Version: ???", name);
-        Pending_Bounded_Copy(text, full, sizeof text); // at most 99 characters
+        Bounded_Copy(text, full, sizeof text); // at most 99 characters
     }
     if (!*text) return;
     const double left = ZOZ_Get_Left_Margin();
@@ -421,7 +422,7 @@ int ZOZ_Get_Row_Style() {
 void ZOZ_Row_Layout(int n, const double* positions) {
     ZOZ_Para_Set_Style(g_text.row_style);
     g_text.layout_kind_count = 0;
-    if (n > 0 && positions && std::fabs(Pending_Round_Decimals(positions[0], 2)) > 0.0) {
+    if (n > 0 && positions && std::fabs(Round_Decimals(positions[0], 2)) > 0.0) {
         g_text.layout_kind_count = n > kMaxRowTabs ? kMaxRowTabs : n;
         memcpy(g_text.layout_position, positions,
                sizeof(double) * static_cast<size_t>(g_text.layout_kind_count));

@@ -40,7 +40,7 @@ void Profil_Copy_Name(char* target, const char* source) {
     if (!target) return;
     int n = 0;
     if (source)
-        for (; n < kProfil_Name_Size - 1 && source[n]; ++n) target[n] = source[n];
+        for (; n < kProfil_Record_Name_Size - 1 && source[n]; ++n) target[n] = source[n];
     target[n] = 0;
 }
 
@@ -57,7 +57,7 @@ void Init_Profil(Profil* p) {
     *p = Profil{};
     Profil_Material_Init(&p->grade);
     p->manager_present = Init_Profile_Library(nullptr);
-    Profil_Pad(p->name, kProfil_Name_Size);
+    Profil_Pad(p->name, kProfil_Record_Name_Size);
 }
 
 void Release_Profil(Profil* p) {

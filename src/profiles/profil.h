@@ -37,7 +37,7 @@ enum Profil_Type : int {
 };
 
 inline constexpr int kProfil_Type_Count = 18;
-inline constexpr int kProfil_Name_Size = 40; // 39 characters and the terminator
+inline constexpr int kProfil_Record_Name_Size = 40; // 39 characters and the terminator
 
 // The type names shown by the input page and the printout: 18 entries of 12
 // bytes, each padded with blanks to 10 characters.
@@ -96,6 +96,10 @@ struct Profil {
     double            width_imp = 0, height_imp = 0;
     double            shift_y = 0, shift_z = 0;
     Imported_Section* import = nullptr; // a counted reference
+    // 1: an imported section read from the input file without its geometry,
+    // since the exchange with the cross-section program is not in the build
+    // yet; the stored values are kept, nodes and lines are not.
+    int import_unavailable = 0;
     // Computed values.
     double d_w = 0;          // straight depth of the web
     double c_o = 0, c_u = 0; // free widths of the flange outstands
@@ -112,8 +116,8 @@ struct Profil {
     double          W_pl_y = 0, W_pl_z = 0;
     int             symmetric = 0;       // 1 when top and bottom flange agree
     int             manager_present = 0; // the host's newer profile manager is there
-    Profil_Material grade;
-    char            name[kProfil_Name_Size] = {}; // blank-padded to 39 characters
+    Profil_Material grade{};
+    char            name[kProfil_Record_Name_Size] = {}; // blank-padded to 39 characters
 };
 
 // Clears the record (all numbers 0, no arrays, no import), the grade as steel,

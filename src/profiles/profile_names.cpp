@@ -49,21 +49,21 @@ void Reset_Profile_Library_State() {
 
 int Parse_Profile_Name(Profil_Name_Record* record, const char* name) {
     if (!record || !name) return 0;
-    char text[kProfil_Name_Size];
+    char text[kProfil_Record_Name_Size];
     Copy_Name(text, name);
     Profil_Trim(text);
     const auto& lib = Profil_Get_Library_Services();
     record->table_entry = lib.find_table_record ? lib.find_table_record(text) : nullptr;
     record->manager_record = lib.find_manager_record ? lib.find_manager_record(text) : nullptr;
     if (record->table_entry) Copy_Name(record->name, text);
-    Profil_Pad(record->name, kProfil_Name_Size);
+    Profil_Pad(record->name, kProfil_Record_Name_Size);
     return record->table_entry ? 1 : 0;
 }
 
 void Fill_Profil_From_Library(Profil_Name_Record* record, Profil* p) {
     if (!record || !p) return;
     if (!record->table_entry) {
-        char own[kProfil_Name_Size];
+        char own[kProfil_Record_Name_Size];
         Copy_Name(own, record->name);
         Parse_Profile_Name(record, own);
     }
@@ -76,11 +76,14 @@ void Fill_Profil_From_Library(Profil_Name_Record* record, Profil* p) {
         p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0;
         p->W_pl_y = p->W_pl_z = 0;
         Copy_Name(p->name, "???");
-        Profil_Pad(p->name, kProfil_Name_Size);
+        Profil_Pad(p->name, kProfil_Record_Name_Size);
         return;
     }
     auto v = [e](int i) { return Table_Value(e, i); };
-    // Table values are in cm units.
+    // Table values are in cm units. Slots 9 and 10 hold the second moments
+    // about y and z, slots 13 and 18 those about the principal axes 1 and 2
+    // (the same for sections symmetric about y or z; an angle's differ), at
+    // the angle atan(slot 8) from y.
     p->h = 10.0 * v(0);
     p->b_fo = p->b_fu = 10.0 * v(1);
     p->t_w = 10.0 * v(2);
@@ -113,7 +116,7 @@ void Fill_Profil_From_Library(Profil_Name_Record* record, Profil* p) {
     else
         p->y_M = 0;
     p->z_M = 0;
-    Profil_Pad(p->name, kProfil_Name_Size);
+    Profil_Pad(p->name, kProfil_Record_Name_Size);
 }
 
 void Normalise_HE_Name(char* name) {

@@ -9,8 +9,8 @@
 
 // One typed name with its two look-ups; points into the library, owns nothing.
 struct Profil_Name_Record {
-    char                          name[kProfil_Name_Size] = {}; // blank-padded to 39 characters
-    const Profile_Table_Entry*    table_entry = nullptr;
+    char                       name[kProfil_Record_Name_Size] = {}; // blank-padded to 39 characters
+    const Profile_Table_Entry* table_entry = nullptr;
     const Profile_Manager_Record* manager_record = nullptr;
 };
 

@@ -1,92 +1,87 @@
 #include "profiles/profile_services.h"
 
 #include <cstdarg>
-#include <cstring>
 
 #include "base/message.h"
+#include "printout/paragraph.h"
+#include "profiles/profile_manager.h"
+#include "profiles/profile_search.h"
+#include "profiles/profile_table.h"
+#include "shell/material_print.h"
+#include "shell/text_markup.h"
 
 namespace {
 
-Profil_Material_Services g_material;
-Profil_Shell_Services    g_shell;
-Profil_Library_Services  g_library;
+// ---- The pieces that are there ----
+
+void Paragraph_Text(FILE* printout, const char* text) {
+    ZOZ_Para_Printf(printout, "%s", text);
+}
+
+double Table_Entry_Value(const Profile_Table_Entry* entry, int i) {
+    return entry && i >= 0 && i < kEntry_Values ? entry->values[i] : 0.0;
+}
+
+double Manager_Record_Value(const Profile_Manager_Record* record, int i) {
+    return record && i >= 0 && i < kManager_Values ? record->values[i] : 0.0;
+}
+
+// The wired tables, constant so that they stand before any start-up code
+// runs. PrintMessage, the imported sections' use count and the section
+// exchange's modeller switch belong to pieces that are not in the build yet.
+constexpr Profil_Material_Services kWired_Material = {Material_Check, Material_Default_Table_Row};
+constexpr Profil_Shell_Services    kWired_Shell = {Paragraph_Text, Markup_Alarm, nullptr, nullptr,
+                                                   Material_Print_Steel_Grade};
+constexpr Profil_Library_Services  kWired_Library = {
+     Find_Profile_Table_Record, Find_Profile_Manager_Record,
+     Table_Entry_Value,         Manager_Record_Value,
+     Get_Profile_Kind_Index,    Enable_Catalox,
+     Catalox_Available,         nullptr};
+
+Profil_Material_Services g_material = kWired_Material;
+Profil_Shell_Services    g_shell = kWired_Shell;
+Profil_Library_Services  g_library = kWired_Library;
 Profil_Solver_Services   g_solver;
-
-bool Within(double a, double b, double tol) {
-    return Profil_Within(a, b, tol);
-}
-
-void Pad_Label(char* label) {
-    size_t n = std::strlen(label);
-    while (n < 25) label[n++] = ' ';
-    label[25] = 0;
-}
 
 } // namespace
 
+Profil_Material_Services Profil_Wired_Material_Services() {
+    return kWired_Material;
+}
+
+Profil_Shell_Services Profil_Wired_Shell_Services() {
+    return kWired_Shell;
+}
+
+Profil_Library_Services Profil_Wired_Library_Services() {
+    return kWired_Library;
+}
+
 void Profil_Material_Init(Profil_Material* m) {
-    if (!m) return;
-    if (g_material.init) {
-        g_material.init(m);
-        return;
-    }
-    *m = Profil_Material{};
-    Pad_Label(m->label);
-    m->kind = 0;
-    m->E = 210000.0;
-    m->beta_w = 0.8;
-    m->nu = 0.3;
-    m->G = m->E / 2.6;
-    m->alpha_T = 1.2;
+    Material_Init(m);
 }
 
 void Profil_Material_Init_From(const Profil_Material* src, Profil_Material* dst) {
-    if (!dst) return;
-    if (g_material.init_from) {
-        g_material.init_from(src, dst);
-        return;
-    }
-    Profil_Material_Init(dst);
-    if (src) *dst = *src;
+    Material_Init_From(src, dst);
 }
 
 void Profil_Material_Reset(Profil_Material* m) {
-    if (!m) return;
-    if (g_material.reset) {
-        g_material.reset(m);
-        return;
-    }
-    Profil_Material_Init(m);
-    m->grade = 0;
-    Profil_Material_Check(m, 0.0, nullptr, 0, "");
+    Material_Reset(m);
 }
 
 int Profil_Material_Check(Profil_Material* m, double t, FILE* printout, int message_flag,
                           const char* prefix) {
     if (!m) return 0;
-    if (!g_material.check) return 1; // the grade cannot be verified yet
+    if (!g_material.check) return 1; // the grade cannot be verified
     return g_material.check(m, t, printout, message_flag, prefix ? prefix : "");
 }
 
 int Profil_Material_Equal(const Profil_Material* a, const Profil_Material* b) {
-    if (!a || !b) return 0;
-    if (g_material.equal) return g_material.equal(a, b);
-    int eq = a->user_values == b->user_values && a->grade == b->grade &&
-             a->buckling_class == b->buckling_class && a->kind == b->kind;
-    eq = eq && Within(a->f_y, b->f_y, 0.01) && Within(a->f_u, b->f_u, 0.01) &&
-         Within(a->nu, b->nu, 0.01) && Within(a->G, b->G, 0.01) &&
-         Within(a->alpha_T, b->alpha_T, 0.01);
-    if (eq && a->user_values) {
-        eq = Within(a->f_y_1, b->f_y_1, 0.01) && Within(a->f_u_1, b->f_u_1, 0.01) &&
-             Within(a->f_y_2, b->f_y_2, 0.01) && Within(a->f_u_2, b->f_u_2, 0.01) &&
-             Within(a->f_y_3, b->f_y_3, 0.01) && Within(a->f_u_3, b->f_u_3, 0.01) &&
-             Within(a->E, b->E, 0.01) && Within(a->beta_w, b->beta_w, 0.01);
-    }
-    return eq ? 1 : 0;
+    return Material_Equal(a, b);
 }
 
-int Profil_Material_Type_Index(int grade) {
-    return g_material.type_index ? g_material.type_index(grade) : -1;
+int Profil_Material_Type_Index(const Profil_Material* m) {
+    return m && g_material.type_index ? g_material.type_index(m) : -1;
 }
 
 void Profil_Printout(FILE* printout, const char* format, ...) {
@@ -120,6 +115,13 @@ void Profil_Import_Add_Ref(Imported_Section* section, int delta) {
     if (section && g_shell.import_add_ref) g_shell.import_add_ref(section, delta);
 }
 
+int Profil_Print_Steel_Grade(const Profil_Material* m, FILE* printout, int flags, int values,
+                             const char* text) {
+    if (!m || !printout || !g_shell.print_steel_grade) return 0;
+    g_shell.print_steel_grade(m, printout, flags, values, text ? text : "");
+    return 1;
+}
+
 const Profil_Material_Services& Profil_Get_Material_Services() {
     return g_material;
 }
@@ -134,13 +136,13 @@ const Profil_Solver_Services& Profil_Get_Solver_Services() {
 }
 
 void Profil_Set_Material_Services(const Profil_Material_Services* s) {
-    g_material = s ? *s : Profil_Material_Services{};
+    g_material = s ? *s : Profil_Wired_Material_Services();
 }
 void Profil_Set_Shell_Services(const Profil_Shell_Services* s) {
-    g_shell = s ? *s : Profil_Shell_Services{};
+    g_shell = s ? *s : Profil_Wired_Shell_Services();
 }
 void Profil_Set_Library_Services(const Profil_Library_Services* s) {
-    g_library = s ? *s : Profil_Library_Services{};
+    g_library = s ? *s : Profil_Wired_Library_Services();
 }
 void Profil_Set_Solver_Services(const Profil_Solver_Services* s) {
     g_solver = s ? *s : Profil_Solver_Services{};

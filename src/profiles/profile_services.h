@@ -3,13 +3,23 @@
 // imported-section reference count, the profile library (profile table and
 // the host's profile manager) and the thin-walled section solver.
 //
-// Each service is a slot of a table of functions. An empty slot means the
-// service is not there yet: the profile then says so (a value it cannot get is
-// kProfil_Not_Computed, a status it cannot get is kProfil_Service_Missing) and
-// never makes a value up. The owners of those pieces fill the slots at start.
+// Each service is a slot of a table of functions. The installed tables start
+// wired to the pieces that are there: the grade check and row of the
+// connection model's material record, the paragraph writer and the alarm
+// markup of the printout, the profile table, its search and the profile
+// manager bridge. The slots whose piece is not there yet start empty: the
+// host's message box (PrintMessage), the imported sections' use count, the
+// steel-grade printout line, the section exchange's modeller switch and the
+// whole thin-walled solver. An empty slot means the service is not there: the
+// profile then says so (a value it cannot get is kProfil_Not_Computed, a
+// status it cannot get is kProfil_Service_Missing) and never makes a value
+// up. A table built by its default constructor is empty in every slot; tests
+// install such tables, or the installed one with single slots changed.
 #pragma once
 
 #include <cstdio>
+
+#include "shell/material_data.h"
 
 struct Profile_Table_Entry;    // the answer of the profile-table search
 struct Profile_Manager_Record; // a record of the host's profile manager
@@ -37,58 +47,33 @@ inline constexpr int kProfil_Service_Missing = 7;
 
 // ---- Steel grade of the profile ----
 
-// The member's grade record, field for field the connection model's material
-// record (kind, grade or own values, strengths by thickness range, elastic
-// constants). Reals in N/mm², alpha_T in 1e-5 per K.
-struct Profil_Material {
-    int    grade = 0;       // index in the grade list of its kind; 48 marks own values
-    char   label[28] = {};  // the user's label, blank-padded to 25 characters
-    int    user_values = 0; // 1: the user gave the values
-    double f_y_1 = 0, f_u_1 = 0;
-    double f_y_2 = 0, f_u_2 = 0;
-    double f_y_3 = 0, f_u_3 = 0;
-    double E = 0;
-    double beta_w = 0;
-    int    buckling_class = 0;
-    int    ref_grade = 0;
-    int    kind = 0; // 0 steel EN, 1 steel DIN, 2 aluminium
-    double f_y = 0, f_u = 0;
-    double G = 0;
-    double nu = 0;
-    double alpha_T = 0;
-};
+// The member's grade record is the connection model's material record.
+using Profil_Material = Material_Data;
 
 struct Profil_Material_Services {
-    // Material_Init: every number 0, label blank, kind 0, steel defaults.
-    void (*init)(Profil_Material* m) = nullptr;
-    // Material_Init_From: initialise dst, then copy src into it.
-    void (*init_from)(const Profil_Material* src, Profil_Material* dst) = nullptr;
-    // Material_Reset: the kind's default grade, checked.
-    void (*reset)(Profil_Material* m) = nullptr;
     // Material_Check: fills the grade's values for thickness t (mm) and checks
     // them, reporting into the printout and message boxes; 0 sound, 1 error.
     int (*check)(Profil_Material* m, double t, FILE* printout, int message_flag,
                  const char* prefix) = nullptr;
-    // Material_Equal: 1 when both records agree (reals within 0.01).
-    int (*equal)(const Profil_Material* a, const Profil_Material* b) = nullptr;
-    // Material_Type_Index: row of a grade code in the steel-grade tables, -1 when unknown.
-    int (*type_index)(int grade) = nullptr;
+    // The row of the default steel-grade table that the record's grade stands
+    // for (Material_Type_Index of an EN grade, the DIN list's row of a kind-1
+    // grade), -1 when none.
+    int (*type_index)(const Profil_Material* m) = nullptr;
 };
 
-// Material_Init, or the documented steel defaults when the slot is empty.
+// Material_Init of the connection model.
 void Profil_Material_Init(Profil_Material* m);
-// Material_Init_From, or init and a plain copy when the slot is empty.
+// Material_Init_From of the connection model.
 void Profil_Material_Init_From(const Profil_Material* src, Profil_Material* dst);
-// Material_Reset; without the service the record is initialised with grade 0
-// and checked through Profil_Material_Check.
+// Material_Reset of the connection model: the kind's default grade, checked.
 void Profil_Material_Reset(Profil_Material* m);
-// Material_Check; without the service the grade cannot be verified: 1.
+// The check slot; without the service the grade cannot be verified: 1.
 int Profil_Material_Check(Profil_Material* m, double t, FILE* printout, int message_flag,
                           const char* prefix);
-// Material_Equal, or the documented comparison when the slot is empty; 0 for null.
+// Material_Equal of the connection model (reals within 0.01); 0 for null.
 int Profil_Material_Equal(const Profil_Material* a, const Profil_Material* b);
-// Material_Type_Index; -1 without the service.
-int Profil_Material_Type_Index(int grade);
+// The type_index slot; -1 without the service or for null.
+int Profil_Material_Type_Index(const Profil_Material* m);
 
 // ---- Texts, messages and the imported-section count ----
 
@@ -101,6 +86,11 @@ struct Profil_Shell_Services {
     void (*message_box)(const char* text) = nullptr;
     // Import_Section_Add_Ref: changes the use count of an imported section.
     void (*import_add_ref)(Imported_Section* section, int delta) = nullptr;
+    // Material_Print_Steel_Grade: the steel-grade line of the record (flags
+    // bits 1 and 2 select its optional parts, values its value lines, text
+    // the subscript suffix).
+    void (*print_steel_grade)(const Profil_Material* m, FILE* printout, int flags, int values,
+                              const char* text) = nullptr;
 };
 
 // Formats (at most 1000 characters) into the printout; nothing for a null
@@ -113,6 +103,10 @@ const char* Profil_Markup_Alarm();
 void Profil_Message_Box(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Changes the use count of an imported section; nothing for null or without the service.
 void Profil_Import_Add_Ref(Imported_Section* section, int delta);
+// The steel-grade line; nothing for a null record or printout. Without the
+// service 0 and nothing is written, else 1.
+int Profil_Print_Steel_Grade(const Profil_Material* m, FILE* printout, int flags, int values,
+                             const char* text);
 
 // ---- Profile library ----
 
@@ -184,16 +178,22 @@ struct Profil_Solver_Services {
 
 // ---- Installing the services ----
 
+// The tables wired to the pieces that are there (see the top of this file);
+// the solver's is empty.
+Profil_Material_Services Profil_Wired_Material_Services();
+Profil_Shell_Services    Profil_Wired_Shell_Services();
+Profil_Library_Services  Profil_Wired_Library_Services();
+
 const Profil_Material_Services& Profil_Get_Material_Services();
 const Profil_Shell_Services&    Profil_Get_Shell_Services();
 const Profil_Library_Services&  Profil_Get_Library_Services();
 const Profil_Solver_Services&   Profil_Get_Solver_Services();
 
-// Each installs a table (copied); null empties every slot of it.
+// Each installs a table (copied); null installs the wired one.
 void Profil_Set_Material_Services(const Profil_Material_Services* s);
 void Profil_Set_Shell_Services(const Profil_Shell_Services* s);
 void Profil_Set_Library_Services(const Profil_Library_Services* s);
 void Profil_Set_Solver_Services(const Profil_Solver_Services* s);
 
-// Empties every table (for tests).
+// Every table back to its start: the wired ones, the solver's empty (for tests).
 void Profil_Reset_Services();

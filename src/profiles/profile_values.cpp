@@ -646,7 +646,7 @@ int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* 
         if (p->type == PROFIL_RHS || p->type == PROFIL_TUBE) {
             if (p->source == PROFIL_LIBRARY) {
                 // A name ending in (k) marks a cold-formed section.
-                char   squeezed[kProfil_Name_Size];
+                char   squeezed[kProfil_Record_Name_Size];
                 size_t n = 0;
                 for (const char* s = p->name; *s && n < sizeof squeezed - 1; ++s)
                     if (*s != ' ') squeezed[n++] = *s;
@@ -830,12 +830,12 @@ int Material_Grade_Id(const Profil_Material* m) {
     if (!m) return -1;
     if (m->kind == 0) {
         if (m->user_values || m->grade == 48) return (g_user_slot[0] & 0xFFFF) | 0x18000;
-        const int row = Profil_Material_Type_Index(m->grade);
+        const int row = Profil_Material_Type_Index(m);
         return row < 0 ? -1 : ((row & 0xFFFF) | 0x10000);
     }
     if (m->kind == 1) {
         if (m->user_values) return (g_user_slot[1] & 0xFFFF) | 0x8000;
-        const int row = Profil_Material_Type_Index(m->grade);
+        const int row = Profil_Material_Type_Index(m);
         return row < 0 ? -1 : (row & 0xFFFF);
     }
     return -1;

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/services/current_object.h"
+#include "host/ui/message_box.h"
+#include "nad/nad_citation.h"
+
 namespace {
 int         g_refresh_mode = 0;
-int         g_edition_flag = 0;
 std::string g_printout_name;
 } // namespace
 
@@ -18,23 +21,24 @@ void Frame_Set_Refresh_Mode(int on) {
 }
 
 void Frame_Print_Message(const char* text) {
-    if (text) fprintf(stderr, "%s\n", text);
+    if (!text) return;
+    // Refresh mode shows no box: the text goes to standard error.
+    if (g_refresh_mode)
+        fprintf(stderr, "%s\n", text);
+    else
+        PrintMessageText(text);
 }
 
 void Frame_Set_Code_Edition_Flag(int flag) {
-    g_edition_flag = flag;
+    Set_Code_Edition_Flag(flag);
 }
 
 int Frame_Code_Edition_Flag() {
-    return g_edition_flag;
+    return Get_Code_Edition_Flag();
 }
 
 int Frame_Application_Number() {
-    const char* v = getenv("EC3_APPLICATION_NUMBER");
-    if (!v || !*v) return 150;
-    char*      end = nullptr;
-    const long n = strtol(v, &end, 10);
-    return (*end == '\0' && n >= 1 && n <= 9999) ? static_cast<int>(n) : 150;
+    return CurOb_Application_Number();
 }
 
 void Frame_Set_Printout_Name(const char* key, int file_id) {

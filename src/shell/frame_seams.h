@@ -1,7 +1,8 @@
-// Calls of the markup helpers and the printout frame into pieces that are
-// built elsewhere: the start-up's refresh switch and printout name, the
-// host's message box, the host's application number and the national
-// annex's edition switch. Each seam names the function that takes its place.
+// Calls of the markup helpers and the printout frame into parts of the program
+// built elsewhere: the start-up's refresh switch and printout name and the
+// host's message box, each naming the function that takes its place; the
+// host's application number and the national annex's edition switch, which
+// forward to their owners.
 #pragma once
 
 #include <cstdio>
@@ -11,16 +12,16 @@ int  Frame_Refresh_Mode();
 void Frame_Set_Refresh_Mode(int on);
 
 // PrintMessage of the host's user-interface layer: shows the text and waits
-// for acknowledgement. Until that layer exists the text goes to standard
-// error, so that it is never lost.
+// for acknowledgement; in refresh mode the text goes to standard error.
 void Frame_Print_Message(const char* text);
 
-// Set_Code_Edition_Flag of the national annex: the edition of its citations.
+// The edition of the national annex's citations: forwards to
+// Set_Code_Edition_Flag and Get_Code_Edition_Flag.
 void Frame_Set_Code_Edition_Flag(int flag);
 int  Frame_Code_Edition_Flag();
 
-// CurOb_Application_Number of the host: EC3_APPLICATION_NUMBER when it holds
-// a number from 1 to 9999, else 150, the standard edition.
+// The host's edition number: CurOb_Application_Number (EC3_APPLICATION_NUMBER
+// when it holds a number from 1 to 9999, else 150, the standard edition).
 int Frame_Application_Number();
 
 // The printout of the position: the component key followed by "_%02d.ZOZ"

@@ -6,10 +6,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/numeric.h"
+#include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
-#include "printout/pending_base.h"
 #include "printout/printout_seams.h"
 #include "shell/editions.h"
 #include "shell/frame_seams.h"
@@ -20,10 +21,6 @@ namespace {
 constexpr int kMaxNumber = 6; // characters of a position number
 constexpr int kMaxTitle = 50; // characters of a position title
 constexpr int kMaxPath = 260;
-
-bool Near(double a, double b, double tol) {
-    return std::fabs(a - b) < tol;
-}
 
 // The version header beside the first lines: the program's version text with
 // its 7th and 8th characters replaced by the edition code.
@@ -39,16 +36,15 @@ void Version_Header(FILE* file) {
     text[7] = code[1];
     ZOZ_storeYPosition(file, 1);
     ZOZ_setMarginsCM(file, 1, 12.0f, 0.0f);
-    Pending_Fprintf_If_File(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n",
-                            text.c_str());
+    Fprintf_If_File(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", text.c_str());
     ZOZ_restoreYPosition(file, 1);
     ZOZ_setMarginsCM(file, 1, 0.0f, 0.0f);
 }
 
 void Underlined_Value(FILE* file, const char* format, double value, bool underline) {
-    if (underline) Pending_Fprintf_If_File(file, "╬u");
-    Pending_Fprintf_If_File(file, format, value);
-    if (underline) Pending_Fprintf_If_File(file, "╬r");
+    if (underline) Fprintf_If_File(file, "╬u");
+    Fprintf_If_File(file, format, value);
+    if (underline) Fprintf_If_File(file, "╬r");
 }
 
 } // namespace
@@ -73,7 +69,7 @@ FILE* Open_Printout(const char* number, const char* title, int keep_page, double
         contents = " POS. " + no + (ti.empty() ? "" : ": " + ti);
     else if (!ti.empty())
         contents = " " + ti;
-    Pending_Fprintf_If_File(file, "#CONTENTS\n%s\n", contents.c_str());
+    Fprintf_If_File(file, "#CONTENTS\n%s\n", contents.c_str());
 
     Version_Header(file);
     return file;
@@ -83,17 +79,17 @@ void Close_Printout(FILE* file) {
     if (!file) return;
     ZOZ_Para_End(file);
     if (const int slots = ZOZ_Layout_Check_Document(file))
-        Pending_Debug_Printf("Close_Printout: Y-Position ohne Gegenstück (Slots 0x%x).\n", slots);
+        Debug_Printf("Close_Printout: Y-Position ohne Gegenstück (Slots 0x%x).\n", slots);
     fclose(file);
 }
 
 void Print_Picture_Block(FILE* file, const char* name, double width_cm, double height_cm) {
     if (!file || !name || !*name || width_cm < 1.0 || height_cm < 0.5) return;
-    Pending_Fprintf_If_File(file, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
-    Pending_Fprintf_If_File(file, "-1\n");
-    Pending_Fprintf_If_File(file, "0 %lf 0 %lf\n", width_cm, height_cm);
-    Pending_Fprintf_If_File(file, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, name);
-    Pending_Fprintf_If_File(file, "-1\n");
+    Fprintf_If_File(file, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    Fprintf_If_File(file, "-1\n");
+    Fprintf_If_File(file, "0 %lf 0 %lf\n", width_cm, height_cm);
+    Fprintf_If_File(file, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, name);
+    Fprintf_If_File(file, "-1\n");
 }
 
 void Print_List_Item(FILE* file, int index, int per_line, const char* text) {
@@ -155,58 +151,60 @@ const char* Path_Folder(const char* path) {
 void Print_Number_Cell(FILE* file, double reference, double value) {
     if (!file) return;
     if (reference < -1.1) {
-        Pending_Fprintf_If_File(file, " %7.3lf", value);
+        Fprintf_If_File(file, " %7.3lf", value);
     } else if (value > 0.0001) {
         const bool over = value > 1.001;
-        Pending_Fprintf_If_File(file, " ");
-        if (over) Pending_Fprintf_If_File(file, "%s", Markup_Red());
-        Underlined_Value(file, "%7.3lf", value, Near(reference, value, 0.0001));
-        if (over) Pending_Fprintf_If_File(file, "%s", Markup_Colour_End());
+        Fprintf_If_File(file, " ");
+        if (over) Fprintf_If_File(file, "%s", Markup_Red());
+        Underlined_Value(file, "%7.3lf", value, Reals_Equal(reference, value, 0.0001));
+        if (over) Fprintf_If_File(file, "%s", Markup_Colour_End());
     } else if (value > -0.0001) {
-        Pending_Fprintf_If_File(file, "   ---  ");
+        Fprintf_If_File(file, "   ---  ");
     } else {
-        Pending_Fprintf_If_File(file, "%s  Fehler%s", Markup_Red(), Markup_Colour_End());
+        Fprintf_If_File(file, "%s  Fehler%s", Markup_Red(), Markup_Colour_End());
     }
 }
 
 void Print_Number_Cell_2(FILE* file, double reference, double value) {
     if (!file) return;
     if (reference < -1.1) {
-        Pending_Fprintf_If_File(file, " %7.2lf", value);
+        Fprintf_If_File(file, " %7.2lf", value);
     } else if (value > 0.0001) {
-        Pending_Fprintf_If_File(file, " ");
-        Underlined_Value(file, "%7.2lf", value, Near(reference, value, 0.0001));
+        Fprintf_If_File(file, " ");
+        Underlined_Value(file, "%7.2lf", value, Reals_Equal(reference, value, 0.0001));
     } else if (value > -0.0001) {
-        Pending_Fprintf_If_File(file, "    --- ");
+        Fprintf_If_File(file, "    --- ");
     } else {
-        Pending_Fprintf_If_File(file, "%s  Fehler%s", Markup_Red(), Markup_Colour_End());
+        Fprintf_If_File(file, "%s  Fehler%s", Markup_Red(), Markup_Colour_End());
     }
 }
 
 void Print_Marked_Cell_8_2(FILE* file, double a, double b, double value) {
     if (!file) return;
-    Pending_Fprintf_If_File(file, " ");
-    Underlined_Value(file, "%8.2lf", value, Near(value, a, 0.001) || Near(value, b, 0.001));
+    Fprintf_If_File(file, " ");
+    Underlined_Value(file, "%8.2lf", value,
+                     Reals_Equal(value, a, 0.001) || Reals_Equal(value, b, 0.001));
 }
 
 void Print_Marked_Cell_8_3(FILE* file, double a, double b, double value) {
     if (!file) return;
-    Pending_Fprintf_If_File(file, " ");
-    Underlined_Value(file, "%8.3lf", value, Near(value, a, 0.0001) || Near(value, b, 0.0001));
+    Fprintf_If_File(file, " ");
+    Underlined_Value(file, "%8.3lf", value,
+                     Reals_Equal(value, a, 0.0001) || Reals_Equal(value, b, 0.0001));
 }
 
 void Print_Cell_8_1(FILE* file, double value) {
-    Pending_Fprintf_If_File(file, " %8.1lf", value);
+    Fprintf_If_File(file, " %8.1lf", value);
 }
 void Print_Cell_7_1(FILE* file, double value) {
-    Pending_Fprintf_If_File(file, " %7.1lf", value);
+    Fprintf_If_File(file, " %7.1lf", value);
 }
 void Print_Cell_6_1(FILE* file, double value) {
-    Pending_Fprintf_If_File(file, " %6.1lf", value);
+    Fprintf_If_File(file, " %6.1lf", value);
 }
 void Print_Cell_4_1(FILE* file, double value) {
-    Pending_Fprintf_If_File(file, " %4.1lf", value);
+    Fprintf_If_File(file, " %4.1lf", value);
 }
 void Print_Cell_9_2(FILE* file, double value) {
-    Pending_Fprintf_If_File(file, " %9.2lf", value);
+    Fprintf_If_File(file, " %9.2lf", value);
 }

@@ -13,6 +13,7 @@ namespace {
 struct Cell_List {
     DWQB_Cell_Edge* first;
     DWQB_Cell_Edge* last;
+    double          flow; // torsion flow for a unit rate of twist (line route)
 };
 
 struct Cell_State {
@@ -217,6 +218,14 @@ int DWQB_Cell_Count() {
 DWQB_Cell_Edge* DWQB_Cell_List(int k) {
     if (k < 0 || k > g_cells.counter) return nullptr;
     return g_cells.cells[k].first;
+}
+
+void DWQB_Set_Cell_Flow(int k, double flow) {
+    if (k >= 0 && k <= g_cells.counter) g_cells.cells[k].flow = flow;
+}
+
+double DWQB_Cell_Flow(int k) {
+    return (k >= 0 && k <= g_cells.counter) ? g_cells.cells[k].flow : 0.0;
 }
 
 int DWQB_Cell_Table_Count() {

@@ -36,6 +36,11 @@ void DWQB_Find_Cells();
 int DWQB_Cell_Count();
 // The first edge of cell k's list, or none.
 DWQB_Cell_Edge* DWQB_Cell_List(int k);
+// The torsion flow of cell k for a unit rate of twist, which the line route
+// solves for and the warping step reads (0 for no such cell); a new search
+// starts every cell at 0.
+void   DWQB_Set_Cell_Flow(int k, double flow);
+double DWQB_Cell_Flow(int k);
 // Used entries of the spanning-tree table and entry i (none outside).
 int              DWQB_Cell_Table_Count();
 const DWQB_CELL* DWQB_Cell_Table_Entry(int i);

@@ -8,6 +8,7 @@ struct DWQB_Run_State {
     int    basic_mode; // 1: second moments and extremes over the plate rectangles
     double area, y_s, z_s;
     double line_i_y, line_i_z, line_i_yz; // centroidal centre-line second moments
+    double omega_ref; // the computed warping constant, also when a preset is stored
 };
 
 // The one run state.

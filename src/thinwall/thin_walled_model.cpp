@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "thinwall/result_buffer.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ void DWQB_Reset_Model() {
     g_model.first_node = g_model.last_node = nullptr;
     g_model.hit_line = nullptr;
     g_model.hit_number = 0;
+    DWQB_Forget_Result_Tree(); // its records name lines that are free again
 
     DWQB_Outline_Masks& m = g_model.masks;
     for (int i = 0; i < 2; ++i) {

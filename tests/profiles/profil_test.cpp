@@ -8,7 +8,11 @@
 
 #include "base/alloc.h"
 #include "profile_fixture.h"
+#include "profiles/profile_manager.h"
+#include "profiles/profile_names.h"
+#include "profiles/profile_search.h"
 #include "profiles/profile_values.h"
+#include "support/scratch.h"
 
 namespace pf = profile_fixture;
 
@@ -94,6 +98,60 @@ TEST(ProfilRecord, DefaultProfileComesFromTheLibrary) {
     EXPECT_NEAR(p.b_fo, 280.0, 1e-9);
     EXPECT_GT(p.A, 9700.0);
     EXPECT_NEAR(pf::g_checked_thickness, 13.0, 1e-9); // grade checked for the flange
+}
+
+// The default profile through the wired services: the installation's
+// generated profile table, the real grade check, no profile manager.
+TEST(ProfilRecord, DefaultHE280AComesFromTheGeneratedTable) {
+    Env_Override data("DATA", EC3_GENERATED_DATA_DIR);
+    Env_Override exec("EXEC", nullptr);
+    Profil_Reset_Services();
+    Reset_Profile_Library_State();
+    Reset_Profile_Manager_State();
+    Reset_Profile_Search_State();
+    Profil p;
+    Init_Default_Profil_HE280A(&p);
+    EXPECT_EQ(p.source, PROFIL_LIBRARY);
+    EXPECT_EQ(p.type, PROFIL_H);
+    EXPECT_EQ(p.manager_present, 0);
+    EXPECT_STREQ(p.name, "HE280A"); // trimmed
+    EXPECT_EQ(p.rolled, 1);
+    // HE 280 A: h 270, b 280, t_w 8, t_f 13, r 24 mm (catalogue dimensions).
+    EXPECT_NEAR(p.h, 270.0, 1e-4);
+    EXPECT_NEAR(p.b_fo, 280.0, 1e-4);
+    EXPECT_NEAR(p.b_fu, 280.0, 1e-4);
+    EXPECT_NEAR(p.t_w, 8.0, 1e-4);
+    EXPECT_NEAR(p.t_fo, 13.0, 1e-4);
+    EXPECT_NEAR(p.t_fu, 13.0, 1e-4);
+    EXPECT_NEAR(p.r_o, 24.0, 1e-4);
+    EXPECT_NEAR(p.r_u, 24.0, 1e-4);
+    // A = 2 b t_f + (h - 2 t_f) t_w + 4 (1 - pi/4) r²
+    EXPECT_NEAR(p.A, 2 * 280 * 13 + 244 * 8 + 4 * (1 - std::numbers::pi / 4) * 24 * 24, 1e-3);
+    // The steel defaults, checked for the flange: S235 below 40 mm.
+    EXPECT_EQ(p.grade.kind, 0);
+    EXPECT_EQ(p.grade.grade, 0);
+    EXPECT_NEAR(p.grade.f_y, 235.0, 1e-9);
+    EXPECT_NEAR(p.grade.f_u, 360.0, 1e-9);
+}
+
+// With the host's profile manager the same profile comes from its database.
+TEST(ProfilRecord, DefaultHE280AComesFromTheManagerDatabaseWhenItIsThere) {
+    Env_Override data("DATA", EC3_GENERATED_DATA_DIR);
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    Profil_Reset_Services();
+    Reset_Profile_Library_State();
+    Reset_Profile_Manager_State();
+    Reset_Profile_Search_State();
+    Profil p;
+    Init_Default_Profil_HE280A(&p);
+    EXPECT_EQ(p.manager_present, 1);
+    EXPECT_EQ(p.source, PROFIL_LIBRARY);
+    EXPECT_EQ(p.type, PROFIL_H);
+    EXPECT_STREQ(p.name, "HE280A");
+    EXPECT_NEAR(p.h, 270.0, 1e-4);
+    EXPECT_NEAR(p.b_fo, 280.0, 1e-4);
+    EXPECT_NEAR(p.r_o, 24.0, 1e-4);
+    Reset_Profile_Manager_State();
 }
 
 namespace {

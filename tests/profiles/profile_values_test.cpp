@@ -9,6 +9,7 @@
 
 #include "profile_fixture.h"
 #include "profiles/standard_values.h"
+#include "profiles/steel_grades.h"
 
 namespace pf = profile_fixture;
 
@@ -356,7 +357,7 @@ TEST(ProfileValues, WeldedAngleByTheHandSumOfItsLegs) {
 
 TEST(ProfileValues, FailedGradeCheckMakesTheProfileUnusableAfterTheValues) {
     pf::Install_All();
-    Profil_Material_Services m; // no grade check installed
+    Profil_Material_Services m; // an empty table: no grade check
     Profil_Set_Material_Services(&m);
     Profil p = Welded_I();
     EXPECT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 1);
@@ -452,16 +453,17 @@ TEST(ProfileValues, TrapezoidValues) {
 }
 
 namespace {
-int Row_Of(int grade) {
-    return grade < 48 ? grade + 5 : -1;
+int Row_Of(const Profil_Material* m) {
+    return m->grade < 48 ? m->grade + 5 : -1;
 }
 } // namespace
 
 TEST(ProfileValues, GradeIdOfTheMaterial) {
-    Profil_Reset_Services();
+    Profil_Material_Services none;
+    Profil_Set_Material_Services(&none);
     Profil_Material m;
     Profil_Material_Init(&m);
-    EXPECT_EQ(Material_Grade_Id(&m), -1); // no grade table yet
+    EXPECT_EQ(Material_Grade_Id(&m), -1); // no grade table
     Profil_Material_Services s;
     s.type_index = Row_Of;
     Profil_Set_Material_Services(&s);
@@ -479,6 +481,37 @@ TEST(ProfileValues, GradeIdOfTheMaterial) {
     EXPECT_EQ(Material_Grade_Id(&m), 0x18000 | 101);
     m.kind = 2;
     EXPECT_EQ(Material_Grade_Id(&m), -1);
+}
+
+// The wired grade tables: rows of the built-in steel-grade table (S235 row 5,
+// S460 N/NL row 12, S460 M/ML row 13). A DIN grade is a position of the DIN
+// list, not an EN grade: positions 6 and 10 are the two S460 grades, where the
+// EN grades 6 and 10 would be other rows.
+struct GradeIdCase {
+    int kind, grade, id;
+};
+const GradeIdCase kWiredGradeIds[] = {
+    {0, 0, 0x10000 | 5}, // S235
+    {1, 0, 5},           // DIN position 0: S235
+    {1, 6, 12},          // DIN position 6: S460 N/NL
+    {1, 10, 13},         // DIN position 10: S460 M/ML
+    {1, 7, 12},          // the separator after S460 N/NL counts as the grade before it
+    {1, 12, -1},         // outside the DIN list
+};
+
+TEST(ProfileValues, GradeIdThroughTheWiredGradeTables) {
+    Profil_Reset_Services();
+    for (const GradeIdCase& c : kWiredGradeIds) {
+        SCOPED_TRACE(c.grade);
+        Profil_Material m;
+        Profil_Material_Init(&m);
+        m.kind = c.kind;
+        m.grade = c.grade;
+        EXPECT_EQ(Material_Grade_Id(&m), c.id);
+    }
+    // DIN positions 6 and 10 are S460 grades of the table.
+    EXPECT_STREQ(Find_Steel_Grade(12)->name, "S460 N/NL");
+    EXPECT_STREQ(Find_Steel_Grade(13)->name, "S460 M/ML");
 }
 
 TEST(ProfileValues, AngleToeRoundingsTakeOnePlaceForEveryValue) {

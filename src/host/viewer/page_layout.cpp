@@ -1,0 +1,569 @@
+#include "host/viewer/page_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "host/viewer/grafic_draw.h"
+#include "host/viewer/zoz_markup.h"
+#include "host/viewer/zoz_numbers.h"
+
+namespace {
+
+struct Style_Font {
+    double size_pt;
+    double pitch; // cm
+    bool   bold;
+};
+
+// Ours: 3 the small type, 4 and 7 the body type, 5 a bold type one size
+// larger; any other style number is body text.
+Style_Font Font_Of_Style(int style) {
+    switch (style) {
+    case 3: return {7.5, 0.32, false};
+    case 5: return {10.5, 0.45, true};
+    default: return {9.0, kBody_Line, false};
+    }
+}
+
+constexpr double kTable_Size = 7.5;     // pt, shrunk for tables wider than the text area
+constexpr double kTable_Min_Size = 4.5; // pt
+constexpr double kTable_Pitch = 1.2;    // row pitch as a multiple of the size
+constexpr double kMin_Width = 1.0;      // cm, narrowest text column
+constexpr double kFull_Rule = 0.02;     // cm
+constexpr double kThin_Rule = 0.01;     // cm
+constexpr double kEps = 1e-9;
+constexpr double kHeader_Baseline = 1.7; // cm from the page top
+constexpr double kHeader_Rule = 1.9;
+constexpr double kHeader_Size = 8.0; // pt
+
+struct Slot {
+    bool   set = false;
+    int    page = 0;
+    double y = 0;
+};
+
+// One laid-out line of a layout and where it went.
+struct Placed_Line {
+    int                 page;
+    double              top; // cm from the text area's top
+    double              height;
+    Viewer_Line_Metrics m;
+    PangoLayoutLine*    line;
+};
+
+class Engine {
+public:
+    Engine(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Pages& pages,
+           std::vector<Zoz_Message>& warnings)
+        : doc_(doc), text_(text), pages_(pages), warnings_(warnings) {}
+
+    bool Run() {
+        if (!Ensure(0)) return false;
+        for (const Zoz_Block& b : doc_.blocks) {
+            line_ = b.line;
+            if (const auto* p = std::get_if<Zoz_Paragraph>(&b.item))
+                Paragraph(*p);
+            else if (const auto* t = std::get_if<Zoz_Table>(&b.item))
+                Table(*t);
+            else if (const auto* g = std::get_if<Zoz_Grafic>(&b.item))
+                Grafic(*g);
+            else if (const auto* d = std::get_if<Zoz_Directive>(&b.item))
+                Directive(*d);
+            if (failed_) return false;
+        }
+        Touch(page_, y_);
+        Headers();
+        return !failed_;
+    }
+
+private:
+    // ---- Position -------------------------------------------------------
+
+    bool Ensure(int page) {
+        if (!pages_.Page(page, header_)) failed_ = true;
+        return !failed_;
+    }
+
+    cairo_t* Cr(int page) {
+        if (!Ensure(page)) return nullptr;
+        Viewer_Page& p = pages_.At(page);
+        p.used = true;
+        return p.cr;
+    }
+
+    void Track_Max() {
+        if (page_ > max_page_ || (page_ == max_page_ && y_ > max_y_)) {
+            max_page_ = page_;
+            max_y_ = y_;
+        }
+    }
+
+    void Break_Page() {
+        ++page_;
+        y_ = 0;
+        Ensure(page_);
+        Track_Max();
+    }
+
+    // Content begins at (page, y): bookmarks waiting for a place get it.
+    void Touch(int page, double y) {
+        for (int id : unplaced_) {
+            Viewer_Outline_Entry& e = pages_.outline[static_cast<size_t>(id)];
+            e.page = page;
+            e.y = kArea_Top + y;
+            e.placed = true;
+        }
+        unplaced_.clear();
+    }
+
+    double Text_Left() const { return kArea_Left + left_; }
+    double Text_Width() const { return std::max(kMin_Width, kArea_Width - left_ - right_); }
+    // The widest a line may be before it wraps: a line that ends at most
+    // kRight_Overflow beyond the text area's right edge stands unwrapped,
+    // for the writers place texts such as the version line and the "!!"
+    // marks by their own character widths, up to the right page margin.
+    static double Wrap_Width(const Zoz_Styled_Text& st, double width, double x,
+                             const Viewer_Text& text, double size, bool bold,
+                             const std::vector<double>& tabs) {
+        const double room = kArea_Left + kArea_Width + kRight_Overflow - x;
+        if (room <= width) return width;
+        PangoLayout* l = text.Layout(st, false, size, bold, 0, tabs);
+        int          w = 0, h = 0;
+        pango_layout_get_size(l, &w, &h);
+        g_object_unref(l);
+        const double natural = static_cast<double>(w) / PANGO_SCALE / kPt_Per_Cm;
+        return natural > width && natural <= room ? room : width;
+    }
+
+    void Warn(const std::string& text) { warnings_.push_back({line_, text}); }
+
+    // ---- Lines ----------------------------------------------------------
+
+    // Places the lines of one text line of the stream from the current
+    // position on, breaking pages between them; draws regions behind, the
+    // text, then the rules. frame_width is the width the frame fractions
+    // refer to.
+    void Place(const Zoz_Styled_Text& st, bool fixed, double size_pt, bool bold, double x,
+               double wrap_width, const std::vector<double>& tabs, double pitch, double extra,
+               double frame_width) {
+        PangoLayout*             layout = text_.Layout(st, fixed, size_pt, bold, wrap_width, tabs);
+        std::vector<Placed_Line> placed;
+        const int                n = pango_layout_get_line_count(layout);
+        for (int k = 0; k < n; ++k) {
+            PangoLayoutLine*          line = pango_layout_get_line_readonly(layout, k);
+            const Viewer_Line_Metrics m = Viewer_Metrics(line);
+            const double              h = std::max(pitch, m.ascent + m.descent);
+            if (y_ + h > kArea_Height + kEps && y_ > kEps) Break_Page();
+            placed.push_back({page_, y_, h, m, line});
+            y_ += h + extra;
+            Track_Max();
+        }
+        if (failed_ || placed.empty()) {
+            g_object_unref(layout);
+            return;
+        }
+        // The frame sequences refer to the line's box on each page it covers.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Zoz_Frame& f : st.frames) {
+                if (f.region != (pass == 0)) continue;
+                for (size_t i = 0; i < placed.size();) {
+                    size_t j = i;
+                    while (j + 1 < placed.size() && placed[j + 1].page == placed[i].page) ++j;
+                    const double top = kArea_Top + placed[i].top;
+                    const double bottom = kArea_Top + placed[j].top + placed[j].height;
+                    Frame(Cr(placed[i].page), f, x, top, frame_width, bottom - top);
+                    i = j + 1;
+                }
+            }
+            if (pass == 0) {
+                for (const Placed_Line& p : placed) {
+                    cairo_t* cr = Cr(p.page);
+                    if (!cr) break;
+                    Touch(p.page, p.top);
+                    const double baseline =
+                        kArea_Top + p.top + (p.height - p.m.ascent - p.m.descent) / 2 + p.m.ascent;
+                    cairo_set_source_rgb(cr, 0, 0, 0);
+                    Viewer_Show_Line(cr, p.line, x, baseline);
+                }
+            }
+        }
+        g_object_unref(layout);
+    }
+
+    void Frame(cairo_t* cr, const Zoz_Frame& f, double x, double top, double width, double height) {
+        if (!cr) return;
+        cairo_save(cr);
+        cairo_new_path(cr);
+        const double a = f.whole ? 0.0 : f.a, b = f.whole ? 1.0 : f.b;
+        if (f.region) {
+            const double x0 = x + std::min(a, b) * width, x1 = x + std::max(a, b) * width;
+            const double y0 = top + std::min(f.c, f.d) * height,
+                         y1 = top + std::max(f.c, f.d) * height;
+            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+            Viewer_Fill_Pattern(cr, f.pattern, {0, 0, 0});
+            if (f.framed) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_set_line_width(cr, kThin_Rule);
+                cairo_stroke(cr);
+            }
+        } else {
+            const bool thin = Viewer_Near(f.c, 0.5, 1e-6) && Viewer_Near(f.d, 0.5, 1e-6);
+            cairo_move_to(cr, x + a * width, top + f.c * height);
+            cairo_line_to(cr, x + b * width, top + f.d * height);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_set_line_width(cr, thin ? kThin_Rule : kFull_Rule);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+
+    // A caption or note line in the body type between the margins.
+    void Body_Line(const std::string& bytes, Zoz_Markup_State& state) {
+        const Style_Font      font = Font_Of_Style(4);
+        const Zoz_Styled_Text st = Zoz_Read_Markup(bytes, state, verbatim_);
+        const double          wrap =
+            Wrap_Width(st, Text_Width(), Text_Left(), text_, font.size_pt, font.bold, {});
+        Place(st, false, font.size_pt, font.bold, Text_Left(), wrap, {}, font.pitch, 0,
+              Text_Width());
+    }
+
+    // ---- Blocks ---------------------------------------------------------
+
+    void Paragraph(const Zoz_Paragraph& p) {
+        for (const Zoz_Para_Part& part : p.parts) {
+            // Styles carry from line to line within a part; a part with
+            // attributes of its own starts from regular text.
+            Zoz_Markup_State           state;
+            const Zoz_Para_Attributes& a = part.attributes;
+            const Style_Font           font = Font_Of_Style(a.style);
+            const double               size = font.size_pt * a.factor;
+            const double               pitch = font.pitch * a.factor;
+            y_ = std::max(0.0, y_ + a.space_before);
+            const double x = Text_Left() + a.left_indent;
+            const double width =
+                std::max(kMin_Width, kArea_Width - left_ - right_ - a.left_indent - a.right_indent);
+            std::vector<double> tabs;
+            for (const Zoz_Tab_Stop& s : a.tabs) tabs.push_back(s.position);
+            std::sort(tabs.begin(), tabs.end());
+            for (const Zoz_Text_Line& line : part.lines) {
+                line_ = line.line;
+                if (line.bytes == "#NEWPAGE") {
+                    New_Page();
+                    continue;
+                }
+                const Zoz_Styled_Text st = Zoz_Read_Markup(line.bytes, state, verbatim_);
+                const double          wrap = Wrap_Width(st, width, x, text_, size, font.bold, tabs);
+                Place(st, false, size, font.bold, x, wrap, tabs, pitch, std::max(0.0, a.distance2),
+                      width);
+                if (failed_) return;
+            }
+            y_ = std::max(0.0, y_ + part.space_after);
+            Track_Max();
+        }
+    }
+
+    void Table(const Zoz_Table& t) {
+        Zoz_Markup_State caption_state;
+        const int        above = t.captions[0] + t.captions[1];
+        const int        n_captions = static_cast<int>(t.caption_lines.size());
+        const double     body_pitch = Font_Of_Style(4).pitch;
+
+        // Rows in the fixed-pitch face, shrunk when wider than the text area.
+        Zoz_Markup_State             state;
+        std::vector<Zoz_Styled_Text> rows;
+        for (const Zoz_Text_Line& r : t.rows)
+            rows.push_back(Zoz_Read_Markup(r.bytes, state, verbatim_));
+        double size = kTable_Size;
+        double advance = text_.Fixed_Advance(size);
+        auto   tabs_at = [&](double adv) {
+            std::vector<double> tabs;
+            for (double s : t.stop_positions) tabs.push_back(s * adv);
+            std::sort(tabs.begin(), tabs.end());
+            return tabs;
+        };
+        auto widest = [&](double sz, double adv) {
+            double w = 0;
+            for (const Zoz_Styled_Text& r : rows) {
+                PangoLayout* l = text_.Layout(r, true, sz, false, 0, tabs_at(adv));
+                int          lw = 0, lh = 0;
+                pango_layout_get_size(l, &lw, &lh);
+                g_object_unref(l);
+                w = std::max(w, static_cast<double>(lw) / PANGO_SCALE / kPt_Per_Cm);
+            }
+            for (double s : t.stop_positions) w = std::max(w, s * adv);
+            return w;
+        };
+        double width = widest(size, advance);
+        if (width > Text_Width() + kEps) {
+            size = std::max(kTable_Min_Size, size * Text_Width() / width);
+            advance = text_.Fixed_Advance(size);
+            width = widest(size, advance);
+        }
+        const double              pitch = size * kTable_Pitch / kPt_Per_Cm;
+        const std::vector<double> tabs = tabs_at(advance);
+        const double              x = Text_Left();
+
+        const double height = (n_captions)*body_pitch + static_cast<double>(rows.size()) * pitch;
+        if (!tables_break_ && height <= kArea_Height && y_ + height > kArea_Height + kEps &&
+            y_ > kEps)
+            Break_Page();
+        for (int i = 0; i < std::min(above, n_captions); ++i)
+            Body_Line(t.caption_lines[static_cast<size_t>(i)], caption_state);
+
+        const size_t header =
+            std::min(static_cast<size_t>(t.title_lines + t.unit_lines), rows.size());
+        const bool rules = (t.title_lines >= 1 || t.unit_lines >= 1) && !t.stop_positions.empty();
+        double     segment_top = -1;
+        auto       close_segment = [&]() {
+            if (!rules || segment_top < 0) return;
+            cairo_t* cr = Cr(page_);
+            if (!cr) return;
+            cairo_save(cr);
+            cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
+            cairo_set_line_width(cr, kThin_Rule);
+            for (double s : tabs) {
+                cairo_move_to(cr, x + s, kArea_Top + segment_top);
+                cairo_line_to(cr, x + s, kArea_Top + y_);
+            }
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            segment_top = -1;
+        };
+        auto place_row = [&](size_t i) {
+            line_ = t.rows[i].line;
+            if (segment_top < 0) segment_top = y_;
+            Place(rows[i], true, size, false, x, 0, tabs, pitch, 0, width);
+        };
+        for (size_t i = 0; i < rows.size() && !failed_; ++i) {
+            if (y_ + pitch > kArea_Height + kEps && y_ > kEps) {
+                close_segment();
+                Break_Page();
+                // A table that breaks repeats its header lines on the new page.
+                if (i >= header)
+                    for (size_t h = 0; h < header; ++h) place_row(h);
+            }
+            place_row(i);
+        }
+        close_segment();
+        for (int i = above; i < n_captions; ++i)
+            Body_Line(t.caption_lines[static_cast<size_t>(i)], caption_state);
+        if (!t.older_form) {
+            y_ += kTable_Space_After;
+            Track_Max();
+        }
+    }
+
+    void Grafic(const Zoz_Grafic& g) {
+        Zoz_Markup_State state;
+        const double     pitch = Font_Of_Style(4).pitch;
+        int              n_above = 0, n_below = 0;
+        for (int i = 0; i < 6; ++i)
+            if (g.caption_present[i]) ++(i < 3 ? n_above : n_below);
+        const double h = std::fabs(g.y2 - g.y1);
+        const double captions = (n_above + n_below) * pitch;
+        double       scale = 1;
+        if (h + captions > kArea_Height && h > 0)
+            scale = std::max(0.05, (kArea_Height - captions) / h); // taller than a page: shrunk
+        if (y_ + h * scale + captions > kArea_Height + kEps && y_ > kEps) Break_Page();
+        for (int i = 0; i < 3; ++i)
+            if (g.caption_present[i]) Body_Line(g.captions[i], state);
+        cairo_t* cr = Cr(page_);
+        if (!cr) return;
+        Touch(page_, y_);
+        Viewer_Grafic_Place place;
+        place.left = Text_Left();
+        place.top = kArea_Top + y_;
+        place.scale = scale;
+        Viewer_Draw_Grafic(cr, text_, g, place, verbatim_, warnings_);
+        y_ += h * scale;
+        Track_Max();
+        for (int i = 3; i < 6; ++i)
+            if (g.caption_present[i]) Body_Line(g.captions[i], state);
+        y_ += kGrafic_Space_After;
+        Track_Max();
+    }
+
+    void New_Page() {
+        if (!pages_.At(page_).used) {
+            y_ = 0; // the page is still empty: it is the new page
+            return;
+        }
+        page_ = pages_.Count();
+        y_ = 0;
+        Ensure(page_);
+        Track_Max();
+    }
+
+    // Margins in the text area; the left one may reach its right edge (the
+    // writers set 17 cm to put a mark at the right page edge).
+    void Set_Margins(double left, double right) {
+        left_ = std::clamp(left, 0.0, kArea_Width);
+        right_ = std::clamp(right, 0.0, std::max(0.0, kArea_Width - left_));
+    }
+
+    int Add_Entry(const std::string& title, int parent, bool open) {
+        Viewer_Outline_Entry e;
+        e.parent = parent;
+        e.title = title;
+        e.open = open;
+        pages_.outline.push_back(e);
+        const int id = static_cast<int>(pages_.outline.size()) - 1;
+        unplaced_.push_back(id);
+        return id;
+    }
+
+    void Bookmark(int code, const std::string& bytes) {
+        const std::string title = Zoz_Plain_Utf8(bytes);
+        const int         parent = outline_stack_.empty() ? contents_entry_ : outline_stack_.back();
+        switch (code) {
+        case 0: Add_Entry(title, parent, true); break;
+        case 16: outline_stack_.push_back(Add_Entry(title, parent, !collapsed_)); break;
+        case 17:
+            if (!outline_stack_.empty()) outline_stack_.pop_back();
+            break;
+        case 15: break; // follows each bookmark of a graphic heading
+        case 19: collapsed_ = true; break;
+        case 20: collapsed_ = false; break;
+        default: Warn("bookmark code " + std::to_string(code) + " is not known; left out"); break;
+        }
+    }
+
+    void Directive(const Zoz_Directive& d) {
+        const std::vector<double>& v = d.values;
+        const int                  first = v.empty() ? 0 : static_cast<int>(v[0]);
+        switch (d.kind) {
+        case Zoz_Directive_Kind::Contents: {
+            header_ = Zoz_Plain_Utf8(d.text);
+            if (!pages_.At(page_).used) pages_.At(page_).header = header_;
+            outline_stack_.clear();
+            contents_entry_ = header_.empty() ? -1 : Add_Entry(header_, -1, true);
+            break;
+        }
+        case Zoz_Directive_Kind::New_Page: New_Page(); break;
+        case Zoz_Directive_Kind::Set_Flags:
+            // Only these two words carry a meaning for the viewer.
+            if (first == 640) tables_break_ = true;
+            if (first == 896) tables_break_ = false;
+            break;
+        case Zoz_Directive_Kind::Set_Y_Pos:
+            if (first == 1 || first == 256 || first == 768 || first == 1024) {
+                y_ = std::max(0.0, y_ + v[1]);
+                Track_Max();
+            } else if (first == 4) {
+                page_ = max_page_;
+                y_ = std::max(0.0, max_y_ + v[1]);
+                Track_Max();
+            } else {
+                Warn("#SETYPOS mode " + std::to_string(first) + " is not known; ignored");
+            }
+            break;
+        case Zoz_Directive_Kind::Set_Margins:
+            if (first & 1)
+                Set_Margins(v[1], v[2]);
+            else
+                Warn("#SETMARGINS mode " + std::to_string(first) + " is not known; ignored");
+            break;
+        case Zoz_Directive_Kind::Reserve_Space:
+            if (y_ > kEps && kArea_Height - y_ < v[0] - kEps) Break_Page();
+            break;
+        case Zoz_Directive_Kind::Store_Y_Pos:
+            slots_[first] = {true, page_, y_};
+            max_page_ = page_;
+            max_y_ = y_;
+            break;
+        case Zoz_Directive_Kind::Restore_Y_Pos:
+            if (slots_[first].set) {
+                page_ = slots_[first].page;
+                y_ = slots_[first].y;
+            }
+            break;
+        case Zoz_Directive_Kind::Bookmark: Bookmark(first, d.text); break;
+        case Zoz_Directive_Kind::Set_Margins_Char: {
+            const double width = v[2] * text_.Fixed_Advance(kTable_Size);
+            Set_Margins(v[1], kArea_Width - v[1] - width);
+            break;
+        }
+        case Zoz_Directive_Kind::Reset_Max_Margin:
+            max_page_ = page_;
+            max_y_ = y_;
+            break;
+        case Zoz_Directive_Kind::Push_Margins: margin_stack_.push_back({left_, right_}); break;
+        case Zoz_Directive_Kind::Pop_Margins:
+            if (!margin_stack_.empty()) {
+                Set_Margins(margin_stack_.back().first, margin_stack_.back().second);
+                margin_stack_.pop_back();
+            }
+            break;
+        case Zoz_Directive_Kind::Set_Conv_Flags: verbatim_ = (first & 1) != 0; break;
+        case Zoz_Directive_Kind::Set_Layout: break; // a page layout of the host
+        }
+    }
+
+    // The position's header line and the page number on every page.
+    void Headers() {
+        const int n = pages_.Count();
+        for (int i = 0; i < n && !failed_; ++i) {
+            Viewer_Page&    p = pages_.At(i);
+            cairo_t*        cr = p.cr;
+            Zoz_Styled_Text left, right;
+            left.utf8 = p.header;
+            right.utf8 = "Seite " + std::to_string(i + 1) + " von " + std::to_string(n);
+            cairo_save(cr);
+            cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+            PangoLayout* l = text_.Layout(left, false, kHeader_Size, false, kArea_Width * 0.75, {});
+            Viewer_Show_Line(cr, pango_layout_get_line_readonly(l, 0), kArea_Left,
+                             kHeader_Baseline);
+            g_object_unref(l);
+            PangoLayout*              r = text_.Layout(right, false, kHeader_Size, false, 0, {});
+            PangoLayoutLine*          rl = pango_layout_get_line_readonly(r, 0);
+            const Viewer_Line_Metrics m = Viewer_Metrics(rl);
+            Viewer_Show_Line(cr, rl, kArea_Left + kArea_Width - m.width, kHeader_Baseline);
+            g_object_unref(r);
+            cairo_set_line_width(cr, kThin_Rule);
+            cairo_move_to(cr, kArea_Left, kHeader_Rule);
+            cairo_line_to(cr, kArea_Left + kArea_Width, kHeader_Rule);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+    }
+
+    const Zoz_Document&       doc_;
+    const Viewer_Text&        text_;
+    Viewer_Pages&             pages_;
+    std::vector<Zoz_Message>& warnings_;
+    bool                      failed_ = false;
+    int                       line_ = 0;
+
+    int                                    page_ = 0;
+    double                                 y_ = 0;
+    int                                    max_page_ = 0;
+    double                                 max_y_ = 0;
+    double                                 left_ = 0, right_ = 0;
+    std::vector<std::pair<double, double>> margin_stack_;
+    Slot                                   slots_[10];
+    bool                                   tables_break_ = false;
+    bool                                   verbatim_ = false;
+    std::string                            header_;
+    std::vector<int>                       outline_stack_;
+    int                                    contents_entry_ = -1;
+    bool                                   collapsed_ = false;
+    std::vector<int>                       unplaced_;
+};
+
+} // namespace
+
+int Viewer_Lay_Out(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Pages& pages,
+                   std::vector<Zoz_Message>& warnings, Zoz_Message& error) {
+    if (!text.Ok()) {
+        error = {0, "the text layout (Pango) cannot be set up"};
+        return -1;
+    }
+    Engine engine(doc, text, pages, warnings);
+    if (!engine.Run()) {
+        error = {0, "cairo cannot make a page"};
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "host/viewer/render_context.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kSans = "DejaVu Sans Condensed";
+constexpr const char* kFixed = "DejaVu Sans Mono";
+
+// Sizes and positions come from the document: kept within what a page can
+// show, so that no number overflows Pango's integers.
+int Pango_Units(double pt) {
+    return static_cast<int>(std::lround(std::clamp(pt, -1e5, 1e5) * PANGO_SCALE));
+}
+
+// Font sizes, pt: cairo cannot make a font of a degenerate size, and a
+// document may ask for any size.
+double Font_Size(double pt) {
+    return std::clamp(pt, 0.5, 1000.0);
+}
+
+double Cm(int pango_units) {
+    return static_cast<double>(pango_units) / PANGO_SCALE / kPt_Per_Cm;
+}
+
+guint16 Channel(uint8_t v) {
+    return static_cast<guint16>(v * 257);
+}
+
+void Add(PangoAttrList* list, PangoAttribute* a, size_t begin, size_t end) {
+    a->start_index = static_cast<guint>(begin);
+    a->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(list, a);
+}
+
+} // namespace
+
+Viewer_Pages::~Viewer_Pages() {
+    for (auto& p : pages_) {
+        if (p.cr) cairo_destroy(p.cr);
+        if (p.surface) cairo_surface_destroy(p.surface);
+    }
+}
+
+Viewer_Page* Viewer_Pages::Page(int i, const std::string& header) {
+    while (static_cast<int>(pages_.size()) <= i) {
+        const cairo_rectangle_t extents = {0, 0, kPage_Width * kPt_Per_Cm,
+                                           kPage_Height * kPt_Per_Cm};
+        Viewer_Page             p;
+        p.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        p.cr = cairo_create(p.surface);
+        if (cairo_status(p.cr) != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(p.cr);
+            cairo_surface_destroy(p.surface);
+            return nullptr;
+        }
+        cairo_scale(p.cr, kPt_Per_Cm, kPt_Per_Cm);
+        cairo_set_line_cap(p.cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(p.cr, CAIRO_LINE_JOIN_ROUND);
+        p.header = header;
+        pages_.push_back(p);
+    }
+    return &pages_[static_cast<size_t>(i)];
+}
+
+Viewer_Text::Viewer_Text() {
+    // A font map of our own, freed with the renderer; the process-wide
+    // default would keep its caches for the life of the program.
+    font_map_ = pango_cairo_font_map_new();
+    if (!font_map_) return;
+    context_ = pango_font_map_create_context(font_map_);
+    if (!context_) return;
+    pango_cairo_context_set_resolution(context_, 72.0);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+}
+
+Viewer_Text::~Viewer_Text() {
+    if (context_) g_object_unref(context_);
+    if (font_map_) g_object_unref(font_map_);
+}
+
+PangoLayout* Viewer_Text::Layout(const Zoz_Styled_Text& text, bool fixed, double size_pt, bool bold,
+                                 double width_cm, const std::vector<double>& tabs_cm) const {
+    PangoLayout*          layout = pango_layout_new(context_);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, fixed ? kFixed : kSans);
+    size_pt = Font_Size(size_pt);
+    pango_font_description_set_size(font, Pango_Units(size_pt));
+    pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, text.utf8.data(), static_cast<int>(text.utf8.size()));
+
+    PangoAttrList* attrs = pango_attr_list_new();
+    for (const Zoz_Span& s : text.spans) {
+        const Zoz_Run_Style& st = s.style;
+        if (st.bold) Add(attrs, pango_attr_weight_new(PANGO_WEIGHT_BOLD), s.begin, s.end);
+        if (st.italic) Add(attrs, pango_attr_style_new(PANGO_STYLE_ITALIC), s.begin, s.end);
+        if (st.underline)
+            Add(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s.begin, s.end);
+        const double size = Font_Size(size_pt * st.size * (st.script != 0 ? 0.7 : 1.0));
+        if (std::fabs(size - size_pt) > 1e-6)
+            Add(attrs, pango_attr_size_new(Pango_Units(size)), s.begin, s.end);
+        if (st.script > 0)
+            Add(attrs, pango_attr_rise_new(Pango_Units(0.38 * size_pt)), s.begin, s.end);
+        if (st.script < 0)
+            Add(attrs, pango_attr_rise_new(Pango_Units(-0.15 * size_pt)), s.begin, s.end);
+        if (st.coloured)
+            Add(attrs, pango_attr_foreground_new(Channel(st.r), Channel(st.g), Channel(st.b)),
+                s.begin, s.end);
+    }
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+
+    if (width_cm > 0) {
+        pango_layout_set_width(layout, Pango_Units(width_cm * kPt_Per_Cm));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    if (!tabs_cm.empty()) {
+        PangoTabArray* tabs = pango_tab_array_new(static_cast<gint>(tabs_cm.size()), FALSE);
+        for (size_t i = 0; i < tabs_cm.size(); ++i)
+            pango_tab_array_set_tab(tabs, static_cast<gint>(i), PANGO_TAB_LEFT,
+                                    Pango_Units(std::max(0.0, tabs_cm[i]) * kPt_Per_Cm));
+        pango_layout_set_tabs(layout, tabs);
+        pango_tab_array_free(tabs);
+    }
+    return layout;
+}
+
+double Viewer_Text::Fixed_Advance(double size_pt) const {
+    Zoz_Styled_Text t;
+    t.utf8 = std::string(100, '0');
+    PangoLayout* l = Layout(t, true, size_pt, false, 0, {});
+    int          w = 0, h = 0;
+    pango_layout_get_size(l, &w, &h);
+    g_object_unref(l);
+    return Cm(w) / 100.0;
+}
+
+Viewer_Line_Metrics Viewer_Metrics(PangoLayoutLine* line) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    Viewer_Line_Metrics m;
+    m.ascent = Cm(-logical.y);
+    m.descent = Cm(logical.height + logical.y);
+    m.width = Cm(logical.width);
+    return m;
+}
+
+void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0 / kPt_Per_Cm, 1.0 / kPt_Per_Cm);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout_line(cr, line);
+    cairo_restore(cr);
+}
+
+void Viewer_Fill_Pattern(cairo_t* cr, int pattern, const Viewer_Rgb& c) {
+    pattern = std::clamp(pattern, 0, 64);
+    cairo_save(cr);
+    if (pattern == 0) {
+        cairo_set_source_rgb(cr, 1, 1, 1); // blank: the paper shows
+        cairo_fill_preserve(cr);
+    } else if (pattern > 32) {
+        // Shades from light to dark: the colour mixed into the paper.
+        const double d = (pattern - 32) / 32.0;
+        cairo_set_source_rgb(cr, 1 - d * (1 - c.r), 1 - d * (1 - c.g), 1 - d * (1 - c.b));
+        cairo_fill_preserve(cr);
+    } else {
+        // Hatches: eight line families in four spacings each.
+        static const double kSpacing[4] = {0.1, 0.15, 0.25, 0.4};
+        static const int    kAngles[8][2] = {{0, -1}, {45, -1},  {90, -1}, {135, -1},
+                                             {0, 90}, {45, 135}, {0, 45},  {90, 135}};
+        const int           k = pattern - 1;
+        const double        spacing = kSpacing[k % 4];
+        cairo_path_t*       path = cairo_copy_path(cr);
+        cairo_clip_preserve(cr);
+        double x0, y0, x1, y1;
+        cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+        cairo_new_path(cr);
+        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        const double r = std::hypot(x1 - x0, y1 - y0) / 2 + spacing;
+        for (int family = 0; family < 2; ++family) {
+            const int angle = kAngles[k / 4][family];
+            if (angle < 0) continue;
+            const double a = angle * M_PI / 180.0;
+            const double dx = std::cos(a), dy = -std::sin(a); // up the page for positive angles
+            for (double t = -r; t <= r; t += spacing) {
+                const double px = cx - dy * t, py = cy + dx * t;
+                cairo_move_to(cr, px - dx * r, py - dy * r);
+                cairo_line_to(cr, px + dx * r, py + dy * r);
+            }
+        }
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_set_line_width(cr, 0.01);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
+    }
+    cairo_restore(cr);
+}

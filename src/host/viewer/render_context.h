@@ -1,0 +1,102 @@
+// What the layout of a printout draws into: A4 pages kept as cairo recording
+// surfaces (so a block may still be placed on an earlier page after a
+// remembered position is restored), the outline entries, and the Pango text
+// machinery with the fonts of the printout. User space on a page is
+// centimetres from the page's top left corner.
+#pragma once
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <string>
+#include <vector>
+
+#include "host/viewer/zoz_markup.h"
+
+// Page geometry, cm: A4 portrait with a text area 17 cm wide.
+constexpr double kPage_Width = 21.0;
+constexpr double kPage_Height = 29.7;
+constexpr double kArea_Left = 2.0;
+constexpr double kArea_Width = 17.0;
+constexpr double kArea_Top = 2.5;
+constexpr double kArea_Height = 25.0;
+constexpr double kPt_Per_Cm = 72.0 / 2.54;
+
+struct Viewer_Rgb {
+    double r = 0, g = 0, b = 0; // 0 to 1
+};
+
+struct Viewer_Page {
+    cairo_surface_t* surface = nullptr; // recording surface of the page
+    cairo_t*         cr = nullptr;      // draws on it, in cm
+    std::string      header;            // the contents entry in force (UTF-8)
+    bool             used = false;      // something was drawn on it
+};
+
+// An entry of the PDF outline; parent -1 for a top-level entry.
+struct Viewer_Outline_Entry {
+    int         parent = -1;
+    std::string title; // UTF-8
+    int         page = 0;
+    double      y = 0; // cm from the page's top
+    bool        open = true;
+    bool        placed = false; // its position is known
+};
+
+class Viewer_Pages {
+public:
+    Viewer_Pages() = default;
+    ~Viewer_Pages();
+    Viewer_Pages(const Viewer_Pages&) = delete;
+    Viewer_Pages& operator=(const Viewer_Pages&) = delete;
+
+    // The page of index i, made (with all before it) when missing; null when
+    // cairo cannot make one.
+    Viewer_Page* Page(int i, const std::string& header);
+    int          Count() const { return static_cast<int>(pages_.size()); }
+    Viewer_Page& At(int i) { return pages_[static_cast<size_t>(i)]; }
+
+    std::vector<Viewer_Outline_Entry> outline;
+
+private:
+    std::vector<Viewer_Page> pages_;
+};
+
+// The Pango side: one context at 72 dots per inch (a Pango unit is 1/1024
+// point) with unhinted metrics, so that what is measured is what is drawn.
+class Viewer_Text {
+public:
+    Viewer_Text();
+    ~Viewer_Text();
+    Viewer_Text(const Viewer_Text&) = delete;
+    Viewer_Text& operator=(const Viewer_Text&) = delete;
+
+    bool Ok() const { return context_ != nullptr; }
+
+    // A layout of a styled text: sans serif or fixed pitch, size in points,
+    // bold as the base weight; width in cm wraps at blanks (0: one line);
+    // tab stops in cm from the layout's left edge. The caller unrefs it.
+    PangoLayout* Layout(const Zoz_Styled_Text& text, bool fixed, double size_pt, bool bold,
+                        double width_cm, const std::vector<double>& tabs_cm) const;
+
+    // Advance of one character of the fixed-pitch face at a size, cm.
+    double Fixed_Advance(double size_pt) const;
+
+private:
+    PangoFontMap* font_map_ = nullptr;
+    PangoContext* context_ = nullptr;
+};
+
+// Sizes of a layout line in cm: ascent above and descent below the baseline,
+// and its width.
+struct Viewer_Line_Metrics {
+    double ascent = 0, descent = 0, width = 0;
+};
+Viewer_Line_Metrics Viewer_Metrics(PangoLayoutLine* line);
+
+// Draws a layout line with its baseline's left end at (x, y) cm.
+void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y);
+
+// Fills the current path of cr with fill pattern n (0 blank, 1 to 32
+// hatches, 33 to 64 shades of the colour); keeps the path.
+void Viewer_Fill_Pattern(cairo_t* cr, int pattern, const Viewer_Rgb& colour);

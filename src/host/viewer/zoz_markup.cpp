@@ -1,0 +1,213 @@
+#include "host/viewer/zoz_markup.h"
+
+#include <algorithm>
+
+#include "host/gfx/charset.h"
+#include "host/viewer/zoz_numbers.h"
+
+namespace {
+
+constexpr unsigned char kMarkup = 0xCE;
+
+Zoz_Run_Style Run_Style(const Zoz_Markup_State& s) {
+    Zoz_Run_Style r;
+    r.bold = s.bold || s.heading || s.emphasis;
+    r.italic = s.italic_small;
+    r.underline = s.underline;
+    r.script = s.subscript ? -1 : (s.superscript ? 1 : 0);
+    if (s.small || s.small_line || s.italic_small) r.size *= 0.8;
+    if (s.emphasis) r.size *= 1.15;
+    r.coloured = s.coloured;
+    r.r = s.r;
+    r.g = s.g;
+    r.b = s.b;
+    return r;
+}
+
+bool Same_Style(const Zoz_Run_Style& a, const Zoz_Run_Style& b) {
+    return a.bold == b.bold && a.italic == b.italic && a.underline == b.underline &&
+           a.script == b.script && Viewer_Near(a.size, b.size) && a.coloured == b.coloured &&
+           a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+void Append(Zoz_Styled_Text& t, const Zoz_Markup_State& state, char32_t code) {
+    const Zoz_Run_Style style = Run_Style(state);
+    const size_t        begin = t.utf8.size();
+    Zoz_Append_Utf8(t.utf8, code);
+    if (!t.spans.empty() && t.spans.back().end == begin && Same_Style(t.spans.back().style, style))
+        t.spans.back().end = t.utf8.size();
+    else
+        t.spans.push_back({begin, t.utf8.size(), style});
+}
+
+char32_t Shown(unsigned char byte) {
+    if (byte < 0x20 || byte == 0x7F) return ' ';
+    return System_Font_Unicode(byte);
+}
+
+std::vector<double> Numbers_After(const std::string& body, size_t from) {
+    std::vector<double> values;
+    for (std::string_view w : Zoz_Words(std::string_view(body).substr(from))) {
+        double v;
+        if (!Zoz_Real(w, v)) break;
+        values.push_back(v);
+    }
+    return values;
+}
+
+// The inside of a bracketed sequence "╬{...}".
+void Bracket(const std::string& body, Zoz_Markup_State& state, Zoz_Styled_Text& t) {
+    size_t i = 0;
+    while (i < body.size() && body[i] == ' ') ++i;
+    if (i >= body.size()) return;
+    const unsigned char c = static_cast<unsigned char>(body[i]);
+    if (c == 'C') {
+        const std::vector<double> n = Numbers_After(body, i + 1);
+        if (n.size() >= 1 && Viewer_Near(n[0], 768)) {
+            state.coloured = false;
+        } else if (n.size() >= 4) {
+            auto channel = [](double v) {
+                return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0) + 0.5);
+            };
+            state.coloured = true;
+            state.r = channel(n[1]);
+            state.g = channel(n[2]);
+            state.b = channel(n[3]);
+        }
+        return;
+    }
+    if (c != kMarkup || i + 1 >= body.size()) return;
+    const char                kind = body[i + 1];
+    const std::vector<double> n = Numbers_After(body, i + 2);
+    if (n.size() < 5) return;
+    Zoz_Frame f;
+    if (kind == 'L') {
+        if (Viewer_Near(n[1], -1) && Viewer_Near(n[2], -1)) {
+            f.whole = true;
+            f.c = n[3];
+            f.d = n[4];
+        } else {
+            f.a = n[1];
+            f.b = n[2];
+            f.c = n[3];
+            f.d = n[4];
+        }
+    } else if (kind == 'R') {
+        f.region = true;
+        int pattern = static_cast<int>(std::clamp(n[0], 0.0, 3840.0 + 64.0));
+        if (pattern >= 3840) {
+            f.framed = true;
+            pattern -= 3840;
+        }
+        f.pattern = std::clamp(pattern, 0, 64);
+        if (Viewer_Near(n[1], -1) && Viewer_Near(n[2], -1) && Viewer_Near(n[3], -1) &&
+            Viewer_Near(n[4], -1)) {
+            f.whole = true;
+            f.a = 0;
+            f.b = 1;
+            f.c = 0;
+            f.d = 1;
+        } else {
+            f.a = n[1];
+            f.b = n[2];
+            f.c = n[3];
+            f.d = n[4];
+        }
+    } else {
+        return;
+    }
+    t.frames.push_back(f);
+}
+
+void Reset_Styles(Zoz_Markup_State& s) {
+    const bool    coloured = s.coloured;
+    const uint8_t r = s.r, g = s.g, b = s.b;
+    s = Zoz_Markup_State();
+    s.coloured = coloured;
+    s.r = r;
+    s.g = g;
+    s.b = b;
+}
+
+} // namespace
+
+void Zoz_Append_Utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& state, bool verbatim) {
+    Zoz_Styled_Text t;
+    const size_t    n = bytes.size();
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c != kMarkup || verbatim) {
+            Append(t, state, Shown(c));
+            continue;
+        }
+        if (i + 1 >= n) break; // a markup byte at the very end shows nothing
+        const unsigned char s = static_cast<unsigned char>(bytes[++i]);
+        switch (s) {
+        case 'r': Reset_Styles(state); break;
+        case '\\':
+            state.subscript = true;
+            state.superscript = false;
+            break;
+        case '/':
+            state.superscript = true;
+            state.subscript = false;
+            break;
+        case '_':
+        case 'u': state.underline = true; break;
+        case 'b': state.bold = true; break;
+        case 's': state.small = true; break;
+        case 'S': state.small_line = true; break;
+        case 'H': state.heading = true; break;
+        case 'B': state.emphasis = true; break;
+        case 'T': state.italic_small = true; break;
+        case 't': Append(t, state, '\t'); break;
+        case '{': {
+            const size_t close = bytes.find('}', i + 1);
+            const size_t end = close == std::string::npos ? n : close;
+            Bracket(bytes.substr(i + 1, end - i - 1), state, t);
+            i = close == std::string::npos ? n : close;
+            break;
+        }
+        default: break; // '@' and every other letter show nothing
+        }
+    }
+    state.small_line = false;
+    state.heading = false;
+    state.emphasis = false;
+    return t;
+}
+
+std::string Zoz_Plain_Utf8(const std::string& bytes) {
+    Zoz_Markup_State      state;
+    const Zoz_Styled_Text t = Zoz_Read_Markup(bytes, state);
+    std::string           s = t.utf8;
+    std::replace(s.begin(), s.end(), '\t', ' ');
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const size_t last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+std::string Zoz_Bytes_Utf8(const std::string& bytes) {
+    std::string out;
+    for (char ch : bytes) Zoz_Append_Utf8(out, Shown(static_cast<unsigned char>(ch)));
+    return out;
+}

@@ -1,0 +1,38 @@
+// Rendering a ZOZ printout for people: the document read as
+// docs/zoz-format.md describes it and laid out on A4 pages, written as one PDF
+// (with the contents entry and the bookmarks as its outline) or as one PNG
+// picture per page. A document that cannot be read writes nothing.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/viewer/zoz_document.h"
+
+struct Zoz_Render_Report {
+    Zoz_Message              error;    // why the result was -1 (line 0: not a line of the document)
+    std::vector<Zoz_Message> warnings; // rendered, but something is left out
+    int                      pages = 0;
+};
+
+// Default resolution of PNG pages, dots per inch.
+constexpr double kZoz_Png_Dpi = 150.0;
+
+// The document's bytes as the bytes of a PDF file. 0, or -1 (report.error).
+int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Report& report);
+// The document's bytes as one PNG file's bytes per page, at dpi (36 to 1200).
+int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::string>& pngs,
+                         Zoz_Render_Report& report);
+
+// Renders the document in zoz_path into the file pdf_path (replaced whole, or
+// left as it was on failure). 0, or -1 (report.error).
+int Zoz_Render_PDF(const char* zoz_path, const char* pdf_path, Zoz_Render_Report& report);
+// Renders the pages into dir (made when missing) as <name>-001.png, ..., with
+// name the document's file name without its suffix; written names in files
+// when given. 0, or -1 (report.error), then no page file is left.
+int Zoz_Render_PNG(const char* zoz_path, const char* dir, double dpi, Zoz_Render_Report& report,
+                   std::vector<std::string>* files = nullptr);
+
+// Writes bytes to path through a temporary file in the same folder, so the
+// file is either whole or untouched. 0, or -1 with error set.
+int Zoz_Write_Whole_File(const std::string& path, const std::string& bytes, std::string& error);

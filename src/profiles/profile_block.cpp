@@ -1,0 +1,224 @@
+#include "profiles/profile_block.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "base/alloc.h"
+#include "profiles/profile_names.h"
+#include "shell/frame_seams.h"
+#include "shell/material_data.h"
+#include "shell/text_markup.h"
+
+namespace {
+
+const char kManager_Missing[] = "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\n"
+                                "Die betroffenen Profile werden parametrisiert angezeigt.";
+const char kManager_Present[] = "!! Der neue Profilmanager ist verfügbar !!\n"
+                                "Bitte kontrollieren Sie die gewählten Profile.";
+
+// Whether each notice was shown in this run.
+struct Block_State {
+    int missing_shown = 0;
+    int present_shown = 0;
+};
+Block_State g_block;
+
+// A notice at most once per run, never in refresh mode.
+void Notice_Once(int& shown, const char* text) {
+    if (shown || Frame_Refresh_Mode()) return;
+    shown = 1;
+    Profil_Message_Box("%s", text);
+}
+
+bool Read_Int(FILE* f, int* v) {
+    return std::fscanf(f, "%d", v) == 1;
+}
+
+bool Read_Real(FILE* f, double* v) {
+    return std::fscanf(f, "%lf", v) == 1;
+}
+
+// A token longer than the name's 39 characters is read to its end, so that
+// the next value is read from its own place.
+void Skip_Rest_Of_Token(FILE* f) {
+    int c;
+    while ((c = std::fgetc(f)) != EOF && !std::isspace(static_cast<unsigned char>(c))) {
+    }
+    if (c != EOF) std::ungetc(c, f);
+}
+
+bool Count_Allowed(int n) {
+    return n >= 0 && n <= kProfil_Import_Limit;
+}
+
+template <class T> T* New_Array(int count, const char* tag) {
+    if (count < 1) return nullptr;
+    return static_cast<T*>(Check_Allocation(
+        Mem_Calloc(__FILE__, __LINE__, tag, static_cast<size_t>(count), sizeof(T))));
+}
+
+bool Write_Imported_Part(FILE* f, const Profil* p) {
+    // The arrays count only as far as they are there.
+    const int nodes = p->nodes ? p->node_count : 0;
+    const int lines = p->lines ? p->line_count : 0;
+    if (std::fprintf(f, " %d %d %d %d %d\n", p->import_kind, nodes, lines, p->object_no_1,
+                     p->object_no_2) < 0)
+        return false;
+    for (int i = 0; i < nodes; ++i) {
+        const Profil_Node& n = p->nodes[i];
+        if (std::fprintf(f, " %d %d %lf %lf %lf", n.number, n.polygon, n.y, n.z, n.s_p) < 0)
+            return false;
+        if ((i % 4 == 3 || i == nodes - 1) && std::fprintf(f, "\n") < 0) return false;
+    }
+    for (int i = 0; i < lines; ++i) {
+        const Profil_Line& l = p->lines[i];
+        if (std::fprintf(f, " %d %d %d %lf", l.number, l.p_a, l.p_e, l.s) < 0) return false;
+        if (std::fprintf(f, " %lf %lf %lf %lf %lf %lf", l.d_a, l.d_e, l.r_al, l.r_ar, l.r_el,
+                         l.r_er) < 0)
+            return false;
+        if ((i % 2 == 1 || i == lines - 1) && std::fprintf(f, "\n") < 0) return false;
+    }
+    const double values[14] = {p->A_imp,     p->e_y_imp,    p->e_z_imp,   p->y_M_imp, p->z_M_imp,
+                               p->I_1_imp,   p->I_2_imp,    p->alpha_imp, p->I_T_imp, p->C_M_imp,
+                               p->width_imp, p->height_imp, p->shift_y,   p->shift_z};
+    for (double v : values)
+        if (std::fprintf(f, " %lf", v) < 0) return false;
+    return std::fprintf(f, " %lf\n", p->U_imp) >= 0;
+}
+
+bool Read_Imported_Part(FILE* f, Profil* p, int v) {
+    int node_count = 0, line_count = 0;
+    if (!Read_Int(f, &p->import_kind) || !Read_Int(f, &node_count) || !Read_Int(f, &line_count) ||
+        !Read_Int(f, &p->object_no_1) || !Read_Int(f, &p->object_no_2))
+        return false;
+    // The counts drive the allocations: a count outside the import limit is
+    // no block this program wrote.
+    if (!Count_Allowed(node_count) || !Count_Allowed(line_count)) return false;
+    p->nodes = New_Array<Profil_Node>(node_count, "Profil_Node");
+    p->node_count = node_count;
+    for (int i = 0; i < node_count; ++i) {
+        Profil_Node& n = p->nodes[i];
+        if (!Read_Int(f, &n.number) || !Read_Int(f, &n.polygon) || !Read_Real(f, &n.y) ||
+            !Read_Real(f, &n.z))
+            return false;
+        if (v >= 8 && !Read_Real(f, &n.s_p)) return false;
+    }
+    p->lines = New_Array<Profil_Line>(line_count, "Profil_Line");
+    p->line_count = line_count;
+    for (int i = 0; i < line_count; ++i) {
+        Profil_Line& l = p->lines[i];
+        if (!Read_Int(f, &l.number) || !Read_Int(f, &l.p_a) || !Read_Int(f, &l.p_e)) return false;
+        if (v >= 8 && !Read_Real(f, &l.s)) return false;
+        if (!Read_Real(f, &l.d_a) || !Read_Real(f, &l.d_e) || !Read_Real(f, &l.r_al) ||
+            !Read_Real(f, &l.r_ar) || !Read_Real(f, &l.r_el) || !Read_Real(f, &l.r_er))
+            return false;
+    }
+    double* values[14] = {&p->A_imp,     &p->e_y_imp,    &p->e_z_imp,   &p->y_M_imp, &p->z_M_imp,
+                          &p->I_1_imp,   &p->I_2_imp,    &p->alpha_imp, &p->I_T_imp, &p->C_M_imp,
+                          &p->width_imp, &p->height_imp, &p->shift_y,   &p->shift_z};
+    for (double* x : values)
+        if (!Read_Real(f, x)) return false;
+    return v < 9 || Read_Real(f, &p->U_imp);
+}
+
+} // namespace
+
+int Write_Profil(FILE* file, const Profil* p) {
+    if (!file || !p) return 1;
+    char name[kProfil_Record_Name_Size];
+    Profil_Copy_Name(name, p->name);
+    Pad_To_Width(name, kProfil_Record_Name_Size);
+    Blank_To_Tilde(name);
+    bool ok = std::fprintf(file, " %d\n", kProfil_Block_Version) >= 0;
+    ok = ok && std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source,
+                            p->type, p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled,
+                            p->r_o, p->a_o, p->a_u) >= 0;
+    ok = ok && std::fprintf(file, " %s\n", name) >= 0;
+    ok = ok && Material_Write(file, &p->grade) == 0;
+    ok = ok && std::fprintf(file, " %lf %d\n", p->r_2o, p->manager_present) >= 0;
+    ok = ok && std::fprintf(file, " %lf %lf %d %d\n", p->b_uo, p->b_uu, p->welded_through_o,
+                            p->welded_through_u) >= 0;
+    if (ok && p->source == PROFIL_IMPORTED) ok = Write_Imported_Part(file, p);
+    ok = ok && std::fprintf(file, " %d", p->hot_finished) >= 0;
+    ok = ok && std::fprintf(file, " %lf %lf\n", p->r_u, p->r_2u) >= 0;
+    return ok && !std::ferror(file) ? 0 : 1;
+}
+
+int Read_Profil(FILE* file, Profil* p) {
+    if (!file || !p) return 1;
+    Release_Profil(p);
+    Init_Profil(p);
+    int v = 0;
+    if (!Read_Int(file, &v)) return 1;
+    if (!Check_Data_Version(v, kProfil_Block_Version)) return 1;
+    if (v > kProfil_Block_Version) v = kProfil_Block_Version; // 9999 and above
+
+    if (!Read_Int(file, &p->source) || !Read_Int(file, &p->type) || !Read_Real(file, &p->h) ||
+        !Read_Real(file, &p->t_w) || !Read_Real(file, &p->b_fo) || !Read_Real(file, &p->t_fo) ||
+        !Read_Real(file, &p->b_fu) || !Read_Real(file, &p->t_fu) || !Read_Int(file, &p->rolled) ||
+        !Read_Real(file, &p->r_o) || !Read_Real(file, &p->a_o) || !Read_Real(file, &p->a_u))
+        return 1;
+    if (v >= 1) {
+        char name[kProfil_Record_Name_Size];
+        if (std::fscanf(file, "%39s", name) != 1) return 1;
+        Skip_Rest_Of_Token(file);
+        Tilde_To_Blank(name);
+        Pad_To_Width(name, kProfil_Record_Name_Size);
+        Profil_Copy_Name(p->name, name);
+    }
+    if (Material_Read(file, &p->grade) != 0) return 1;
+
+    if (v <= 1) {
+        if (p->source == PROFIL_LIBRARY) {
+            char name[kProfil_Record_Name_Size];
+            Profil_Copy_Name(name, p->name);
+            Init_Profil_By_Name(p, name); // keeps the grade just read
+        } else if (p->type >= 2) {
+            ++p->type; // the round bar came as type 2 with version 2
+        }
+    }
+    if (v >= 3 && !Read_Real(file, &p->r_2o)) return 1;
+
+    const int host_manager = Init_Profile_Library(nullptr);
+    if (v >= 4) {
+        int stored = 0;
+        if (!Read_Int(file, &stored)) return 1;
+        if (!host_manager && stored && p->source == PROFIL_LIBRARY) {
+            Notice_Once(g_block.missing_shown, kManager_Missing);
+            p->source = PROFIL_PARAMETRISED; // keeps its dimensions
+        }
+    } else if (host_manager && p->source == PROFIL_LIBRARY) {
+        Notice_Once(g_block.present_shown, kManager_Present);
+    }
+    p->manager_present = host_manager;
+
+    if (v >= 5 && (!Read_Real(file, &p->b_uo) || !Read_Real(file, &p->b_uu))) return 1;
+    if (v >= 6 && (!Read_Int(file, &p->welded_through_o) || !Read_Int(file, &p->welded_through_u)))
+        return 1;
+
+    if (p->source == PROFIL_IMPORTED) {
+        if (v >= 7 && !Read_Imported_Part(file, p, v)) return 1;
+        // The geometry is taken afresh from the position's section file through
+        // the exchange with the cross-section program; until that is there the
+        // section has none, and says so.
+        Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
+        Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
+        p->nodes = nullptr;
+        p->lines = nullptr;
+        p->node_count = p->line_count = 0;
+        p->import_unavailable = 1;
+    }
+
+    if (v >= 10 && !Read_Int(file, &p->hot_finished)) return 1;
+    if (v >= 11) {
+        if (!Read_Real(file, &p->r_u) || !Read_Real(file, &p->r_2u)) return 1;
+    } else {
+        p->r_u = p->r_o;
+        p->r_2u = p->r_2o;
+    }
+    return 0;
+}
+
+void Reset_Profil_Block_State() {
+    g_block = Block_State{};
+}

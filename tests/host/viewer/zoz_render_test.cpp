@@ -1,0 +1,324 @@
+// Rendering printouts to PDF and PNG pages: documents of the program's own
+// writers, the graphic fixture measured on the page, page handling, and
+// malformed documents that write nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/viewer/render_context.h"
+#include "host/viewer/viewer_test_support.h"
+#include "host/viewer/writer_documents.h"
+#include "host/viewer/zoz_render.h"
+
+// Fontconfig keeps what it allocates while parsing its configuration for the
+// life of the process; that is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+const std::string kFixtures = std::string(EC3_FIXTURES_DIR) + "/viewer";
+
+std::string U8(const char8_t* s) {
+    return reinterpret_cast<const char*>(s);
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A paragraph of one line in body type.
+std::string Para(const std::string& text) {
+    return "\n#SHOWPARA\n0x0\n4\n-1\n " + text + "\n#END_OF_TEXT\n0x0\n-1\n";
+}
+
+// Renders bytes to a PDF in dir; its text.
+std::string Render_Text(const Scratch_Dir& dir, const std::string& zoz, Zoz_Render_Report& report,
+                        bool layout = false) {
+    std::string pdf;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0) << report.error.text;
+    EXPECT_TRUE(Write_File(dir / "out.pdf", pdf));
+    return Pdf_Text(dir / "out.pdf", layout);
+}
+
+} // namespace
+
+TEST(ZozRender, WriterPrintoutRendersWithItsSignsAndWithoutWarnings) {
+    Scratch_Dir       dir;
+    const std::string zoz = Write_Position_Printout(dir.path());
+    ASSERT_FALSE(zoz.empty());
+    Zoz_Render_Report report;
+    ASSERT_EQ(Zoz_Render_PDF(zoz.c_str(), (dir / "B0001_01.pdf").c_str(), report), 0)
+        << report.error.line << ": " << report.error.text;
+    EXPECT_TRUE(report.warnings.empty())
+        << report.warnings[0].line << ": " << report.warnings[0].text;
+    EXPECT_GE(report.pages, 2); // the long table breaks
+
+    const std::string text = Pdf_Text(dir / "B0001_01.pdf");
+    for (const char8_t* sign :
+         {u8"≤", u8"≥", u8"γ", u8"σ", u8"τ", u8"²", u8"³", u8"≈", u8"β", u8"η", u8"Σ"}) {
+        SCOPED_TRACE(U8(sign));
+        EXPECT_TRUE(Contains(text, U8(sign)));
+    }
+    for (const char8_t* part :
+         {u8"POS. 12: Stütze", u8"Seite 1 von", u8"1. Eingabe", u8"1.1. Lasten",
+          u8"Querschnitt HEA 200, S 235", u8"Widerstandsmomente in cm³", u8"nicht erfüllt", u8"!!",
+          u8"Lastfälle", u8"Naht 1;", u8"Naht 3", u8"ZT-EC3SA Version", u8"[WLDH_001.ocm]",
+          u8"n.e.", u8"∞"}) {
+        SCOPED_TRACE(U8(part));
+        EXPECT_TRUE(Contains(text, U8(part)));
+    }
+}
+
+TEST(ZozRender, FixturePrintoutsRenderWithoutWarnings) {
+    // demo_printout.ZOZ stands in for the demo position's printout until the
+    // design run writes one.
+    for (const char* name : {"demo_printout.ZOZ", "grafic_scale.ZOZ"}) {
+        SCOPED_TRACE(name);
+        Scratch_Dir       dir;
+        Zoz_Render_Report report;
+        EXPECT_EQ(
+            Zoz_Render_PDF((kFixtures + "/" + name).c_str(), (dir / "out.pdf").c_str(), report), 0)
+            << report.error.line << ": " << report.error.text;
+        EXPECT_TRUE(report.warnings.empty());
+    }
+}
+
+TEST(ZozRender, HeadingsAndTheContentsEntryFormTheOutline) {
+    Scratch_Dir       dir;
+    const std::string zoz = Write_Position_Printout(dir.path());
+    Zoz_Render_Report report;
+    ASSERT_EQ(Zoz_Render_PDF(zoz.c_str(), (dir / "out.pdf").c_str(), report), 0);
+    const std::vector<std::string> titles = Pdf_Outline_Titles(Read_File(dir / "out.pdf"));
+    for (const char8_t* t : {u8"POS. 12: Stütze", u8"1. Eingabe", u8"1.1. Lasten", u8"1.2. Skizze",
+                             u8"2. Nachweise", u8"3. Ergebnis"}) {
+        SCOPED_TRACE(U8(t));
+        EXPECT_NE(std::find(titles.begin(), titles.end(), U8(t)), titles.end());
+    }
+}
+
+TEST(ZozRender, LongTableRepeatsItsHeaderOnTheNextPage) {
+    Scratch_Dir       dir;
+    const std::string zoz = Write_Position_Printout(dir.path());
+    Zoz_Render_Report report;
+    ASSERT_EQ(Zoz_Render_PDF(zoz.c_str(), (dir / "out.pdf").c_str(), report), 0);
+    ASSERT_GE(report.pages, 2);
+    // The last page holds the end of the table, under its title and unit lines.
+    const std::string last = std::to_string(report.pages);
+    ASSERT_EQ(Run_Tool({"pdftotext", "-enc", "UTF-8", "-f", last, "-l", last, dir / "out.pdf",
+                        dir / "last.txt"}),
+              0);
+    const std::string text = Read_File(dir / "last.txt");
+    const std::string eta = U8(u8"η");
+    EXPECT_TRUE(Contains(text, eta)) << text;
+    EXPECT_TRUE(Contains(text, "0.595")) << text; // the last row
+    EXPECT_TRUE(Contains(text, "Nr")) << text;
+}
+
+TEST(ZozRender, GraficFixtureIsDrawnToScale) {
+    const std::string zoz = Read_File(kFixtures + "/grafic_scale.ZOZ");
+    ASSERT_FALSE(zoz.empty());
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, kZoz_Png_Dpi, pngs, report), 0) << report.error.text;
+    EXPECT_TRUE(report.warnings.empty());
+    ASSERT_EQ(pngs.size(), 1u);
+    Png_Page page(pngs[0]);
+    ASSERT_TRUE(page.Ok());
+    const double px = kZoz_Png_Dpi / 2.54; // pixels per cm
+    EXPECT_EQ(page.Width(), static_cast<int>(std::lround(21.0 * px)));
+
+    // The block's box (0 15 0 20, y upwards) stands at the text area's top
+    // left corner: x cm of the block are kArea_Left + x on the paper, y cm
+    // are kArea_Top + (20 - y) from the top.
+    auto col = [&](double x) { return (kArea_Left + x) * px; };
+    auto row = [&](double y) { return (kArea_Top + 20.0 - y) * px; };
+
+    // The horizontal line from (2, 19) to (12, 19), 1 mm thick: 10 cm.
+    const int    r = static_cast<int>(row(19.0));
+    const double horizontal = page.Run_Length(true, r);
+    EXPECT_NEAR(horizontal, 10.0 * px, 1.0);
+    EXPECT_GT(page.Dark(static_cast<int>(col(2.0) + 2), r), 0.9);
+    EXPECT_LT(page.Dark(static_cast<int>(col(2.0) - 2), r), 0.1);
+    // The vertical line from (13, 11) to (13, 1): 10 cm.
+    const int c = static_cast<int>(col(13.0));
+    EXPECT_NEAR(page.Run_Length(false, c), 10.0 * px, 1.0);
+    EXPECT_GT(page.Dark(c, static_cast<int>(row(1.0) - 2)), 0.9);
+
+    // The circle of diameter 4 cm about (9, 15.5): its shade spans 4 cm on
+    // the row through its centre (plus its outline, 0.25 mm).
+    const int circle = page.Run_Pixels(true, static_cast<int>(row(15.5)), 0.2);
+    EXPECT_NEAR(circle, 4.0 * px + 0.025 * px, 2.0);
+    // The hatched rectangle from x 1 to 5 is drawn, the blank one is white inside.
+    EXPECT_GT(page.Dark(static_cast<int>(col(1.0)), static_cast<int>(row(15.5))), 0.5);
+    // The centred text "Mitte" in the box from x 1 to 7: its ink centred on x = 4.
+    int left = page.Width(), right = 0;
+    for (int y = static_cast<int>(row(11.4)); y < static_cast<int>(row(10.6)); ++y)
+        for (int x = static_cast<int>(col(1.2)); x < static_cast<int>(col(6.8)); ++x)
+            if (page.Dark(x, y) > 0.5) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_LT(left, right);
+    EXPECT_NEAR((left + right) / 2.0, col(4.0), 3.0);
+    // The filled triangle (pattern 55, a dark shade).
+    EXPECT_GT(page.Dark(static_cast<int>(col(10.5)), static_cast<int>(row(7.0))), 0.5);
+}
+
+TEST(ZozRender, PdfPageIsToScaleAsWell) {
+    Scratch_Dir       dir;
+    Zoz_Render_Report report;
+    ASSERT_EQ(
+        Zoz_Render_PDF((kFixtures + "/grafic_scale.ZOZ").c_str(), (dir / "g.pdf").c_str(), report),
+        0);
+    ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "150", "-png", "-singlefile", dir / "g.pdf", dir / "g"}),
+              0);
+    Png_Page page(Read_File(dir / "g.png"));
+    ASSERT_TRUE(page.Ok());
+    const double px = 150 / 2.54;
+    EXPECT_NEAR(page.Run_Length(true, static_cast<int>((kArea_Top + 1.0) * px)), 10.0 * px, 1.0);
+}
+
+TEST(ZozRender, MalformedDocumentsWriteNothing) {
+    struct Case {
+        const char* file;
+        int         line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"truncated_record.ZOZ", 17, "indent line of its attribute record"},
+        {"unknown_directive.ZOZ", 7, "#SETSPACE"},
+        {"unterminated_grafic.ZOZ", 2, "graphic block"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Scratch_Dir       dir;
+        const std::string zoz = kFixtures + "/" + c.file;
+        Zoz_Render_Report report;
+        EXPECT_EQ(Zoz_Render_PDF(zoz.c_str(), (dir / "out.pdf").c_str(), report), -1);
+        EXPECT_EQ(report.error.line, c.line);
+        EXPECT_TRUE(Contains(report.error.text, c.says)) << report.error.text;
+        EXPECT_EQ(Zoz_Render_PNG(zoz.c_str(), (dir / "png").c_str(), 72, report), -1);
+        EXPECT_EQ(report.error.line, c.line);
+        EXPECT_FALSE(File_Exists(dir / "out.pdf"));
+        EXPECT_FALSE(File_Exists(dir / "png"));
+        // An earlier PDF of the printout stays as it was.
+        ASSERT_TRUE(Write_File(dir / "old.pdf", "earlier"));
+        EXPECT_EQ(Zoz_Render_PDF(zoz.c_str(), (dir / "old.pdf").c_str(), report), -1);
+        EXPECT_EQ(Read_File(dir / "old.pdf"), "earlier");
+    }
+}
+
+TEST(ZozRender, EveryByteSequenceOfAUserTextRenders) {
+    // User texts are not escaped: every byte but the line feed may stand in them.
+    std::string text;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\n' && b != '\r') text += static_cast<char>(b);
+    const std::string zoz = Para(text) + Para("\xCE") + Para("\xCE{") +
+                            "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 3\n " + text + "\n#END_OF_TEXT\n" +
+                            "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 2 1 1 \xAE" + text +
+                            "\xAF\n -1\n";
+    std::string       pdf;
+    Zoz_Render_Report report;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0) << report.error.line << report.error.text;
+    EXPECT_GT(pdf.size(), 1000u);
+}
+
+TEST(ZozRender, AbsurdNumbersRender) {
+    const std::string zoz =
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 1e300 0 -1e300\n 1  1e30 0 -1e30 1\n"
+        " 2 1e30 1e30 \xAEX\xAF\n 14 1e300 0\n 3 1 1 \xAEY\xAF\n 6 1e300\n 1 0 0 1 1\n"
+        " 13 1e300\n 2 1 1 \xAEZ\xAF\n 20 5\n 18 3 1e308 0 0 1e308 -1e308 0\n"
+        " 9 0 0 1e300 1e300 466 \xAE"
+        "W\xAF\n -1\n" +
+        Para("\xCE{\xCER 1e300 -1e300 1e300 0 1}x\xCE{C 1 1e300 -1e300 5}y") +
+        "#SHOWPARA\n0x460\n4\n2 1e300 2 -1e300\n0x0 1\n2 1e300\n1e300\n-1\n x\xCEty\n"
+        "#END_OF_TEXT\n0x0\n-1\n\n#SETYPOS\n1 1e300\n" +
+        Para("z") + "\n#SETMARGINS\n1 -1e300 1e300\n" + Para("w");
+    std::string       pdf;
+    Zoz_Render_Report report;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0) << report.error.line << report.error.text;
+}
+
+TEST(ZozRender, PageBreaksAndReservedSpace) {
+    Scratch_Dir       dir;
+    Zoz_Render_Report report;
+    // A leading page break on an empty page makes no empty page.
+    Render_Text(dir, "#NEWPAGE\n" + Para("eins") + "#NEWPAGE\n" + Para("zwei"), report);
+    EXPECT_EQ(report.pages, 2);
+    // A paragraph's only text "#NEWPAGE" breaks as well.
+    Render_Text(dir, Para("eins") + Para("#NEWPAGE") + Para("zwei"), report);
+    EXPECT_EQ(report.pages, 2);
+    // 24 cm down, then 3 cm reserved: less is left, the next text starts a page.
+    Render_Text(dir, Para("oben") + "\n#SETYPOS\n1 24\n\n#RESERVESPACE\n3\n" + Para("unten"),
+                report);
+    EXPECT_EQ(report.pages, 2);
+    Render_Text(dir, Para("oben") + "\n#SETYPOS\n1 20\n\n#RESERVESPACE\n3\n" + Para("unten"),
+                report);
+    EXPECT_EQ(report.pages, 1);
+    // Running text flows onto further pages: 25 cm take 65 body lines of 0.38 cm.
+    std::string many;
+    for (int i = 0; i < 70; ++i) many += " Zeile " + std::to_string(i) + "\n";
+    Render_Text(dir, "#SHOWPARA\n0x0\n4\n-1\n" + many + "#END_OF_TEXT\n0x0\n-1\n", report);
+    EXPECT_EQ(report.pages, 2);
+}
+
+TEST(ZozRender, RestoredPositionPutsTextBesideTheEarlierBlock) {
+    Scratch_Dir       dir;
+    Zoz_Render_Report report;
+    const std::string text =
+        Render_Text(dir,
+                    "\n#STOREYPOS\n1\n\n#SETMARGINS\n1 0 10\n" + Para("links") +
+                        "\n#RESTOREYPOS\n1\n\n#SETMARGINS\n1 10 0\n" + Para("rechts") +
+                        "\n#SETMARGINS\n1 0 0\n\n#SETYPOS\n4 0\n" + Para("darunter"),
+                    report, true);
+    EXPECT_TRUE(Contains(text, "links")) << text;
+    const size_t line_start = text.rfind('\n', text.find("links")) + 1;
+    const size_t line_end = text.find('\n', line_start);
+    EXPECT_TRUE(Contains(text.substr(line_start, line_end - line_start), "rechts")) << text;
+    EXPECT_GT(text.find("darunter"), line_end);
+}
+
+TEST(ZozRender, CentredTextsStayUpright) {
+    // Half a turn more leaves a text centred on its point as it was.
+    auto block = [](const char* angle) {
+        return std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 5 0\n 14 ") + angle +
+               " 0\n 10 5 2 5 2 210 \xAE"
+               "120\xAF\n -1\n";
+    };
+    std::vector<std::string> upright, turned, quarter, three_quarters;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("0"), 72, upright, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("-180"), 72, turned, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("90"), 72, quarter, report), 0);
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(block("-90"), 72, three_quarters, report), 0);
+    EXPECT_EQ(upright[0], turned[0]);
+    EXPECT_EQ(quarter[0], three_quarters[0]);
+    EXPECT_NE(upright[0], quarter[0]);
+}
+
+TEST(ZozRender, EmptyDocumentGivesOneEmptyPage) {
+    std::string       pdf;
+    Zoz_Render_Report report;
+    EXPECT_EQ(Zoz_Render_PDF_Bytes("", pdf, report), 0);
+    EXPECT_EQ(report.pages, 1);
+}
+
+TEST(ZozRender, PngPagesAreNamedAfterTheDocument) {
+    Scratch_Dir              dir;
+    const std::string        zoz = Write_Position_Printout(dir.path());
+    Zoz_Render_Report        report;
+    std::vector<std::string> files;
+    ASSERT_EQ(Zoz_Render_PNG(zoz.c_str(), (dir / "pages").c_str(), 72, report, &files), 0);
+    ASSERT_EQ(static_cast<int>(files.size()), report.pages);
+    EXPECT_EQ(files[0], dir / "pages/B0001_01-001.png");
+    Png_Page first(Read_File(files[0]));
+    ASSERT_TRUE(first.Ok());
+    EXPECT_EQ(first.Height(), static_cast<int>(std::lround(29.7 / 2.54 * 72)));
+    EXPECT_EQ(Zoz_Render_PNG(zoz.c_str(), (dir / "pages").c_str(), 5, report), -1); // resolution
+}
