@@ -197,8 +197,8 @@ inline void Expect_Same_Connection(const Weld_Component& a, const Weld_Component
         Profil pa, pb;
         Copy_Profil(&a.profil, &pa);
         Copy_Profil(&b.profil, &pb);
-        Profil_Pad(pa.name, kProfil_Name_Size);
-        Profil_Pad(pb.name, kProfil_Name_Size);
+        Profil_Pad(pa.name, kProfil_Record_Name_Size);
+        Profil_Pad(pb.name, kProfil_Record_Name_Size);
         EXPECT_EQ(Profil_Equal(&pa, &pb), 1);
         Release_Profil(&pa);
         Release_Profil(&pb);

@@ -78,10 +78,10 @@ inline int Write(FILE* f, const Profil* p) {
     if (fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type, p->h,
                 p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r_o, p->a_o, p->a_u) < 0)
         return 1;
-    char name[kProfil_Name_Size];
+    char name[kProfil_Record_Name_Size];
     memcpy(name, p->name, sizeof name);
     name[sizeof name - 1] = '\0';
-    Pad_To_Width(name, kProfil_Name_Size);
+    Pad_To_Width(name, kProfil_Record_Name_Size);
     Blank_To_Tilde(name);
     if (fprintf(f, " %s\n", name) < 0) return 1;
     Material_Data m;
@@ -106,12 +106,12 @@ inline int Read(FILE* f, Profil* p) {
                &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o, &p->a_o, &p->a_u) != 12)
         return 1;
     if (v >= 1) {
-        char name[kProfil_Name_Size];
+        char name[kProfil_Record_Name_Size];
         if (fscanf(f, "%39s", name) != 1) return 1;
         for (int c; (c = fgetc(f)) != EOF && c != ' ' && c != '\n' && c != '\t' && c != '\r';) {
         }
         Tilde_To_Blank(name);
-        Pad_To_Width(name, kProfil_Name_Size);
+        Pad_To_Width(name, kProfil_Record_Name_Size);
         memcpy(p->name, name, sizeof p->name);
     }
     Material_Data m;
