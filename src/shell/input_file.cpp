@@ -13,22 +13,23 @@
 #include "nad/nad_input_name.h"
 #include "nad/nad_legacy_list.h"
 #include "nad/nad_set.h"
+#include "profiles/profile_block.h"
 #include "shell/frame_seams.h"
 #include "shell/position_files.h"
 #include "shell/text_markup.h"
 
 namespace {
 
-Profil_Block_Writer g_profil_writer = nullptr;
-Profil_Block_Reader g_profil_reader = nullptr;
+Profil_Block_Writer g_profil_writer = Write_Profil;
+Profil_Block_Reader g_profil_reader = Read_Profil;
 Page_Services       g_pages;
 
 int Write_Profil_Block(FILE* f, const Profil* p) {
-    return g_profil_writer ? g_profil_writer(f, p) : 1;
+    return g_profil_writer(f, p);
 }
 
 int Read_Profil_Block(FILE* f, Profil* p) {
-    return g_profil_reader ? g_profil_reader(f, p) : 1;
+    return g_profil_reader(f, p);
 }
 
 // A weld count of the file: -1 (the profile type has no weld slots) to 20.
@@ -260,8 +261,8 @@ int Import_Data() {
 }
 
 void Set_Profil_Block(Profil_Block_Writer writer, Profil_Block_Reader reader) {
-    g_profil_writer = writer;
-    g_profil_reader = reader;
+    g_profil_writer = writer ? writer : Write_Profil;
+    g_profil_reader = reader ? reader : Read_Profil;
 }
 
 void Set_Page_Services(const Page_Services* services) {

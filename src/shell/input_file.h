@@ -60,9 +60,8 @@ void Read_Annex_Selection(FILE* file);
 // profiles): 0 on success, nonzero on failure.
 using Profil_Block_Writer = int (*)(FILE* file, const Profil* profil);
 using Profil_Block_Reader = int (*)(FILE* file, Profil* profil);
-// Installs the profile block; null for either: not available (the profile
-// block is not in the build yet), so no connection block can be written or
-// read and both operations fail.
+// Installs the profile block (for tests); the default is Write_Profil and
+// Read_Profil, and null for either restores that one's default.
 void Set_Profil_Block(Profil_Block_Writer writer, Profil_Block_Reader reader);
 
 // The copies between the input pages and Current_Component (Page_To_Model,

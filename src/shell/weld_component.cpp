@@ -12,6 +12,7 @@
 #include "profiles/profile_values.h"
 #include "shell/frame_seams.h"
 #include "shell/text_markup.h"
+#include "weld/weld_group.h"
 #include "weld/weld_strength.h"
 
 Weld_Component Current_Component{};
@@ -22,7 +23,7 @@ const char Weld_Type_Names[kWeldTypeCount][16] = {
 
 namespace {
 
-Weld_Positions_Source g_positions = nullptr;
+Weld_Positions_Source g_positions = Weld_Positions_Of_Profil;
 
 void Default_Message_Box(const char* title, const char* text) {
     if (title && *title)
@@ -228,7 +229,7 @@ void Default_Weld_Component(Weld_Component* r) {
     r->plate.t = 35.0;
     Material_Reset(&r->plate.material);
     Plate_Check(&r->plate, nullptr, 0, 0x41, "p");
-    r->weld_count = g_positions ? Positions(&r->profil, r->weld_length, r->weld_number) : -1;
+    r->weld_count = Positions(&r->profil, r->weld_length, r->weld_number);
     r->a_w1 = r->a_w2 = r->a_wfu = 5.0;
     for (int i = 0; i < r->weld_count; ++i) r->weld_throat[i] = 5.0;
     r->shear_split = 0;
@@ -308,17 +309,6 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     // 5. An imported section keeps the user's slots.
     if (p.source == PROFIL_IMPORTED) return 0;
     // 6. The slots of the profile type.
-    if (!g_positions) {
-        if (message_flag)
-            Component_Message(nullptr, "Die Lage der Schweißnähte am Profil ist in dieser\n"
-                                       "Programmversion noch nicht verfügbar.");
-        if (printout)
-            ZOZ_Para_Printf(printout,
-                            "%sDie Lage der Schweißnähte am Profil ist in dieser Programmversion "
-                            "noch nicht verfügbar %s\n",
-                            Line_Prefix, Markup_Alarm());
-        return 1;
-    }
     if (r->all_round) {
         switch (p.type) {
         case PROFIL_ANGLE:
@@ -350,7 +340,7 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
 }
 
 void Set_Weld_Positions_Source(Weld_Positions_Source source) {
-    g_positions = source;
+    g_positions = source ? source : Weld_Positions_Of_Profil;
 }
 
 Weld_Positions_Source Get_Weld_Positions_Source() {

@@ -116,8 +116,7 @@ void Release_Weld_Component(Weld_Component* r);
 // for parametric and library profiles refills the weld slots from the profile
 // and adjusts the throats of butt welds. The checks report into the printout
 // (when given) and, with the message flag, into host message boxes. 1 when the
-// connection cannot be verified (also when the weld positions of the profile
-// are not available), else 0.
+// connection cannot be verified, else 0.
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag);
 
 // Penetration depth of a partial-penetration butt weld in a plate of
@@ -135,11 +134,10 @@ double Butt_Weld_Depth(double t, int no_throat_check);
 // the length and position number of every weld slot of the profile's type;
 // the number of slots in use, -1 for types without weld slots.
 using Weld_Positions_Source = int (*)(const Profil* profil, double* weld_length, int* weld_number);
-// Installs the source; null: not available (the weld design's weld group is
-// not in the build yet), so the slots stay empty and Check_Weld_Profil_Source
-// reports that the connection cannot be verified.
+// Installs the source (for tests); the default is Weld_Positions_Of_Profil,
+// and null restores it.
 void Set_Weld_Positions_Source(Weld_Positions_Source source);
-// The installed source, or null.
+// The installed source, never null.
 Weld_Positions_Source Get_Weld_Positions_Source();
 
 // A host message box (PrintMessage): the title (or null) and the text. Never

@@ -14,7 +14,6 @@
 #include "shell/component_fixture.h"
 #include "shell/input_file.h"
 #include "shell/input_file_blocks.h"
-#include "shell/profile_block_stand_in.h"
 #include "support/scratch.h"
 
 namespace {
@@ -25,7 +24,6 @@ class FuzzCorpus : public component_test::Component_Test {
 protected:
     void SetUp() override {
         Component_Test::SetUp();
-        profile_block_stand_in::Install();
         Frame_Set_Refresh_Mode(1);
     }
     void TearDown() override {

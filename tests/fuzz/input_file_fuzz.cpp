@@ -14,7 +14,6 @@
 #include "nad/nad_set.h"
 #include "shell/frame_seams.h"
 #include "shell/input_file.h"
-#include "shell/profile_block_stand_in.h"
 #include "shell/weld_component.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -25,9 +24,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     }
     // No message boxes: the refresh road's reader.
     Frame_Set_Refresh_Mode(1);
-    // The profile block of the input file's real format, until the profiles'
-    // own block is in the build.
-    profile_block_stand_in::Install();
     return 0;
 }
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "profiles/profile_block.h"
 #include "shell/component_fixture.h"
 #include "shell/input_file.h"
-#include "shell/profile_block_stand_in.h"
 #include "support/scratch.h"
 
 namespace input_file_blocks {
@@ -30,7 +30,7 @@ inline Blocks Blocks_Of(Weld_Component* c) {
     };
     b.factors = take([&] { Partial_Factors_Write(f, &c->partial_factors); });
     b.material = take([&] { Material_Write(f, &c->material); });
-    b.profile = take([&] { profile_block_stand_in::Write(f, &c->profil); });
+    b.profile = take([&] { Write_Profil(f, &c->profil); });
     b.plate = take([&] { Plate_Write(f, &c->plate); });
     b.loads = take([&] { Write_Load_Cases(f, c); });
     b.print = take([&] { ZozProps_Write(f, &c->print_control); });

@@ -16,7 +16,6 @@
 #include "shell/component_fixture.h"
 #include "shell/input_file_blocks.h"
 #include "shell/position_files.h"
-#include "shell/profile_block_stand_in.h"
 #include "support/scratch.h"
 
 using component_test::g_boxes;
@@ -26,11 +25,7 @@ namespace {
 class InputFile : public component_test::Component_Test {
 protected:
     Weld_Component r{};
-    void           SetUp() override {
-        Component_Test::SetUp();
-        profile_block_stand_in::Install();
-    }
-    void TearDown() override {
+    void           TearDown() override {
         Release_Weld_Component(&r);
         Set_Profil_Block(nullptr, nullptr);
         Reset_Position_Files_State();
@@ -236,15 +231,27 @@ TEST_F(InputFileVersions, TruncatedFilesAreReadErrors) {
     EXPECT_EQ(Write_Weld_Component(nullptr, &r), 1);
 }
 
-TEST_F(InputFile, WithoutTheProfileBlockNothingIsWrittenOrRead) {
+int Failing_Profil_Writer(FILE*, const Profil*) {
+    return 1;
+}
+int Failing_Profil_Reader(FILE*, Profil*) {
+    return 1;
+}
+
+// A profile block that fails fails the connection block; a null setter
+// restores the profiles' own block.
+TEST_F(InputFile, AFailingProfileBlockFailsTheConnectionBlock) {
     Weld_Component c{};
     component_test::Full_Connection(&c);
     const std::string text = Written(&c);
-    Set_Profil_Block(nullptr, nullptr);
+    Set_Profil_Block(Failing_Profil_Writer, Failing_Profil_Reader);
     FILE* f = tmpfile();
     EXPECT_EQ(Write_Weld_Component(f, &c), 1);
     fclose(f);
     EXPECT_EQ(Read(text), 1);
+    Set_Profil_Block(nullptr, nullptr);
+    EXPECT_EQ(Written(&c), text);
+    EXPECT_EQ(Read(text), 0);
     Release_Weld_Component(&c);
 }
 

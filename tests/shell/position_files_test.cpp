@@ -18,7 +18,6 @@
 #include "nad/nad_set.h"
 #include "shell/component_fixture.h"
 #include "shell/input_file.h"
-#include "shell/profile_block_stand_in.h"
 #include "support/scratch.h"
 
 using component_test::g_boxes;
@@ -69,7 +68,6 @@ protected:
     std::string key;
     void        SetUp() override {
         Component_Test::SetUp();
-        profile_block_stand_in::Install();
         Reset_Position_Files_State();
         g_run = Seen_Run{};
         g_viewed.clear();

@@ -16,6 +16,7 @@
 #include "shell/component_fixture.h"
 #include "shell/free_text.h"
 #include "shell/printout_lines.h"
+#include "weld/weld_group.h"
 
 using component_test::g_boxes;
 
@@ -346,20 +347,27 @@ TEST_F(WeldComponent, FillerMetalStrengthOfTheClass) {
     }
 }
 
-// Without the weld design's slots the connection cannot be verified, and the
-// printout says so.
-TEST_F(WeldComponent, WithoutWeldPositionsTheConnectionIsNotVerified) {
+// Without a start-up call the weld slots are the weld design's: the I family
+// has 12, and a null setter restores them.
+TEST_F(WeldComponent, WeldPositionsAreTheWeldDesignsByDefault) {
     Set_Weld_Positions_Source(nullptr);
+    EXPECT_EQ(Get_Weld_Positions_Source(), &Weld_Positions_Of_Profil);
     Init_Weld_Component(&r);
     component_test::Parametric_I(&r.profil);
-    Zoz_Capture doc;
-    EXPECT_EQ(Check_Weld_Profil_Source(&r, doc.file(), 0), 1);
-    const auto lines = Printed_Lines(doc);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("noch nicht verfügbar"), std::string::npos);
+    r.all_round = 1;
+    EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 0);
+    EXPECT_EQ(r.weld_count, 12);
+    double l[kWeldSlots];
+    int    n[kWeldSlots];
+    EXPECT_EQ(Weld_Positions_Of_Profil(&r.profil, l, n), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.weld_number[i], n[i]);
+        EXPECT_NEAR(r.weld_length[i], l[i], 1e-9);
+    }
     Default_Weld_Component(&r);
-    EXPECT_EQ(r.weld_count, -1);
-    EXPECT_NEAR(r.weld_throat[0], 0, 1e-12);
+    EXPECT_EQ(r.weld_count, 12);
+    EXPECT_NEAR(r.weld_throat[0], 5, 1e-12);
 }
 
 TEST_F(WeldComponent, WeldTypeNames) {
