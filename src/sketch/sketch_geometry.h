@@ -32,8 +32,9 @@ void Sketch_Weld_Triangle(double cx, double cy, double r, double a, double s, in
 void Sketch_Weld_Triangle_Quadrant(double cx, double cy, double r, int quadrant, int fill_pen,
                                    int width_code, int line_pen);
 
-// The sketch height setting in whole centimetres: the integer part of h. It is
-// 5 at program start.
+// The sketch height setting in whole centimetres: the integer part of h (a
+// NaN or a magnitude above a million leaves it unchanged). It is 5 at program
+// start.
 void Set_Sketch_Height(double h);
 int  Sketch_Height();
 // Back to 5 (for tests).
