@@ -13,15 +13,15 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-struct Node_Spec {
+struct Node_Values {
     int    number;
     double y, z, bulge;
     int    polygon;
 };
 
-std::vector<Profil_Node> Nodes(std::initializer_list<Node_Spec> specs) {
+std::vector<Profil_Node> Nodes(std::initializer_list<Node_Values> values) {
     std::vector<Profil_Node> v;
-    for (const Node_Spec& s : specs) {
+    for (const Node_Values& s : values) {
         Profil_Node n;
         n.number = s.number;
         n.y = s.y;
