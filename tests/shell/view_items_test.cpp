@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../host/ui/scripted_screen.h"
 #include "shell/popup_list.h"
 #include "shell/view_area.h"
@@ -101,6 +104,17 @@ TEST_F(ViewItems, ClickAreaAndMarkers) {
     View_Area_Add_Check(a, 10, 10, "x", 4096, BLACK_CI, &x, nullptr);
     EXPECT_EQ(View_Area_Delete_From_Marker(a, 3), 0);
     EXPECT_EQ(View_Area_Slot(a)->first, nullptr);
+}
+
+TEST_F(ViewItems, LongStringFieldIsCutToTheEditBuffer) {
+    int               a = Page("click 150 146\nkey Enter\n");
+    std::string       text(600, 'a');
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back('\0');
+    View_Area_Add_String(a, 50, 50, buf.data(), 4096, BLACK_CI, nullptr);
+    View_Area_Layout(a);
+    EXPECT_EQ(View_Area_Handle_Event(a), 1);
+    EXPECT_EQ(std::string(buf.data()), std::string(511, 'a'));
 }
 
 TEST(PopupGeometry, OpensBelowAboveOrWithAScrollBar) {
