@@ -166,6 +166,31 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         if (Y < sy1 || Y > sy2 + 12 || X > sx2) return;
         Draw_Text_Styled(X, Y, it->text, it->font, it->colour, it->x2, a.background);
         return;
+    case VI_ROTATED: {
+        Pop_RFont(it->font);
+        pxFgc(it->colour);
+        pxBTxt(X, Y, X, Y, it->text, -1, it->y2 | 1 | 8);
+        if (it->x2 == 1) {
+            const int bx = it->y2 == 512 ? X - 1 : (it->y2 == 1024 || it->y2 == 256 ? X : X + 1);
+            const int by = it->y2 == 1024 ? Y + 1 : (it->y2 == 256 ? Y - 1 : Y);
+            pxBTxt(bx, by, bx, by, it->text, -1, it->y2 | 1 | 8);
+        }
+        Push_RFont();
+        return;
+    }
+    case VI_PICTURE: {
+        int r, g, b;
+        pxQCR(it->colour, &r, &g, &b);
+        int px = X, py = Y, px2 = X2, py2 = Y2;
+        if (it->aux) { // fixed: the area's top left corner without scroll offset
+            px = sx1 + it->x;
+            py = sy1 + it->y;
+            px2 = sx1 + it->x2;
+            py2 = sy1 + it->y2;
+        }
+        if (it->text != nullptr) pxDrawTransparentDIB(it->text, px, py, px2, py2, 201, -1, r, g, b);
+        return;
+    }
     case VI_LINE:
         if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
             std::min(Y, Y2) > sy2)
@@ -468,6 +493,40 @@ void View_Area_Add_Text(int area, int x, int y, const char* text, int font, int 
     it->x = align == 1 ? x - w : x;
     it->y = y;
     Raise_Extent(area, it->x + w + 10, y + 10);
+}
+
+void View_Area_Add_Rotated_Text(int area, int x, int y, const char* text, int font, int colour,
+                                int angle) {
+    View_Item* it = Append(area, VI_ROTATED);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, true);
+    it->font = font;
+    it->colour = colour;
+    it->text = Copy_Text(text != nullptr ? text : "");
+    it->owns_text = true;
+    it->x = x;
+    it->y = y;
+    it->y2 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
+    const int w = Width_In(it->text, font);
+    Raise_Extent(area, x + 10 + (it->y2 == 0 ? w : 0), y + 10 + (it->y2 == 1024 ? w : 0));
+}
+
+void View_Area_Add_Picture(int area, const char* bitmap, int x1, int y1, int x2, int y2,
+                           int colour) {
+    View_Item* it = Append(area, VI_PICTURE);
+    if (it == nullptr) return;
+    it->text = Copy_Text(bitmap);
+    it->owns_text = true;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    it->colour = colour;
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+void View_Area_Fix_Last_Picture(int area) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_PICTURE})) it->aux = 1;
 }
 
 void View_Area_Add_Line(int area, int x1, int y1, int x2, int y2, int colour) {

@@ -65,6 +65,14 @@ enum View_Item_Kind {
 // raises the area's extent so that the item plus 10 pixels fits (boxes and
 // buttons to their edges).
 void View_Area_Add_Text(int area, int x, int y, const char* text, int font, int colour, int align);
+// angle 90, 180, 270 give the direction codes 256, 512, 1024, any other 0.
+void View_Area_Add_Rotated_Text(int area, int x, int y, const char* text, int font, int colour,
+                                int angle);
+// A bitmap file drawn into the rectangle with the RGB of colour transparent.
+void View_Area_Add_Picture(int area, const char* bitmap, int x1, int y1, int x2, int y2,
+                           int colour);
+// The last picture is drawn without the scroll offset.
+void View_Area_Fix_Last_Picture(int area);
 void View_Area_Add_Line(int area, int x1, int y1, int x2, int y2, int colour);
 void View_Area_Add_Box(int area, int x1, int y1, int x2, int y2, int colour);
 void View_Area_Add_Owner_Draw(int area, int x1, int y1, int x2, int y2, void* data,

@@ -57,6 +57,15 @@ TEST_F(ViewItems, ExtentGrowsWithTheItems) {
     EXPECT_EQ(h, 500);
 }
 
+TEST_F(ViewItems, RotatedTextDirectionCodes) {
+    int       a = Page("");
+    const int kAngles[][2] = {{90, 256}, {180, 512}, {270, 1024}, {45, 0}};
+    for (const auto& c : kAngles) {
+        View_Area_Add_Rotated_Text(a, 10, 10, "Achse", 4096, BLACK_CI, c[0]);
+        EXPECT_EQ(View_Area_Slot(a)->last->y2, c[1]) << c[0];
+    }
+}
+
 TEST_F(ViewItems, CheckBoxWithoutTextIsHitFromXMinus20ToXMinus9) {
     int a = Page("click 130 145\nclick 142 145\nclick 141 145\nclick 129 145\n");
     int on = 0;
