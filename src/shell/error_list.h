@@ -1,0 +1,35 @@
+// The error list of a check: messages collected as the rows of a printout
+// table, copied into the printout behind a bold line saying that the check
+// cannot be carried out; the one-line message boxes of read, write and data
+// errors; «»-quoted values of data files.
+#pragma once
+
+#include <cstdio>
+
+// Message boxes "Lesefehler !!!", "Schreibfehler !!!", "Datenfehler !!!";
+// return 101, 102, 103.
+int Message_Read_Error();
+int Message_Write_Error();
+int Message_Data_Error();
+// A message box with the text.
+void Message_One_Line(const char* text);
+
+// Opens the base path followed by the suffix with "w+" and writes the table
+// header; the file, or null when it cannot be opened.
+FILE* Begin_Error_Table(const char* suffix);
+// Writes " text\n" when file is not null; returns code.
+int Add_Error_Line(FILE* file, int code, const char* text);
+// Rewinds source and copies its lines (up to 199 characters each) to
+// destination, then "#END_OF_TEXT\n"; 1 when either is null, else 0.
+int Copy_Text_Block(FILE* destination, FILE* source);
+// Writes the bold "cannot be carried out" line and "#END_OF_TEXT\n", then,
+// with a source, its lines and another end mark; 1 for a null destination.
+int Copy_Check_Failed_Text(FILE* destination, FILE* source);
+
+// Reads " «%100[^»]»" into buffer (at least 101 bytes); 0 when read, 1
+// otherwise or for null arguments. Unlike Read_Guillemet_String and
+// Read_Quoted_String it fails on an empty «» and keeps at most 100
+// characters, leaving the rest of a longer text unread.
+int Read_Quoted_Value(FILE* file, char* buffer);
+// Writes "«text»\n"; 1 for null arguments or a failed write, else 0.
+int Write_Quoted_Value(FILE* file, const char* text);

@@ -1,0 +1,769 @@
+#include "shell/view_items.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "host/gfx/bitmap.h"
+#include "host/gfx/colour.h"
+#include "host/gfx/font.h"
+#include "host/gfx/px.h"
+#include "host/services/sleep.h"
+#include "host/ui/events.h"
+#include "host/ui/prop_sheet.h"
+#include "host/ui/short_edit.h"
+#include "shell/popup_list.h"
+#include "shell/text_utils.h"
+#include "shell/view_area.h"
+
+namespace {
+
+constexpr int kSheetFont = 4096;
+constexpr int kStringEditBuffer = 512;
+
+char* Copy_Text(const char* text) {
+    if (text == nullptr) return nullptr;
+    size_t n = strlen(text) + 1;
+    char*  copy = static_cast<char*>(malloc(n));
+    if (copy == nullptr) Fatal_Out_Of_Memory();
+    memcpy(copy, text, n);
+    return copy;
+}
+
+View_Item* Append(int area, int kind) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    if (a == nullptr) return nullptr;
+    View_Item* item = new (std::nothrow) View_Item;
+    if (item == nullptr) Fatal_Out_Of_Memory();
+    item->kind = kind;
+    if (a->last != nullptr)
+        a->last->next = item;
+    else
+        a->first = item;
+    a->last = item;
+    return item;
+}
+
+View_Item* Last_Of_Kind(int area, std::initializer_list<int> kinds) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    if (a == nullptr || a->last == nullptr) return nullptr;
+    for (int k : kinds)
+        if (a->last->kind == k) return a->last;
+    return nullptr;
+}
+
+void Raise_Extent(int area, int right, int bottom) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    a->extent_w = std::max(a->extent_w, right);
+    a->extent_h = std::max(a->extent_h, bottom);
+}
+
+// Splits the style bits off a font argument: 1 bold, 2 and 3 shadowed.
+int Split_Style(int& font, bool texts) {
+    int style = 0;
+    if (font & 0x10000) style = 1;
+    if (texts && (font & 0x40000)) style = 3;
+    if (texts && (font & 0x20000)) style = 2;
+    font &= ~0x70000;
+    return style;
+}
+
+bool Enabled(const View_Item* it) {
+    return it->enabled == nullptr || *it->enabled != 0;
+}
+
+int Even(int w) {
+    return (w + 1) & ~1;
+}
+
+// The formatted value of a number field cut to its width in characters.
+void Format_Number(const View_Item* it, char* out, size_t size) {
+    snprintf(out, size, it->text, it->bound_double != nullptr ? *it->bound_double : 0.0);
+    if (it->aux >= 0 && static_cast<size_t>(it->aux) < size) out[it->aux] = '\0';
+}
+
+int Width_In(const char* text, int font) {
+    return Text_Width_In_Font(text, font);
+}
+
+// Pixel width of a field as the hit test and the edit chain measure it.
+int Field_Width(const View_Item* it) {
+    char buf[512];
+    switch (it->kind) {
+    case VI_NUMBER: Format_Number(it, buf, sizeof buf); return Even(Width_In(buf, it->font));
+    case VI_STRING: return it->y2 * (Width_In("X", it->font) + 1);
+    case VI_CHOICE: return it->aux + 18;
+    default: return 0;
+    }
+}
+
+void Draw_Text_Styled(int x, int y, const char* text, int font, int colour, int style,
+                      int background) {
+    Pop_RFont(font);
+    if (style == 2 || style == 3) {
+        int br, bg, bb, tr, tg, tb;
+        pxQCR(background, &br, &bg, &bb);
+        pxQCR(colour, &tr, &tg, &tb);
+        const double wb = style == 2 ? 0.65 : 0.9, wt = style == 2 ? 0.35 : 0.1;
+        pxFgc(Nearest_RGB_Color(static_cast<int>(wb * br + wt * tr),
+                                static_cast<int>(wb * bg + wt * tg),
+                                static_cast<int>(wb * bb + wt * tb)));
+        pxText(x + 1, y, text, -1);
+    }
+    pxFgc(colour);
+    pxText(x, y, text, -1);
+    if (style == 1) pxText(x + 1, y, text, -1);
+    Push_RFont();
+}
+
+void Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
+    pxFgc(colour);
+    pxSULn(0xAAAAAAAAu);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+    pxSLn(0);
+}
+
+// Built-in 12-pixel marks: a box, crossed when on; a round mark for radios.
+void Draw_Mark(int x1, int y1, int x2, int y2, bool radio, bool on) {
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(BLACK_CI);
+    if (radio) {
+        pxCrcl((x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2);
+        if (on) {
+            pxFgc(BLACK_CI);
+            pxRect((x1 + x2) / 2 - 2, (y1 + y2) / 2 - 2, (x1 + x2) / 2 + 2, (y1 + y2) / 2 + 2);
+        }
+    } else {
+        pxLine(x1, y1, x2, y1);
+        pxLine(x2, y1, x2, y2);
+        pxLine(x2, y2, x1, y2);
+        pxLine(x1, y2, x1, y1);
+        if (on) {
+            pxLine(x1 + 3, y1 + 3, x2 - 3, y2 - 3);
+            pxLine(x1 + 3, y2 - 3, x2 - 3, y1 + 3);
+        }
+    }
+}
+
+void Draw_Arrow(int x1, int y1, int x2, int y2, int colour) {
+    pxFgc(colour);
+    const int cx = (x1 + x2) / 2;
+    pxTri(x1 + 2, y1 + 4, x2 - 2, y1 + 4, cx, y2 - 3);
+}
+
+void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int oy, int sx1, int sy1,
+               int sx2, int sy2) {
+    const int X = ox + it->x, Y = oy + it->y;
+    const int X2 = ox + it->x2, Y2 = oy + it->y2;
+    const int grey = Nearest_RGB_Color(190, 190, 190);
+    switch (it->kind) {
+    case VI_TEXT:
+        if (Y < sy1 || Y > sy2 + 12 || X > sx2) return;
+        Draw_Text_Styled(X, Y, it->text, it->font, it->colour, it->x2, a.background);
+        return;
+    case VI_ROTATED: {
+        Pop_RFont(it->font);
+        pxFgc(it->colour);
+        pxBTxt(X, Y, X, Y, it->text, -1, it->y2 | 1 | 8);
+        if (it->x2 == 1) {
+            const int bx = it->y2 == 512 ? X - 1 : (it->y2 == 1024 || it->y2 == 256 ? X : X + 1);
+            const int by = it->y2 == 1024 ? Y + 1 : (it->y2 == 256 ? Y - 1 : Y);
+            pxBTxt(bx, by, bx, by, it->text, -1, it->y2 | 1 | 8);
+        }
+        Push_RFont();
+        return;
+    }
+    case VI_PICTURE: {
+        int r, g, b;
+        pxQCR(it->colour, &r, &g, &b);
+        int px = X, py = Y, px2 = X2, py2 = Y2;
+        if (it->aux) { // fixed: the area's top left corner without scroll offset
+            px = sx1 + it->x;
+            py = sy1 + it->y;
+            px2 = sx1 + it->x2;
+            py2 = sy1 + it->y2;
+        }
+        if (it->text != nullptr) pxDrawTransparentDIB(it->text, px, py, px2, py2, 201, -1, r, g, b);
+        return;
+    }
+    case VI_LINE:
+        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
+            std::min(Y, Y2) > sy2)
+            return;
+        pxFgc(it->colour);
+        pxLine(X, Y, X2, Y2);
+        return;
+    case VI_BOX:
+        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
+            std::min(Y, Y2) > sy2)
+            return;
+        pxFgc(it->colour);
+        pxRect(X, Y, X2, Y2);
+        return;
+    case VI_OWNER_DRAW:
+        if (it->paint != nullptr) it->paint(X, Y, X2, Y2, it->data);
+        return;
+    case VI_CHECK:
+    case VI_RADIO: {
+        const bool on = it->bound_int != nullptr &&
+                        (it->kind == VI_CHECK ? *it->bound_int != 0 : *it->bound_int == it->aux);
+        if (it->text != nullptr)
+            Draw_Text_Styled(X, Y, it->text, it->font, Enabled(it) ? it->colour : grey,
+                             it->x2 == 1 ? 1 : 0, a.background);
+        if (it->kind == VI_CHECK)
+            Draw_Mark(X - 20, Y - 10, X - 8, Y + 2, false, on);
+        else
+            Draw_Mark(X - 20, Y - 10, X - 9, Y + 1, true, on);
+        return;
+    }
+    case VI_SELECT: {
+        const int* flag = static_cast<const int*>(it->flag_or_entries);
+        const int  value = static_cast<int>(reinterpret_cast<intptr_t>(it->value_or_state));
+        if (flag != nullptr && *flag == value) {
+            pxFgc(it->extra);
+            pxRect(X - 2, Y - 10, X + Width_In(it->text, it->font) + 4, Y + 2);
+        }
+        Draw_Text_Styled(X, Y, it->text, it->font, it->colour, it->x2 == 1 ? 1 : 0, a.background);
+        return;
+    }
+    case VI_NUMBER:
+    case VI_STRING: {
+        char buf[kStringEditBuffer];
+        if (it->kind == VI_NUMBER) {
+            Format_Number(it, buf, sizeof buf);
+        } else {
+            snprintf(buf, sizeof buf, "%.*s", std::max(0, it->y2),
+                     it->text != nullptr ? it->text : "");
+        }
+        const int  w = Even(Width_In(buf, it->font));
+        const bool on = Enabled(it);
+        if (on) {
+            pxFgc(WHITE_CI);
+            pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
+        }
+        if (!on && it->second_text != nullptr)
+            Draw_Text_Styled(X, Y, it->second_text, kSheetFont, it->colour, 0, a.background);
+        else
+            Draw_Text_Styled(X, Y, buf, it->font, it->colour, it->x2 == 1 ? 1 : 0, a.background);
+        Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? BLACK_CI : grey);
+        return;
+    }
+    case VI_CHOICE: {
+        const auto* entries = static_cast<const Choice_Entry*>(it->flag_or_entries);
+        const int   w = Even(it->aux);
+        const bool  on = Enabled(it);
+        if (on) {
+            pxFgc(WHITE_CI);
+            pxRect(X - 6, Y - 13, X + w + 24, Y + 5);
+        }
+        int sel = it->bound_int != nullptr ? *it->bound_int : 0;
+        if (entries != nullptr && sel >= 0 && sel < it->extra && entries[sel].text != nullptr) {
+            int vx1, vy1, vx2, vy2;
+            pxQVwp(&vx1, &vy1, &vx2, &vy2);
+            pxView(std::max(vx1, X - 6), vy1, std::min(vx2, X + w + 6), vy2);
+            Draw_Text_Styled(X, Y, entries[sel].text, it->font, entries[sel].colour, 0,
+                             a.background);
+            pxView(vx1, vy1, vx2, vy2);
+        }
+        Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, on ? BLACK_CI : grey);
+        Draw_Arrow(X + w + 10, Y - 10, X + w + 22, Y + 2, on ? BLACK_CI : grey);
+        return;
+    }
+    case VI_BUTTON: {
+        const int frame = !Enabled(it) ? 0 : 1;
+        int       r, g, b;
+        pxQCR(it->extra, &r, &g, &b);
+        const int w = it->x2 - it->x;
+        if (it->text != nullptr)
+            pxDrawPartialTransparentDIB(it->text, frame * w, it->aux, frame * w + w - 1,
+                                        it->aux + (it->y2 - it->y) - 1, X, Y, X2 - 1, Y2 - 1, 201,
+                                        -1, r, g, b);
+        return;
+    }
+    default: return;
+    }
+}
+
+// Waits for the left button's release.
+void Wait_Release() {
+    while (M_LEFT) {
+        if (Get_Mouse_Event() == 0 && !M_LEFT) break;
+        KWSSleep(10);
+    }
+}
+
+struct Hit_Context {
+    int ox, oy;             // screen position of content point (0, 0)
+    int sx1, sy1, sx2, sy2; // the area on the screen
+};
+
+bool Field_Kind(int kind) {
+    return kind == VI_NUMBER || kind == VI_STRING || kind == VI_CHOICE;
+}
+
+bool Hit(const View_Item* it, const Hit_Context& c, int mx, int my) {
+    const int X = c.ox + it->x, Y = c.oy + it->y;
+    switch (it->kind) {
+    case VI_CHECK:
+    case VI_RADIO: {
+        if (!Enabled(it)) return false;
+        const int right = it->text != nullptr ? X + Width_In(it->text, it->font) : X - 9;
+        return mx >= X - 20 && mx <= right && my >= Y - 10 && my <= Y + 2;
+    }
+    case VI_SELECT:
+        return mx >= X - 2 && mx <= X + Width_In(it->text, it->font) + 2 && my >= Y - 9 &&
+               my <= Y + 2;
+    case VI_NUMBER:
+    case VI_STRING:
+    case VI_CHOICE: {
+        if (!Enabled(it)) return false;
+        if (Y - c.sy1 < 12 || Y + 2 >= c.sy2) return false;
+        const int w = Field_Width(it);
+        return mx >= X - 6 && mx <= X + w + 6 && my >= Y - 13 && my <= Y + 5;
+    }
+    case VI_CLICK:
+    case VI_BUTTON: {
+        if (it->kind == VI_BUTTON && !Enabled(it)) return false;
+        const int X2 = c.ox + it->x2, Y2 = c.oy + it->y2;
+        return mx >= std::min(X, X2) && mx <= std::max(X, X2) && my >= std::min(Y, Y2) &&
+               my <= std::max(Y, Y2);
+    }
+    default: return false;
+    }
+}
+
+// Edits a field; the editor's result (nonzero: go on with the next field).
+int Edit_Field(View_Item* it, const Hit_Context& c) {
+    const int X = c.ox + it->x, Y = c.oy + it->y;
+    Wait_Release();
+    while (hitkey() != -1) getkey();
+    int result = 0;
+    if (it->kind == VI_NUMBER) {
+        result = Short_Edit_Float(X - 8, Y - 14, it->text, it->bound_double);
+        if (it->double_callback != nullptr) it->double_callback(it->bound_double);
+    } else if (it->kind == VI_STRING) {
+        // The edit buffer holds 511 characters; a longer text is cut to that.
+        char buf[kStringEditBuffer];
+        snprintf(buf, sizeof buf, "%s", it->text);
+        const int edit = std::min(it->y2, kStringEditBuffer - 1);
+        if (edit < it->aux) Set_Short_Edit_Text_Scrollmode(it->aux);
+        result = Short_Edit_Text(X - 8, Y - 14, buf, edit, 0);
+        // Copy back no more than the caller's buffer held when it was added.
+        const size_t n = std::min(strlen(buf), static_cast<size_t>(it->aux));
+        memcpy(it->text, buf, n);
+        it->text[n] = '\0';
+    } else if (it->kind == VI_CHOICE) {
+        result = Popup_Choice_List(X, Y, it);
+        if (it->int_callback != nullptr && it->bound_int != nullptr)
+            it->int_callback(*it->bound_int);
+    }
+    M_XPOS = X;
+    M_YPOS = Y - 8;
+    return result;
+}
+
+// Scrolls a chained field into view with the margins of the edit chain.
+void Scroll_Field_Into_View(Scrollable_View_Area& a, const View_Item* it, const Hit_Context& c) {
+    int width = Field_Width(it);
+    if (it->kind == VI_NUMBER) width += 2;
+    int sx = a.scroll_x, sy = a.scroll_y;
+    if (it->x - sx < 9) sx = it->x - 9;
+    if (c.sx1 + it->x - sx + width + 5 >= c.sx2) sx = c.sx1 + it->x + width - c.sx2 + 6;
+    if (it->y - sy < 13) sy = it->y - 13;
+    if (c.sy1 + it->y - sy + 4 >= c.sy2) sy = c.sy1 + it->y - c.sy2 + 5;
+    sx = std::max(sx, 0);
+    sy = std::max(sy, 0);
+    if (sx == a.scroll_x && sy == a.scroll_y) return;
+    a.scroll_x = sx;
+    a.scroll_y = sy;
+    Set_Scrollable_Area_PS(a.area, sx, sy);
+    Inquire_Scrollable_Area_PS(a.area, &a.scroll_x, &a.scroll_y);
+    if (a.vslider) Change_Activity_PS(a.vslider, a.y2 - a.y1 < a.extent_h ? 1 : -1);
+    if (a.hslider) Change_Activity_PS(a.hslider, a.x2 - a.x1 < a.extent_w ? 1 : -1);
+}
+
+Hit_Context Context_Of(int area, const Scrollable_View_Area& a) {
+    Hit_Context c{};
+    View_Area_Screen_Origin(area, &c.sx1, &c.sy1);
+    c.sx2 = c.sx1 + (a.x2 - a.x1);
+    c.sy2 = c.sy1 + (a.y2 - a.y1);
+    c.ox = c.sx1 - a.scroll_x;
+    c.oy = c.sy1 - a.scroll_y;
+    return c;
+}
+
+} // namespace
+
+void View_Items_Free(View_Item* item) {
+    while (item != nullptr) {
+        View_Item* next = item->next;
+        if (item->owns_text) free(item->text);
+        free(item->second_text);
+        delete item;
+        item = next;
+    }
+}
+
+void View_Items_Draw(int index, int ox, int oy) {
+    Scrollable_View_Area* a = View_Area_Slot(index);
+    if (a == nullptr) return;
+    int sx1, sy1;
+    View_Area_Screen_Origin(index, &sx1, &sy1);
+    const int sx2 = sx1 + (a->x2 - a->x1), sy2 = sy1 + (a->y2 - a->y1);
+    for (const View_Item* it = a->first; it != nullptr; it = it->next)
+        Draw_Item(*a, it, ox, oy, sx1, sy1, sx2, sy2);
+}
+
+int View_Items_Click(int index) {
+    Scrollable_View_Area* a = View_Area_Slot(index);
+    if (a == nullptr) return 0;
+    bool cleared = false;
+    for (View_Item* it = a->first; it != nullptr; it = it->next) {
+        if (it->kind != VI_SELECT || it->flag_or_entries == nullptr) continue;
+        int* flag = static_cast<int*>(it->flag_or_entries);
+        if (*flag != 0) {
+            *flag = 0;
+            cleared = true;
+        }
+    }
+    Hit_Context c = Context_Of(index, *a);
+    const int   mx = M_XPOS, my = M_YPOS;
+    for (View_Item* it = a->first; it != nullptr; it = it->next) {
+        if (!Hit(it, c, mx, my)) continue;
+        switch (it->kind) {
+        case VI_CHECK:
+            *it->bound_int = *it->bound_int ? 0 : 1;
+            if (it->int_callback != nullptr) it->int_callback(*it->bound_int);
+            break;
+        case VI_RADIO:
+            *it->bound_int = it->aux;
+            if (it->int_callback != nullptr) it->int_callback(it->aux);
+            break;
+        case VI_SELECT:
+        case VI_CLICK:
+            if (it->flag_or_entries != nullptr)
+                *static_cast<int*>(it->flag_or_entries) =
+                    static_cast<int>(reinterpret_cast<intptr_t>(it->value_or_state));
+            break;
+        case VI_BUTTON:
+            Wait_Release();
+            if (it->bound_int != nullptr) *it->bound_int = it->font;
+            break;
+        default: {
+            // A field: edit it, then the following enabled fields while the
+            // editor asks to go on.
+            View_Item* field = it;
+            while (field != nullptr && Edit_Field(field, c) != 0) {
+                View_Item* next = field->next;
+                while (next != nullptr && !(Field_Kind(next->kind) && Enabled(next)))
+                    next = next->next;
+                field = next;
+                if (field != nullptr) {
+                    Scroll_Field_Into_View(*a, field, c);
+                    c = Context_Of(index, *a);
+                }
+            }
+            break;
+        }
+        }
+        View_Area_Paint(index);
+        return 1;
+    }
+    if (cleared) {
+        View_Area_Paint(index);
+        return 1;
+    }
+    return 0;
+}
+
+void View_Area_Add_Text(int area, int x, int y, const char* text, int font, int colour, int align) {
+    View_Item* it = Append(area, VI_TEXT);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, true);
+    it->font = font;
+    it->colour = colour;
+    it->text = Copy_Text(text != nullptr ? text : "");
+    it->owns_text = true;
+    const int w = Width_In(it->text, font);
+    it->x = align == 1 ? x - w : x;
+    it->y = y;
+    Raise_Extent(area, it->x + w + 10, y + 10);
+}
+
+void View_Area_Add_Rotated_Text(int area, int x, int y, const char* text, int font, int colour,
+                                int angle) {
+    View_Item* it = Append(area, VI_ROTATED);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, true);
+    it->font = font;
+    it->colour = colour;
+    it->text = Copy_Text(text != nullptr ? text : "");
+    it->owns_text = true;
+    it->x = x;
+    it->y = y;
+    it->y2 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
+    const int w = Width_In(it->text, font);
+    Raise_Extent(area, x + 10 + (it->y2 == 0 ? w : 0), y + 10 + (it->y2 == 1024 ? w : 0));
+}
+
+void View_Area_Add_Picture(int area, const char* bitmap, int x1, int y1, int x2, int y2,
+                           int colour) {
+    View_Item* it = Append(area, VI_PICTURE);
+    if (it == nullptr) return;
+    it->text = Copy_Text(bitmap);
+    it->owns_text = true;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    it->colour = colour;
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+void View_Area_Fix_Last_Picture(int area) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_PICTURE})) it->aux = 1;
+}
+
+void View_Area_Add_Line(int area, int x1, int y1, int x2, int y2, int colour) {
+    View_Item* it = Append(area, VI_LINE);
+    if (it == nullptr) return;
+    it->colour = colour;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+void View_Area_Add_Box(int area, int x1, int y1, int x2, int y2, int colour) {
+    View_Item* it = Append(area, VI_BOX);
+    if (it == nullptr) return;
+    it->colour = colour;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    Raise_Extent(area, std::max(x1, x2), std::max(y1, y2));
+}
+
+void View_Area_Add_Owner_Draw(int area, int x1, int y1, int x2, int y2, void* data,
+                              void (*paint)(int x1, int y1, int x2, int y2, void* data)) {
+    View_Item* it = Append(area, VI_OWNER_DRAW);
+    if (it == nullptr) return;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    it->data = data;
+    it->paint = paint;
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+namespace {
+
+void Add_Mark_Item(int area, int kind, int x, int y, const char* text, int font, int colour,
+                   int value, int* bound, int* enabled) {
+    View_Item* it = Append(area, kind);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, false);
+    it->font = font;
+    it->colour = colour;
+    it->aux = value;
+    it->x = x;
+    it->y = y;
+    it->bound_int = bound;
+    it->enabled = enabled;
+    it->text = Copy_Text(text);
+    it->owns_text = true;
+    Raise_Extent(area, x + (text != nullptr ? Width_In(text, font) : 0) + 10, y + 10);
+}
+
+} // namespace
+
+void View_Area_Add_Check(int area, int x, int y, const char* text, int font, int colour, int* bound,
+                         int* enabled) {
+    Add_Mark_Item(area, VI_CHECK, x, y, text, font, colour, 0, bound, enabled);
+}
+
+void View_Area_Add_Radio(int area, int x, int y, const char* text, int font, int colour, int value,
+                         int* bound, int* enabled) {
+    Add_Mark_Item(area, VI_RADIO, x, y, text, font, colour, value, bound, enabled);
+}
+
+void View_Area_Add_Select_Text(int area, int x, int y, const char* text, int font, int colour,
+                               int align, int highlight, int value, int* flag) {
+    View_Item* it = Append(area, VI_SELECT);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, false);
+    it->font = font;
+    it->colour = colour;
+    it->extra = highlight;
+    it->text = Copy_Text(text != nullptr ? text : "");
+    it->owns_text = true;
+    const int w = Width_In(it->text, font);
+    it->x = align == 1 ? x - w : x;
+    it->y = y;
+    it->value_or_state = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    it->flag_or_entries = flag;
+    Raise_Extent(area, it->x + w + 10, y + 10);
+}
+
+void View_Area_Add_Click_Area(int area, int x1, int y1, int x2, int y2, int value, int* flag) {
+    View_Item* it = Append(area, VI_CLICK);
+    if (it == nullptr) return;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    it->value_or_state = reinterpret_cast<void*>(static_cast<intptr_t>(value));
+    it->flag_or_entries = flag;
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+void View_Area_Set_Click_Style(int area, int cursor) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_CLICK})) it->aux = cursor;
+}
+
+void Set_View_Info_Text(int area, const char* text, int font, int colour, int align) {
+    View_Item* it = Last_Of_Kind(area, {VI_CLICK});
+    if (it == nullptr) return;
+    if (it->owns_text) free(it->text);
+    it->text = Copy_Text(text);
+    it->owns_text = true;
+    it->font = font;
+    it->colour = colour;
+    it->extra = align;
+}
+
+void View_Area_Add_Number(int area, int x, int y, double* bound, const char* format, int font,
+                          int colour, int* enabled) {
+    View_Item* it = Append(area, VI_NUMBER);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, false);
+    it->font = font & ~0x1000;
+    it->colour = colour;
+    it->x = x;
+    it->y = y;
+    it->bound_double = bound;
+    it->enabled = enabled;
+    it->text = Copy_Text(format != nullptr ? format : "%g");
+    it->owns_text = true;
+    char buf[512];
+    it->aux = snprintf(buf, sizeof buf, it->text, 0.0);
+    Format_Number(it, buf, sizeof buf);
+    Raise_Extent(area, x + Width_In(buf, it->font) + 10, y + 10);
+}
+
+void View_Area_Add_String(int area, int x, int y, char* buffer, int font, int colour,
+                          int* enabled) {
+    if (buffer == nullptr) return;
+    View_Item* it = Append(area, VI_STRING);
+    if (it == nullptr) return;
+    it->x2 = Split_Style(font, false);
+    it->font = font & ~0x1000;
+    it->colour = colour;
+    it->x = x;
+    it->y = y;
+    it->enabled = enabled;
+    it->text = buffer;
+    it->aux = static_cast<int>(strlen(buffer));
+    it->y2 = it->aux;
+    Raise_Extent(area, x + Width_In(buffer, it->font) + 10, y + 10);
+}
+
+void View_Area_Set_String_Length(int area, int n) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_STRING})) it->y2 = std::max(0, std::min(n, it->aux));
+}
+
+void View_Area_Set_Inactive_Text(int area, const char* text) {
+    View_Item* it = Last_Of_Kind(area, {VI_NUMBER, VI_STRING});
+    if (it == nullptr) return;
+    free(it->second_text);
+    it->second_text = Copy_Text(text);
+}
+
+void View_Area_Add_Choice_List(int area, int x, int y, const Choice_Entry* entries, int font,
+                               int width_chars, int count, int* selection, int* enabled) {
+    View_Item* it = Append(area, VI_CHOICE);
+    if (it == nullptr) return;
+    Split_Style(font, false);
+    it->font = font;
+    it->colour = width_chars;
+    Pop_RFont(0);
+    int       box[4] = {0, 0, 0, 0};
+    const int char_w = pxQTxX("X", 1, box) + 1; // character width and one pixel of spacing
+    Push_RFont();
+    it->aux = width_chars * char_w;
+    it->x = x;
+    it->y = y;
+    it->extra = count;
+    it->flag_or_entries = const_cast<Choice_Entry*>(entries);
+    it->bound_int = selection;
+    it->enabled = enabled;
+    if (selection != nullptr && (*selection < 0 || *selection >= count)) *selection = 0;
+    Raise_Extent(area, x + it->aux + 24 + 10, y + 10);
+}
+
+void View_Area_Set_Value_Callback(int area, void (*callback)(int value)) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_CHECK, VI_RADIO, VI_CHOICE, VI_PICTURE_LIST}))
+        it->int_callback = callback;
+}
+
+void View_Area_Set_Value_Callback(int area, void (*callback)(double* value)) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_NUMBER})) it->double_callback = callback;
+}
+
+void View_Area_Add_Button(int area, int x, int y, int width, int height, const char* bitmap,
+                          int picture_y, int transparent, int cursor, const char* tooltip,
+                          int value, int* flag, int* enabled) {
+    View_Item* it = Append(area, VI_BUTTON);
+    if (it == nullptr) return;
+    it->x = x;
+    it->y = y;
+    it->x2 = x + width;
+    it->y2 = y + height;
+    it->text = Copy_Text(bitmap);
+    it->owns_text = true;
+    it->aux = picture_y;
+    it->extra = transparent;
+    it->colour = cursor;
+    it->second_text = Copy_Text(tooltip);
+    it->font = value;
+    it->bound_int = flag;
+    it->enabled = enabled;
+    Raise_Extent(area, x + width, y + height);
+}
+
+void View_Area_Add_Marker(int area, int id) {
+    if (View_Item* it = Append(area, VI_MARKER)) it->aux = id;
+}
+
+int View_Area_Delete_From_Marker(int area, int id) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    if (a == nullptr) return 0;
+    View_Item* before = nullptr;
+    for (View_Item* it = a->first; it != nullptr; before = it, it = it->next) {
+        if (it->kind != VI_MARKER || it->aux != id) continue;
+        if (before != nullptr)
+            before->next = nullptr;
+        else
+            a->first = nullptr;
+        a->last = before;
+        View_Items_Free(it);
+        break;
+    }
+    return 0;
+}
+
+void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    if (a == nullptr || item == nullptr) return;
+    Hit_Context c = Context_Of(area, *a);
+    if (x) *x = c.ox + item->x;
+    if (y) *y = c.oy + item->y;
+}

@@ -1,0 +1,118 @@
+// The items of a scrollable view area: the record every kind shares, bound
+// to the caller's variables. The area owns its items and frees them on clear
+// and close.
+#pragma once
+
+struct Scrollable_View_Area;
+
+// One item; fields by kind as the names say.
+struct View_Item {
+    int     kind = 0;   // 1 text ... 19 text editor
+    int     colour = 0; // colour index; button: cursor id; choice list: width in characters
+    int     font = 0;   // raster font; button: value written to the flag
+    int     aux = 0;    // radio value, widths, ids (by kind)
+    int     x = 0, y = 0;
+    int     x2 = 0; // right edge, or the style of texts and fields
+    int     y2 = 0; // bottom edge, or the edit length / direction code
+    int     extra = 0;
+    int*    bound_int = nullptr;
+    int*    enabled = nullptr;
+    double* bound_double = nullptr;
+    char*   text = nullptr; // own copy, except string fields and editors
+    char*   second_text = nullptr;
+    void (*paint)(int x1, int y1, int x2, int y2, void* data) = nullptr;
+    void (*int_callback)(int value) = nullptr;        // check, radio, lists
+    void (*double_callback)(double* value) = nullptr; // number field
+    void*      data = nullptr;
+    void*      value_or_state = nullptr;
+    void*      flag_or_entries = nullptr;
+    bool       owns_text = false;
+    View_Item* next = nullptr;
+};
+
+// A choice-list entry.
+struct Choice_Entry {
+    int         colour;
+    const char* text;
+};
+
+// Kinds.
+enum View_Item_Kind {
+    VI_TEXT = 1,
+    VI_LINE = 2,
+    VI_PICTURE = 3,
+    VI_OWNER_DRAW = 4,
+    VI_MASK = 5,
+    VI_ROTATED = 6,
+    VI_CHECK = 7,
+    VI_RADIO = 8,
+    VI_SELECT = 9,
+    VI_NUMBER = 10,
+    VI_BOX = 11,
+    VI_CLICK = 12,
+    VI_MARKER = 13,
+    VI_TREE_IMAGE = 14,
+    VI_STRING = 15,
+    VI_CHOICE = 16,
+    VI_PICTURE_LIST = 17,
+    VI_BUTTON = 18,
+    VI_EDITOR = 19
+};
+
+// The add operations take the area first and do nothing for a bad or free
+// area. Font arguments: bit 0x10000 bold, 0x20000 and 0x40000 the two
+// shadowed styles (texts), removed before the font is stored. Every add
+// raises the area's extent so that the item plus 10 pixels fits (boxes and
+// buttons to their edges).
+void View_Area_Add_Text(int area, int x, int y, const char* text, int font, int colour, int align);
+// angle 90, 180, 270 give the direction codes 256, 512, 1024, any other 0.
+void View_Area_Add_Rotated_Text(int area, int x, int y, const char* text, int font, int colour,
+                                int angle);
+// A bitmap file drawn into the rectangle with the RGB of colour transparent.
+void View_Area_Add_Picture(int area, const char* bitmap, int x1, int y1, int x2, int y2,
+                           int colour);
+// The last picture is drawn without the scroll offset.
+void View_Area_Fix_Last_Picture(int area);
+void View_Area_Add_Line(int area, int x1, int y1, int x2, int y2, int colour);
+void View_Area_Add_Box(int area, int x1, int y1, int x2, int y2, int colour);
+void View_Area_Add_Owner_Draw(int area, int x1, int y1, int x2, int y2, void* data,
+                              void (*paint)(int x1, int y1, int x2, int y2, void* data));
+void View_Area_Add_Check(int area, int x, int y, const char* text, int font, int colour, int* bound,
+                         int* enabled);
+void View_Area_Add_Radio(int area, int x, int y, const char* text, int font, int colour, int value,
+                         int* bound, int* enabled);
+void View_Area_Add_Select_Text(int area, int x, int y, const char* text, int font, int colour,
+                               int align, int highlight, int value, int* flag);
+void View_Area_Add_Click_Area(int area, int x1, int y1, int x2, int y2, int value, int* flag);
+void View_Area_Set_Click_Style(int area, int cursor);
+void Set_View_Info_Text(int area, const char* text, int font, int colour, int align);
+void View_Area_Add_Number(int area, int x, int y, double* bound, const char* format, int font,
+                          int colour, int* enabled);
+// Display and edit length: the length of the text in buffer now.
+void View_Area_Add_String(int area, int x, int y, char* buffer, int font, int colour, int* enabled);
+void View_Area_Set_String_Length(int area, int n);
+void View_Area_Set_Inactive_Text(int area, const char* text);
+// A bound selection outside 0 .. count - 1 is set to 0.
+void View_Area_Add_Choice_List(int area, int x, int y, const Choice_Entry* entries, int font,
+                               int width_chars, int count, int* selection, int* enabled);
+void View_Area_Set_Value_Callback(int area, void (*callback)(int value));
+void View_Area_Set_Value_Callback(int area, void (*callback)(double* value));
+void View_Area_Add_Button(int area, int x, int y, int width, int height, const char* bitmap,
+                          int picture_y, int transparent, int cursor, const char* tooltip,
+                          int value, int* flag, int* enabled);
+void View_Area_Add_Marker(int area, int id);
+// Frees the first marker with that id and every item after it; 0.
+int View_Area_Delete_From_Marker(int area, int id);
+
+// Ours: the item's screen position (X, Y), for the popups and tests.
+void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y);
+
+// Frees the list from item on (own texts included).
+void View_Items_Free(View_Item* item);
+
+// Draws the items of the area in insertion order (screen origin ox, oy: the
+// position of content point (0, 0)).
+void View_Items_Draw(int index, int ox, int oy);
+// Acts on the first item hit by the left press at the mouse position; 1 when
+// one was hit and acted on, else 0.
+int View_Items_Click(int index);
