@@ -167,13 +167,6 @@ const char* Weld_Type_Name(int type) {
     return type >= 0 && type < kWeldTypeCount ? Weld_Type_Names[type] : "";
 }
 
-void Fatal_Out_Of_Memory() {
-    Component_Message(nullptr, "Die Aktion erfordert eine Speicherkapazität, die\n"
-                               "vom Rechner zur Zeit nicht zur Verfügung gestellt\n"
-                               "wird. Die Sitzung muß leider abgebrochen werden.");
-    exit(0);
-}
-
 double Butt_Weld_Depth(double t, int no_throat_check) {
     if (no_throat_check) return t;
     return t <= 15.0 ? t - 3.0 : t - 0.2 * t;

@@ -16,6 +16,7 @@
 #include "shell/partial_factors.h"
 #include "shell/plate_data.h"
 #include "shell/print_control.h"
+#include "shell/text_utils.h" // Fatal_Out_Of_Memory
 
 // Weld slots of a connection.
 inline constexpr int kWeldSlots = 20;
@@ -123,10 +124,6 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
 // thickness t: t - 3 mm up to 15 mm, 0.8 t above; t itself with the throat
 // check switched off.
 double Butt_Weld_Depth(double t, int no_throat_check);
-
-// Shows the host message "Die Aktion erfordert eine Speicherkapazität, die ..."
-// and ends the program with exit code 0.
-[[noreturn]] void Fatal_Out_Of_Memory();
 
 // ---- Services of other pieces ----
 
