@@ -3,6 +3,7 @@
 #include "base/quoted_text.h"
 #include "profiles/profile_services.h"
 #include "profiles/profile_table.h"
+#include "profiles/section_setup.h"
 
 #include <algorithm>
 #include <cctype>
@@ -442,6 +443,31 @@ int Descriptor_To_Section_Key(const Section_Descriptor* source, double x,
         break;
     }
     return 1;
+}
+
+int Setup_Section_From_Key(const double* transform, const Computing_Section_Key* key,
+                           const float* key_dims, const char* key_name, int mode) {
+    if (!key) return 0;
+    FILE* file = nullptr;
+    bool  opened = false;
+    if (key->kind == kSection_Kind_Imported) {
+        file = g_imports.held_file ? g_imports.held_file() : nullptr;
+        if (!file && g_imports.open_file) {
+            file = g_imports.open_file("r");
+            opened = file != nullptr;
+        }
+    }
+    const int result =
+        Setup_Computing_Section(transform, key, key_name, key_dims, mode, file, nullptr);
+    if (opened) fclose(file);
+    return result <= 0 ? 1 : 0;
+}
+
+int Setup_Section_From_Descriptor(const Section_Descriptor* d, double x, const double* transform,
+                                  int mode) {
+    Computing_Section_Key key;
+    if (!Descriptor_To_Section_Key(d, x, &key)) return 0;
+    return Setup_Section_From_Key(transform, &key, key.dims, key.name, mode);
 }
 
 int Flat_Bar_Dims_Of_Descriptor(const Section_Descriptor* d, double x, double* width,
