@@ -487,3 +487,35 @@ TEST_F(Section_Setup, ClearingLeavesNoPointsAndAnUnturnedAngle) {
     EXPECT_EQ(sd->force_cos, 1.0);
     EXPECT_EQ(sd->force_angle, 0.0);
 }
+
+namespace {
+
+std::string g_import_text;
+char        g_import_slot;
+int         Import_Position_Of(const Imported_Section* s) {
+            return s == reinterpret_cast<const Imported_Section*>(&g_import_slot) ? 2 : 0;
+}
+FILE* Open_Import_Text(const char* mode) {
+    return std::strcmp(mode, "r") == 0 ? Stream_Of(g_import_text) : nullptr;
+}
+
+} // namespace
+
+TEST_F(Section_Setup, ImportedDescriptorOpensTheImportedSectionsFile) {
+    g_import_text = Block(1, " 1 0 /\n 'Erster' /\n -1\n") + Block(2, kPlates);
+    Section_Import_Services imports;
+    imports.position_of = Import_Position_Of;
+    imports.open_file = Open_Import_Text;
+    Set_Section_Import_Services(&imports);
+    Section_Descriptor d;
+    Init_Section_Descriptor(&d);
+    Set_Section_Descriptor_Import(&d, 5, 100, reinterpret_cast<Imported_Section*>(&g_import_slot));
+    EXPECT_EQ(Setup_Section_From_Descriptor(&d, 0.0, nullptr, 2), 1);
+    EXPECT_STREQ(rec->name, "Zwei Bleche");
+    // Without the file the section cannot be set up.
+    imports.open_file = nullptr;
+    Set_Section_Import_Services(&imports);
+    Invalidate_Cached_Section();
+    EXPECT_EQ(Setup_Section_From_Descriptor(&d, 0.0, nullptr, 2), 0);
+    Set_Section_Import_Services(nullptr);
+}
