@@ -1,59 +1,92 @@
 #include "base/message.h"
 
+#include "host/gfx/charset.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/alloc.h"
+#include "host/gfx/colour.h"
+#include "host/ui/message_box.h"
+#include "host/ui/prop_sheet.h"
 
 namespace {
 
 Msg_Channel g_channel;
 
-// Unicode code points of the CP850 bytes 0x80..0xFF.
-const unsigned short kCp850High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x00A2, 0x00A5, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4, 0x00F0, 0x00D0, 0x00CA, 0x00CB,
-    0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9,
-    0x00FD, 0x00DD, 0x00AF, 0x00B4, 0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,
-    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
-};
-
 // Writes one message line to a terminal stream: the channel's texts are CP850
 // bytes, the terminal reads UTF-8.
 void Write_Terminal_Line(FILE* out, const char* text) {
-    for (const unsigned char* s = reinterpret_cast<const unsigned char*>(text); *s; ++s) {
-        if (*s < 0x80) {
-            fputc(*s, out);
-            continue;
-        }
-        const unsigned cp = kCp850High[*s - 0x80];
-        if (cp < 0x800) {
-            fputc(0xC0 | (cp >> 6), out);
-        } else {
-            fputc(0xE0 | (cp >> 12), out);
-            fputc(0x80 | ((cp >> 6) & 0x3F), out);
-        }
-        fputc(0x80 | (cp & 0x3F), out);
-    }
+    fputs(Cp850_To_Utf8(text).c_str(), out);
     fputc('\n', out);
     fflush(out);
 }
 
-// The host's message output (mode 0 and the other host modes) and the message
-// sheet (mode 4, with the font code and position the line is drawn with).
-// Neither the host's message box nor the sheets exist yet: both write the text
-// to standard error.
+// Draws one message line into the host's top sheet at (x, y) from its top
+// left, with its markup: 0xCE 'B' and a text for bold, 0xCE 'C', a colour
+// index, a blank and a text for colour, each closed by 0xCE and a letter;
+// other segments are not drawn. Every piece is drawn as an enabled text.
+// Returns false when there is no sheet to draw into.
+bool Draw_Markup_Text(int x, int y, int font_code, const char* text) {
+    const int colour = BLACK_CI;
+    if (Prop_Sheet_Draw_Text(x, y, font_code, colour, "", 0) < 0) return false;
+    auto draw = [&](const char* piece, int len, int font, int ink) {
+        if (len > 0) x += std::max(0, Prop_Sheet_Draw_Text(x, y, font, ink, piece, len));
+    };
+    const char* rest = text;
+    for (;;) {
+        const char* mark = strchr(rest, '\xCE');
+        if (!mark) {
+            draw(rest, static_cast<int>(strlen(rest)), font_code, colour);
+            return true;
+        }
+        draw(rest, static_cast<int>(mark - rest), font_code, colour);
+        if (mark[1] == '\0') return true;
+        const char  code = static_cast<char>(toupper(static_cast<unsigned char>(mark[1])));
+        const char* segment = mark + 2;
+        const char* close = strchr(segment, '\xCE');
+        const int   len = static_cast<int>(close ? close - segment : strlen(segment));
+        if (code == 'B') {
+            draw(segment, len, font_code | 0x10000, colour);
+        } else if (code == 'C') {
+            const std::string part(segment, static_cast<size_t>(len));
+            char*             end = nullptr;
+            const long        index = strtol(part.c_str(), &end, 10);
+            const int         ink = end != part.c_str() ? static_cast<int>(index) : colour;
+            const size_t      blank = part.find(' ');
+            if (blank != std::string::npos && blank + 1 < part.size())
+                draw(part.c_str() + blank + 1, static_cast<int>(part.size() - blank - 1), font_code,
+                     ink);
+        }
+        // The rest begins behind the closing mark and its letter.
+        if (!close || strlen(close + 1) <= 1) return true;
+        rest = close + 2;
+    }
+}
+
+// The host's message output: mode 4 draws the line into the host's top
+// sheet (with the font code and position of the line), every other host
+// mode shows it in the host's message box (PrintMessageText, which takes a
+// finished text, so '%' stays as it is). Without a sheet a mode 4 line goes
+// to standard error. The position counts from the top sheet's top left
+// corner.
 void Msg_Host_Output(int mode, const char* text, int font_code, int x, int y) {
-    (void)mode, (void)font_code, (void)x, (void)y;
-    Write_Terminal_Line(stderr, text);
+    if (mode != MSG_MODE_SHEET) {
+        PrintMessageText(text);
+        return;
+    }
+    bool drawn = false;
+    try {
+        drawn = Draw_Markup_Text(x, y, font_code, text);
+    } catch (...) {
+        // No memory for the drawing: the line is still told.
+    }
+    if (!drawn) Write_Terminal_Line(stderr, text);
 }
 
 // Formats into text[MSG_TEXT_MAX + 1]; false (and an empty text) on a format error.

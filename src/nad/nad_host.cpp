@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "base/line_reader.h"
+#include "host/gfx/screen.h"
+#include "host/ui/message_box.h"
+#include "nad/nad_sheet.h"
 
 namespace fs = std::filesystem;
 
@@ -57,8 +60,7 @@ std::string Resolve_No_Case(const std::string& path) {
 }
 
 void Default_Message_Box(const char* text) {
-    // No message box on this platform yet: the text goes to the console.
-    fprintf(stderr, "%s\n", text);
+    PrintMessageText(text);
 }
 
 } // namespace
@@ -115,6 +117,7 @@ void NAD_Warn_User(const char* text) {
 int NAD_Missing_Set_Sheet(const char* given, const char* active) {
     if (!g_refresh_mode && g_hooks.missing_set_sheet)
         return g_hooks.missing_set_sheet(given, active);
+    if (!g_refresh_mode && Screen_Is_Open()) return NAD_Warning_Sheet(given, active);
     // Without a sheet the user learns of the switch on the console.
     fprintf(stderr,
             "Warnung: Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden. "
@@ -125,8 +128,10 @@ int NAD_Missing_Set_Sheet(const char* given, const char* active) {
 }
 
 int NAD_Open_Selection_Sheet() {
-    if (!g_refresh_mode && g_hooks.selection_sheet) return g_hooks.selection_sheet();
-    return 0;
+    if (g_refresh_mode) return 0;
+    if (g_hooks.selection_sheet) return g_hooks.selection_sheet();
+    // The sheet waits for the user: without a screen there is none to show.
+    return Screen_Is_Open() ? NAD_Selection_Sheet() : 0;
 }
 
 void NAD_Draw_Transparent_DIB(const NAD_DIB_Call& call) {

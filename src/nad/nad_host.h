@@ -44,10 +44,12 @@ void NAD_Warn_User(const char* text);
 
 // The "Warnung" sheet for an input file whose set is not there (given) and the
 // set taken instead (active). 1 when the user asks for the selection sheet,
-// 0 otherwise. In refresh mode no sheet: the warning goes to standard error.
+// 0 otherwise. In refresh mode, and without an open screen, no sheet: the
+// warning goes to standard error.
 int NAD_Missing_Set_Sheet(const char* given, const char* active);
 
 // The modal selection sheet; the result of the activation that closes it.
+// 0, with nothing changed, in refresh mode and without an open screen.
 int NAD_Open_Selection_Sheet();
 
 // One cell of a picture file drawn with one colour transparent, the arguments

@@ -96,9 +96,9 @@ struct Profil {
     double            width_imp = 0, height_imp = 0;
     double            shift_y = 0, shift_z = 0;
     Imported_Section* import = nullptr; // a counted reference
-    // 1: an imported section read from the input file without its geometry,
-    // since the exchange with the cross-section program is not in the build
-    // yet; the stored values are kept, nodes and lines are not.
+    // 1: an imported section read from the input file without its geometry
+    // (its section file is missing or could not be imported); the stored
+    // values are kept, nodes and lines are not.
     int import_unavailable = 0;
     // Computed values.
     double d_w = 0;          // straight depth of the web

@@ -2,8 +2,13 @@
 
 #include <cctype>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 #include "base/alloc.h"
+#include "profiles/imported_file.h"
+#include "profiles/imported_sections.h"
+#include "profiles/profile_import.h"
 #include "profiles/profile_names.h"
 #include "shell/frame_seams.h"
 #include "shell/material_data.h"
@@ -121,6 +126,45 @@ bool Read_Imported_Part(FILE* f, Profil* p, int v) {
     return v < 9 || Read_Real(f, &p->U_imp);
 }
 
+// The section is kept without its geometry (its stored values stay); the
+// printout says so.
+void Drop_Geometry(Profil* p) {
+    Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
+    Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
+    p->nodes = nullptr;
+    p->lines = nullptr;
+    p->node_count = p->line_count = 0;
+    p->import_unavailable = 1;
+}
+
+// The geometry is taken afresh from the position's section file, which the
+// exchange with the cross-section program keeps beside the input file: the
+// file becomes the exchange file, its text the profile's import, and the
+// import fills nodes, lines and stored values. A missing file leaves the
+// section without geometry; one that cannot be imported is deleted.
+void Take_Section_File(Profil* p) {
+    const std::string path = Profil_Section_File_Path();
+    if (path.empty() || access(path.c_str(), F_OK) != 0) return Drop_Geometry(p);
+    // The exchange name is relative to the project prefix of the base path.
+    const std::string prefix = Import_Project_Prefix();
+    if (path.compare(0, prefix.size(), prefix) != 0) return Drop_Geometry(p);
+    Set_Exchange_File_Name(path.c_str() + prefix.size());
+    if (Exchange_File_Path() != path) return Drop_Geometry(p);
+
+    const int         kind = p->import_kind;
+    Imported_Section* s = New_Imported_Section();
+    Profil_Import_Add_Ref(s, 1); // the profile's use
+    p->import = s;
+    Read_Exchange_File(s);
+    if (Import_ZTSECT_Section(p, 0) != 0) {
+        std::remove(path.c_str());
+        // The failed import gave the profile's use back: nothing holds it.
+        if (s->use_count <= 0) Delete_Imported_Section(s);
+        Drop_Geometry(p);
+    }
+    if (kind == 0) Write_Imported_Sections_File();
+}
+
 } // namespace
 
 int Write_Profil(FILE* file, const Profil* p) {
@@ -197,16 +241,12 @@ int Read_Profil(FILE* file, Profil* p) {
         return 1;
 
     if (p->source == PROFIL_IMPORTED) {
-        if (v >= 7 && !Read_Imported_Part(file, p, v)) return 1;
-        // The geometry is taken afresh from the position's section file through
-        // the exchange with the cross-section program; until that is there the
-        // section has none, and says so.
-        Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
-        Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
-        p->nodes = nullptr;
-        p->lines = nullptr;
-        p->node_count = p->line_count = 0;
-        p->import_unavailable = 1;
+        if (v >= 7) {
+            if (!Read_Imported_Part(file, p, v)) return 1;
+            Take_Section_File(p);
+        } else {
+            Drop_Geometry(p);
+        }
     }
 
     if (v >= 10 && !Read_Int(file, &p->hot_finished)) return 1;

@@ -49,9 +49,13 @@ int Write_Profil(FILE* file, const Profil* p);
 // its name (keeping the grade read) and raise every other type of 2 or more
 // by one; up to version 10 the bottom radii take the top ones. A library
 // profile written with the newer profile manager becomes parametrised where
-// the manager is absent now. An imported section (source 2) is read whole and
-// marked import_unavailable, without nodes and lines: its geometry comes from
-// the exchange with the cross-section program, which is not in the build yet.
+// the manager is absent now. An imported section (source 2) is read whole,
+// then its nodes, lines and stored values are taken afresh from the
+// position's section file (key_NN.XPR) through the exchange with the
+// cross-section program, and the imported-sections file is rewritten for a
+// plate model. Without that file the section keeps its stored values but no
+// nodes and lines and is marked import_unavailable; a file that cannot be
+// imported is deleted and the section is marked the same way.
 //
 // The notices on the profile manager go to the host's message box at most
 // once per run each, and never in refresh mode.

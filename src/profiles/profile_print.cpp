@@ -730,8 +730,8 @@ void Imported_Long(const Profil* p, FILE* doc, int values) {
 void Print_Imported(Profil* p, FILE* doc, int long_form, int values, int flags) {
     if (p->import_unavailable)
         Out(doc,
-            "%s╬HImportierter Querschnitt ohne Geometrie: der Querschnittsaustausch mit ZT-SECT "
-            "ist nicht verfügbar %s\n",
+            "%s╬HImportierter Querschnitt ohne Geometrie: die Querschnittsdatei fehlt oder ist "
+            "nicht lesbar %s\n",
             "", Profil_Markup_Alarm());
     if (Calc_Profil_Values(p, nullptr, 0, "") != 0) {
         Print_Data_Check_Error(doc, "des Profils");

@@ -4,6 +4,7 @@
 
 #include "base/message.h"
 #include "printout/paragraph.h"
+#include "profiles/imported_sections.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
@@ -26,17 +27,22 @@ double Manager_Record_Value(const Profile_Manager_Record* record, int i) {
     return record && i >= 0 && i < kManager_Values ? record->values[i] : 0.0;
 }
 
+// The use count of a section of the import list; a reference to anything
+// else (a section no longer listed) is left alone.
+void Import_Use(Imported_Section* section, int delta) {
+    if (Import_Index(section) > 0) Import_Section_Add_Ref(section, delta);
+}
+
 // The wired tables, constant so that they stand before any start-up code
-// runs. PrintMessage, the imported sections' use count and the section
-// exchange's modeller switch belong to pieces that are not in the build yet.
+// runs. PrintMessage belongs to a piece that is not in the build yet.
 constexpr Profil_Material_Services kWired_Material = {Material_Check, Material_Default_Table_Row};
-constexpr Profil_Shell_Services    kWired_Shell = {Paragraph_Text, Markup_Alarm, nullptr, nullptr,
-                                                   Material_Print_Steel_Grade};
-constexpr Profil_Library_Services  kWired_Library = {
-     Find_Profile_Table_Record, Find_Profile_Manager_Record,
-     Table_Entry_Value,         Manager_Record_Value,
-     Get_Profile_Kind_Index,    Enable_Catalox,
-     Catalox_Available,         nullptr};
+constexpr Profil_Shell_Services   kWired_Shell = {Paragraph_Text, Markup_Alarm, nullptr, Import_Use,
+                                                  Material_Print_Steel_Grade};
+constexpr Profil_Library_Services kWired_Library = {
+    Find_Profile_Table_Record, Find_Profile_Manager_Record,
+    Table_Entry_Value,         Manager_Record_Value,
+    Get_Profile_Kind_Index,    Enable_Catalox,
+    Catalox_Available,         Enable_Section_Modeller_And_Outlines};
 
 Profil_Material_Services g_material = kWired_Material;
 Profil_Shell_Services    g_shell = kWired_Shell;

@@ -7,10 +7,10 @@
 // wired to the pieces that are there: the grade check and row of the
 // connection model's material record, the paragraph writer and the alarm
 // markup of the printout, the profile table, its search and the profile
-// manager bridge. The slots whose piece is not there yet start empty: the
-// host's message box (PrintMessage), the imported sections' use count, the
-// steel-grade printout line, the section exchange's modeller switch and the
-// whole thin-walled solver. An empty slot means the service is not there: the
+// manager bridge, the steel-grade printout line, the imported sections' use
+// count and the section exchange's modeller switch. The slots whose piece is
+// not wired yet start empty: the host's message box (PrintMessage) and the
+// thin-walled solver. An empty slot means the service is not there: the
 // profile then says so (a value it cannot get is kProfil_Not_Computed, a
 // status it cannot get is kProfil_Service_Missing) and never makes a value
 // up. A table built by its default constructor is empty in every slot; tests

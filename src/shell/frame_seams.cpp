@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/services/current_object.h"
+#include "host/ui/message_box.h"
 #include "nad/nad_citation.h"
 
 namespace {
@@ -20,7 +21,12 @@ void Frame_Set_Refresh_Mode(int on) {
 }
 
 void Frame_Print_Message(const char* text) {
-    if (text) fprintf(stderr, "%s\n", text);
+    if (!text) return;
+    // Refresh mode shows no box: the text goes to standard error.
+    if (g_refresh_mode)
+        fprintf(stderr, "%s\n", text);
+    else
+        PrintMessageText(text);
 }
 
 void Frame_Set_Code_Edition_Flag(int flag) {

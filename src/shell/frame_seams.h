@@ -12,8 +12,7 @@ int  Frame_Refresh_Mode();
 void Frame_Set_Refresh_Mode(int on);
 
 // PrintMessage of the host's user-interface layer: shows the text and waits
-// for acknowledgement. Until that layer exists the text goes to standard
-// error, so that it is never lost.
+// for acknowledgement; in refresh mode the text goes to standard error.
 void Frame_Print_Message(const char* text);
 
 // The edition of the national annex's citations: forwards to

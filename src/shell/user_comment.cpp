@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/gfx/font.h"
 #include "printout/paragraph.h"
 #include "shell/free_text.h"
 
@@ -18,8 +19,13 @@ int No_Dialog(char*, int, const char*) {
     return 0;
 }
 
+// The host's width of a text in the current raster font.
+int Host_Text_Width(const char* text) {
+    return pxQTxX(text, -1, nullptr);
+}
+
 User_Comment_Dialog g_dialog = No_Dialog;
-Comment_Text_Width  g_measure = nullptr;
+Comment_Text_Width  g_measure = Host_Text_Width;
 int                 g_wrap_width = kStartWrapWidth;
 
 // Width of the n bytes at text in the current font.
@@ -32,10 +38,14 @@ int Width_Of(const char* text, size_t n) {
 // grows while its width stays within the limit; a line that gets too wide ends
 // behind its last blank, or without one where the width was exceeded.
 void Next_Line(const char* text, size_t start, size_t* end, size_t* next) {
-    size_t i = start;
-    while (text[i] && text[i] != '\n') {
-        if (g_measure && Width_Of(text + start, i - start + 1) > g_wrap_width) break;
-        ++i;
+    size_t line_end = start;
+    while (text[line_end] && text[line_end] != '\n') ++line_end;
+    // A line that fits as a whole needs no search (and a text without a font
+    // measures 0 throughout).
+    size_t i = line_end;
+    if (Width_Of(text + start, line_end - start) > g_wrap_width) {
+        i = start;
+        while (i < line_end && Width_Of(text + start, i - start + 1) <= g_wrap_width) ++i;
     }
     if (!text[i] || text[i] == '\n') {
         *end = i;
@@ -125,5 +135,5 @@ void Set_User_Comment_Dialog(User_Comment_Dialog dialog) {
 }
 
 void Set_Comment_Text_Width(Comment_Text_Width measure) {
-    g_measure = measure;
+    g_measure = measure ? measure : Host_Text_Width;
 }

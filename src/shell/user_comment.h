@@ -36,10 +36,11 @@ using User_Comment_Dialog = int (*)(char* buffer, int room, const char* title);
 // Installs the dialog; null restores the default.
 void Set_User_Comment_Dialog(User_Comment_Dialog dialog);
 
-// Text_Width of the host's screen layer: the width in pixels of a text in the
-// current raster font (pxQTxX). The raster fonts are not in the build yet:
-// without a measure the comment is written unwrapped, broken only at its own
-// line feeds, so no text is lost and no width is guessed.
+// The width in pixels of a text in the printout's font. The default is the
+// host's pxQTxX with the current raster font, which measures without a window
+// (the refresh road included); without the font files every text measures 0
+// and the comment is written unwrapped, broken only at its own line feeds, so
+// no text is lost and no width is guessed.
 using Comment_Text_Width = int (*)(const char* text);
-// Installs the measure; null restores the default (none).
+// Installs the measure; null restores the default (pxQTxX).
 void Set_Comment_Text_Width(Comment_Text_Width measure);

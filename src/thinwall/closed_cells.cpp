@@ -4,6 +4,7 @@
 
 #include "base/alloc.h"
 #include "thinwall/result_tree.h"
+#include "thinwall/run_state.h"
 #include "thinwall/section_link.h"
 #include "thinwall/solver_message.h"
 #include "thinwall/thin_walled_model.h"
@@ -146,6 +147,11 @@ void DWQB_Find_Cells() {
     for (DWQB_Node* nd = m->first_node; nd; nd = nd->next, ++n) nd->scratch = 0;
     for (DWQB_Line* l = m->first_line; l; l = l->next) l->mark = 0;
     auto& t = g_cells.table;
+    if (!DWQB_Buffer_Allowed(static_cast<size_t>(n) * sizeof(DWQB_CELL))) {
+        g_cells.n_table = 0;
+        Set_Cell_Count(-2);
+        return;
+    }
     try {
         if (static_cast<int>(t.size()) < n) t.resize(n);
     } catch (const std::bad_alloc&) {
@@ -335,7 +341,12 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* cell, int side, void*) {
     DWQB_Cells_Table& t = g_cells.outline;
     int               n = t.n + 1;
     if (n > t.capacity) {
-        int c = n + 10;
+        int          c = n + 10;
+        const size_t reals = static_cast<size_t>(c) * c + 3 * static_cast<size_t>(c);
+        if (!DWQB_Buffer_Allowed(reals * sizeof(double))) {
+            DWQB_Message("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
+            return 0;
+        }
         try {
             t.cells.resize(c);
             t.block.resize(static_cast<size_t>(c) * c + 3 * static_cast<size_t>(c));

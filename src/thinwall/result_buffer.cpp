@@ -9,6 +9,7 @@
 #include "thinwall/line_rule.h"
 #include "thinwall/line_torsion.h"
 #include "thinwall/result_tree.h"
+#include "thinwall/run_state.h"
 #include "thinwall/section_integrals.h"
 #include "thinwall/section_values.h"
 #include "thinwall/shear_centre.h"
@@ -28,6 +29,7 @@ struct Result_Buffer {
 Result_Buffer g_buffer;
 
 DWQB_Section_Values  g_base;
+DWQB_Section_Values  g_stored_base;
 DWQB_Centre_Values   g_centre;
 DWQB_Shear_Centre    g_shear_centre;
 DWQB_Section_Values* g_base_ref = nullptr;
@@ -213,6 +215,7 @@ private:
 };
 
 template <class T> bool Grow(std::vector<T>& v, size_t n) {
+    if (!DWQB_Buffer_Allowed(n * sizeof(T))) return false;
     try {
         if (v.size() < n) v.resize(n);
     } catch (const std::bad_alloc&) {
@@ -415,6 +418,10 @@ DWQB_Section_Values* DWQB_Set_Base_Values(DWQB_Section_Values* record) {
     DWQB_Section_Values* old = g_base_ref;
     g_base_ref = record;
     return old;
+}
+
+DWQB_Section_Values* DWQB_Stored_Base_Values() {
+    return &g_stored_base;
 }
 
 DWQB_Centre_Values* DWQB_Centre_Line_Record() {

@@ -38,6 +38,10 @@ DWQB_Result_Record* DWQB_All_Lines_Record();
 DWQB_Section_Values* DWQB_Base_Values();
 DWQB_Section_Values* DWQB_Set_Base_Values(DWQB_Section_Values* record);
 
+// The copy of the base values that the store into the computing section keeps,
+// with the presets applied; the check points read it.
+DWQB_Section_Values* DWQB_Stored_Base_Values();
+
 // The centre-line values record and the shear-centre record, none before the
 // first build. The shear-centre reference can be set like the base values'.
 DWQB_Centre_Values* DWQB_Centre_Line_Record();

@@ -2,13 +2,13 @@
 
 namespace {
 
-struct Own_Fields {
-    int    flags = 0;
-    int    cell_count = 0;
-    double values[kDWQB_N_Values] = {};
-};
-Own_Fields        g_own;
-DWQB_Section_Link g_link{&g_own.flags, &g_own.cell_count, g_own.values};
+DWQB_Section_Link Make_Link() {
+    Computing_Section* cs = Get_Computing_Section();
+    return DWQB_Section_Link{cs, &cs->flags, &cs->cell_count, cs->values};
+}
+
+const DWQB_Section_Link g_link = Make_Link();
+DWQB_Invalidate_Fn      g_invalidate = nullptr;
 
 } // namespace
 
@@ -16,8 +16,12 @@ const DWQB_Section_Link& DWQB_Section() {
     return g_link;
 }
 
-void DWQB_Bind_Section(int* flags, int* cell_count, double* values) {
-    g_link.flags = flags ? flags : &g_own.flags;
-    g_link.cell_count = cell_count ? cell_count : &g_own.cell_count;
-    g_link.values = values ? values : g_own.values;
+DWQB_Invalidate_Fn DWQB_Set_Section_Invalidator(DWQB_Invalidate_Fn fn) {
+    DWQB_Invalidate_Fn old = g_invalidate;
+    g_invalidate = fn;
+    return old;
+}
+
+DWQB_Invalidate_Fn DWQB_Section_Invalidator() {
+    return g_invalidate;
 }

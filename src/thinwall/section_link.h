@@ -1,9 +1,12 @@
-// The fields of the computing section that the solver reads and writes. The
-// record belongs to the profiles subsystem, which binds its fields here;
-// until it does, the solver works on fields of its own.
+// The fields of the computing section that the solver reads and writes: the
+// section flags, the cell count and the values block of the profiles
+// subsystem's one Computing_Section, with the slot names of the values block
+// and the meaning of the flags.
 #pragma once
 
-constexpr int kDWQB_N_Values = 49;
+#include "profiles/computing_section.h"
+
+constexpr int kDWQB_N_Values = kComputing_Section_N_Values;
 
 // Slots of the section values block.
 enum DWQB_Value_Slot {
@@ -68,14 +71,18 @@ constexpr int kDWQB_Flag_Shear_Preset = 0x20;
 constexpr int kDWQB_Flag_Outline_Route = 0x1000;
 
 struct DWQB_Section_Link {
-    int*    flags;      // section flags
-    int*    cell_count; // cells found, -1 not connected, -2 no memory
-    double* values;     // the kDWQB_N_Values section values
+    Computing_Section* record;
+    int*               flags;      // section flags
+    int*               cell_count; // cells found, -1 not connected, -2 no memory
+    double*            values;     // the kDWQB_N_Values section values
 };
 
-// The bound fields.
+// The computing section's fields.
 const DWQB_Section_Link& DWQB_Section();
 
-// Binds the computing section's fields; any null pointer binds the solver's own
-// field of that kind instead.
-void DWQB_Bind_Section(int* flags, int* cell_count, double* values);
+// Called by DWQB_Calc_Section after every analysis so that the next set-up of
+// the computing section computes again (the set-up's Invalidate_Cached_Section);
+// none installed: nothing is called. Returns the previous one.
+using DWQB_Invalidate_Fn = void (*)();
+DWQB_Invalidate_Fn DWQB_Set_Section_Invalidator(DWQB_Invalidate_Fn fn);
+DWQB_Invalidate_Fn DWQB_Section_Invalidator();

@@ -10,6 +10,13 @@ namespace {
 
 DWQB_Model g_model;
 
+// The geometry of the arc edge asked for last.
+struct Arc_Cache {
+    bool               set = false;
+    double             key[5]; // end points and rise
+    DWQB_Line_Geometry g;
+};
+
 DWQB_Node* Take_Node() {
     DWQB_Node* n = g_model.free_nodes;
     if (n) {
@@ -243,11 +250,17 @@ void DWQB_Line_Point(double s, const DWQB_Outline_Edge* edge, double* y, double*
             DWQB_Geometry_Point(sl, ul, &edge->owner->geom, &py, &pz);
         } else {
             // The arc through the edge's own end points and rise; u = 0 on it
-            // gives phi = s theta, or s L/2 when it is straight.
-            DWQB_Line_Geometry g;
-            DWQB_Geometry_Set(edge->y0, edge->z0, edge->y1, edge->z1, edge->rise, 0.0, 0.0,
-                              kDWQB_Geometry_Tolerance, &g);
-            DWQB_Geometry_Point(s, 0.0, &g, &py, &pz);
+            // gives phi = s theta, or s L/2 when it is straight. The walks along
+            // an edge ask for many points of it in a row: its geometry is kept.
+            static Arc_Cache cache;
+            const double     key[5] = {edge->y0, edge->z0, edge->y1, edge->z1, edge->rise};
+            if (!cache.set || std::memcmp(cache.key, key, sizeof key) != 0) {
+                DWQB_Geometry_Set(edge->y0, edge->z0, edge->y1, edge->z1, edge->rise, 0.0, 0.0,
+                                  kDWQB_Geometry_Tolerance, &cache.g);
+                std::memcpy(cache.key, key, sizeof key);
+                cache.set = true;
+            }
+            DWQB_Geometry_Point(s, 0.0, &cache.g, &py, &pz);
         }
     }
     if (y) *y = py;

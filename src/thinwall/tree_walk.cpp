@@ -41,7 +41,7 @@ int Walk_Part(DWQB_Result_Record* part, const DWQB_Tree_Visitor* v) {
 void Integrate_Line(const DWQB_Line* l, int n, double out[]) {
     for (int k = 0; k < n; ++k) out[k] = 0.0;
     DWQB_For_Rule_Points(DWQB_Rule_Pieces(l->geom.steps), [&](double s, double w) {
-        double f[11];
+        double f[11] = {};
         DWQB_Line_Shear_Integrand(f, n, l, s);
         for (int k = 0; k < n; ++k) out[k] += w * f[k];
     });

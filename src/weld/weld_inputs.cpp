@@ -4,6 +4,7 @@
 
 #include "nad/nad_set.h"
 #include "shell/frame_seams.h"
+#include "shell/material_print.h"
 #include "shell/text_markup.h"
 
 namespace {
@@ -14,32 +15,41 @@ int Active_Annex_Variant() {
     return ec3 ? ec3->variant : 0;
 }
 
+// The nine factors gamma_M0 .. gamma_M3_ser of the active set's part; nonzero
+// when the set has that part.
+int Active_Annex_Factors(int annex_part, double* out9) {
+    return Partial_Factors_From_Annex(annex_part, out9) ? 1 : 0;
+}
+
 Weld_Services g_services = Weld_Program_Services();
 
 } // namespace
 
-void Weld_Plate_Init(Weld_Plate* p) {
-    if (!p) return;
-    *p = Weld_Plate{};
-    Material_Init(&p->material);
-}
-
-void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst) {
-    if (!dst) return;
-    Weld_Plate_Init(dst);
-    if (src) *dst = *src;
-}
-
 int Weld_Refresh_Factors_From_Annex(Weld_Partial_Factors* pf) {
     if (!pf) return -1;
     if (!g_services.factors_from_annex) return -1;
-    g_services.factors_from_annex(pf->annex_part, &pf->gamma_M0);
+    // A part may deliver only some of the nine (EN 1999: gamma_M0, gamma_M1):
+    // the others keep their values.
+    double nine[9] = {pf->gamma_M0, pf->gamma_M1,     pf->gamma_M2, pf->gamma_M3,    pf->gamma_M4,
+                      pf->gamma_M5, pf->gamma_M6_ser, pf->gamma_M7, pf->gamma_M3_ser};
+    if (!g_services.factors_from_annex(pf->annex_part, nine)) return 0;
+    double* fields[9] = {&pf->gamma_M0,     &pf->gamma_M1, &pf->gamma_M2,
+                         &pf->gamma_M3,     &pf->gamma_M4, &pf->gamma_M5,
+                         &pf->gamma_M6_ser, &pf->gamma_M7, &pf->gamma_M3_ser};
+    for (int i = 0; i < 9; ++i) *fields[i] = nine[i];
     return 0;
 }
 
 Weld_Services Weld_Program_Services() {
     Weld_Services svc;
     svc.annex_variant = Active_Annex_Variant;
+    svc.factors_from_annex = Active_Annex_Factors;
+    svc.plate_check = Plate_Check;
+    svc.message_box = Frame_Print_Message;
+    svc.plate_write = Plate_Write;
+    svc.plate_read = Plate_Read;
+    svc.plate_print = Plate_Print;
+    svc.material_print = Material_Print;
     svc.check_data_version = Check_Data_Version;
     return svc;
 }

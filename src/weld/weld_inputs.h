@@ -3,29 +3,26 @@
 // refresh from the national annex, the annex variant, the plate check, message
 // boxes and the data-version check.
 //
-// The material of a plate is the shell's Material_Data. The plate and
-// partial-factor records below carry exactly the fields of the shell's
-// Plate_Data and Partial_Factors that the checks use, under the same names;
-// every read goes through the accessors here, so the records can be replaced
-// by the shell's own with a change of this header. The services are a table
-// of functions: the program's own table answers the annex variant and the
-// data-version check; an empty slot means the service is not available, and a
-// check that needs it reports that and counts as not computable.
+// The plates are the shell's Plate_Data and the partial factors its
+// Partial_Factors; every read goes through the accessors here. The services
+// are a table of functions: the program's own table holds the shell's plate
+// check, plate block and printout, material printout, the factors of the
+// active national-annex set, the annex variant, the host's message box and the
+// data-version check. A test may empty a slot: a check that needs it then
+// reports that the service is not available and counts as not computable.
 #pragma once
 
 #include <cstdio>
 
 #include "shell/material_data.h"
+#include "shell/partial_factors.h"
+#include "shell/plate_data.h"
 
 // ---- Plate ----
 
-// A plate joined by the weld.
-struct Weld_Plate {
-    Material_Data material;   // f_y, f_u for the thickness in use; f_u_1 up to 40 mm, f_u_2 above
-    double        t = 0;      // thickness, mm
-    double        width = 0;  // second dimension (diameter or width), mm
-    double        length = 0; // mm
-};
+// A plate joined by the weld: material (f_y, f_u for the thickness in use;
+// f_u_1 up to 40 mm, f_u_2 above), t, b (width or diameter), l, in mm.
+using Weld_Plate = Plate_Data;
 
 inline double Weld_Plate_T(const Weld_Plate& p) {
     return p.t;
@@ -46,31 +43,21 @@ inline double Weld_Plate_Beta_w(const Weld_Plate& p) {
     return p.material.beta_w;
 }
 
-// Clears a plate to the steel defaults of the material record (Material_Init:
-// E 210000, beta_w 0.8); a null plate is ignored.
-void Weld_Plate_Init(Weld_Plate* p);
-// Initialises the target as a copy of the template (null template: cleared).
-void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst);
+// Plate_Init: the steel defaults of the material record (E 210000, beta_w
+// 0.8), sizes 0; a null plate is ignored.
+inline void Weld_Plate_Init(Weld_Plate* p) {
+    Plate_Init(p);
+}
+// Plate_Init_From: the target as a copy of the template (null template: cleared).
+inline void Weld_Plate_Init_From(const Weld_Plate* src, Weld_Plate* dst) {
+    Plate_Init_From(src, dst);
+}
 
 // ---- Partial factors ----
 
-// The partial factors of a connection, as the shell's record holds them.
-struct Weld_Partial_Factors {
-    int    standardised = 0; // nonzero: refresh from the active annex set before use
-    double gamma_M0 = 0;
-    double gamma_M1 = 0;
-    double gamma_M2 = 0; // resistance of welds
-    double gamma_M3 = 0;
-    double gamma_M4 = 0;
-    double gamma_M5 = 0;
-    double gamma_M6_ser = 0;
-    double gamma_M7 = 0;
-    double gamma_M3_ser = 0;
-    double gamma_M_ser = 0;
-    double gamma_M_fi = 0;
-    double gamma_Mu = 0;
-    int    annex_part = 0; // 0 EN 1993 part of the active set, 2 its EN 1999 part
-};
+// The partial factors of a connection (standardised: refresh from the active
+// annex set before use; annex_part 0 EN 1993, 2 EN 1999).
+using Weld_Partial_Factors = Partial_Factors;
 
 inline double Weld_Gamma_M2(const Weld_Partial_Factors& pf) {
     return pf.gamma_M2;
@@ -79,8 +66,8 @@ inline int Weld_Factors_From_Annex_Mode(const Weld_Partial_Factors& pf) {
     return pf.standardised;
 }
 
-// Refreshes the first nine factors from the active annex set
-// (Partial_Factors_From_Annex with the record's annex part). 0 on success
+// Refreshes the first nine factors gamma_M0 .. gamma_M3_ser from the active
+// annex set (the factors service with the record's annex part). 0 on success
 // (also when the set has no such part: the factors then stay), -1 when the
 // annex service is not available.
 int Weld_Refresh_Factors_From_Annex(Weld_Partial_Factors* pf);
@@ -117,9 +104,9 @@ struct Weld_Services {
 };
 
 // The program's own services: the annex variant of the active national-annex
-// set (NAD_Get_EC3) and the shell's Check_Data_Version. Plate check, plate
-// block and printout, material printout, factors from the annex and message
-// box are empty until their subsystems are built.
+// set (NAD_Get_EC3), its factors (Partial_Factors_From_Annex), Plate_Check,
+// Plate_Write, Plate_Read, Plate_Print, Material_Print, the host's message box
+// (Frame_Print_Message) and the shell's Check_Data_Version.
 Weld_Services Weld_Program_Services();
 
 // The installed services (the program's own at start).

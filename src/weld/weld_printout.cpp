@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "host/layout/zoz_layout.h"
 #include "printout/paragraph.h"
 #include "shell/text_markup.h"
 
@@ -56,6 +57,37 @@ void Weld_Add_Space(double cm) {
         return;
     }
     ZOZ_Para_Add_Space(cm);
+}
+
+void Weld_End_Paragraph(FILE* printout) {
+    if (!printout) return;
+    if (g_sink.end_paragraph) {
+        g_sink.end_paragraph(printout);
+        return;
+    }
+    ZOZ_Para_End(printout);
+}
+
+void Weld_Set_Tabs(int kind, const double* positions, int count) {
+    if (g_sink.set_tabs) {
+        g_sink.set_tabs(kind, positions, count);
+        return;
+    }
+    ZOZ_Para_Set_Tabs(kind, nullptr, positions, count);
+}
+
+void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm) {
+    if (!printout) return;
+    if (g_sink.layout) {
+        g_sink.layout(printout, op, arg, cm);
+        return;
+    }
+    switch (op) {
+    case WELD_RESERVE_SPACE: ZOZ_reserveSpaceCM(printout, static_cast<float>(cm)); break;
+    case WELD_SET_Y: ZOZ_setYPositionCM(printout, arg, static_cast<float>(cm)); break;
+    case WELD_STORE_Y: ZOZ_storeYPosition(printout, arg); break;
+    case WELD_RESTORE_Y: ZOZ_restoreYPosition(printout, arg); break;
+    }
 }
 
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout) {

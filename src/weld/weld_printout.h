@@ -39,7 +39,18 @@ struct Weld_Printout_Sink {
     double (*get_indent)() = nullptr;        // left indent of the paragraphs, cm
     void (*set_indent)(double cm) = nullptr; // sets the left indent
     void (*add_space)(double cm) = nullptr;  // vertical space before the next paragraph
+    // ZOZ_Para_End: closes the open paragraph.
+    void (*end_paragraph)(FILE* printout) = nullptr;
+    // ZOZ_Para_Set_Tabs with one kind for every stop.
+    void (*set_tabs)(int kind, const double* positions, int count) = nullptr;
+    // A layout directive of the printout-layout calls (Weld_Layout_Op) with
+    // its integer argument (slot or mode) and length in cm.
+    void (*layout)(FILE* printout, int op, int arg, double cm) = nullptr;
 };
+
+// The layout directives the weld printout writes (ZOZ_reserveSpaceCM,
+// ZOZ_setYPositionCM, ZOZ_storeYPosition, ZOZ_restoreYPosition).
+enum Weld_Layout_Op { WELD_RESERVE_SPACE, WELD_SET_Y, WELD_STORE_Y, WELD_RESTORE_Y };
 
 // Installs a sink (its empty slots stay with the paragraph writer); null goes
 // back to the paragraph writer.
@@ -56,6 +67,12 @@ void   Weld_Set_Indent(double cm);
 // Moves the left indent by delta cm.
 void Weld_Shift_Indent(double delta);
 void Weld_Add_Space(double cm);
+// Closes the open paragraph; nothing for a null printout.
+void Weld_End_Paragraph(FILE* printout);
+// count tab stops of one kind (none: the stops are cleared).
+void Weld_Set_Tabs(int kind, const double* positions, int count);
+// One layout directive into the printout; nothing for a null printout.
+void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm);
 
 // With a printout and EC3_Condition_Note_Pending set: the violet line
 // "Bedingung nach EC 3-1-8 sollte eingehalten werden" of the shell's

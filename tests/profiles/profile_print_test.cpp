@@ -401,8 +401,8 @@ TEST(ProfilePrint, ImportedSectionThatCannotBeComputedPrintsTheDataCheckError) {
     // An imported section read without its geometry says why.
     p.import_unavailable = 1;
     text = Printed_To_File(&p, 0, 1, 0);
-    EXPECT_TRUE(Holds(text, "╬HImportierter Querschnitt ohne Geometrie: der Querschnittsaustausch "
-                            "mit ZT-SECT ist nicht verfügbar"));
+    EXPECT_TRUE(Holds(text, "╬HImportierter Querschnitt ohne Geometrie: die Querschnittsdatei "
+                            "fehlt oder ist nicht lesbar"));
     EXPECT_TRUE(Holds(text, "Fehler beim Datencheck des Profils"));
     Release_Profil(&p);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gfx/font.h"
 #include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
 #include "shell/free_text.h"
@@ -76,10 +77,32 @@ TEST_F(UserComment, LineFeedsEndLinesAndTwoInARowGiveAnEmptyLine) {
     Print_User_Comment(nullptr, "text");
 }
 
+// Without the font files every text measures 0.
+int No_Font(const char*) {
+    return 0;
+}
+
 TEST_F(UserComment, WithoutAMeasureLongLinesStayWhole) {
+    Set_Comment_Text_Width(No_Font);
     std::string line(2500, 'x');
     for (size_t i = 7; i < line.size(); i += 8) line[i] = ' ';
     EXPECT_EQ(Printed(line.c_str()), Lines{line});
+}
+
+// The default measure is the host's raster font, also without a window: a
+// long remarks line is wrapped so that every line fits the width.
+TEST_F(UserComment, DefaultMeasureIsTheHostsRasterFont) {
+    if (Init_RFont() != 0) GTEST_SKIP() << "no font files";
+    std::string words;
+    while (words.size() < 400) words += "Bemerkung ";
+    const Lines lines = Printed(words.c_str());
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const std::string& l : lines) {
+        EXPECT_LE(pxQTxX(l.c_str(), -1, nullptr), 600) << l;
+        joined += l;
+    }
+    EXPECT_EQ(joined, words);
 }
 
 TEST_F(UserComment, CancelledEditKeepsTheTextItWasGiven) {

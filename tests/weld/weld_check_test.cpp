@@ -49,7 +49,7 @@ protected:
         return std::string("{space 0.30}") + Z(u8"╬B") + Text_Capacity_Not_Ensured() + "\n";
     }
     Weld_Seam            s;
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
 };
 
 TEST_F(WeldCheck, InclinedFilletJointIsVerifiedAtBothSides) {

@@ -49,7 +49,7 @@ protected:
         s.tau_par = t_par;
     }
     Weld_Seam            s;
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
 };
 
 TEST_F(WeldMethods, DirectionalMethodWorkedExample) {

@@ -15,22 +15,6 @@
 
 namespace {
 
-// The plate block as the shell writes it: " 0", thickness, width and length,
-// then the material block.
-int Plate_Write_Stand_In(FILE* f, const Weld_Plate* p) {
-    if (!f || !p) return 1;
-    if (fprintf(f, " %d\n", 0) < 0) return 1;
-    if (fprintf(f, " %lf %lf %lf\n", p->t, p->width, p->length) < 0) return 1;
-    return Material_Write(f, &p->material);
-}
-int Plate_Read_Stand_In(FILE* f, Weld_Plate* p) {
-    if (!f || !p) return 1;
-    int version = 0;
-    if (fscanf(f, "%d", &version) != 1 || !Check_Data_Version(version, 0)) return 1;
-    if (fscanf(f, "%lf%lf%lf", &p->t, &p->width, &p->length) != 3) return 1;
-    return Material_Read(f, &p->material);
-}
-
 std::string g_box;
 int         g_boxes = 0;
 void        Record_Box(const char* text) {
@@ -43,9 +27,8 @@ protected:
     void SetUp() override {
         weld_test::Reset_All();
         weld_test::Install_Services();
+        // The plates go through the shell's own plate block.
         Weld_Services svc = Weld_Get_Services();
-        svc.plate_write = Plate_Write_Stand_In;
-        svc.plate_read = Plate_Read_Stand_In;
         svc.message_box = Record_Box;
         Weld_Set_Services(&svc);
         g_box.clear();
@@ -63,7 +46,7 @@ protected:
             Weld_Plate_Init(&p);
             p.t = t;
             FILE* f = tmpfile();
-            Plate_Write_Stand_In(f, &p);
+            Plate_Write(f, &p);
             text += Contents(f);
             fclose(f);
         }
@@ -100,8 +83,8 @@ TEST_F(WeldSeamBlock, RoundTripKeepsEveryInputAndSetsTheEccentricity) {
     s.geometry.e = 1.5;
     s.side = 2;
     s.plate1.t = 12;
-    s.plate1.width = 150;
-    s.plate1.length = 300;
+    s.plate1.b = 150;
+    s.plate1.l = 300;
     s.plate1.material.grade = 3;
     s.plate2.t = 20;
     s.packing_plates = 1;
@@ -142,8 +125,8 @@ TEST_F(WeldSeamBlock, RoundTripKeepsEveryInputAndSetsTheEccentricity) {
     EXPECT_EQ(Weld_Geometry_Equal(&s.geometry, &back.geometry), 1);
     EXPECT_EQ(back.side, 2);
     EXPECT_NEAR(back.plate1.t, 12, 1e-12);
-    EXPECT_NEAR(back.plate1.width, 150, 1e-12);
-    EXPECT_NEAR(back.plate1.length, 300, 1e-12);
+    EXPECT_NEAR(back.plate1.b, 150, 1e-12);
+    EXPECT_NEAR(back.plate1.l, 300, 1e-12);
     EXPECT_EQ(back.plate1.material.grade, 3);
     EXPECT_NEAR(back.plate2.t, 20, 1e-12);
     EXPECT_EQ(back.packing_plates, 1);

@@ -67,7 +67,7 @@ TEST_F(WeldSeamRecord, InitialisationLeavesTheRightAngle) {
 }
 
 TEST_F(WeldSeamRecord, CopyTakesLoadingAndGeometryButNoSwitchesOrResults) {
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
     Weld_Seam            src;
     src.geometry.kind = WELD_BUTT;
     src.geometry.a = 7;

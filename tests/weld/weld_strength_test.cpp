@@ -46,7 +46,7 @@ protected:
     }
     void                 TearDown() override { weld_test::Reset_All(); }
     Weld_Seam            s;
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
 };
 
 TEST_F(WeldStrength, WeakerPlateGoverns) {

@@ -58,6 +58,10 @@ public:
     virtual int64_t Now_Ms() = 0;
     // True while Ctrl is held.
     virtual bool Ctrl_Held() = 0;
+    // Limits the window's size (0 or less: no limit); nothing without a window.
+    virtual void Set_Size_Limits(int min_w, int min_h, int max_w, int max_h) {
+        (void)min_w, (void)min_h, (void)max_w, (void)max_h;
+    }
 };
 
 // A window of w x h pixels; null (with the reason in error) when SDL2 finds

@@ -117,6 +117,11 @@ public:
 
     bool Ctrl_Held() override { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 
+    void Set_Size_Limits(int min_w, int min_h, int max_w, int max_h) override {
+        SDL_SetWindowMinimumSize(window_, min_w > 0 ? min_w : 1, min_h > 0 ? min_h : 1);
+        SDL_SetWindowMaximumSize(window_, max_w > 0 ? max_w : 16384, max_h > 0 ? max_h : 16384);
+    }
+
     int64_t Now_Ms() override { return static_cast<int64_t>(SDL_GetTicks64()); }
 
     void Sleep(int ms) override {

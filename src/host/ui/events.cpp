@@ -397,6 +397,10 @@ void Events_Set_Script_End_Function(void (*fn)()) {
     E().script_end = fn;
 }
 
+void (*Events_Script_End_Function())() {
+    return E().script_end;
+}
+
 void Events_Reset() {
     E() = Event_State();
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;

@@ -119,6 +119,9 @@ constexpr int kScriptEndExitCode = 3;
 // message and exit). When the replacement returns, the wait returns 0 and
 // getkey -1.
 void Events_Set_Script_End_Function(void (*fn)());
+// Ours: the replacement set now (null: none), so that a box that takes the
+// script's end for itself can put the caller's back.
+void (*Events_Script_End_Function())();
 
 // Ours: back to the start state (queue, timer, hooks, restrictions, mouse).
 void Events_Reset();

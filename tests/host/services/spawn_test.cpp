@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace {
@@ -87,4 +90,112 @@ TEST_F(Spawn, ToolsThatCannotStart) {
     EXPECT_EQ(FindKWSWindow("KWS - Profilmanager", 0), 0);
     EXPECT_EQ(KWS_Set_Tool_Window_Title("", "x"), 0);
     EXPECT_EQ(KWS_Set_Tool_Window_Title("x", nullptr), 0);
+}
+
+TEST_F(Spawn, ArgumentVectorArrivesExactlyAsGiven) {
+    // Empty entries, blanks, CP850 bytes and shell words survive; the tool
+    // reads nothing on its standard input. (A script sees its own path as
+    // $0, so argv[0] is the path here, as every caller passes it.)
+    const std::string path = kExec + "/echo_args";
+    const char*       argv[] = {path.c_str(), "Schnittgrößen", "",     " zwei  Blanks ",
+                                "*",          "$TEMP",         nullptr};
+    EXPECT_EQ(KWSSpawnv(KWS_SPAWN_WAIT, path.c_str(), argv), 0);
+    EXPECT_EQ(Read_File(temp / "echo_args.args"),
+              path + "\nSchnittgrößen\n\n zwei  Blanks \n*\n$TEMP\n");
+    EXPECT_EQ(Read_File(temp / "echo_args.stdin"), "");
+}
+
+TEST_F(Spawn, ProgramPathsAsTheSystemWritesThem) {
+    // A '\' folder separator, another letter case and a ".exe" the file lacks.
+    struct Case {
+        std::string path;
+        bool        found;
+    };
+    const Case cases[] = {
+        {kExec + "\\echo_args", true},     {kExec + "/ECHO_ARGS.exe", true},
+        {kExec + "\\Echo_Args.EXE", true}, {kExec + "/echo_args.com", false},
+        {kExec + "/missing.exe", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(std::string(KWS_Resolve_Tool_Path(c.path.c_str())),
+                  c.found ? kExec + "/echo_args" : std::string());
+        const char* argv[] = {c.path.c_str(), "x", nullptr};
+        EXPECT_EQ(KWSSpawnv(KWS_SPAWN_WAIT, c.path.c_str(), argv), c.found ? 0 : -1);
+    }
+    // The tool runs from the file found.
+    EXPECT_EQ(Read_File(temp / "echo_args.args"), kExec + "/echo_args\nx\n");
+}
+
+TEST_F(Spawn, HandleIsCheckedUntilTheToolEnds) {
+    const std::string path = kExec + "/echo_args";
+    ASSERT_TRUE(Write_File(temp / "echo_args.hold", ""));
+    const int handle = KWSSpawnv(KWS_SPAWN_HANDLE, path.c_str(), nullptr);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(CheckKWSProcess(handle), 0);
+    EXPECT_EQ(ShowKWSProcessWindow(handle, 4), 1);
+    ASSERT_EQ(remove((temp / "echo_args.hold").c_str()), 0);
+    int gone = 0;
+    for (int i = 0; i < 500 && !gone; ++i) {
+        gone = CheckKWSProcess(handle);
+        if (!gone) KWSSleep(20);
+    }
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(ShowKWSProcessWindow(handle, 4), 0);
+    EXPECT_EQ(CheckKWSProcess(0), 1);
+    EXPECT_EQ(CheckKWSProcess(-1), 1);
+}
+
+TEST_F(Spawn, KnownTitlesOfTheHostTools) {
+    // LoadPick's title holds 1252 letters; a caller may give them in 850.
+    const std::string path = temp / "LoadPick.exe";
+    ASSERT_TRUE(Write_File(path, "#!/bin/sh\nwhile [ -e \"$TEMP/hold\" ]; do sleep 0.05; done\n"));
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+    ASSERT_TRUE(Write_File(temp / "hold", ""));
+    EXPECT_GT(KWSSpawnv(KWS_SPAWN_NOWAIT, (temp.path() + "\\LoadPick.exe").c_str(), nullptr), 0);
+    EXPECT_EQ(FindKWSWindow("KWS - Schnittgr\xF6\xDF"
+                            "enauswahl",
+                            26),
+              1);
+    EXPECT_EQ(FindKWSWindow("KWS - Schnittgrößenauswahl", 26), 1);
+    EXPECT_EQ(FindKWSWindow("KWS - Bauteilauswahl", 20), 0);
+    ASSERT_EQ(remove((temp / "hold").c_str()), 0);
+    EXPECT_TRUE(Wait_Until_Closed("KWS - Schnittgrößenauswahl"));
+}
+
+TEST_F(Spawn, WindowRegistryOfToolsStartedElsewhere) {
+    const std::string dir = temp / "kws-windows";
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    // The file names are the titles in UTF-8.
+    ASSERT_TRUE(Write_File(
+        dir + "/" + reinterpret_cast<const char*>(u8"KWS - Schnittgrößenauswahl") + ".pid",
+        std::to_string(getpid()) + "\n"));
+    EXPECT_EQ(FindKWSWindow("KWS - Schnittgrößenauswahl", 26), 1);
+
+    // A process that has ended leaves no window behind.
+    const std::string exit_code = kExec + "/exit_code";
+    const int         ended = KWSSpawnv(KWS_SPAWN_HANDLE, exit_code.c_str(), nullptr);
+    ASSERT_GT(ended, 0);
+    for (int i = 0; i < 500 && !CheckKWSProcess(ended); ++i) KWSSleep(20);
+    ASSERT_TRUE(Write_File(dir + "/KWS - Bauteilauswahl.pid", std::to_string(ended)));
+    EXPECT_EQ(FindKWSWindow("KWS - Bauteilauswahl", 20), 0);
+    ASSERT_TRUE(Write_File(dir + "/KWS - Planbearbeitung.pid", "kein pid"));
+    EXPECT_EQ(FindKWSWindow("KWS - Planbearbeitung", 21), 0);
+}
+
+TEST_F(Spawn, OutputIntoAFile) {
+    const std::string path = kExec + "/echo_args";
+    const std::string out = temp / "7zprot.txt";
+    const char*       argv[] = {path.c_str(), "e", "a b.7z", nullptr};
+    Env_Override      to_stdout("EC3_STANDIN_STDOUT", "1");
+    EXPECT_EQ(KWS_Run_With_Output(path.c_str(), argv, out.c_str()), 0);
+    EXPECT_EQ(Read_File(out), path + "\ne\na b.7z\n");
+    {
+        Env_Override failing("EC3_STANDIN_EXIT", "2");
+        EXPECT_EQ(KWS_Run_With_Output(path.c_str(), argv, out.c_str()), 2);
+    }
+    EXPECT_EQ(KWS_Run_With_Output(path.c_str(), argv, (temp / "no/such/folder/x").c_str()), -1);
+    EXPECT_EQ(KWS_Run_With_Output((kExec + "/missing").c_str(), argv, out.c_str()), -1);
+    const char* empty[] = {nullptr};
+    EXPECT_EQ(KWSSpawnv(KWS_SPAWN_WAIT, path.c_str(), empty), -1);
 }
