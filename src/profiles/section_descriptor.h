@@ -5,6 +5,8 @@
 // are in cm.
 #pragma once
 
+#include "profiles/computing_section.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -65,22 +67,14 @@ struct Section_Generic_Dims {
 // b_o 10, b_u 10, 2, 2, t_o 1, t_u 1.
 Section_Generic_Dims Default_Generic_Dims();
 
-// The key of a computing section. Kind -1 before it is set, 0 rolled by name,
-// 1-13 parametric, 99 imported; the set-up also takes kinds below 0 for values
-// given directly. Keys are compared byte for byte, so a key is zeroed whole
-// before it is filled.
+// The key of a computing section (computing_section.h). Kind -1 before it is
+// set, 0 rolled by name, 1-13 parametric, 99 imported; the set-up also takes
+// kinds below 0 for values given directly. Keys are compared byte for byte, so
+// a key is zeroed whole before it is filled.
 constexpr int kSection_Key_Name_Size = 40;
 constexpr int kSection_Key_Dims = 8;
 constexpr int kSection_Kind_Rolled = 0;
 constexpr int kSection_Kind_Imported = 99;
-
-struct Computing_Section_Key {
-    int32_t grade;
-    int32_t record; // table record of a rolled profile, else 0
-    int32_t kind;
-    char    name[kSection_Key_Name_Size]; // four leading characters, then the name
-    float   dims[kSection_Key_Dims];      // k0-k7, cm
-};
 
 // ---- What the descriptor takes from the list of imported sections ----
 
