@@ -1,10 +1,14 @@
 #include "profiles/section_forces.h"
 
+#include "profiles/computing_section.h"
 #include "profiles/section_line_models.h"
 #include "thinwall/section_link.h"
 
 #include <algorithm>
 #include <cmath>
+
+static_assert(kSection_Max_Check_Points == kComputing_Section_Max_Points);
+static_assert(kSection_Max_Plates == kComputing_Section_Max_Lines);
 
 namespace {
 
@@ -62,6 +66,10 @@ void Set_Section_Stress_Target(Section_Stress_Data* data) {
     g_target = data;
 }
 
+Section_Stress_Data* Section_Stress_Own() {
+    return &g_own;
+}
+
 void Transform_Section_Forces(double* n, double* v_y, double* v_z, double* m_x, double* m_y,
                               double* m_z, double* a_7, double* a_8, double angle, int mode) {
     if (!n || !v_y || !v_z || !m_x || !m_y || !m_z || !a_7 || !a_8) return;
@@ -85,8 +93,8 @@ void Transform_Section_Forces(double* n, double* v_y, double* v_z, double* m_x, 
     Write(f, n, v_y, v_z, m_x, m_y, m_z, a_7, a_8);
 }
 
-int Calc_Section_Point_Stresses(double n, double v_y, double v_z, double m_x, double m_y,
-                                double m_z, double a_7, double a_8) {
+static int Calc_Point_Stresses_Of_Target(double n, double v_y, double v_z, double m_x, double m_y,
+                                         double m_z, double a_7, double a_8) {
     Section_Stress_Data&    s = *Section_Stress_Target();
     Section_Point_Stresses& r = s.stress;
     for (int k = 0; k < 3; ++k) {
@@ -147,6 +155,23 @@ int Calc_Section_Point_Stresses(double n, double v_y, double v_z, double m_x, do
         r.largest_point[k] = low ? r.min_point[k] : r.max_point[k];
     }
     return 0;
+}
+
+int Calc_Section_Point_Stresses(double n, double v_y, double v_z, double m_x, double m_y,
+                                double m_z, double a_7, double a_8) {
+    const int result = Calc_Point_Stresses_Of_Target(n, v_y, v_z, m_x, m_y, m_z, a_7, a_8);
+    if (Section_Stress_Target() == &g_own) {
+        // The module's own record stands for the computing section.
+        const Section_Point_Stresses& r = g_own.stress;
+        Computing_Section_Stresses&   c = Get_Computing_Section()->stress;
+        for (int k = 0; k < 3; ++k) {
+            std::copy_n(r.value[k], kSection_Max_Check_Points, c.value[k]);
+            c.minimum[k] = r.minimum[k], c.maximum[k] = r.maximum[k], c.largest[k] = r.largest[k];
+            c.min_point[k] = r.min_point[k], c.max_point[k] = r.max_point[k];
+            c.largest_point[k] = r.largest_point[k];
+        }
+    }
+    return result;
 }
 
 int Calc_Section_Point_Stresses_7(double n, double v_y, double v_z, double m_x, double m_y,

@@ -56,6 +56,9 @@ struct Section_Stress_Data {
 Section_Stress_Data* Section_Stress_Target();
 // Installs a record (null: the module's own).
 void Set_Section_Stress_Target(Section_Stress_Data* data);
+// The module's own record; the stresses computed on it are also those of the
+// computing section.
+Section_Stress_Data* Section_Stress_Own();
 
 // Takes the eight actions to the section's axes, in place, by the mode:
 //   0, negative or above 7  all eight 0

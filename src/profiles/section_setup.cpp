@@ -5,6 +5,9 @@
 #include "profiles/profile_manager.h"
 #include "profiles/profile_table.h"
 #include "profiles/shape_properties.h"
+#include "thinwall/analysis_run.h"
+#include "thinwall/check_points.h"
+#include "thinwall/section_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,12 +68,26 @@ bool Copy_Cache_Key(Section_Cache_Key& cache, const Section_Cache_Key& key) {
     return true;
 }
 
+// The thin-walled solver's steps on the one model.
+Section_Setup_Services Solver_Services() {
+    Section_Setup_Services s;
+    s.build_model = DWQB_Build_Model;
+    s.analyse = DWQB_Analyse;
+    s.build_check_points = DWQB_Build_Check_Points;
+    s.build_plate_list = DWQB_Build_Plate_List;
+    return s;
+}
+
 struct Setup_State {
     Section_Cache_Key      remembered{};
     int32_t                preset_word = 0x1E;
-    Section_Setup_Services services;
+    Section_Setup_Services services = Solver_Services();
     Section_Setup_Record*  target = nullptr;
-    Setup_State() { remembered.fixed.kind = kInvalid_Kind; }
+    Setup_State() {
+        remembered.fixed.kind = kInvalid_Kind;
+        // Every analysis outside the set-up makes the next set-up compute again.
+        DWQB_Set_Section_Invalidator(Invalidate_Cached_Section);
+    }
 };
 
 Setup_State          g;
@@ -91,7 +108,7 @@ void Message(FILE* messages, const char* text) {
 // The thin-walled model and the record emptied, as the solver's reset of the
 // computing section leaves them.
 void Reset_Section(Section_Setup_Record& rec) {
-    DWQB_Reset_Model();
+    DWQB_Reset_Section();
     std::memset(rec.name, 0, sizeof rec.name);
     rec.name[0] = ' ';
     rec.kind = -1;
@@ -99,6 +116,75 @@ void Reset_Section(Section_Setup_Record& rec) {
     rec.further[0] = rec.further[1] = -1;
     Clear_Section_Line_Model(&rec.line_model);
     std::fill(std::begin(rec.values), std::end(rec.values), 0.0);
+}
+
+// The set-up works on its own records; with the module's own ones in use
+// they stand for the computing section, which the solver reads and writes.
+bool Bound_To_Section(const Section_Setup_Record& rec, const Section_Stress_Data& sd) {
+    return &rec == &g_own_record && &sd == Section_Stress_Own();
+}
+
+// The identity, the line model and the values block into the computing section.
+void Publish_To_Section(const Section_Setup_Record& rec) {
+    Computing_Section& cs = *Get_Computing_Section();
+    std::memcpy(cs.name, rec.name, sizeof cs.name);
+    cs.name[sizeof cs.name - 1] = '\0';
+    cs.kind = rec.kind;
+    cs.flags = rec.flags;
+    cs.selector_1 = rec.further[0];
+    cs.selector_2 = rec.further[1];
+    const Section_Line_Model& lm = rec.line_model;
+    cs.n_nodes = std::clamp(lm.n_nodes, 0, kComputing_Section_Max_Nodes);
+    cs.n_lines = std::clamp(lm.n_lines, 0, kComputing_Section_Max_Lines);
+    for (int i = 0; i < cs.n_nodes; ++i)
+        cs.node[i] = {lm.node[i].number, static_cast<float>(lm.node[i].y),
+                      static_cast<float>(lm.node[i].z)};
+    for (int i = 0; i < cs.n_lines; ++i)
+        cs.line[i] = {lm.line[i].number, lm.line[i].node_a, lm.line[i].node_e,
+                      static_cast<float>(Section_Model_Line_Thickness(lm.line[i]))};
+    std::copy(std::begin(rec.values), std::end(rec.values), cs.values);
+}
+
+// The solver's values block and flags back into the record.
+void Fetch_Values(Section_Setup_Record& rec) {
+    const Computing_Section& cs = *Get_Computing_Section();
+    std::copy(std::begin(cs.values), std::end(cs.values), rec.values);
+    rec.flags = cs.flags;
+}
+
+// The solver's check points into the stress data.
+void Fetch_Check_Points(Section_Stress_Data& sd) {
+    const Computing_Section& cs = *Get_Computing_Section();
+    sd.n_points = std::clamp(cs.check.n_points, 0, kSection_Max_Check_Points);
+    for (int i = 0; i < sd.n_points; ++i) {
+        const Computing_Section_Point& c = cs.check.point[i];
+        sd.point[i] = {c.y,          c.z,       c.c_n,      c.c_m_eta, c.c_m_zeta,
+                       c.c_bimoment, c.c_v_eta, c.c_v_zeta, c.c_m_t,   c.c_m_w};
+    }
+}
+
+// The solver's plate list into the stress data.
+void Fetch_Plates(Section_Stress_Data& sd) {
+    const Computing_Section& cs = *Get_Computing_Section();
+    sd.n_plates = std::clamp(cs.n_plates, 0, kSection_Max_Plates);
+    for (int i = 0; i < sd.n_plates; ++i) {
+        const Computing_Section_Plate& p = cs.plate[i];
+        sd.plate[i] = {p.support, {p.point[0], p.point[1]}, p.c_t, {p.end[0], p.end[1]}};
+    }
+}
+
+// The mode, the force angle and the plates into the computing section.
+void Publish_Stress_Data(const Section_Stress_Data& sd) {
+    Computing_Section& cs = *Get_Computing_Section();
+    cs.mode = sd.mode;
+    cs.force_angle = sd.force_angle;
+    cs.force_cos = sd.force_cos;
+    cs.force_sin = sd.force_sin;
+    cs.n_plates = std::clamp(sd.n_plates, 0, kComputing_Section_Max_Lines);
+    for (int i = 0; i < cs.n_plates; ++i) {
+        const Section_Plate& p = sd.plate[i];
+        cs.plate[i] = {p.support, p.c_t, {p.point[0], p.point[1]}, {p.end[0], p.end[1]}};
+    }
 }
 
 // y' = cos (dy + y) - sin (dz + z), z' = sin (dy + y) + cos (dz + z)
@@ -709,9 +795,13 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
 
     // 11: the analysis, the check points and the plates.
     if (!g.services.analyse || !g.services.build_check_points) return kSetup_No_Solver;
+    const bool bound = Bound_To_Section(rec, sd);
+    if (bound) Publish_To_Section(rec);
     int status = g.services.analyse();
+    if (bound) Fetch_Values(rec);
     if (status >= 1) return status;
     status = g.services.build_check_points();
+    if (bound) Fetch_Check_Points(sd);
     if (status >= 1) return status;
     if (lm->n_plates > 0) {
         sd.n_plates = std::min(lm->n_plates, kSection_Max_Plates);
@@ -720,9 +810,11 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
     } else {
         if (!g.services.build_plate_list) return kSetup_No_Solver;
         status = g.services.build_plate_list();
+        if (bound) Fetch_Plates(sd);
     }
     // 12: the mode says that the section is ready.
     sd.mode = status >= 1 ? 0 : mode;
+    if (bound) Publish_Stress_Data(sd);
     return status;
 }
 
