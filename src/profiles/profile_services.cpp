@@ -4,12 +4,18 @@
 
 #include "base/message.h"
 #include "printout/paragraph.h"
+#include "profiles/computing_section.h"
 #include "profiles/imported_sections.h"
+#include "profiles/profile_import.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
 #include "shell/material_print.h"
 #include "shell/text_markup.h"
+#include "thinwall/analysis_run.h"
+#include "thinwall/section_link.h"
+#include "thinwall/section_store.h"
+#include "thinwall/thin_walled_model.h"
 
 namespace {
 
@@ -33,6 +39,80 @@ void Import_Use(Imported_Section* section, int delta) {
     if (Import_Index(section) > 0) Import_Section_Add_Ref(section, delta);
 }
 
+// ---- The thin-walled solver ----
+
+void Solver_Add_Node(int number, double y, double z) {
+    DWQB_Add_Node(number, y, z);
+}
+
+// The profile's line data in the solver's record: the two further values are
+// the end cut angles.
+void Solver_Add_Line(int number, int type, int node_a, int node_e, const Profil_Line_Data* data) {
+    DWQB_Line_Data d{};
+    if (data) {
+        d.t_a = data->t_a;
+        d.t_e = data->t_e;
+        d.rise = data->rise;
+        d.angle_a = data->further_1;
+        d.angle_e = data->further_2;
+        d.r_al = data->r_al;
+        d.r_ar = data->r_ar;
+        d.r_el = data->r_el;
+        d.r_er = data->r_er;
+    }
+    DWQB_Add_Line(number, type, node_a, node_e, &d);
+}
+
+// The values block after the analysis; none while no positive area is there
+// (a reset section, or an analysis that stopped before its area).
+int Solver_Section_Values(Profil_Outline_Values* out) {
+    if (!out) return 0;
+    const double* v = DWQB_Section().values;
+    if (!(v[kDWQB_V_A] > 0.0)) return 0;
+    out->A = v[kDWQB_V_A];
+    out->y_s = v[kDWQB_V_Y_S];
+    out->z_s = v[kDWQB_V_Z_S];
+    out->I_y = v[kDWQB_V_I_Y];
+    out->I_z = v[kDWQB_V_I_Z];
+    out->I_yz = v[kDWQB_V_I_YZ];
+    out->I_T = v[kDWQB_V_I_T];
+    out->I_w = v[kDWQB_V_I_Omega]; // about the shear centre
+    out->alpha = v[kDWQB_V_Alpha]; // rad
+    out->y_M = v[kDWQB_V_Y_M];
+    out->z_M = v[kDWQB_V_Z_M];
+    return 1;
+}
+
+// Plastic moduli of the cuts at 0° and 90° through the centroid. With no
+// normal force the plastic neutral axis of a cut halves the area, so the
+// modulus is W_pl,y = int |z - z_pl| dA and W_pl,z = int |y - y_pl| dA, which
+// the outline route of the analysis integrates over the true plate outlines
+// (root fillets included). Only the outline route gives them, as the cuts do;
+// the centre-line values of the line route are not taken.
+int Solver_Plastic_Moduli(double* w_pl_0, double* w_pl_90) {
+    const Computing_Section* cs = Get_Computing_Section();
+    const bool outline = cs->outline_switch || (*DWQB_Section().flags & kDWQB_Flag_Outline_Route);
+    const double* v = DWQB_Section().values;
+    if (!outline || cs->status != 0 || !(v[kDWQB_V_A] > 0.0)) return 0;
+    if (w_pl_0) *w_pl_0 = v[kDWQB_V_W_Pl_Y];
+    if (w_pl_90) *w_pl_90 = v[kDWQB_V_W_Pl_Z];
+    return 1;
+}
+
+// The outline work and the basic values over the plate rectangles, for every
+// later analysis.
+void Solver_Global_Options_On() {
+    Computing_Section* cs = Get_Computing_Section();
+    cs->outline_switch = 1;
+    cs->second_switch = 1;
+}
+
+// An imported section's model (mode 1, no material); the build reads the
+// profile of an import and writes nothing into it.
+int Solver_Build_Imported_Model(const Profil* profile) {
+    return Build_Profil_DWQB_Model(const_cast<Profil*>(profile), 1, 0) ? 1 : 0;
+}
+
 // The wired tables, constant so that they stand before any start-up code
 // runs. PrintMessage belongs to a piece that is not in the build yet.
 constexpr Profil_Material_Services kWired_Material = {Material_Check, Material_Default_Table_Row};
@@ -44,10 +124,16 @@ constexpr Profil_Library_Services kWired_Library = {
     Get_Profile_Kind_Index,    Enable_Catalox,
     Catalox_Available,         Enable_Section_Modeller_And_Outlines};
 
-Profil_Material_Services g_material = kWired_Material;
-Profil_Shell_Services    g_shell = kWired_Shell;
-Profil_Library_Services  g_library = kWired_Library;
-Profil_Solver_Services   g_solver;
+Profil_Material_Services         g_material = kWired_Material;
+Profil_Shell_Services            g_shell = kWired_Shell;
+Profil_Library_Services          g_library = kWired_Library;
+constexpr Profil_Solver_Services kWired_Solver = {
+    DWQB_Reset_Section,       Solver_Add_Node,
+    Solver_Add_Line,          DWQB_Calc_Section,
+    Solver_Section_Values,    Solver_Plastic_Moduli,
+    Solver_Global_Options_On, Solver_Build_Imported_Model};
+
+Profil_Solver_Services g_solver = kWired_Solver;
 
 } // namespace
 
@@ -61,6 +147,10 @@ Profil_Shell_Services Profil_Wired_Shell_Services() {
 
 Profil_Library_Services Profil_Wired_Library_Services() {
     return kWired_Library;
+}
+
+Profil_Solver_Services Profil_Wired_Solver_Services() {
+    return kWired_Solver;
 }
 
 void Profil_Material_Init(Profil_Material* m) {
@@ -151,7 +241,7 @@ void Profil_Set_Library_Services(const Profil_Library_Services* s) {
     g_library = s ? *s : Profil_Wired_Library_Services();
 }
 void Profil_Set_Solver_Services(const Profil_Solver_Services* s) {
-    g_solver = s ? *s : Profil_Solver_Services{};
+    g_solver = s ? *s : Profil_Wired_Solver_Services();
 }
 
 void Profil_Reset_Services() {

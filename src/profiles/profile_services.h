@@ -8,13 +8,15 @@
 // connection model's material record, the paragraph writer and the alarm
 // markup of the printout, the profile table, its search and the profile
 // manager bridge, the steel-grade printout line, the imported sections' use
-// count and the section exchange's modeller switch. The slots whose piece is
-// not wired yet start empty: the host's message box (PrintMessage) and the
-// thin-walled solver. An empty slot means the service is not there: the
-// profile then says so (a value it cannot get is kProfil_Not_Computed, a
-// status it cannot get is kProfil_Service_Missing) and never makes a value
-// up. A table built by its default constructor is empty in every slot; tests
-// install such tables, or the installed one with single slots changed.
+// count, the section exchange's modeller switch and the thin-walled solver
+// (model, analysis, values block of the computing section and the plastic
+// moduli of its outline). The one slot whose piece is not wired yet starts
+// empty: the host's message box (PrintMessage). An empty slot means the
+// service is not there: the profile then says so (a value it cannot get is
+// kProfil_Not_Computed, a status it cannot get is kProfil_Service_Missing)
+// and never makes a value up. A table built by its default constructor is
+// empty in every slot; tests install such tables, or the installed one with
+// single slots changed.
 #pragma once
 
 #include <cstdio>
@@ -165,8 +167,9 @@ struct Profil_Solver_Services {
     int (*calc_section)() = nullptr;
     // The computing section's values after DWQB_Calc_Section; 0 when there are none.
     int (*section_values)(Profil_Outline_Values* out) = nullptr;
-    // DWQB_Fill_Mask_Cuts: the plastic moduli (cm³) of the cuts at 0° and
-    // 90°; 1 when filled, 0 when not.
+    // The plastic moduli (cm³) of the cuts at 0° and 90° of the analysed
+    // outline (W_pl,y and W_pl,z); 1 when filled, 0 when not (no analysed
+    // section, or the analysis did not take the outline route).
     int (*plastic_moduli)(double* w_pl_0, double* w_pl_90) = nullptr;
     // Switches on the solver's outline work and its second global option,
     // which every later analysis uses.
@@ -178,11 +181,11 @@ struct Profil_Solver_Services {
 
 // ---- Installing the services ----
 
-// The tables wired to the pieces that are there (see the top of this file);
-// the solver's is empty.
+// The tables wired to the pieces that are there (see the top of this file).
 Profil_Material_Services Profil_Wired_Material_Services();
 Profil_Shell_Services    Profil_Wired_Shell_Services();
 Profil_Library_Services  Profil_Wired_Library_Services();
+Profil_Solver_Services   Profil_Wired_Solver_Services();
 
 const Profil_Material_Services& Profil_Get_Material_Services();
 const Profil_Shell_Services&    Profil_Get_Shell_Services();
@@ -195,5 +198,5 @@ void Profil_Set_Shell_Services(const Profil_Shell_Services* s);
 void Profil_Set_Library_Services(const Profil_Library_Services* s);
 void Profil_Set_Solver_Services(const Profil_Solver_Services* s);
 
-// Every table back to its start: the wired ones, the solver's empty (for tests).
+// Every table back to its start, the wired ones (for tests).
 void Profil_Reset_Services();

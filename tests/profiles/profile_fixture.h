@@ -159,13 +159,19 @@ inline void Install_Recorder() {
     Profil_Set_Solver_Services(&s);
 }
 
+// No thin-walled solver at all: every slot empty.
+inline void Install_No_Solver() {
+    const Profil_Solver_Services none;
+    Profil_Set_Solver_Services(&none);
+}
+
 inline const Node* Node_Number(int n) {
     for (const Node& x : g_nodes)
         if (x.number == n) return &x;
     return nullptr;
 }
 
-// Everything a profile computation needs, bar the solver.
+// Everything a profile computation needs; the solver is the wired one.
 inline void Install_All() {
     Profil_Reset_Services();
     Install_Library();

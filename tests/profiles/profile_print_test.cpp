@@ -247,7 +247,8 @@ TEST(ProfilePrint, LongValuesOfAFlatBar) {
 }
 
 TEST(ProfilePrint, ValuesTheSolverHasToGiveAreNotComputed) {
-    pf::Install_All(); // no thin-walled solver
+    pf::Install_All();
+    pf::Install_No_Solver();
     Profil p = I_Shape();
     p.type = PROFIL_H;
     p.h = 270;

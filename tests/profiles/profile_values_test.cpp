@@ -318,6 +318,7 @@ TEST(ProfileValues, RolledISectionByTheHandFormulaOfItsPlatesAndFillets) {
 
 TEST(ProfileValues, SolverValuesAreNotComputedWhileTheSolverIsMissing) {
     pf::Install_All();
+    pf::Install_No_Solver();
     Set_Section_Values_Plastic_Moduli(1);
     Profil p = Rolled_HE280A();
     ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);

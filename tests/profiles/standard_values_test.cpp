@@ -53,6 +53,7 @@ void Install_Reporting_Solver() {
 
 TEST(StandardValues, StockyFlatBarTakesTheClosedForms) {
     Profil_Reset_Services();
+    pf::Install_No_Solver();
     Set_Section_Values_Plastic_Moduli(1);
     Profil p = Flat(40, 10);
     // The thin-walled solver is not there: the closed forms stand, the status says so.
@@ -74,6 +75,7 @@ TEST(StandardValues, StockyFlatBarTakesTheClosedForms) {
 
 TEST(StandardValues, SlenderFlatBarNeedsTheSolver) {
     Profil_Reset_Services();
+    pf::Install_No_Solver();
     Profil p = Flat(100, 10); // ratio 10: a thin plate
     EXPECT_EQ(Calc_Profil_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr),
               kProfil_Service_Missing);
@@ -199,6 +201,7 @@ TEST(StandardValues, MirroredAngleMeasuresFromTheOtherSide) {
 
 TEST(StandardValues, ImportedSectionBuildsItsModelOnly) {
     Profil_Reset_Services();
+    pf::Install_No_Solver();
     Profil p;
     Init_Profil(&p);
     p.source = PROFIL_IMPORTED;
