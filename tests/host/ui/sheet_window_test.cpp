@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/find_program.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -25,22 +27,6 @@
 #include <string>
 
 namespace {
-
-// The full path of a program on PATH, empty when it is not there.
-std::string Find_Program(const char* name) {
-    const char* path = getenv("PATH");
-    std::string all = path ? path : "/usr/bin:/bin";
-    size_t      at = 0;
-    while (at <= all.size()) {
-        size_t      next = all.find(':', at);
-        std::string dir = all.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        std::string cand = (dir.empty() ? "." : dir) + "/" + name;
-        if (access(cand.c_str(), X_OK) == 0) return cand;
-        if (next == std::string::npos) break;
-        at = next + 1;
-    }
-    return std::string();
-}
 
 // A child process, ended (SIGTERM, to its process group when it leads one)
 // and collected when the object goes.
