@@ -157,7 +157,7 @@ int Weld_Limit_Lengths_To_Profil(const Profil* p, double* l) {
 void Init_Default_Weld_Group_HE400A(Weld_Group* rec) {
     if (!rec) return;
     Init_Weld_Group(rec);
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
     pf.standardised = 1;
     if (Weld_Refresh_Factors_From_Annex(&pf) == 0) rec->gamma_M2 = pf.gamma_M2;
     rec->mode = 1;

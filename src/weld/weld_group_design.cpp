@@ -114,7 +114,7 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
     Weld_Group& r = *w.rec;
     if (w.f) Weld_Group_Print_Checks_Heading(w);
 
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
     pf.gamma_M2 = r.gamma_M2;
     Weld_Seam s;
     Init_Weld_Seam(&s);

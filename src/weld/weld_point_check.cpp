@@ -8,7 +8,7 @@ int Check_Weld_At_Point(Weld_Group* rec, double a, double t2, double sigma_w,
                         const Material_Data* material2, FILE* printout, int level) {
     if (!rec || sigma_w < 0.001 || a < 0.001) return 0;
     if (t2 < 0.001) return 1;
-    Weld_Partial_Factors pf;
+    Weld_Partial_Factors pf{};
     pf.gamma_M2 = rec->gamma_M2;
     Weld_Seam s;
     Init_Weld_Seam(&s);
