@@ -30,8 +30,12 @@ bool Flat_Closed_Form(const Profil* p) {
     return lo > 0 && hi / lo < 5.001;
 }
 
-// y_s from the outline's centroid y_c (model coordinates, y from the middle)
-// and the I_T correction of rolled profiles for their root fillets.
+// y_s from the outline's centroid y_c (model coordinates, y from the middle).
+// The torsion constant of the analysis already counts the root fillets of
+// rolled profiles (their fillet zones are part of each plate's torsion), so
+// the fillet factors of a plain thin-walled sum (x1.3 for the I shapes, x1.12
+// for C, T, U, half-I and Z) are not applied: they would count the fillets a
+// second time. The angle keeps its reduction for the overlap at the heel.
 void To_Reference_Axes(Profil* p, double y_c, int l_mirrored) {
     const bool rolled = p->rolled != 0;
     switch (p->type) {
@@ -49,23 +53,13 @@ void To_Reference_Axes(Profil* p, double y_c, int l_mirrored) {
     case 5:
     case 7:
     case 10:
-    case 13:
-        p->y_s = y_c - std::max(p->b_fo, p->b_fu) / 2.0;
-        if (rolled && std::max(p->r_o, p->r_u) > std::max({p->t_w, p->t_fo, p->t_fu}))
-            p->I_T *= 1.3;
-        break;
+    case 13: p->y_s = y_c - std::max(p->b_fo, p->b_fu) / 2.0; break;
     case PROFIL_C:
     case PROFIL_T:
     case PROFIL_U:
-    case PROFIL_HALF_I:
-        p->y_s = y_c - p->b_fo / 2.0;
-        if (rolled && p->r_o > std::max(p->t_w, p->t_fo)) p->I_T *= 1.12;
-        break;
+    case PROFIL_HALF_I: p->y_s = y_c - p->b_fo / 2.0; break;
     case PROFIL_RHS: p->y_s = y_c - p->b_fo / 2.0; break;
-    case PROFIL_Z:
-        p->y_s = y_c - p->b_fo / 2.0;
-        if (rolled && std::max(p->r_o, p->r_u) > std::max(p->t_w, p->t_fo)) p->I_T *= 1.12;
-        break;
+    case PROFIL_Z: p->y_s = y_c - p->b_fo / 2.0; break;
     case PROFIL_BOX:
         p->y_s = y_c - std::max(p->b_fo + 2.0 * p->b_uo, p->b_fu + 2.0 * p->b_uu) / 2.0;
         break;

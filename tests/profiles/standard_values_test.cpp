@@ -153,7 +153,7 @@ TEST(StandardValues, SolverValuesAreTakenToMillimetresAndTheReferenceEdge) {
     p.b_fo = p.b_fu = 280;
     p.t_fo = p.t_fu = 13;
     p.rolled = 1;
-    p.r_o = p.r_u = 24; // larger than every plate: I_T x 1.3
+    p.r_o = p.r_u = 24; // larger than every plate: the analysis counts the fillets
     Set_Section_Values_Plastic_Moduli(1);
     EXPECT_EQ(Calc_Profil_Section_Values(&p, nullptr, nullptr, 0, 0, nullptr), 0);
     Set_Section_Values_Plastic_Moduli(0);
@@ -163,7 +163,7 @@ TEST(StandardValues, SolverValuesAreTakenToMillimetresAndTheReferenceEdge) {
     EXPECT_NEAR(p.I_y, 1.3e8, 1e-3);
     EXPECT_EQ(p.I_yz, 0.0);
     EXPECT_EQ(p.y_M, 0.0);
-    EXPECT_NEAR(p.I_T, 50e4 * 1.3, 1e-6);
+    EXPECT_NEAR(p.I_T, 50e4, 1e-6); // no fillet factor on top of the analysis
     EXPECT_NEAR(p.I_w, 7.8e11, 1e-3);
     EXPECT_NEAR(p.W_pl_y, 1.1e6, 1e-6);
     EXPECT_NEAR(p.W_pl_z, 5.1e5, 1e-6);

@@ -90,12 +90,33 @@ TEST_F(Profile_Solver_Values, RolledIFromTheTableMatchesTheCatalogue) {
         const double I_w = s.Iy * std::pow(s.h - s.tf, 2) / 4.0 * 1e18;
         EXPECT_NEAR(p.W_pl_y, W_pl_y, 0.005 * W_pl_y);
         EXPECT_NEAR(p.W_pl_z, W_pl_z, 0.005 * W_pl_z);
-        // The analysis' I_T (cm⁴) already holds the fillet zones; the profile's
-        // I_T takes the rolled-I factor 1.3 on top of it and is not checked here.
+        // The analysis' I_T (cm⁴) holds the fillet zones.
         const double I_T_solver = Get_Computing_Section()->values[kDWQB_V_I_T] * 1e4;
         EXPECT_NEAR(I_T_solver, I_T, 0.05 * I_T);
         EXPECT_NEAR(p.I_w, I_w, 0.02 * I_w);
         EXPECT_NEAR(p.y_M, 0.0, 1e-9); // doubly symmetric
         EXPECT_NEAR(p.alpha, 0.0, 1e-9);
+    }
+}
+
+// The profile's own I_T is the analysis' value: the outline's root fillets are
+// counted there, so no fillet factor is applied on top (it would add the
+// fillets twice and overstate I_T by a quarter). Catalogue I_T (m⁴).
+TEST_F(Profile_Solver_Values, RolledITorsionConstantMatchesTheCatalogue) {
+    const struct {
+        const char* name;
+        int         type;
+        double      It;
+    } cases[] = {{"IPE200", PROFIL_I, 6.98e-08},
+                 {"IPE300", PROFIL_I, 2.012e-07},
+                 {"HE200B", PROFIL_H, 5.928e-07},
+                 {"HE280A", PROFIL_H, 6.21e-07}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Profil p = Filled(c.name);
+        p.type = c.type;
+        ASSERT_EQ(p.rolled, 1);
+        ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+        EXPECT_NEAR(p.I_T, c.It * 1e12, 0.05 * c.It * 1e12);
     }
 }
