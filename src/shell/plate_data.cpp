@@ -194,6 +194,10 @@ int Plate_Sheet_Label_Width() {
     return kWidth[g_sheet_mode];
 }
 
+int Plate_Sheet_Label_Mode() {
+    return g_sheet_mode;
+}
+
 double Plate_Shear_Resistance(double f_y, double f_u, double t, double l_v, double l_v_net,
                               double gamma_M0, double gamma_M2, FILE* p, int level,
                               const char* symbol) {

@@ -62,6 +62,8 @@ int Plate_Thickness_Limit_Check(Plate_Data* pl, const char* prefix, int box);
 int Plate_Sheet_Mode(int mode);
 // The label column width of the current mode.
 int Plate_Sheet_Label_Width();
+// The current label mode (0, 1 or 2).
+int Plate_Sheet_Label_Mode();
 
 // Shear resistance of a plate, N, the smaller of
 //   V_pl,Rd = A_v f_y / (sqrt(3) gamma_M0), A_v = t l_v     (EN 1993-1-1 6.2.6(2))
