@@ -2,6 +2,7 @@
 
 #include "host/services/current_object.h"
 #include "shell/view_items.h"
+#include "shell/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 
@@ -9,11 +10,6 @@ namespace {
 
 // The edition that shows the title "Materialsicherheit für Anschlüsse".
 constexpr int kConnectionsEdition = 145;
-
-// A factor never drops below 0 by an edit.
-void Clamp_Factor(double* value) {
-    if (value != nullptr && *value < 0.0) *value = 0.0;
-}
 
 // One row of the sheet, in the order of the category table.
 struct Factor_Row {
@@ -104,7 +100,7 @@ void Partial_Factor_Sheet(Partial_Factors* pf, int area, int x, int* y, int row,
                            text_colour, 0);
         View_Area_Add_Number(area, x + col.field, ry, &(pf->*r.factor), "%6.2f", pal.font_text,
                              text_colour, fields);
-        View_Area_Set_Value_Callback(area, Clamp_Factor);
+        View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
         View_Area_Add_Text(area, x + col.unit, ry, "", pal.font_text, text_colour, 0);
         ry += row;
     }

@@ -1,18 +1,13 @@
 #include "shell/plate_sheet.h"
 
 #include "shell/view_items.h"
+#include "shell/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 
 namespace {
 
 Plate_Grade_Sheet_Fn g_grade_sheet = nullptr;
-
-// A plate size never drops below 0 by an edit; the plate check reports sizes
-// below its minimum.
-void Clamp_Size(double* value) {
-    if (value != nullptr && *value < 0.0) *value = 0.0;
-}
 
 enum Plate_Row_Kind { ROW_THICKNESS, ROW_WIDTH, ROW_LENGTH, ROW_DIAMETER };
 
@@ -73,7 +68,7 @@ void Plate_Sheet(Plate_Data* pl, int area, int x, int* y, int row, int gap, int 
                            0);
         View_Area_Add_Number(area, x + w, *y, &(pl->*r.size), "%6.1f", pal.font_text, text_colour,
                              cell);
-        View_Area_Set_Value_Callback(area, Clamp_Size);
+        View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
         View_Area_Add_Text(area, x + w + 65, *y, "mm", pal.font_text, unit_colour, 0);
         // A circular plate keeps its diameter as its length too.
         if (r.kind == ROW_DIAMETER) pl->l = pl->b;
