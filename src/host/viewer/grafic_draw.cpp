@@ -234,9 +234,13 @@ private:
         case 2: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, 0, s_.text_height); break;
         case 3: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, s_.angle, s_.text_height); break;
         case 4: {
+            // Classes 1 to 4 are the writers' pens; the sketches give weld
+            // lines the class of their throat in mm (5, 6, ...), drawn
+            // 0.12 mm per class so that thicker welds stand out, at most 2 mm.
             static const double kWidth_Mm[5] = {0, 0.13, 0.25, 0.5, 0.35};
             const int           n = static_cast<int>(v[0]);
             if (n >= 1 && n <= 4) s_.width = kWidth_Mm[n] / 10.0;
+            if (n >= 5) s_.width = std::min(0.12 * n, 2.0) / 10.0;
             break;
         }
         case 6: s_.width = std::max(v[0], 0.0); break;
@@ -278,7 +282,9 @@ private:
             break;
         case 38: s_.dash.assign(v.begin() + 1, v.end()); break;
         case 49: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, v[4], v[3] > 0 ? v[3] : 0.2); break;
-        case 50: s_.fill = Rgb(v); break;
+        // 50 is the current colour of areas and lines alike (the sketches
+        // colour their lines with it); 51 then sets the line colour alone.
+        case 50: s_.fill = s_.line = Rgb(v); break;
         case 51: s_.line = Rgb(v); break;
         case 59: s_.bracket = true; break;
         case 60: s_.bracket = false; break;

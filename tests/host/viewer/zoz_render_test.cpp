@@ -170,6 +170,28 @@ TEST(ZozRender, GraficFixtureIsDrawnToScale) {
     EXPECT_GT(page.Dark(static_cast<int>(col(10.5)), static_cast<int>(row(7.0))), 0.5);
 }
 
+// Colour 50 is the current colour of lines as well (the sketches colour their
+// weld lines with it), and line classes above 4 are drawn 0.12 mm per class:
+// class 10 is 1.2 mm wide.
+TEST(ZozRender, CurrentColourAndWeldClassesColourAndWidenLines) {
+    const std::string zoz =
+        "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 0.000000 20.000000\n"
+        " 50 255 0 0\n 4 10\n 1  2.000000 19.000000 12.000000 19.000000\n -1\n";
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, kZoz_Png_Dpi, pngs, report), 0) << report.error.text;
+    ASSERT_EQ(pngs.size(), 1u);
+    Png_Page page(pngs[0]);
+    ASSERT_TRUE(page.Ok());
+    const double px = kZoz_Png_Dpi / 2.54;
+    const int    x = static_cast<int>((kArea_Left + 7.0) * px);
+    const int    y = static_cast<int>((kArea_Top + 1.0) * px);
+    // Red (255, 0, 0) has the darkness 2/3 in the mean of its channels.
+    EXPECT_NEAR(page.Dark(x, y), 2.0 / 3.0, 0.05);
+    // The run sums darkness: divided by the red's darkness it is the width.
+    EXPECT_NEAR(page.Run_Length(false, x, 0.3) / (2.0 / 3.0) / px * 10.0, 1.2, 0.1);
+}
+
 TEST(ZozRender, PdfPageIsToScaleAsWell) {
     Scratch_Dir       dir;
     Zoz_Render_Report report;
