@@ -164,10 +164,13 @@ void Paint_Bar(int, int, int, int x1, int y1, int x2, int y2, void*) {
     const char* data = KWSGetEnv("DATA");
     if (!data) return;
     const std::string pictures = std::string(data) + "/NAD/Buttons.bmp";
-    // The inactive picture and the editor button's face, on the button grey.
-    NAD_Draw_Transparent_DIB({pictures, 577, 0, 577 + 41, 7, x1 + 206, y1 + 6, x1 + 247, y1 + 13,
+    // Picture buttons are strips of four frames side by side (inactive,
+    // normal, hover, pressed) from their offset down: the inactive frame of
+    // the choice picture (42 x 8 of it) and the normal frame of the editor
+    // button's face (9 x 7), on the button grey.
+    NAD_Draw_Transparent_DIB({pictures, 0, 577, 41, 577 + 7, x1 + 206, y1 + 6, x1 + 247, y1 + 13,
                               201, -1, 212, 208, 200});
-    NAD_Draw_Transparent_DIB({pictures, 587, 0, 587 + 8, 6, x1 + 251, y1 + 7, x1 + 259, y1 + 13,
+    NAD_Draw_Transparent_DIB({pictures, 9, 587, 9 + 8, 587 + 6, x1 + 251, y1 + 7, x1 + 259, y1 + 13,
                               201, -1, 212, 208, 200});
 }
 
@@ -209,10 +212,14 @@ void Paint_Warning(int, int, int, int x1, int y1, int x2, int y2, void* data) {
     Text(x1 + 10, y1 + 131, 0x41003, BLACK_CI, "umgeschaltet. Wenn Sie dies");
     Text(x1 + 10, y1 + 147, 0x41003, BLACK_CI, "nicht wünschen, wählen Sie");
     Text(x1 + 10, y1 + 163, 0x41003, BLACK_CI, "bitte ein anderes NAD aus.");
+    // The button's normal frame (40 x 41 from offset 598), on the area's
+    // background.
     const char* dir = KWSGetEnv("DATA");
+    int         r = 0, g = 0, b = 0;
+    pxQCR(GetKWSColor(-1), &r, &g, &b);
     if (dir)
-        NAD_Draw_Transparent_DIB({std::string(dir) + "/NAD/Buttons.bmp", 598, 0, 598 + 39, 40,
-                                  x1 + 173, y1 + 124, x1 + 212, y1 + 164, 201, -1, 0, 0, 0});
+        NAD_Draw_Transparent_DIB({std::string(dir) + "/NAD/Buttons.bmp", 40, 598, 40 + 39, 598 + 40,
+                                  x1 + 173, y1 + 124, x1 + 212, y1 + 164, 201, -1, r, g, b});
 }
 
 } // namespace
