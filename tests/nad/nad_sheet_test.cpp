@@ -135,6 +135,28 @@ TEST_F(NadSheet, LongNameIsCutInTheListAndActivatedInFull) {
     EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M1, 1.07, 1e-9);
 }
 
+TEST_F(NadSheet, ActiveEntryBelowTheVisibleRowsIsScrolledIntoView) {
+    for (int n = 2; n <= 12; ++n) User_Set(n, 3, "Set " + std::to_string(n), 1.0 + n / 100.0);
+    // 14 entries; the list shows the rows of 192 pixels (y 215 to 407).
+    Open("shot long.png\nkey Esc\n");
+    NAD_Set_Active_Name("Set 12");
+    EXPECT_EQ(NAD_Selection_Sheet(), 1);
+    const auto px = Shot("long.png");
+    int        frame_top = -1;
+    for (int y = 216; y <= 406 && frame_top < 0; ++y)
+        if (Count_In(px, 0x000000, 280, y, 500, y) > 200) frame_top = y;
+    ASSERT_GT(frame_top, 0) << "the active row's frame is not in the list";
+    // The row above the framed one is entry 12, "Set 11": choose it.
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Events_Reset();
+    Open("click 367 " + std::to_string(frame_top - 12) + "\n" + kClick_Ok);
+    NAD_Set_Active_Name("Set 12");
+    EXPECT_EQ(NAD_Selection_Sheet(), 1);
+    EXPECT_STREQ(NAD_Active_Name(), "Set 11");
+    EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M1, 1.11, 1e-9);
+}
+
 TEST_F(NadSheet, EditorStartsFromExecWithTheSetNameAndTheListIsReadAgain) {
     // The stand-in writes set 2 as the editor would; the list then has it.
     const std::string new_set = dir_ / "new.NAD";
