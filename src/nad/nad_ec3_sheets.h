@@ -4,7 +4,8 @@
 // fill a view area given by the caller (shell/view_area.h) and bind their
 // fields to the caller's records, which must outlive the area's items. Which
 // rows show depends on the running program (the EC3 show flags of
-// nad_ec3_print.h).
+// nad_ec3_print.h). The activity of the f and k_c fields follows the switches
+// of the EC3-1 record built last, so one EC3-1 sheet is shown at a time.
 #pragma once
 
 #include "nad/nad_ec3.h"
