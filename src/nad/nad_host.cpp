@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "base/line_reader.h"
+#include "host/gfx/bitmap.h"
 #include "host/gfx/screen.h"
+#include "host/services/environment.h"
 #include "host/ui/message_box.h"
 #include "nad/nad_sheet.h"
 
@@ -135,7 +137,22 @@ int NAD_Open_Selection_Sheet() {
 }
 
 void NAD_Draw_Transparent_DIB(const NAD_DIB_Call& call) {
-    if (g_hooks.draw_dib) g_hooks.draw_dib(call);
+    if (g_hooks.draw_dib) {
+        g_hooks.draw_dib(call);
+        return;
+    }
+    if (!Screen_Is_Open()) return;
+    // The annex pictures are named by their place in DATA. An installation
+    // that keeps them with the program's other pictures has them where the
+    // host looks up a name relative to its picture folders.
+    std::string file = call.file;
+    const char* data = KWSGetEnv("DATA");
+    if (data && Resolve_Picture_Path(file.c_str()).empty()) {
+        const std::string prefix = std::string(data) + "/";
+        if (file.compare(0, prefix.size(), prefix) == 0) file.erase(0, prefix.size());
+    }
+    pxDrawPartialTransparentDIB(file.c_str(), call.s1, call.s2, call.s3, call.s4, call.x1, call.y1,
+                                call.x2, call.y2, call.mode, call.b, call.r, call.g, call.bl);
 }
 
 void NAD_Set_Host_Hooks(const NAD_Host_Hooks* hooks) {

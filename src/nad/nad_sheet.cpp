@@ -1,5 +1,6 @@
 #include "nad/nad_sheet.h"
 
+#include <cstdint>
 #include <string>
 
 #include "host/gfx/colour.h"
@@ -12,6 +13,8 @@
 #include "host/ui/prop_sheet.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
+#include "shell/view_area.h"
+#include "shell/view_items.h"
 
 namespace {
 
@@ -28,9 +31,6 @@ constexpr int kName_Width = 180;
 // Remembered centres of the two sheets (negative: not shown yet).
 int g_select_cx = -1, g_select_cy = -1;
 int g_warn_cx = -1, g_warn_cy = -1;
-
-// The clicked entry of the list, empty for none.
-std::string g_clicked;
 
 // Draws a text of the sheets in screen pixels.
 void Text(int x, int y, int font, int colour, const char* text) {
@@ -72,14 +72,6 @@ void Fill(int x1, int y1, int x2, int y2, int colour) {
     pxRect(x1, y1, x2, y2);
 }
 
-void Outline(int x1, int y1, int x2, int y2, int colour) {
-    pxFgc(colour);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-}
-
 bool Is_Builtin(const NAD_Catalogue_Entry& e) {
     return e.file_number == 0;
 }
@@ -94,65 +86,12 @@ int Active_Index() {
 
 // ---- The selection list ----
 
-void Paint_List(int, int sx, int sy, int x1, int y1, int x2, int y2, void*) {
-    Area_Paint clip(x1, y1, x2, y2);
-    const int  white = Nearest_Color_Index(255, 255, 255);
-    const int  builtin_colour = Nearest_Color_Index(0, 100, 150);
-    const int  ox = x1 - sx, oy = y1 - sy;
-    const int  active = Active_Index();
-    Fill(x1, y1, x2, y2, white);
-    for (int i = 0; i < NAD_Catalogue_Count(); ++i) {
-        const NAD_Catalogue_Entry& e = *NAD_Catalogue_Get(i);
-        const int                  y = 5 + kRow_Height * i;
-        if (i == active) {
-            Fill(ox + 2, oy + y - 1, ox + 240, oy + y + 23, white);
-            Outline(ox + 2, oy + y - 1, ox + 240, oy + y + 23, BLACK_CI);
-        }
-        NAD_Draw_List_Flag(ox + 5, oy + y + 2, 0, 0, e.flag_index);
-        Text(ox + 37, oy + y + 14, 0x11000, Is_Builtin(e) ? builtin_colour : BLACK_CI,
-             NAD_Fit_List_Name(e.name, kName_Width).c_str());
-    }
-    Outline(x1, y1, x2, y2, BLACK_CI);
-}
+// The entry clicked last (its click area writes the index), -1 for none.
+int g_clicked_index = -1;
 
-// The entry under the screen point, -1 for none: rows take clicks from x 2
-// to 220 and from 1 above to 23 below their top.
-int Entry_At(int area, int mx, int my) {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, sx = 0, sy = 0;
-    if (!Prop_Sheet_Element_Rect(area, &x1, &y1, &x2, &y2)) return -1;
-    if (mx < x1 || mx > x2 || my < y1 || my > y2) return -1;
-    Inquire_Scrollable_Area_PS(area, &sx, &sy);
-    const int x = mx - x1 + sx, y = my - y1 + sy;
-    if (x < 2 || x > 220) return -1;
-    for (int i = 0; i < NAD_Catalogue_Count(); ++i) {
-        const int top = 5 + kRow_Height * i;
-        if (y >= top - 1 && y <= top + 23) return i;
-    }
-    return -1;
-}
-
-// Fills the list: a clicked entry becomes the active name; the active row is
-// scrolled into view and the area painted.
-void Fill_List(int area) {
-    if (!g_clicked.empty()) {
-        NAD_Set_Active_Name(g_clicked.c_str());
-        g_clicked.clear();
-    }
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Prop_Sheet_Element_Rect(area, &x1, &y1, &x2, &y2);
-    const int visible = y2 - y1;
-    const int height = 5 + kRow_Height * NAD_Catalogue_Count() + 5;
-    Resize_Origin_of_Scrollable_Area_PS(area, x2 - x1, height);
-    const int active = Active_Index();
-    if (active >= 0) {
-        int       sx = 0, sy = 0;
-        const int top = 5 + kRow_Height * active - 1, bottom = top + kRow_Height;
-        Inquire_Scrollable_Area_PS(area, &sx, &sy);
-        if (top < sy) sy = top;
-        if (bottom > sy + visible) sy = bottom - visible;
-        Set_Scrollable_Area_PS(area, sx, sy < 0 ? 0 : sy);
-    }
-    Change_Activity_PS(area, 1);
+// Paint of a row's flag: the flag index travels as the item's data.
+void Paint_Row_Flag(int x1, int y1, int, int, void* data) {
+    NAD_Draw_List_Flag(x1, y1, 0, 0, static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
 
 // ---- The bar above the list ----
@@ -164,10 +103,13 @@ void Paint_Bar(int, int, int, int x1, int y1, int x2, int y2, void*) {
     const char* data = KWSGetEnv("DATA");
     if (!data) return;
     const std::string pictures = std::string(data) + "/NAD/Buttons.bmp";
-    // The inactive picture and the editor button's face, on the button grey.
-    NAD_Draw_Transparent_DIB({pictures, 577, 0, 577 + 41, 7, x1 + 206, y1 + 6, x1 + 247, y1 + 13,
+    // Picture buttons are strips of four frames side by side (inactive,
+    // normal, hover, pressed) from their offset down: the inactive frame of
+    // the choice picture (42 x 8 of it) and the normal frame of the editor
+    // button's face (9 x 7), on the button grey.
+    NAD_Draw_Transparent_DIB({pictures, 0, 577, 41, 577 + 7, x1 + 206, y1 + 6, x1 + 247, y1 + 13,
                               201, -1, 212, 208, 200});
-    NAD_Draw_Transparent_DIB({pictures, 587, 0, 587 + 8, 6, x1 + 251, y1 + 7, x1 + 259, y1 + 13,
+    NAD_Draw_Transparent_DIB({pictures, 9, 587, 9 + 8, 587 + 6, x1 + 251, y1 + 7, x1 + 259, y1 + 13,
                               201, -1, 212, 208, 200});
 }
 
@@ -209,10 +151,14 @@ void Paint_Warning(int, int, int, int x1, int y1, int x2, int y2, void* data) {
     Text(x1 + 10, y1 + 131, 0x41003, BLACK_CI, "umgeschaltet. Wenn Sie dies");
     Text(x1 + 10, y1 + 147, 0x41003, BLACK_CI, "nicht wünschen, wählen Sie");
     Text(x1 + 10, y1 + 163, 0x41003, BLACK_CI, "bitte ein anderes NAD aus.");
+    // The button's normal frame (40 x 41 from offset 598), on the area's
+    // background.
     const char* dir = KWSGetEnv("DATA");
+    int         r = 0, g = 0, b = 0;
+    pxQCR(GetKWSColor(-1), &r, &g, &b);
     if (dir)
-        NAD_Draw_Transparent_DIB({std::string(dir) + "/NAD/Buttons.bmp", 598, 0, 598 + 39, 40,
-                                  x1 + 173, y1 + 124, x1 + 212, y1 + 164, 201, -1, 0, 0, 0});
+        NAD_Draw_Transparent_DIB({std::string(dir) + "/NAD/Buttons.bmp", 40, 598, 40 + 39, 598 + 40,
+                                  x1 + 173, y1 + 124, x1 + 212, y1 + 164, 201, -1, r, g, b});
 }
 
 } // namespace
@@ -232,10 +178,44 @@ void NAD_Draw_List_Flag(int x, int y, int, int, int flag_index) {
                               x, y, x + 24, y + 18, 201, -1, 255, 251, 240});
 }
 
+void NAD_Selection_List(int area) {
+    if (!View_Area_Slot(area)) return;
+    if (g_clicked_index >= 0) {
+        if (const NAD_Catalogue_Entry* e = NAD_Catalogue_Get(g_clicked_index))
+            NAD_Set_Active_Name(e->name.c_str());
+        g_clicked_index = -1;
+    }
+    View_Area_Clear(area);
+    const int white = Nearest_RGB_Color(255, 255, 255);
+    const int builtin_colour = Nearest_RGB_Color(0, 100, 150);
+    const int active = Active_Index();
+    for (int i = 0; i < NAD_Catalogue_Count(); ++i) {
+        const NAD_Catalogue_Entry& e = *NAD_Catalogue_Get(i);
+        const int                  y = 5 + kRow_Height * i;
+        if (i == active) {
+            View_Area_Add_Box(area, 2, y - 1, 240, y + 23, white);
+            View_Area_Add_Line(area, 2, y - 1, 240, y - 1, BLACK_CI);
+            View_Area_Add_Line(area, 240, y - 1, 240, y + 23, BLACK_CI);
+            View_Area_Add_Line(area, 240, y + 23, 2, y + 23, BLACK_CI);
+            View_Area_Add_Line(area, 2, y + 23, 2, y - 1, BLACK_CI);
+        }
+        View_Area_Add_Owner_Draw(area, 5, y + 2, 220, y + 27,
+                                 reinterpret_cast<void*>(static_cast<intptr_t>(e.flag_index)),
+                                 Paint_Row_Flag);
+        View_Area_Add_Text(area, 37, y + 14, NAD_Fit_List_Name(e.name, kName_Width).c_str(),
+                           0x11000, Is_Builtin(e) ? builtin_colour : BLACK_CI, 0);
+        View_Area_Add_Click_Area(area, 2, y - 1, 220, y + 23, i, &g_clicked_index);
+    }
+    if (active >= 0) {
+        const int top = 5 + kRow_Height * active - 1;
+        View_Area_Scroll_Into_View(area, 0, top, 1, top + kRow_Height);
+    }
+    View_Area_Layout(area);
+}
+
 int NAD_Selection_Sheet() {
     NAD_Scan_Catalogue();
     const std::string start_name = NAD_Active_Name();
-    g_clicked.clear();
 
     const int buffered = pxBuff(-1);
     if (g_select_cx < 0) {
@@ -257,10 +237,8 @@ int NAD_Selection_Sheet() {
     Set_Windows_OK_Button(kCode_Ok);
 
     // The list, its slider right of it inside the sheet.
-    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 256, y2 - 37, 0, kCode_List);
-    const int list = Add_Scrollable_Area_to_PS(x1 + 12, y1 + 60, x1 + 256, y2 - 37, 0, 0, 0, 0,
-                                               Paint_List, nullptr, 0);
-    Add_VSlider_to_Scrollable_Area(list, 0, 0, 0, 0);
+    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, kCode_List);
+    const int list = View_Area_Open(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
 
     // The bar with the editor button.
     Add_Scrollable_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0, 0, 0, Paint_Bar, nullptr,
@@ -268,7 +246,8 @@ int NAD_Selection_Sheet() {
     const int editor = Add_Single_Button_to_PS(12 + 251, 35 + 7, 1, &kEditor_Raster, kCode_Editor);
     Set_Comment_to_Button_PS(editor, "Anwendungs-\ndokumente\nbearbeiten");
 
-    Fill_List(list);
+    g_clicked_index = -1;
+    NAD_Selection_List(list);
     Move_Mouse_Cursor_to_Button_of_PS(cancel);
     Activate_Prop_Sheet();
     pxBuff(buffered);
@@ -276,22 +255,21 @@ int NAD_Selection_Sheet() {
     for (;;) {
         const int code = Edit_Prop_Sheet();
         if (code == kCode_List) {
-            const int i = Entry_At(list, M_XPOS, M_YPOS);
-            if (i >= 0) {
-                g_clicked = NAD_Catalogue_Get(i)->name;
-                Fill_List(list);
-            }
+            if (M_LEFT) View_Area_Handle_Event(list);
+            if (g_clicked_index >= 0) NAD_Selection_List(list);
         } else if (code == kCode_Editor) {
             Run_Annex_Editor();
             NAD_Scan_Catalogue();
-            Fill_List(list);
+            NAD_Selection_List(list);
         } else if (code == kCode_Ok || code == kCode_Cancel || code == 0) {
             // 0: no more events can come; the sheet ends as cancelled.
             int dx = 0, dy = 0;
             Inquire_Prop_Sheet_Displacement(&dx, &dy);
             g_select_cx += dx;
             g_select_cy += dy;
+            View_Area_Close(list);
             Undefine_Prop_Sheet();
+            g_clicked_index = -1;
             if (code != kCode_Ok) NAD_Set_Active_Name(start_name.c_str());
             return NAD_Activate();
         }

@@ -13,6 +13,12 @@
 // sheet started with and activates that. The result of that activation.
 int NAD_Selection_Sheet();
 
+// Fills the list's view area: a clicked entry first becomes the active name;
+// then one row per catalogue entry (the active one framed), each with its
+// flag, its name (cut to 180 pixels) and a click area; the active row is
+// scrolled into view.
+void NAD_Selection_List(int area);
+
 // Paint of a list row's flag: the flag picture of that cell at (x, y); the
 // two middle values are kept for the host's paint callbacks and not used.
 void NAD_Draw_List_Flag(int x, int y, int unused_a, int unused_b, int flag_index);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "host/gfx/bitmap.h"
 #include "host/gfx/font.h"
 #include "host/services/spawn.h"
 #include "host/ui/scripted_screen.h"
@@ -134,6 +135,28 @@ TEST_F(NadSheet, LongNameIsCutInTheListAndActivatedInFull) {
     EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M1, 1.07, 1e-9);
 }
 
+TEST_F(NadSheet, ActiveEntryBelowTheVisibleRowsIsScrolledIntoView) {
+    for (int n = 2; n <= 12; ++n) User_Set(n, 3, "Set " + std::to_string(n), 1.0 + n / 100.0);
+    // 14 entries; the list shows the rows of 192 pixels (y 215 to 407).
+    Open("shot long.png\nkey Esc\n");
+    NAD_Set_Active_Name("Set 12");
+    EXPECT_EQ(NAD_Selection_Sheet(), 1);
+    const auto px = Shot("long.png");
+    int        frame_top = -1;
+    for (int y = 216; y <= 406 && frame_top < 0; ++y)
+        if (Count_In(px, 0x000000, 280, y, 500, y) > 200) frame_top = y;
+    ASSERT_GT(frame_top, 0) << "the active row's frame is not in the list";
+    // The row above the framed one is entry 12, "Set 11": choose it.
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Events_Reset();
+    Open("click 367 " + std::to_string(frame_top - 12) + "\n" + kClick_Ok);
+    NAD_Set_Active_Name("Set 12");
+    EXPECT_EQ(NAD_Selection_Sheet(), 1);
+    EXPECT_STREQ(NAD_Active_Name(), "Set 11");
+    EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M1, 1.11, 1e-9);
+}
+
 TEST_F(NadSheet, EditorStartsFromExecWithTheSetNameAndTheListIsReadAgain) {
     // The stand-in writes set 2 as the editor would; the list then has it.
     const std::string new_set = dir_ / "new.NAD";
@@ -195,3 +218,79 @@ TEST_F(NadSheet, RefreshModeShowsNoSheet) {
     EXPECT_EQ(NAD_Open_Selection_Sheet(), 0);
     NAD_Set_Refresh_Mode(0);
 }
+
+#ifdef EC3_BITMAPS_DIR
+
+namespace {
+
+// Share of the cell's pixels (the key colour left out) that the shot shows
+// at (dx, dy).
+double Cell_Match(const std::vector<uint32_t>& shot, const Host_Image& img, int sx, int sy, int w,
+                  int h, int dx, int dy, uint32_t key) {
+    int compared = 0, equal = 0;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            const uint32_t c = img.At(sx + i, sy + j);
+            if (c == key) continue;
+            ++compared;
+            equal += shot[static_cast<size_t>(dy + j) * 800 + dx + i] == c;
+        }
+    }
+    return compared > 0 ? static_cast<double>(equal) / compared : 0.0;
+}
+
+Host_Image Picture(const std::string& name) {
+    Host_Image  img;
+    std::string why;
+    EXPECT_EQ(Read_Bmp((std::string(EC3_BITMAPS_DIR) + "/NAD/" + name).c_str(), img, &why), 0)
+        << why;
+    return img;
+}
+
+} // namespace
+
+TEST_F(NadSheet, FlagsAndButtonsAreDrawnFromTheAnnexPictures) {
+    const Host_Image flags = Picture("EuroFlags.bmp");
+    const Host_Image buttons = Picture("Buttons.bmp");
+    ASSERT_GT(flags.h, 19 * 19);
+    // The pictures where the Part puts them (DATA/NAD), and where an
+    // installation keeps the program's pictures (EXEC/bitmaps/NAD).
+    const std::string exec_pictures = dir_ / "exec2";
+    for (const std::string& folder : {dir_ / "data/NAD", exec_pictures + "/bitmaps/NAD"}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::remove(dir_ / "data/NAD/EuroFlags.bmp");
+        std::filesystem::remove(dir_ / "data/NAD/Buttons.bmp");
+        std::filesystem::create_directories(folder);
+        for (const char* name : {"EuroFlags.bmp", "Buttons.bmp"})
+            std::filesystem::copy_file(std::string(EC3_BITMAPS_DIR) + "/NAD/" + name,
+                                       folder + "/" + name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        Env_Override exec("EXEC", exec_pictures.c_str());
+        Picture_Cache_Clear();
+        NAD_Reset_State();
+        Open("shot list.png\nkey Esc\nshot warn.png\nkey Enter\n");
+        NAD_Set_Active_Name("Deutschland");
+        EXPECT_EQ(NAD_Selection_Sheet(), 1);
+        const auto list = Shot("list.png");
+        // Row i's flag stands at (272, 222 + 25 i): entry 0 the European
+        // flag (cell 19), entry 1 Germany (18), entry 2 the user set's cell 3.
+        const int cells[3] = {19, 18, 3};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_GT(
+                Cell_Match(list, flags, 0, 19 * cells[i], 25, 19, 272, 222 + 25 * i, 0xFFFBF0),
+                0.95)
+                << i;
+        // The bar: the choice picture's inactive frame at (473, 196).
+        EXPECT_GT(Cell_Match(list, buttons, 0, 577, 42, 8, 473, 196, 0xD4D0C8), 0.95);
+        // The warning's button: the normal frame at (453, 352).
+        EXPECT_EQ(NAD_Set_Active_By_Name("Verlorener Satz"), 0);
+        const auto warn = Shot("warn.png");
+        EXPECT_GT(Cell_Match(warn, buttons, 40, 598, 40, 41, 453, 352, 0xFFFBF0), 0.9);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+    }
+    Picture_Cache_Clear();
+}
+
+#endif
