@@ -53,7 +53,10 @@ void NAD_Draw_Flag(int x1, int y1, int x2, int y2, int mode, int f) {
     const char* data = KWSGetEnv("DATA");
     std::string picture = std::string(data ? data : ".") + "/NAD/EuroFlags.bmp";
     int         s = (f >= 0 && f <= 19) ? 19 * f : 323;
-    NAD_Draw_Transparent_DIB({picture, 0, s, 26, 19, x1, y1, x2, y2, mode, -1, 255, 251, 240});
+    // The source cell by its corners, as the host reads them: 26 x 19
+    // pixels from (0, s); a size in their place would leave every cell
+    // below the first empty.
+    NAD_Draw_Transparent_DIB({picture, 0, s, 25, s + 18, x1, y1, x2, y2, mode, -1, 255, 251, 240});
 }
 
 void NAD_Startup_Hook() {}

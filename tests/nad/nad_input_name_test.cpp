@@ -226,8 +226,12 @@ TEST_F(NadInputNameTest, ActiveSetFileIsASetFile) {
 TEST_F(NadInputNameTest, FlagCellsOfTheFlagPicture) {
     static std::vector<int> cells;
     cells.clear();
-    NAD_Host_Hooks hooks = {Quiet_Box, Count_Sheet, nullptr,
-                            [](const NAD_DIB_Call& c) { cells.push_back(c.s2); }};
+    NAD_Host_Hooks hooks = {Quiet_Box, Count_Sheet, nullptr, [](const NAD_DIB_Call& c) {
+                                cells.push_back(c.s2);
+                                // the cell's far corner, 26 x 19 pixels
+                                EXPECT_EQ(c.s3, 25);
+                                EXPECT_EQ(c.s4, c.s2 + 18);
+                            }};
     NAD_Set_Host_Hooks(&hooks);
     NAD_Draw_Flag(0, 0, 26, 19, 0, 3);
     NAD_Draw_Flag(0, 0, 26, 19, 0, 19);
