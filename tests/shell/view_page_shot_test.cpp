@@ -10,8 +10,8 @@
 #include "../host/gfx/bmp_writer.h"
 #include "../host/ui/scripted_screen.h"
 #include "host/gfx/sheet_frames.h"
-#include "shell/view_area.h"
 #include "shell/text_editor_item.h"
+#include "shell/view_area.h"
 #include "shell/view_items.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST_F(ViewPageShot, MasksImagesPictureListsButtonsAndTheEditor) {
     Define_Prop_Sheet(50, 50, 750, 550, 1, 0, "Items", 10, 1);
     Activate_Prop_Sheet();
     Write_Pictures(dir_);
-    const int                 a = View_Area_Open(100, 100, 450, 450, 1, 1);
+    const int                  a = View_Area_Open(100, 100, 450, 450, 1, 1);
     static const unsigned char bits[] = {0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0x7E, 0x3C, 0x18};
     static const View_Mask     mask{8, 8, 0, bits};
     int                        on = 1, off = 0, radio = 1, disabled = 0, sel = 2, sel2 = 1;
