@@ -77,6 +77,10 @@ const Key_Case kKeys[] = {
     {"key Down\ntext x\n", "ab\ncd\n", "ab\nxcd\n"},               // down at the same offset
     {"key Ctrl+End\nkey Home\ntext >\n", "ab\ncd\n", "ab\n>cd\n"}, // Home: the line's start
     {"key Right\nkey Right\nkey Left\ntext -\n", "abc\n", "a-bc\n"},
+    // 8 lines, 5 shown ((100 - 22) / 14): the wheel scrolls one line and the
+    // cursor goes with it.
+    {"wheel -1\ntext X\n", "a\nb\nc\nd\ne\nf\ng\nh\n", "a\nXb\nc\nd\ne\nf\ng\nh\n"},
+    {"wheel 1\ntext X\n", "a\nb\n", "Xa\nb\n"}, // at the top: nothing to scroll
 };
 
 TEST_F(TextEditor, KeysEditAtTheCursor) {
