@@ -160,9 +160,11 @@ void Wait_For_Event(int index) {
         message.timeout_ms = timeout;
         return GetKWSMessage(mask, &message) != 0 || hitkey() != -1 || M_LEFT;
     };
+    bool moved_off = false; // the pointer left a hovered item: look again where it is now
     for (;;) {
         if (a.stop_flag != nullptr && *a.stop_flag) return;
-        if (!next()) return;
+        if (!moved_off && !next()) return;
+        moved_off = false;
         if (Wait_Ends(a, x1, y1, x2, y2)) return;
         // Hover: the item under the pointer stays highlighted, with its
         // cursor and tooltip, until the pointer leaves it or the wait ends.
@@ -184,6 +186,7 @@ void Wait_For_Event(int index) {
         }
         View_Items_Hover(index, item, false);
         if (ends) return;
+        moved_off = true;
     }
 }
 

@@ -418,3 +418,19 @@ TEST_F(ViewItems, PopupScrollBarPressesMoveTheRows) {
         Init_Prop_Sheets();
     }
 }
+
+TEST_F(ViewItems, HoverPassesStraightFromOneButtonToTheNext) {
+    // Buttons side by side at screen x 150..169 and 170..189.
+    int               a = Page("move 160 155\nmove 180 155\nshot second.png\nmove 600 500\n");
+    int               flag = 0;
+    const std::string strip = Button_Strip(dir_);
+    View_Area_Add_Button(a, 50, 50, 20, 10, strip.c_str(), 0, WHITE_CI, 0, nullptr, 1, &flag,
+                         nullptr);
+    View_Area_Add_Button(a, 70, 50, 20, 10, strip.c_str(), 0, WHITE_CI, 0, nullptr, 2, &flag,
+                         nullptr);
+    View_Area_Layout(a);
+    EXPECT_EQ(View_Area_Handle_Event(a), 0);
+    const std::vector<uint32_t> second = Shot("second.png");
+    EXPECT_EQ(Pixel_In(second, 155, 152), kGreen);
+    EXPECT_EQ(Pixel_In(second, 185, 152), kYellow);
+}
