@@ -19,12 +19,30 @@ void Message_One_Line(const char* text);
 FILE* Begin_Error_Table(const char* suffix);
 // Writes " text\n" when file is not null; returns code.
 int Add_Error_Line(FILE* file, int code, const char* text);
+// Once per run: the host's table colours with both backgrounds the colour
+// nearest to RGB (240, 240, 240) and the button face BUTTON_CI.
+void Set_Error_Table_Colours();
+// Ends the table in the file, reads it back from the start and shows it in
+// the host's table viewer titled "Fehlermeldungen" until the user closes it.
+// Nothing for a null file.
+void Show_Error_List(FILE* file);
+
 // Rewinds source and copies its lines (up to 199 characters each) to
 // destination, then "#END_OF_TEXT\n"; 1 when either is null, else 0.
 int Copy_Text_Block(FILE* destination, FILE* source);
 // Writes the bold "cannot be carried out" line and "#END_OF_TEXT\n", then,
 // with a source, its lines and another end mark; 1 for a null destination.
 int Copy_Check_Failed_Text(FILE* destination, FILE* source);
+
+// Opens the position's printout for writing and starts a contents entry:
+// "#NEWPAGE\n" unless no_page_break is set, the flags 896 and the layout
+// 4115, "#CONTENTS\n" and " POS. number: title\n"; the open file, or null
+// when the printout cannot be opened.
+FILE* Print_Contents_Entry(const char* number, const char* title, int no_page_break);
+// Paints a page picture over the page area: the picture name + ".BMP" of
+// the private data folder when it exists, else the host's RPC drawing of
+// name + ".RPC" with (a, b); the name in grey at the bottom right.
+void Show_Page_Picture(const char* name, int a, int b);
 
 // Reads " «%100[^»]»" into buffer (at least 101 bytes); 0 when read, 1
 // otherwise or for null arguments. Unlike Read_Guillemet_String and

@@ -122,6 +122,17 @@ bool Short_Key_Waiting() {
            (k == kKeyF1 && g_help_key);
 }
 
+// Whether the message just taken ends the wait (the mouse has left the
+// region, a button or the wheel, or a key the area or a short key takes).
+bool Wait_Ends(const Scrollable_View_Area& a, int x1, int y1, int x2, int y2) {
+    if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) return true;
+    if (M_LEFT || M_SCROLL != 0) return true;
+    if (getkeymask() == 1) return true;
+    if (a.key_events && hitkey() != -1) return true;
+    if (a.right_button && M_RIGHT) return true;
+    return Short_Key_Waiting();
+}
+
 void Wait_For_Event(int index) {
     Scrollable_View_Area& a = g_areas[index];
     int                   mask = 0x84022;
@@ -142,15 +153,40 @@ void Wait_For_Event(int index) {
         x2 = ox + a.ex2;
         y2 = oy + a.ey2;
     }
+    // The next message; false when nothing more comes (the script ended).
+    auto next = [&] {
+        const int timeout = message.timeout_ms;
+        InitKWSMessage(&message);
+        message.timeout_ms = timeout;
+        return GetKWSMessage(mask, &message) != 0 || hitkey() != -1 || M_LEFT;
+    };
+    bool moved_off = false; // the pointer left a hovered item: look again where it is now
     for (;;) {
         if (a.stop_flag != nullptr && *a.stop_flag) return;
-        if (GetKWSMessage(mask, &message) == 0 && hitkey() == -1 && !M_LEFT) return; // script ended
-        if (M_XPOS < x1 || M_XPOS > x2 || M_YPOS < y1 || M_YPOS > y2) return;
-        if (M_LEFT || M_SCROLL != 0) return;
-        if (getkeymask() == 1) return;
-        if (a.key_events && hitkey() != -1) return;
-        if (a.right_button && M_RIGHT) return;
-        if (Short_Key_Waiting()) return;
+        if (!moved_off && !next()) return;
+        moved_off = false;
+        if (Wait_Ends(a, x1, y1, x2, y2)) return;
+        // Hover: the item under the pointer stays highlighted, with its
+        // cursor and tooltip, until the pointer leaves it or the wait ends.
+        int        r[4] = {0, 0, 0, 0};
+        View_Item* item = View_Items_Hover_Item(index, M_XPOS, M_YPOS, r);
+        if (item == nullptr) continue;
+        View_Items_Hover(index, item, true);
+        bool ends = false;
+        for (;;) {
+            if (a.stop_flag != nullptr && *a.stop_flag) {
+                ends = true;
+                break;
+            }
+            if (!next() || Wait_Ends(a, x1, y1, x2, y2)) {
+                ends = true;
+                break;
+            }
+            if (M_XPOS < r[0] || M_XPOS > r[2] || M_YPOS < r[1] || M_YPOS > r[3]) break;
+        }
+        View_Items_Hover(index, item, false);
+        if (ends) return;
+        moved_off = true;
     }
 }
 

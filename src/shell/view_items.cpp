@@ -9,11 +9,15 @@
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
+#include "host/gfx/screen.h"
+#include "host/gfx/screen_save.h"
+#include "host/gfx/sheet_frames.h"
 #include "host/services/sleep.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
 #include "host/ui/short_edit.h"
 #include "shell/popup_list.h"
+#include "shell/text_editor_item.h"
 #include "shell/text_utils.h"
 #include "shell/view_area.h"
 
@@ -21,6 +25,19 @@ namespace {
 
 constexpr int kSheetFont = 4096;
 constexpr int kStringEditBuffer = 512;
+
+// The tooltip box now on the screen, and the screen under it saved.
+struct Tooltip_State {
+    bool shown = false;
+    int  x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+} g_tooltip;
+
+intptr_t As_Int(const void* p) {
+    return reinterpret_cast<intptr_t>(p);
+}
+void* As_Pointer(intptr_t v) {
+    return reinterpret_cast<void*>(v);
+}
 
 char* Copy_Text(const char* text) {
     if (text == nullptr) return nullptr;
@@ -94,6 +111,7 @@ int Field_Width(const View_Item* it) {
     case VI_NUMBER: Format_Number(it, buf, sizeof buf); return Even(Width_In(buf, it->font));
     case VI_STRING: return it->y2 * (Width_In("X", it->font) + 1);
     case VI_CHOICE: return it->aux + 18;
+    case VI_PICTURE_LIST: return it->x2 + 20;
     default: return 0;
     }
 }
@@ -156,6 +174,25 @@ void Draw_Arrow(int x1, int y1, int x2, int y2, int colour) {
     pxTri(x1 + 2, y1 + 4, x2 - 2, y1 + 4, cx, y2 - 3);
 }
 
+// One frame of a button's strip: 0 disabled, 1 normal, 2 hovered, 3 pressed.
+void Draw_Button_Frame(const View_Item* it, int X, int Y, int frame) {
+    if (it->text == nullptr) return;
+    int r, g, b;
+    pxQCR(it->extra, &r, &g, &b);
+    const int w = it->x2 - it->x, h = it->y2 - it->y;
+    pxDrawPartialTransparentDIB(it->text, frame * w, it->aux, frame * w + w - 1, it->aux + h - 1, X,
+                                Y, X + w - 1, Y + h - 1, 201, -1, r, g, b);
+}
+
+// The frame of a picture list: (picture width rounded up to even) + 20 wide
+// and (picture height + 5) rounded up to even high.
+int Picture_Field_Width(const View_Item* it) {
+    return Even(it->x2) + 20;
+}
+int Picture_Field_Height(const View_Item* it) {
+    return Even(it->y2 + 5);
+}
+
 void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int oy, int sx1, int sy1,
                int sx2, int sy2) {
     const int X = ox + it->x, Y = oy + it->y;
@@ -215,7 +252,10 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         if (it->text != nullptr)
             Draw_Text_Styled(X, Y, it->text, it->font, Enabled(it) ? it->colour : grey,
                              it->x2 == 1 ? 1 : 0, a.background);
-        if (it->kind == VI_CHECK)
+        const int image = static_cast<int>(As_Int(on ? it->data : it->value_or_state));
+        if (it->data != nullptr || it->value_or_state != nullptr)
+            Draw_TreeViewImage(image, X - 13, Y - 3, -1);
+        else if (it->kind == VI_CHECK)
             Draw_Mark(X - 20, Y - 10, X - 8, Y + 2, false, on);
         else
             Draw_Mark(X - 20, Y - 10, X - 9, Y + 1, true, on);
@@ -274,17 +314,45 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         Draw_Arrow(X + w + 10, Y - 10, X + w + 22, Y + 2, on ? BLACK_CI : grey);
         return;
     }
-    case VI_BUTTON: {
-        const int frame = !Enabled(it) ? 0 : 1;
-        int       r, g, b;
-        pxQCR(it->extra, &r, &g, &b);
-        const int w = it->x2 - it->x;
-        if (it->text != nullptr)
-            pxDrawPartialTransparentDIB(it->text, frame * w, it->aux, frame * w + w - 1,
-                                        it->aux + (it->y2 - it->y) - 1, X, Y, X2 - 1, Y2 - 1, 201,
-                                        -1, r, g, b);
+    case VI_BUTTON: Draw_Button_Frame(it, X, Y, !Enabled(it) ? 0 : 1); return;
+    case VI_MASK: {
+        const auto* m = static_cast<const View_Mask*>(it->data);
+        if (m == nullptr || m->bits == nullptr || X2 < sx1 || X > sx2 || Y2 < sy1 || Y > sy2)
+            return;
+        pxFgc(it->colour);
+        pxMask(X, Y, X2, Y2, m->bits, m->mode);
         return;
     }
+    case VI_TREE_IMAGE:
+        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
+            std::min(Y, Y2) > sy2)
+            return;
+        Draw_TreeViewImage(static_cast<int>(As_Int(it->value_or_state)), (X + X2) / 2, (Y + Y2) / 2,
+                           it->colour);
+        return;
+    case VI_PICTURE_LIST: {
+        const bool on = Enabled(it);
+        const int  fw = Picture_Field_Width(it), fh = Picture_Field_Height(it);
+        if (on) {
+            pxFgc(WHITE_CI);
+            pxRect(X, Y, X + fw, Y + fh);
+        }
+        Dotted_Frame(X, Y, X + fw, Y + fh, on ? BLACK_CI : grey);
+        Draw_Arrow(X + fw - 14, Y + 4, X + fw - 4, Y + 15, on ? BLACK_CI : grey);
+        const int sel = it->bound_int != nullptr ? *it->bound_int : 0;
+        const int pw = it->x2, ph = it->y2;
+        if (it->text != nullptr && sel >= 0 && sel < it->extra && pw > 0 && ph > 0) {
+            const int col = on ? 0 : 1;
+            pxDrawPartialTransparentDIB(it->text, col * pw, sel * ph, col * pw + pw - 1,
+                                        sel * ph + ph - 1, X + 3, Y + 3, X + 3 + pw - 1,
+                                        Y + 3 + ph - 1, 201, -1, 255, 255, 255);
+        }
+        return;
+    }
+    case VI_EDITOR:
+        if (it->aux) Dotted_Frame(X, Y, X2, Y2, Enabled(it) ? BLACK_CI : grey);
+        Text_Editor_Draw(const_cast<View_Item*>(it), X, Y, X2, Y2);
+        return;
     default: return;
     }
 }
@@ -303,7 +371,7 @@ struct Hit_Context {
 };
 
 bool Field_Kind(int kind) {
-    return kind == VI_NUMBER || kind == VI_STRING || kind == VI_CHOICE;
+    return kind == VI_NUMBER || kind == VI_STRING || kind == VI_CHOICE || kind == VI_PICTURE_LIST;
 }
 
 bool Hit(const View_Item* it, const Hit_Context& c, int mx, int my) {
@@ -326,8 +394,12 @@ bool Hit(const View_Item* it, const Hit_Context& c, int mx, int my) {
         const int w = Field_Width(it);
         return mx >= X - 6 && mx <= X + w + 6 && my >= Y - 13 && my <= Y + 5;
     }
+    case VI_PICTURE_LIST:
+        if (!Enabled(it)) return false;
+        return mx >= X && mx <= X + it->x2 + 20 && my >= Y && my <= Y + it->y2 + 5;
     case VI_CLICK:
-    case VI_BUTTON: {
+    case VI_BUTTON:
+    case VI_EDITOR: {
         if (it->kind == VI_BUTTON && !Enabled(it)) return false;
         const int X2 = c.ox + it->x2, Y2 = c.oy + it->y2;
         return mx >= std::min(X, X2) && mx <= std::max(X, X2) && my >= std::min(Y, Y2) &&
@@ -361,6 +433,10 @@ int Edit_Field(View_Item* it, const Hit_Context& c) {
         result = Popup_Choice_List(X, Y, it);
         if (it->int_callback != nullptr && it->bound_int != nullptr)
             it->int_callback(*it->bound_int);
+    } else if (it->kind == VI_PICTURE_LIST) {
+        result = Popup_Picture_List(c.sy1, c.sy2, X, Y, it);
+        if (it->int_callback != nullptr && it->bound_int != nullptr)
+            it->int_callback(*it->bound_int);
     }
     M_XPOS = X;
     M_YPOS = Y - 8;
@@ -387,6 +463,18 @@ void Scroll_Field_Into_View(Scrollable_View_Area& a, const View_Item* it, const 
     if (a.hslider) Change_Activity_PS(a.hslider, a.x2 - a.x1 < a.extent_w ? 1 : -1);
 }
 
+// Draws with the viewport set to the area on the screen (only while the
+// area is painted at all), keeping colour and viewport.
+template <typename F> void Draw_In_Area(const Hit_Context& c, F draw) {
+    const int colour = pxQFgc(nullptr);
+    int       vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(c.sx1, c.sy1, c.sx2, c.sy2);
+    draw();
+    pxView(vx1, vy1, vx2, vy2);
+    pxFgc(colour);
+}
+
 Hit_Context Context_Of(int area, const Scrollable_View_Area& a) {
     Hit_Context c{};
     View_Area_Screen_Origin(area, &c.sx1, &c.sy1);
@@ -404,6 +492,8 @@ void View_Items_Free(View_Item* item) {
         View_Item* next = item->next;
         if (item->owns_text) free(item->text);
         free(item->second_text);
+        if (item->kind == VI_EDITOR)
+            Text_Editor_Free(static_cast<Text_Editor_State*>(item->value_or_state));
         delete item;
         item = next;
     }
@@ -450,10 +540,21 @@ int View_Items_Click(int index) {
                 *static_cast<int*>(it->flag_or_entries) =
                     static_cast<int>(reinterpret_cast<intptr_t>(it->value_or_state));
             break;
-        case VI_BUTTON:
+        case VI_BUTTON: {
+            // The pressed picture until the button comes up, then the normal one.
+            const int  X = c.ox + it->x, Y = c.oy + it->y;
+            const bool shown = a->activity == 1;
+            if (shown) Draw_In_Area(c, [&] { Draw_Button_Frame(it, X, Y, 3); });
             Wait_Release();
+            if (shown) Draw_In_Area(c, [&] { Draw_Button_Frame(it, X, Y, 1); });
             if (it->bound_int != nullptr) *it->bound_int = it->font;
             break;
+        }
+        case VI_EDITOR:
+            Text_Editor_Edit(it, c.ox + it->x, c.oy + it->y, c.ox + it->x2, c.oy + it->y2, c.sx1,
+                             c.sy1, c.sx2, c.sy2);
+            if (cleared) View_Area_Paint(index);
+            return 0;
         default: {
             // A field: edit it, then the following enabled fields while the
             // editor asks to go on.
@@ -766,4 +867,173 @@ void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y) 
     Hit_Context c = Context_Of(area, *a);
     if (x) *x = c.ox + item->x;
     if (y) *y = c.oy + item->y;
+}
+
+View_Item* View_Area_Append_Item(int area) {
+    return Append(area, 0);
+}
+
+void View_Area_Add_Mask(int area, int x, int y, const View_Mask* mask, int colour) {
+    if (mask == nullptr) return;
+    View_Item* it = Append(area, VI_MASK);
+    if (it == nullptr) return;
+    it->x = x;
+    it->y = y;
+    it->x2 = x + mask->width - 1;
+    it->y2 = y + mask->height - 1;
+    it->colour = colour;
+    it->data = const_cast<View_Mask*>(mask);
+    Raise_Extent(area, it->x2 + 10, it->y2 + 10);
+}
+
+void View_Area_Add_Tree_Image(int area, int image, int x1, int y1, int x2, int y2, int colour) {
+    View_Item* it = Append(area, VI_TREE_IMAGE);
+    if (it == nullptr) return;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    it->colour = colour;
+    it->value_or_state = As_Pointer(image);
+    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+}
+
+void View_Area_Set_Check_Images(int area, int image_on, int image_off) {
+    View_Item* it = Last_Of_Kind(area, {VI_CHECK, VI_RADIO});
+    if (it == nullptr) return;
+    it->data = As_Pointer(image_on);
+    it->value_or_state = As_Pointer(image_off);
+}
+
+void View_Area_Add_Picture_List(int area, int x, int y, const char* bitmap, int picture_w,
+                                int picture_h, int count, int code, int* selection, int* enabled) {
+    View_Item* it = Append(area, VI_PICTURE_LIST);
+    if (it == nullptr) return;
+    it->x = x;
+    it->y = y;
+    it->text = Copy_Text(bitmap);
+    it->owns_text = true;
+    it->x2 = std::max(0, picture_w);
+    it->y2 = std::max(0, picture_h);
+    it->extra = count;
+    it->aux = code;
+    it->bound_int = selection;
+    it->enabled = enabled;
+    if (selection != nullptr && (*selection < 0 || *selection >= count)) *selection = 0;
+    Raise_Extent(area, x + it->x2 + 31, y + it->y2 + 16);
+}
+
+View_Item* View_Items_Hover_Item(int index, int mx, int my, int r[4]) {
+    Scrollable_View_Area* a = View_Area_Slot(index);
+    if (a == nullptr) return nullptr;
+    const Hit_Context c = Context_Of(index, *a);
+    for (View_Item* it = a->first; it != nullptr; it = it->next) {
+        if (it->kind == VI_BUTTON) {
+            if (!Enabled(it)) continue;
+        } else if (it->kind == VI_CLICK) {
+            if (it->aux == 0 && it->text == nullptr) continue;
+        } else {
+            continue;
+        }
+        const int X = c.ox + it->x, Y = c.oy + it->y, X2 = c.ox + it->x2, Y2 = c.oy + it->y2;
+        r[0] = std::min(X, X2);
+        r[1] = std::min(Y, Y2);
+        r[2] = std::max(X, X2);
+        r[3] = std::max(Y, Y2);
+        if (mx >= r[0] && mx <= r[2] && my >= r[1] && my <= r[3]) return it;
+    }
+    return nullptr;
+}
+
+void View_Items_Hover(int index, View_Item* item, bool on) {
+    Scrollable_View_Area* a = View_Area_Slot(index);
+    if (a == nullptr || item == nullptr) return;
+    const Hit_Context c = Context_Of(index, *a);
+    const bool        button = item->kind == VI_BUTTON;
+    const int         cursor = button ? item->colour : item->aux;
+    const char*       tip = button ? item->second_text : item->text;
+    if (on) {
+        if (button && a->activity == 1)
+            Draw_In_Area(c, [&] { Draw_Button_Frame(item, c.ox + item->x, c.oy + item->y, 2); });
+        if (cursor != 0) setMouseCursor(cursor);
+        if (tip != nullptr && *tip != '\0') View_Tooltip_Show(tip, M_XPOS, M_YPOS);
+    } else {
+        View_Tooltip_Hide();
+        if (button && a->activity == 1)
+            Draw_In_Area(c, [&] {
+                Draw_Button_Frame(item, c.ox + item->x, c.oy + item->y, Enabled(item) ? 1 : 0);
+            });
+        setMouseCursor(0);
+    }
+}
+
+void View_Tooltip_Show(const char* text, int mouse_x, int mouse_y) {
+    View_Tooltip_Hide();
+    if (text == nullptr || *text == '\0') return;
+    Pop_RFont(kSheetFont);
+    const int line_h = RFONT_HEIGHT;
+    int       lines = 1, widest = 0;
+    for (const char* p = text;;) {
+        const char* end = strchr(p, '\n');
+        const int   n = end != nullptr ? static_cast<int>(end - p) : static_cast<int>(strlen(p));
+        widest = std::max(widest, pxQTxX(p, n, nullptr));
+        if (end == nullptr) break;
+        p = end + 1;
+        if (*p == '\0') break; // a last newline opens no line
+        ++lines;
+    }
+    int x1 = mouse_x, y1 = mouse_y + 20;
+    int x2 = x1 + widest + 10, y2 = y1 + lines * line_h + 5;
+    if (x2 > NPIXEL_X - 9) {
+        x1 -= x2 - (NPIXEL_X - 9);
+        x2 = NPIXEL_X - 9;
+    }
+    if (y2 > NPIXEL_Y - 9) {
+        y1 -= y2 - (NPIXEL_Y - 9);
+        y2 = NPIXEL_Y - 9;
+    }
+    if (Save_Screen_Rectangle(x1, y1, x2, y2) != 0) {
+        Push_RFont();
+        return;
+    }
+    g_tooltip = {true, x1, y1, x2, y2};
+    const int colour = pxQFgc(nullptr);
+    int       vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(BLACK_CI);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+    int k = 1;
+    for (const char* p = text; *p != '\0'; ++k) {
+        const char* end = strchr(p, '\n');
+        const int   n = end != nullptr ? static_cast<int>(end - p) : static_cast<int>(strlen(p));
+        pxText(x1 + 5, y1 + k * line_h, p, n);
+        if (end == nullptr) break;
+        p = end + 1;
+    }
+    pxView(vx1, vy1, vx2, vy2);
+    pxFgc(colour);
+    Push_RFont();
+}
+
+void View_Tooltip_Hide() {
+    if (!g_tooltip.shown) return;
+    g_tooltip.shown = false;
+    Restore_Screen_Rectangle(g_tooltip.x1, g_tooltip.y1, g_tooltip.x2, g_tooltip.y2);
+    Screen_Mark_Changed();
+}
+
+bool View_Tooltip_Shown(int box[4]) {
+    if (g_tooltip.shown && box != nullptr) {
+        box[0] = g_tooltip.x1;
+        box[1] = g_tooltip.y1;
+        box[2] = g_tooltip.x2;
+        box[3] = g_tooltip.y2;
+    }
+    return g_tooltip.shown;
 }

@@ -36,6 +36,14 @@ struct Choice_Entry {
     const char* text;
 };
 
+// A mask: a 1-bit pattern of width x height pixels (rows of (width + 7) / 8
+// bytes, bit 7 leftmost) painted in the item's colour.
+struct View_Mask {
+    int                  width, height;
+    int                  mode;
+    const unsigned char* bits;
+};
+
 // Kinds.
 enum View_Item_Kind {
     VI_TEXT = 1,
@@ -100,9 +108,28 @@ void View_Area_Set_Value_Callback(int area, void (*callback)(double* value));
 void View_Area_Add_Button(int area, int x, int y, int width, int height, const char* bitmap,
                           int picture_y, int transparent, int cursor, const char* tooltip,
                           int value, int* flag, int* enabled);
+// The mask at (x, y); right edge x + width - 1, bottom y + height - 1. The
+// record belongs to the caller and must outlive the item.
+void View_Area_Add_Mask(int area, int x, int y, const View_Mask* mask, int colour);
+// One of the host's tree-view images (host/gfx/sheet_frames.h) centred in
+// the rectangle.
+void View_Area_Add_Tree_Image(int area, int image, int x1, int y1, int x2, int y2, int colour);
+// The last check box or radio button shows these tree-view images (on, off)
+// instead of the built-in marks.
+void View_Area_Set_Check_Images(int area, int image_on, int image_off);
+// A drop-down list of pictures: the bitmap holds the entries one below the
+// other (entry n at y = n times the picture height), the left column for the
+// enabled look and the right one for the disabled look. A bound selection
+// outside 0 .. count - 1 is set to 0.
+void View_Area_Add_Picture_List(int area, int x, int y, const char* bitmap, int picture_w,
+                                int picture_h, int count, int code, int* selection, int* enabled);
 void View_Area_Add_Marker(int area, int id);
 // Frees the first marker with that id and every item after it; 0.
 int View_Area_Delete_From_Marker(int area, int id);
+
+// An empty item appended to the area's list (kind 0: drawn as nothing and
+// never hit); null for a bad or free area.
+View_Item* View_Area_Append_Item(int area);
 
 // Ours: the item's screen position (X, Y), for the popups and tests.
 void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y);
@@ -113,6 +140,24 @@ void View_Items_Free(View_Item* item);
 // Draws the items of the area in insertion order (screen origin ox, oy: the
 // position of content point (0, 0)).
 void View_Items_Draw(int index, int ox, int oy);
+// The item the pointer at screen (mx, my) hovers over: the first enabled
+// button, or click area with a cursor or a tooltip, whose rectangle holds
+// the point; its screen rectangle in r (x1, y1, x2, y2). Null for none.
+View_Item* View_Items_Hover_Item(int index, int mx, int my, int r[4]);
+// Shows the hover of the item (a button's hover picture, its cursor and its
+// tooltip at the pointer) or takes it back (the normal picture, the default
+// cursor and the screen under the tooltip).
+void View_Items_Hover(int index, View_Item* item, bool on);
+
+// The tooltip box: CP850 lines separated by newlines in the sheet font,
+// its top left at (mouse x, mouse y + 20), kept 9 pixels inside the screen's
+// right and bottom edges; the screen under it is saved. Hiding puts the
+// screen back and does nothing when no tooltip is shown.
+void View_Tooltip_Show(const char* text, int mouse_x, int mouse_y);
+void View_Tooltip_Hide();
+// Ours: whether a tooltip is shown, and its box (when not null).
+bool View_Tooltip_Shown(int box[4]);
+
 // Acts on the first item hit by the left press at the mouse position; 1 when
 // one was hit and acted on, else 0.
 int View_Items_Click(int index);

@@ -53,3 +53,89 @@ TEST(ErrorList, MessagesReturnTheirCodes) {
 }
 
 } // namespace
+
+#include "../host/ui/scripted_screen.h"
+#include "host/ui/table_view.h"
+
+namespace {
+
+class ErrorListSheet : public ScriptedScreen {};
+
+TEST_F(ErrorListSheet, ShowErrorListEndsTheTableAndShowsItUntilClosed) {
+    Open("key Enter\n");
+    FILE* f = tmpfile();
+    fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f);
+    Add_Error_Line(f, 0, "Blech zu dünn");
+    Show_Error_List(f);
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+    EXPECT_EQ(Contents(f), "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Blech zu dünn\n#END_OF_TEXT\n");
+    ZOZ_Table_Colours c{};
+    getZOZTableColours(&c);
+    EXPECT_EQ(c.background[0], Nearest_RGB_Color(240, 240, 240));
+    EXPECT_EQ(c.background[1], c.background[0]);
+    EXPECT_EQ(c.button, BUTTON_CI);
+    Show_Error_List(nullptr);
+    fclose(f);
+}
+
+} // namespace
+
+#include "host/layout/zoz_layout.h"
+#include "support/scratch.h"
+
+namespace {
+
+std::string Read_All(const std::string& path) {
+    FILE*       f = fopen(path.c_str(), "rb");
+    std::string s;
+    if (f == nullptr) return s;
+    for (int c = fgetc(f); c != EOF; c = fgetc(f)) s += static_cast<char>(c);
+    fclose(f);
+    return s;
+}
+
+TEST(ErrorList, ContentsEntryStartsThePrintout) {
+    Scratch_Dir dir;
+    // The layout directives as the layout library writes them.
+    FILE* d = tmpfile();
+    ZOZ_setFlags(d, 896);
+    ZOZ_setLayout(d, 4115);
+    const std::string directives = Contents(d);
+    fclose(d);
+    Frame_Set_Printout_Name((dir / "POS1").c_str(), 3);
+    const std::string path = dir / "POS1_03.ZOZ";
+    for (int no_break : {0, 1}) {
+        SCOPED_TRACE(no_break);
+        FILE* f = Print_Contents_Entry("12a", "Stütze Achse B", no_break);
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        EXPECT_EQ(Read_All(path), std::string(no_break ? "" : "#NEWPAGE\n") + directives +
+                                      "#CONTENTS\n POS. 12a: Stütze Achse B\n");
+    }
+    Frame_Set_Printout_Name("", 0);
+}
+
+} // namespace
+
+#include "../host/gfx/bmp_writer.h"
+
+namespace {
+
+TEST_F(ErrorListSheet, PagePictureFillsThePageAreaAndDrawsTheBitmap) {
+    Open("");
+    const std::string folder = dir_ / "private";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Write_Test_Bmp(folder + "/SEITE.BMP", 4, 4, std::vector<uint32_t>(16, 0xFF0000)));
+    Env_Override privat("EC3_PRIVAT_DATAPATH", folder.c_str());
+    Show_Page_Picture("SEITE", 0, 0);
+    uint32_t fill = 0;
+    int      r = 0, g = 0, b = 0;
+    pxQCR(Nearest_RGB_Color(235, 245, 225), &r, &g, &b);
+    fill = static_cast<uint32_t>(r << 16 | g << 8 | b);
+    EXPECT_EQ(Screen_Pixel(5, 40), 0xFF0000u); // the picture at (5, 40)
+    EXPECT_EQ(Screen_Pixel(8, 43), 0xFF0000u);
+    EXPECT_EQ(Screen_Pixel(20, 60), fill);     // the page area around it
+    EXPECT_EQ(Screen_Pixel(3, 60), 0xFFFFFFu); // outside: as it was
+}
+
+} // namespace
