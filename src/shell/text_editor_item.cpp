@@ -72,8 +72,11 @@ int Visible_Length(const Text_Editor_State& s, int k) {
     return n;
 }
 
-// The last position the cursor may take: the text's last character.
+// The last position the cursor may take: before the text's final newline,
+// or behind its last character when it has none (otherwise typing at the
+// end of such a text would land before its last character).
 int Last_Position(const Text_Editor_State& s) {
+    if (s.length > 0 && s.text[s.length - 1] != '\n') return s.length;
     return std::max(0, s.length - 1);
 }
 
@@ -374,7 +377,7 @@ void Key(Text_Editor_State& s, int key) {
     } else if (key == kKeyDel) {
         if (Has_Selection(s))
             Delete_Selection(s);
-        else if (s.cursor < s.length - 1)
+        else if (s.cursor < Last_Position(s))
             Delete_At(s, s.cursor);
     } else if (!Move(s, key)) {
         Redraw(s);

@@ -81,6 +81,9 @@ const Key_Case kKeys[] = {
     // cursor goes with it.
     {"wheel -1\ntext X\n", "a\nb\nc\nd\ne\nf\ng\nh\n", "a\nXb\nc\nd\ne\nf\ng\nh\n"},
     {"wheel 1\ntext X\n", "a\nb\n", "Xa\nb\n"}, // at the top: nothing to scroll
+    // a text without a final newline: the end lies behind its last character
+    {"key Ctrl+End\ntext c\n", "ab", "abc"},
+    {"key Ctrl+End\nkey Left\nkey Del\n", "ab", "a"},
 };
 
 TEST_F(TextEditor, KeysEditAtTheCursor) {
