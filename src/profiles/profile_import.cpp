@@ -849,7 +849,7 @@ double Principal_Angle() {
 } // namespace
 
 Profil_Section_Services Profil_Program_Section_Services() {
-    Profil_Section_Services s;
+    Profil_Section_Services s{};
     s.file_id_suffix = File_Id_Suffix;
     s.profile_descriptor = Profile_Descriptor;
     s.init_descriptor = Init_Section_Descriptor;
@@ -871,7 +871,7 @@ Profil_Section_Services Profil_Program_Section_Services() {
 }
 
 Section_Import_Services Section_Import_Program_Services() {
-    Section_Import_Services s;
+    Section_Import_Services s{};
     s.position_of = Import_Index;
     s.at_position = Import_At;
     s.open_file = Open_Imported_Sections_File;

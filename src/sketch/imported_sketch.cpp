@@ -354,7 +354,7 @@ void Imported_Sketch::Numbered_Box(double x, double y, int number, int text_pen)
     Set_Pen(pens_.import_pen);
     Plot_Rectangle_Centred(x, y, kBox * k_, kBox * k_);
     Set_Pen(text_pen);
-    char text[16];
+    char text[16] = {};
     snprintf(text, sizeof text, "%d", number);
     Plot_Text_Centred(x, y, text);
 }
@@ -384,7 +384,7 @@ void Imported_Sketch::Numbers() {
         }
         if (count == 0) continue;
         Set_Pen(pens_.weld_other_pen);
-        char text[16];
+        char text[16] = {};
         snprintf(text, sizeof text, "%d", number);
         Plot_Text_Centred(sx / count, sy / count, text);
     }
@@ -446,7 +446,7 @@ double Print_Imported_Profil_Sketch(const Print_Sketch_Params* params, FILE* fil
 }
 
 Line_Model_Printout Imported_Sketch_Program_Printout() {
-    Line_Model_Printout t;
+    Line_Model_Printout t{};
     t.prepare = Compute_Line_Model_Outlines;
     return t;
 }

@@ -885,7 +885,7 @@ TEST_F(ProgramSectionServices, EverySlotIsBound) {
 
 TEST_F(ProgramSectionServices, StressesOfARolledProfileThroughTheSetUp) {
     Profil             p;
-    Profil_Name_Record record;
+    Profil_Name_Record record{};
     Init_Profil(&p);
     Init_Profile_Library(&record);
     Parse_Profile_Name(&record, "IPE300");

@@ -79,7 +79,7 @@ Import Plate_With_Hole() {
 
 // A given scale of 1 mm per cm at the origin, the pens of the weld design.
 Print_Sketch_Params Given(const Profil* p) {
-    Print_Sketch_Params prm;
+    Print_Sketch_Params prm{};
     Print_Sketch_Params_Clear(&prm);
     prm.profil = p;
     prm.scale = 1.0;
@@ -413,7 +413,7 @@ TEST_F(ImportedSketch, PlatesGoToTheLineModelPrintout) {
         EXPECT_EQ(Polygons(target.text()).size(), 0u);
         EXPECT_GE(Lines(target.text()).size(), 2u);
     }
-    Line_Model_Printout t;
+    Line_Model_Printout t{};
     t.prepare = Fake_Prepare;
     t.set_draw_options = Fake_Options;
     t.print = Fake_Print;

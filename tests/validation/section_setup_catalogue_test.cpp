@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(Section_Setup_Catalogue, IPE300FromTheTableThroughTheSolver) {
-    Section_Descriptor d;
+    Section_Descriptor d{};
     Init_Section_Descriptor(&d);
     Set_Section_Descriptor_Profile(&d, 5, 110, "IPE300");
     Computing_Section_Key key{};
