@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/viewer/zoz_render.h"
+#include "printout/paragraph.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profil.h"
@@ -21,6 +23,7 @@
 #include "sketch/sketch_pens.h"
 #include "sketch/sketch_seams.h"
 #include "sketch/sketch_test_support.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -447,6 +450,48 @@ TEST_F(ImportedSketch, TheProfileSketchHandsImportsOnToIt) {
     auto          prm = Given(&a.p);
     EXPECT_EQ(Print_Profil_Sketch(&prm, nullptr, 0, 0, 0), 1.0);
     EXPECT_EQ(Polygons(target.text()).size(), 2u);
+}
+
+TEST_F(ImportedSketch, RendersWithoutWarnings) {
+    // A thin-walled channel whose web is an arc, and a polygon section with a
+    // hole and a rounded corner, each in a block of its own with dimensions,
+    // numbers, axes and marks. With EC3_SKETCH_PRINTOUT_DIR set, the printout
+    // and its PNG pages are kept there for a person to look at.
+    Import channel(0, {{1, 0, 0, 0}, {2, -100, 0, 0}, {3, -100, 200, 0}, {4, 0, 200, 0}});
+    channel.Add_Line(1, 1, 2, 10, 0);
+    channel.Add_Line(2, 2, 3, 8, 15);
+    channel.Add_Line(3, 3, 4, 10, 0);
+    channel.p.width_imp = 100, channel.p.height_imp = 200;
+    channel.p.y_s = -70, channel.p.z_s = 100, channel.p.y_M = 40;
+    Import plate = Plate_With_Hole();
+    plate.nodes[0].s_p = -0.05; // the top edge curved inwards
+    plate.p.y_s = -50, plate.p.z_s = 25, plate.p.alpha = 20;
+
+    ZOZ_Para_State_Reset();
+    Zoz_Capture cap;
+    FILE*       f = cap.file();
+    for (const Profil* p : {&channel.p, &plate.p}) {
+        ZOZ_Para_Printf(f, "Importierter Querschnitt\n");
+        ZOZ_Para_End(f);
+        Print_Sketch_Params prm = Given(p);
+        prm.scale = 0;
+        prm.fill_pen = Sketch_Pens().plate_fill_pen;
+        EXPECT_GT(Print_Imported_Profil_Sketch(&prm, f, 0, 1, 1), 0.0);
+    }
+    const std::string zoz = cap.text();
+    ZOZ_Para_State_Reset();
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
+        << report.error.line << ": " << report.error.text;
+    EXPECT_TRUE(report.warnings.empty())
+        << report.warnings[0].line << ": " << report.warnings[0].text;
+    if (const char* keep = getenv("EC3_SKETCH_PRINTOUT_DIR")) {
+        const std::string dir = keep, path = dir + "/IMPORTED.ZOZ";
+        ASSERT_TRUE(Write_File(path, zoz));
+        Zoz_Render_Report again;
+        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
+    }
 }
 
 } // namespace
