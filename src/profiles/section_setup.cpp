@@ -785,8 +785,11 @@ int Setup_Steps(const double* transform, const Computing_Section_Key* key, const
     Clear_Section_Line_Model(lm.get());
     if (k.kind == kSection_Kind_Imported) {
         // 6: the imported section's block, named by the key.
-        if (const int status = Read_Import_Block(import_file, k.name, rec, *lm, messages))
+        if (const int status = Read_Import_Block(import_file, k.name, rec, *lm, messages)) {
+            // What was read of it says which section failed.
+            if (Bound_To_Section(rec, sd)) Publish_To_Section(rec);
             return status;
+        }
         Section_Line_Model_To_Solver(*lm);
         rec.line_model = *lm;
     } else {

@@ -45,7 +45,8 @@ double Print_Imported_Profil_Sketch(const Print_Sketch_Params* params, FILE* fil
 // printout of the plates into the rectangle (x1, y1) - (x2, y2) in cm of
 // paper. The printout of line models is not in the program yet: until it is
 // installed the plates are left out and the sketch draws the centre lines,
-// numbers and marks alone.
+// numbers and marks alone. The outlines are made on the one thin-walled
+// model, so the next set-up of the computing section computes again.
 struct Line_Model_Printout {
     // Prepare_Profile_Line_Model: outlines and bounds; 0 when they are there.
     int (*prepare)(Profile_Line_Model* m) = nullptr;

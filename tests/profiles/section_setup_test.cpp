@@ -609,3 +609,16 @@ TEST_F(Own_Records, ClearingEmptiesTheComputingSection) {
     EXPECT_EQ(cs.force_sin, 0.0);
     EXPECT_EQ(Section_Stress_Own()->mode, 0);
 }
+
+TEST_F(Own_Records, AnUnreadableImportIsNamedAndUnusable) {
+    Computing_Section& cs = *Get_Computing_Section();
+    ASSERT_LE(Setup(Rolled_Key("IPE300"), 2), 0);
+    // Block 2 says it has 3 nodes and brings one.
+    FILE* f = Stream_Of(Block(2, " 1 0 /\n 'Kaputt' /\n 3 /\n 1 0.0 0.0 /\n"));
+    EXPECT_EQ(Setup(Import_Key(2), 2, f), kSetup_Bad_Import);
+    EXPECT_EQ(cs.mode, 0);
+    EXPECT_STREQ(cs.name, "Kaputt");
+    EXPECT_EQ(cs.kind, 1);
+    EXPECT_EQ(cs.n_lines, 0);
+    fclose(f);
+}
