@@ -9,8 +9,14 @@
 #include "base/alloc.h"
 #include "base/base_path.h"
 #include "base/line_reader.h"
+#include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
+#include "profiles/section_forces.h"
+#include "profiles/section_setup.h"
 #include "profiles/steel_grades.h"
+#include "shell/position_files.h"
+#include "thinwall/section_link.h"
+#include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
@@ -34,8 +40,16 @@ struct Import_Tables {
 };
 
 Import_Tables           g_tables;
-Profil_Section_Services g_section;
+Profil_Section_Services g_section = Profil_Program_Section_Services();
 int                     g_descriptor_ready = 0; // the profile's descriptor was initialised
+
+// The descriptor's import services are the program's from the start; the
+// descriptor's own table is constant-initialised empty before this runs.
+const bool g_imports_bound = [] {
+    const Section_Import_Services s = Section_Import_Program_Services();
+    Set_Section_Import_Services(&s);
+    return true;
+}();
 
 // ---- Import ----
 
@@ -778,6 +792,90 @@ int Set_DWQB_Line_Thickness(double t, int proportional, double* t_max) {
     if (s.set_section_mode) s.set_section_mode(2); // forces onto the principal axes
     const int points = s.build_check_points();
     return status > 0 || points > 0 ? 1 : 0;
+}
+
+// ---- The program's services ----
+
+namespace {
+
+Section_Descriptor* Profile_Descriptor() {
+    static Section_Descriptor d{};
+    return &d;
+}
+
+int Set_Shape(Section_Descriptor* d, int grade, int owner, int shape, int haunch,
+              const double* dims_1, const double* dims_2) {
+    Section_Generic_Dims g1{}, g2{};
+    for (int i = 0; i < kSection_Dims; ++i) {
+        g1.g[i] = dims_1 ? dims_1[i] : 0.0;
+        g2.g[i] = dims_2 ? dims_2[i] : g1.g[i];
+    }
+    return Set_Section_Descriptor_Shape(d, grade, owner, shape, haunch, &g1, &g2);
+}
+
+// Drops the imports nothing uses, saves the others to the section store and
+// rewrites the imported-sections file; 1.
+int Save_Imported_Sections() {
+    Drop_Unused_Imports();
+    Save_Import_Store(-1);
+    Write_Imported_Sections_File();
+    return 1;
+}
+
+int Setup_From_Descriptor(Section_Descriptor* d, double x, int mode) {
+    return Setup_Section_From_Descriptor(d, x, nullptr, mode);
+}
+
+void Preset_Word(int word) {
+    Set_Section_Preset_Word(word);
+}
+
+// The actions N, V_y, V_z, M_x,p, M_y, M_z, M_x,s, B at the check points: the
+// largest and smallest sigma and the largest |tau|; 1 without check points.
+int Point_Stress_Extremes(const double a[8], double* s_max, double* s_min, double* t_max) {
+    const Section_Stress_Data& sd = *Section_Stress_Target();
+    if (sd.mode == 0 || sd.n_points < 1) return 1;
+    Calc_Section_Point_Stresses(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+    if (s_max) *s_max = sd.stress.maximum[kStress_Sigma];
+    if (s_min) *s_min = sd.stress.minimum[kStress_Sigma];
+    if (t_max) *t_max = sd.stress.largest[kStress_Tau];
+    return 0;
+}
+
+double Principal_Angle() {
+    return DWQB_Section().values[kDWQB_V_Alpha];
+}
+
+} // namespace
+
+Profil_Section_Services Profil_Program_Section_Services() {
+    Profil_Section_Services s{};
+    s.file_id_suffix = File_Id_Suffix;
+    s.profile_descriptor = Profile_Descriptor;
+    s.init_descriptor = Init_Section_Descriptor;
+    s.set_descriptor_profile = Set_Section_Descriptor_Profile;
+    s.set_descriptor_shape = Set_Shape;
+    s.set_descriptor_import = Set_Section_Descriptor_Import;
+    s.save_imported_sections = Save_Imported_Sections;
+    s.setup_from_descriptor = Setup_From_Descriptor;
+    s.invalidate_cached_section = Invalidate_Cached_Section;
+    s.set_section_preset_word = Preset_Word;
+    s.point_stresses = Point_Stress_Extremes;
+    s.principal_angle = Principal_Angle;
+    s.clear_computing_section = [] { Clear_Computing_Section(); };
+    s.copy_to_section = DWQB_Copy_To_Section;
+    s.calc_section = Section_Calc_Values;
+    s.set_section_mode = Set_Computing_Section_Mode;
+    s.build_check_points = Section_Build_Check_Points;
+    return s;
+}
+
+Section_Import_Services Section_Import_Program_Services() {
+    Section_Import_Services s{};
+    s.position_of = Import_Index;
+    s.at_position = Import_At;
+    s.open_file = Open_Imported_Sections_File;
+    return s;
 }
 
 void Profil_Set_Section_Services(const Profil_Section_Services* s) {

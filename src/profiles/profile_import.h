@@ -14,8 +14,7 @@
 
 #include "profiles/imported_sections.h"
 #include "profiles/profil.h"
-
-struct Section_Descriptor; // a member section as chosen: rolled, parametric shape or imported
+#include "profiles/section_descriptor.h"
 
 // Most nodes, and most plate lines, an imported section may bring.
 inline constexpr int kProfil_Import_Max = 10000;
@@ -132,6 +131,16 @@ struct Profil_Section_Services {
     void (*set_section_mode)(int mode) = nullptr;
     int (*build_check_points)() = nullptr;
 };
+
+// The program's table: the start-up's file id, the profile's one descriptor
+// with the descriptor's operations, the imported sections saved to the
+// section store and the imported-sections file, and the computing section's
+// set-up, stresses and solver steps. Installed at start.
+Profil_Section_Services Profil_Program_Section_Services();
+// The program's table of the descriptor's import services (section_descriptor.h):
+// positions in the list of imported sections and the imported-sections file.
+// Installed at start.
+Section_Import_Services Section_Import_Program_Services();
 
 // Installs a table (copied); null installs the empty one.
 void                           Profil_Set_Section_Services(const Profil_Section_Services* s);

@@ -187,6 +187,26 @@ void Publish_Stress_Data(const Section_Stress_Data& sd) {
     }
 }
 
+// The check points of a section given by its values into the computing
+// section: it has no lines, stations or warping.
+void Publish_Check_Points(const Section_Stress_Data& sd, const double* values) {
+    Computing_Section_Check_Points& c = Get_Computing_Section()->check;
+    c.n_lines = c.n_stations = 0;
+    c.n_points = std::clamp(sd.n_points, 0, kComputing_Section_Max_Points);
+    c.alpha = values[kDWQB_V_Alpha];
+    c.y_s = values[kDWQB_V_Y_S], c.z_s = values[kDWQB_V_Z_S];
+    c.y_m = values[kDWQB_V_Y_M], c.z_m = values[kDWQB_V_Z_M];
+    c.cos_alpha = std::cos(c.alpha), c.sin_alpha = std::sin(c.alpha);
+    for (int i = 0; i < c.n_points; ++i) {
+        const Section_Check_Point& p = sd.point[i];
+        Computing_Section_Point&   q = c.point[i];
+        q = Computing_Section_Point{};
+        q.y = p.y, q.z = p.z;
+        q.c_n = p.c_n, q.c_m_eta = p.c_m_y, q.c_m_zeta = p.c_m_z, q.c_bimoment = p.c_8;
+        q.c_v_eta = p.c_v_y, q.c_v_zeta = p.c_v_z, q.c_m_t = p.c_m_x, q.c_m_w = p.c_7;
+    }
+}
+
 // y' = cos (dy + y) - sin (dz + z), z' = sin (dy + y) + cos (dz + z)
 void Move_Point(const Section_Cache_Key::Fixed& k, double* y, double* z) {
     const double c = std::cos(k.angle), s = std::sin(k.angle);
@@ -639,6 +659,16 @@ int32_t Set_Section_Preset_Word(int32_t word) {
 }
 
 int Clear_Computing_Section() {
+    Computing_Section& cs = *Get_Computing_Section();
+    cs.mode = 0;
+    cs.n_plates = 0;
+    std::memset(cs.plate, 0, sizeof cs.plate);
+    std::memset(&cs.check, 0, sizeof cs.check);
+    std::memset(&cs.stress, 0, sizeof cs.stress);
+    cs.force_angle = 0;
+    cs.force_cos = 1.0;
+    cs.force_sin = 0;
+
     Section_Stress_Data& sd = *Section_Stress_Target();
     sd.mode = 0;
     sd.n_points = 0;
@@ -689,9 +719,10 @@ int Get_Section_Kind_Name(int kind, float* values, const float* key_dims, char* 
     return count;
 }
 
-int Setup_Computing_Section(const double* transform, const Computing_Section_Key* key,
-                            const char* key_name, const float* key_dims, int mode,
-                            FILE* import_file, FILE* messages) {
+namespace {
+
+int Setup_Steps(const double* transform, const Computing_Section_Key* key, const char* key_name,
+                const float* key_dims, int mode, FILE* import_file, FILE* messages) {
     if (!key) return kSetup_Failed_Before;
     const char*  kname = key_name ? key_name : key->name;
     const float* dims = key_dims ? key_dims : key->dims;
@@ -722,6 +753,7 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
     if (Compare_Cache_Keys(nk, g.remembered) == 0) {
         if (sd.mode == 0) return kSetup_Failed_Before;
         sd.mode = mode;
+        if (Bound_To_Section(rec, sd)) Get_Computing_Section()->mode = mode;
         return 0;
     }
     if (!Copy_Cache_Key(g.remembered, nk)) {
@@ -740,6 +772,12 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
     if (k.kind < 0) {
         const int status = Section_From_Values(k, mode, rec, sd);
         if (status == 0) sd.mode = mode;
+        if (Bound_To_Section(rec, sd)) {
+            // No solver runs: the set-up itself fills the computing section.
+            Publish_To_Section(rec);
+            Publish_Check_Points(sd, rec.values);
+            Publish_Stress_Data(sd);
+        }
         return status;
     }
 
@@ -747,8 +785,11 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
     Clear_Section_Line_Model(lm.get());
     if (k.kind == kSection_Kind_Imported) {
         // 6: the imported section's block, named by the key.
-        if (const int status = Read_Import_Block(import_file, k.name, rec, *lm, messages))
+        if (const int status = Read_Import_Block(import_file, k.name, rec, *lm, messages)) {
+            // What was read of it says which section failed.
+            if (Bound_To_Section(rec, sd)) Publish_To_Section(rec);
             return status;
+        }
         Section_Line_Model_To_Solver(*lm);
         rec.line_model = *lm;
     } else {
@@ -818,6 +859,51 @@ int Setup_Computing_Section(const double* transform, const Computing_Section_Key
     return status;
 }
 
+} // namespace
+
+int Setup_Computing_Section(const double* transform, const Computing_Section_Key* key,
+                            const char* key_name, const float* key_dims, int mode,
+                            FILE* import_file, FILE* messages) {
+    const int status = Setup_Steps(transform, key, key_name, key_dims, mode, import_file, messages);
+    if (status >= 1) {
+        // A section that is not ready says so by its mode, here and in the
+        // computing section, whichever step stopped it.
+        Section_Stress_Data& sd = *Section_Stress_Target();
+        sd.mode = 0;
+        if (Bound_To_Section(*Section_Setup_Target(), sd)) Get_Computing_Section()->mode = 0;
+    }
+    return status;
+}
+
+int Section_Calc_Values() {
+    if (!g.services.analyse) return kSetup_No_Solver;
+    Section_Setup_Record& rec = *Section_Setup_Target();
+    Section_Stress_Data&  sd = *Section_Stress_Target();
+    const bool            bound = Bound_To_Section(rec, sd);
+    const int             status = g.services.analyse();
+    // The model no longer is the one the remembered key describes.
+    Invalidate_Cached_Section();
+    if (bound) {
+        Fetch_Values(rec);
+        sd.values = rec.values;
+    }
+    return status;
+}
+
+int Section_Build_Check_Points() {
+    if (!g.services.build_check_points) return kSetup_No_Solver;
+    const int            status = g.services.build_check_points();
+    Section_Stress_Data& sd = *Section_Stress_Target();
+    if (Bound_To_Section(*Section_Setup_Target(), sd)) Fetch_Check_Points(sd);
+    return status;
+}
+
+void Set_Computing_Section_Mode(int mode) {
+    Section_Stress_Data& sd = *Section_Stress_Target();
+    sd.mode = mode;
+    if (Bound_To_Section(*Section_Setup_Target(), sd)) Get_Computing_Section()->mode = mode;
+}
+
 int Setup_Computing_Section_Plain(const Computing_Section_Key* key, const char* key_name,
                                   const float* key_dims, int mode, FILE* import_file,
                                   FILE* messages) {
@@ -829,6 +915,7 @@ void Reset_Section_Setup_State() {
     g.remembered.fixed.kind = kInvalid_Kind;
     g.remembered.blob.clear();
     g.preset_word = 0x1E;
+    g.services = Solver_Services();
     g.target = nullptr;
     g_own_record = Section_Setup_Record{};
 }

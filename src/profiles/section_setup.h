@@ -82,8 +82,9 @@ int Setup_Computing_Section_Plain(const Computing_Section_Key* key, const char* 
                                   const float* key_dims, int mode, FILE* import_file,
                                   FILE* messages);
 
-// Mode 0, no check points, no plates, the plate, check-point and stress block
-// zeroed, force angle 0 with cosine 1.0; 0.
+// The computing section and the stress data the set-up works on: mode 0, no
+// check points, no plates, the plate, check-point and stress block zeroed,
+// force angle 0 with cosine 1.0; 0.
 int Clear_Computing_Section();
 // The next set-up computes again, whatever its key.
 void Invalidate_Cached_Section();
@@ -93,6 +94,21 @@ void Invalidate_Cached_Section();
 // Z-section's width 2 k1 - k2); the number of values, 4, 6 or 8.
 int Get_Section_Kind_Name(int kind, float* values, const float* key_dims, char* name);
 
-// Back to the start: no remembered key, preset word 0x1E, the module's own
-// records zeroed. For tests.
+// ---- The solver's steps on the one model outside a set-up ----
+// For code that rebuilds the thin-walled model itself (other plate
+// thicknesses for the weld check): with the module's own records in use,
+// what the solver wrote into the computing section comes back into them.
+
+// The analysis of the model (DWQB_Calc_Section, which makes the next set-up
+// compute again) and the values into the set-up's record; the solver's
+// status, kSetup_No_Solver without the solver's analysis.
+int Section_Calc_Values();
+// The check points and unit stresses (DWQB_Build_Check_Points) into the stress
+// data; the solver's status, kSetup_No_Solver without that step.
+int Section_Build_Check_Points();
+// The force-axis mode of the stress data and of the computing section.
+void Set_Computing_Section_Mode(int mode);
+
+// Back to the start: no remembered key, preset word 0x1E, the thin-walled
+// solver's steps, the module's own records zeroed. For tests.
 void Reset_Section_Setup_State();

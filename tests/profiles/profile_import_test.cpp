@@ -10,14 +10,21 @@
 #include "base/alloc.h"
 #include "base/base_path.h"
 #include "profile_fixture.h"
+#include "profiles/computing_section.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_block.h"
+#include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_table.h"
 #include "profiles/profile_values.h"
+#include "profiles/section_forces.h"
+#include "profiles/section_setup.h"
 #include "profiles/steel_grades.h"
 #include "shell/frame_seams.h"
 #include "support/scratch.h"
+#include "thinwall/section_link.h"
+#include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace pf = profile_fixture;
@@ -806,4 +813,109 @@ TEST_F(ProfileImport, SectionFileThatCannotBeImportedIsDeleted) {
     EXPECT_EQ(Read_File(dir / "ABCD0001_01.QIN"), "");
     EXPECT_EQ(pf::g_messages, "");
     Release_Profil(&written);
+}
+
+// ---- The program's services: the profile's model through the real set-up ----
+
+namespace {
+
+// Source: ArcelorMittal sections catalogue as compiled in a public
+// structural-analysis repository: IPE 300 A = 53.81 cm², W_el,y = 557.1 cm³.
+constexpr double kIPE300_A = 53.81, kIPE300_W_el_y = 557.1;
+
+class ProgramSectionServices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Profil_Reset_Services();
+        Reset_Profile_Library_State();
+        Reset_Profile_Table_State();
+        Reset_Profile_Manager_State();
+        Reset_Profil_Import_State();
+        Reset_Section_Setup_State();
+        Set_Section_Setup_Target(nullptr);
+        Set_Section_Stress_Target(nullptr);
+        const Profil_Section_Services s = Profil_Program_Section_Services();
+        Profil_Set_Section_Services(&s);
+    }
+    void TearDown() override {
+        Reset_Profil_Import_State();
+        Reset_Section_Setup_State();
+        Clear_Computing_Section();
+        DWQB_Reset_Section();
+        Get_Computing_Section()->outline_switch = 0;
+        Get_Computing_Section()->second_switch = 0;
+        Reset_Profile_Library_State();
+        Reset_Profile_Table_State();
+        Reset_Profile_Manager_State();
+        Profil_Reset_Services();
+    }
+    Env_Override data_{"DATA", EC3_GENERATED_DATA_DIR};
+    Env_Override exec_{"EXEC", nullptr};
+};
+
+} // namespace
+
+TEST_F(ProgramSectionServices, EverySlotIsBound) {
+    const Profil_Section_Services s = Profil_Program_Section_Services();
+    const void*                   slots[] = {reinterpret_cast<const void*>(s.file_id_suffix),
+                                             reinterpret_cast<const void*>(s.profile_descriptor),
+                                             reinterpret_cast<const void*>(s.init_descriptor),
+                                             reinterpret_cast<const void*>(s.set_descriptor_profile),
+                                             reinterpret_cast<const void*>(s.set_descriptor_shape),
+                                             reinterpret_cast<const void*>(s.set_descriptor_import),
+                                             reinterpret_cast<const void*>(s.save_imported_sections),
+                                             reinterpret_cast<const void*>(s.setup_from_descriptor),
+                                             reinterpret_cast<const void*>(s.invalidate_cached_section),
+                                             reinterpret_cast<const void*>(s.set_section_preset_word),
+                                             reinterpret_cast<const void*>(s.point_stresses),
+                                             reinterpret_cast<const void*>(s.principal_angle),
+                                             reinterpret_cast<const void*>(s.clear_computing_section),
+                                             reinterpret_cast<const void*>(s.copy_to_section),
+                                             reinterpret_cast<const void*>(s.calc_section),
+                                             reinterpret_cast<const void*>(s.set_section_mode),
+                                             reinterpret_cast<const void*>(s.build_check_points)};
+    for (const void* slot : slots) EXPECT_NE(slot, nullptr);
+    const Section_Import_Services i = Section_Import_Program_Services();
+    EXPECT_NE(reinterpret_cast<const void*>(i.position_of), nullptr);
+    EXPECT_NE(reinterpret_cast<const void*>(i.at_position), nullptr);
+    EXPECT_NE(reinterpret_cast<const void*>(i.open_file), nullptr);
+    // The descriptor's import services are the program's from the start.
+    EXPECT_EQ(Get_Section_Import_Services().open_file, i.open_file);
+}
+
+TEST_F(ProgramSectionServices, StressesOfARolledProfileThroughTheSetUp) {
+    Profil             p;
+    Profil_Name_Record record{};
+    Init_Profil(&p);
+    Init_Profile_Library(&record);
+    Parse_Profile_Name(&record, "IPE300");
+    Fill_Profil_From_Library(&record, &p);
+    p.source = PROFIL_LIBRARY;
+    Profil_Copy_Name(p.name, "IPE300");
+    ASSERT_NE(Build_Profil_DWQB_Model(&p, 0, 0), nullptr);
+    EXPECT_EQ(Get_Computing_Section()->mode, 2);
+    EXPECT_EQ(Section_Stress_Own()->mode, 2);
+    // The model presets the table's values: N = 100 kN gives N/A, M_y = 10
+    // kNm M/W_el,y at the flanges (N/mm²).
+    double s_max = 0, s_min = 0, t_max = 0, alpha = 1;
+    ASSERT_EQ(Profil_DWQB_Stresses(&p, 100, 0, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, &alpha),
+              0);
+    EXPECT_NEAR(s_max, 1000 / kIPE300_A, 0.005 * 1000 / kIPE300_A);
+    EXPECT_NEAR(s_min, 1000 / kIPE300_A, 0.005 * 1000 / kIPE300_A);
+    EXPECT_NEAR(t_max, 0.0, 1e-9);
+    EXPECT_NEAR(alpha, 0.0, 1e-9);
+    ASSERT_EQ(Profil_DWQB_Stresses(&p, 0, 10, 0, 0, 0, 0, 0, 0, &s_max, &s_min, &t_max, nullptr),
+              0);
+    EXPECT_NEAR(s_max, 1e4 / kIPE300_W_el_y, 0.005 * 1e4 / kIPE300_W_el_y);
+    EXPECT_NEAR(s_min, -1e4 / kIPE300_W_el_y, 0.005 * 1e4 / kIPE300_W_el_y);
+
+    // All plates 1 cm thick: the model is rebuilt and analysed again, and the
+    // stresses follow the new check points.
+    ASSERT_EQ(Set_DWQB_Line_Thickness(1.0, 0, nullptr), 0);
+    EXPECT_EQ(Get_Computing_Section()->mode, 2);
+    const double A = Get_Computing_Section()->values[kDWQB_V_A];
+    EXPECT_GT(A, kIPE300_A);
+    ASSERT_GT(Section_Stress_Own()->n_points, 0);
+    Calc_Section_Point_Stresses(100, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_NEAR(Get_Computing_Section()->stress.maximum[kStress_Sigma], 100 / A, 1e-6 * 100 / A);
 }

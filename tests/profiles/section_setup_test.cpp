@@ -8,6 +8,7 @@
 #include "profiles/profile_manager.h"
 #include "profiles/profile_table.h"
 #include "support/scratch.h"
+#include "thinwall/section_store.h"
 
 #include <gtest/gtest.h>
 
@@ -518,4 +519,106 @@ TEST_F(Section_Setup, ImportedDescriptorOpensTheImportedSectionsFile) {
     Invalidate_Cached_Section();
     EXPECT_EQ(Setup_Section_From_Descriptor(&d, 0.0, nullptr, 2), 0);
     Set_Section_Import_Services(nullptr);
+}
+
+// ---- The module's own records: the set-up fills the computing section ----
+
+namespace {
+
+struct Own_Records : Section_Setup {
+    void SetUp() override {
+        Section_Setup::SetUp();
+        Set_Section_Setup_Target(nullptr);
+        Set_Section_Stress_Target(nullptr);
+        Clear_Computing_Section();
+    }
+    void TearDown() override {
+        Clear_Computing_Section();
+        DWQB_Reset_Section();
+        Section_Setup::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Own_Records, ValuesGivenDirectlyReachTheComputingSection) {
+    Set_Section_Setup_Services(nullptr); // no solver is needed
+    Computing_Section& cs = *Get_Computing_Section();
+    cs.mode = 7, cs.check.n_points = 99; // what a former section left
+    Computing_Section_Key key{};
+    key.kind = -1;
+    // A 0.004 m², I 2e-5 m⁴, W_u 3e-4 m³, W_o 2.5e-4 m³
+    key.dims[0] = 0.004f, key.dims[1] = 2e-5f, key.dims[2] = 2.5e-4f, key.dims[3] = 3e-4f;
+    ASSERT_LE(Setup(key, 3), 0);
+    EXPECT_EQ(cs.mode, 3);
+    EXPECT_NEAR(cs.values[kDWQB_V_A], 40, 1e-4);
+    EXPECT_NEAR(cs.values[kDWQB_V_I_Eta], 2000, 1e-2);
+    ASSERT_EQ(cs.check.n_points, 2);
+    EXPECT_EQ(cs.check.n_lines, 0);
+    EXPECT_NEAR(cs.check.point[0].c_n, 1 / 40.0, 1e-9);
+    EXPECT_NEAR(cs.check.point[0].c_m_eta, 1 / 300.0, 1e-9);
+    EXPECT_NEAR(cs.check.point[1].c_m_eta, -1 / 250.0, 1e-9);
+    // The stresses of the computing section: N/A + M_y/W at each fibre.
+    Calc_Section_Point_Stresses(80, 0, 0, 0, 600, 0, 0, 0);
+    EXPECT_NEAR(cs.stress.maximum[kStress_Sigma], 2 + 2, 1e-5);
+    EXPECT_NEAR(cs.stress.minimum[kStress_Sigma], 2 - 2.4, 1e-5);
+    // Without an area the computing section is not usable either.
+    key.dims[0] = 0;
+    EXPECT_EQ(Setup(key, 3), kSetup_No_Values);
+    EXPECT_EQ(cs.mode, 0);
+}
+
+TEST_F(Own_Records, AFailedAnalysisLeavesTheComputingSectionUnusable) {
+    Computing_Section& cs = *Get_Computing_Section();
+    ASSERT_LE(Setup(Rolled_Key("IPE300"), 2), 0);
+    EXPECT_EQ(cs.mode, 2);
+    // The same key again: the mode follows the call.
+    ASSERT_LE(Setup(Rolled_Key("IPE300"), 4), 0);
+    EXPECT_EQ(cs.mode, 4);
+    // Another section whose analysis fails: mode 0 here and in the stress data.
+    g_analysis_status = 3;
+    EXPECT_EQ(Setup(Rolled_Key("HE200A"), 2), 3);
+    EXPECT_EQ(cs.mode, 0);
+    EXPECT_EQ(Section_Stress_Own()->mode, 0);
+    EXPECT_EQ(Setup(Rolled_Key("HE200A"), 2), kSetup_Failed_Before);
+    EXPECT_EQ(cs.mode, 0);
+    // Without the solver's steps likewise.
+    g_analysis_status = 0;
+    ASSERT_LE(Setup(Rolled_Key("IPE300"), 2), 0);
+    EXPECT_EQ(cs.mode, 2);
+    Set_Section_Setup_Services(nullptr);
+    EXPECT_EQ(Setup(Rolled_Key("HE200A"), 2), kSetup_No_Solver);
+    EXPECT_EQ(cs.mode, 0);
+}
+
+TEST_F(Own_Records, ClearingEmptiesTheComputingSection) {
+    Computing_Section& cs = *Get_Computing_Section();
+    cs.mode = 2, cs.n_plates = 3, cs.plate[1].c_t = 9, cs.check.n_points = 33;
+    cs.check.point[5].c_n = 1, cs.stress.maximum[0] = 7, cs.stress.value[1][3] = 4;
+    cs.force_angle = 0.3, cs.force_cos = 0.5, cs.force_sin = 0.2;
+    EXPECT_EQ(Clear_Computing_Section(), 0);
+    EXPECT_EQ(cs.mode, 0);
+    EXPECT_EQ(cs.n_plates, 0);
+    EXPECT_EQ(cs.plate[1].c_t, 0.0);
+    EXPECT_EQ(cs.check.n_points, 0);
+    EXPECT_EQ(cs.check.point[5].c_n, 0.0);
+    EXPECT_EQ(cs.stress.maximum[0], 0.0);
+    EXPECT_EQ(cs.stress.value[1][3], 0.0);
+    EXPECT_EQ(cs.force_angle, 0.0);
+    EXPECT_EQ(cs.force_cos, 1.0);
+    EXPECT_EQ(cs.force_sin, 0.0);
+    EXPECT_EQ(Section_Stress_Own()->mode, 0);
+}
+
+TEST_F(Own_Records, AnUnreadableImportIsNamedAndUnusable) {
+    Computing_Section& cs = *Get_Computing_Section();
+    ASSERT_LE(Setup(Rolled_Key("IPE300"), 2), 0);
+    // Block 2 says it has 3 nodes and brings one.
+    FILE* f = Stream_Of(Block(2, " 1 0 /\n 'Kaputt' /\n 3 /\n 1 0.0 0.0 /\n"));
+    EXPECT_EQ(Setup(Import_Key(2), 2, f), kSetup_Bad_Import);
+    EXPECT_EQ(cs.mode, 0);
+    EXPECT_STREQ(cs.name, "Kaputt");
+    EXPECT_EQ(cs.kind, 1);
+    EXPECT_EQ(cs.n_lines, 0);
+    fclose(f);
 }

@@ -524,7 +524,7 @@ TEST_F(ProfileSketch, ImportedSectionsGoToTheirOwnSketch) {
     Print_Sketch_Params prm = Weld_Design_Params(&p);
     prm.scale = 2;
     Zoz_Capture cap;
-    // Not in the program yet: nothing drawn, the record's scale.
+    // An import without nodes draws nothing: the record's scale.
     EXPECT_EQ(Print_Profil_Sketch(&prm, cap.file(), 1, 1, 1), 2.0);
     EXPECT_EQ(cap.text(), "");
     Set_Imported_Profil_Sketch(Fake_Imported);
