@@ -417,3 +417,40 @@ TEST_F(DesignRun, VerdictLineByPrintLevel) {
         Release_Weld_Component(&r);
     }
 }
+
+// Host editions: 167 prints no title and, without loads, ends after the
+// input protocol; 156 clears a pending EN 1993-1-8 note before the run, the
+// standard edition prints it with the final result.
+TEST_F(DesignRun, HostEditions) {
+    struct Edition {
+        const char* number;
+        bool        title, note;
+    };
+    const Edition kEditions[] = {{"150", true, true}, {"156", true, false}, {"167", false, false}};
+    for (const Edition& e : kEditions) {
+        SCOPED_TRACE(e.number);
+        setenv("EC3_APPLICATION_NUMBER", e.number, 1);
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        EC3_Condition_Note_Pending = 1;
+        const std::string doc = Run(&r);
+        EXPECT_EQ(doc.find("Schweißnahtanschluss") != std::string::npos, e.title);
+        if (e.title) {
+            EXPECT_EQ(doc.find("Bedingung nach EC 3-1-8 sollte eingehalten werden") !=
+                          std::string::npos,
+                      e.note);
+        }
+        EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+    Weld_Component r{};
+    Small_Forces(&r, {0});
+    r.print_control.input_parameters = 1;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_EQ(doc.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_FALSE(ZOZ_Para_Is_Open());
+    Release_Weld_Component(&r);
+    unsetenv("EC3_APPLICATION_NUMBER");
+}
