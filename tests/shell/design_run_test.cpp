@@ -454,3 +454,35 @@ TEST_F(DesignRun, HostEditions) {
     Release_Weld_Component(&r);
     unsetenv("EC3_APPLICATION_NUMBER");
 }
+
+// The section check fails on a profile name of 14 characters: the host
+// message asks for the profile again (not in refresh mode), the chapter
+// names the calculation error, and the weld check still runs.
+int No_Result(Profil*, double, int, const double[6], double[7], FILE*, int) {
+    return 0;
+}
+TEST_F(DesignRun, ProfileNameProblemAsksForTheProfileAgain) {
+    Section_Check_Services s;
+    s.check_section = No_Result;
+    Set_Section_Check_Services(&s);
+    for (int refresh : {0, 1}) {
+        SCOPED_TRACE(refresh);
+        component_test::g_boxes.clear();
+        Frame_Set_Refresh_Mode(refresh);
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        r.section_method = 0;
+        Profil_Copy_Name(r.profil.name, "IPE300 S235JR1");
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find("Der Nachweis kann nicht geführt werden"), std::string::npos);
+        EXPECT_NE(doc.find("Fehler bei der Berechnung der Querschnittstragfähigkeit"),
+                  std::string::npos);
+        EXPECT_GT(r.results[0].U_weld, 0.01);
+        EXPECT_EQ(r.failed, 1);
+        const std::vector<std::string> kAsked = {
+            "|Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"};
+        EXPECT_EQ(component_test::g_boxes, refresh ? std::vector<std::string>{} : kAsked);
+        Release_Weld_Component(&r);
+    }
+    Frame_Set_Refresh_Mode(0);
+}
