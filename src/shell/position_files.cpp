@@ -10,6 +10,7 @@
 #include "base/base_path.h"
 #include "nad/nad_input_name.h"
 #include "printout/paragraph.h"
+#include "shell/design_run.h"
 #include "shell/frame_seams.h"
 #include "shell/input_file.h"
 #include "shell/printout_frame.h"
@@ -42,7 +43,7 @@ void Run_Design(Weld_Component* r, FILE* printout) {
     if (g_services.design_run)
         g_services.design_run(r, printout);
     else
-        Design_Run_Not_Available(r, printout);
+        Weld_Design_Run(r, printout);
 }
 
 // The printout opened for the position, or null.
@@ -283,23 +284,6 @@ int On_Host_Close() {
 
 void Print_Usage(const char* program) {
     printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "");
-}
-
-void Design_Run_Not_Available(Weld_Component* r, FILE* printout) {
-    if (!r) return;
-    Alloc_Lk_Results(r, r->lk_count);
-    for (int i = 0; i < r->results_count; ++i)
-        r->results[i].U_section = r->results[i].U_ct = r->results[i].U_weld = -1;
-    r->max_util = r->max_ct_util = -1;
-    r->max_lk = -1;
-    r->failed = 1;
-    if (!printout) return;
-    ZOZ_Para_Printf(printout,
-                    "%sDie Nachweise können nicht geführt werden: die Bemessung ist in dieser "
-                    "Programmversion noch nicht verfügbar. %s\n",
-                    Line_Prefix, Markup_Alarm());
-    ZOZ_Para_End(printout);
-    ZOZ_Para_Reset();
 }
 
 void Set_Position_Services(const Position_Services* services) {

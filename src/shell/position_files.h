@@ -108,16 +108,10 @@ int On_Host_Close();
 // "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n" on standard output.
 void Print_Usage(const char* program);
 
-// The design run's stand-in while the design run is not in the build: every
-// result row and the maxima become -1 (not computable), the record counts as
-// failed, and the printout says plainly that the verification is not
-// available yet.
-void Design_Run_Not_Available(Weld_Component* r, FILE* printout);
-
 // ---- Services of other pieces ----
 
 struct Position_Services {
-    // Weld_Design_Run (record, printout or null); empty: Design_Run_Not_Available.
+    // The design run (record, printout or null); empty: Weld_Design_Run.
     void (*design_run)(Weld_Component* r, FILE* printout) = nullptr;
     // Quick_ZOZ_View (printout file, component key): the viewer's result.
     int (*zoz_view)(const char* file, const char* key) = nullptr;

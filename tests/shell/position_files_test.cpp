@@ -283,9 +283,10 @@ TEST_F(PositionFiles, TemporaryFilesAreRemoved) {
 }
 
 // The printout: contents line of the position, no page break, 16 cm kept
-// free with graphics; the design run's stand-in says that the verification is
-// not available and counts every result as not computable.
-TEST_F(PositionFiles, PrintoutSaysTheDesignRunIsNotAvailable) {
+// free with graphics; without an installed service the design run itself
+// computes. The cross-section checks are not in the program yet: each
+// combination with forces is not computable, the empty one is dropped.
+TEST_F(PositionFiles, PrintoutRunsTheDesign) {
     snprintf(Position_Header.number, sizeof Position_Header.number, "12a");
     snprintf(Position_Header.title, sizeof Position_Header.title, "Stütze Achse B");
     component_test::Full_Connection(&Current_Component);
@@ -295,17 +296,17 @@ TEST_F(PositionFiles, PrintoutSaysTheDesignRunIsNotAvailable) {
     EXPECT_NE(doc.find("#CONTENTS\n POS. 12a: Stütze Achse B\n"), std::string::npos);
     EXPECT_NE(doc.find("#RESERVESPACE\n16\n"), std::string::npos);
     EXPECT_EQ(doc.find("#NEWPAGE"), std::string::npos);
-    EXPECT_NE(doc.find("die Bemessung ist in dieser Programmversion noch nicht verfügbar"),
-              std::string::npos);
+    EXPECT_NE(doc.find("Schweißnahtanschluss"), std::string::npos);
+    EXPECT_NE(
+        doc.find("Der Querschnittsnachweis ist in dieser Programmversion noch nicht verfügbar"),
+        std::string::npos);
+    EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
     const Weld_Component& r = Current_Component;
-    ASSERT_EQ(r.results_count, 3);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(r.results[i].U_section, -1, 1e-12);
-        EXPECT_NEAR(r.results[i].U_ct, -1, 1e-12);
-        EXPECT_NEAR(r.results[i].U_weld, -1, 1e-12);
-    }
+    ASSERT_EQ(r.lk_count, 2);
+    ASSERT_EQ(r.results_count, 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.results[i].U_section, -1, 1e-12);
     EXPECT_LT(r.max_util, 0);
-    EXPECT_EQ(r.max_lk, -1);
+    EXPECT_EQ(r.max_lk, 1);
     EXPECT_EQ(r.failed, 1);
     EXPECT_TRUE(g_boxes.empty());
     // Without graphics 6 cm.
