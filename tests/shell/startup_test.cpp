@@ -31,6 +31,7 @@
 #include "shell/input_file.h"
 #include "shell/position_files.h"
 #include "shell/view_area.h"
+#include "shell/view_items.h"
 #include "support/scratch.h"
 
 namespace {
@@ -46,11 +47,14 @@ struct Seen {
     std::deque<int>     answers;              // the end dialog's answers, in order
     double              page_t = 0;           // the "page" of the plate thickness
     double              edit_on_results = -1; // typed into the results page
+    std::string         log; // pages built ("1", "4", "5"), "P" pending import, "D" derived data
+    int                 clicked = 0; // the click area of the pages
 };
 Seen g_seen;
 
 void Page_Of(int state) {
     g_seen.pages.push_back(state);
+    g_seen.log += std::to_string(state);
 }
 void System_Page(int, int, int, int, int) {
     Page_Of(1);
@@ -84,6 +88,24 @@ void Page_To_Model() {
 }
 void Model_To_Page() {
     g_seen.page_t = Current_Component.plate.t;
+}
+
+// Pages with one click area over (10, 10)-(200, 100) of the view area.
+void Clickable_Page(int area, int state) {
+    Page_Of(state);
+    View_Area_Add_Click_Area(area, 10, 10, 200, 100, 1, &g_seen.clicked);
+}
+void Clickable_System_Page(int area, int, int, int, int) {
+    Clickable_Page(area, 1);
+}
+void Clickable_Forces_Page(int area, int, int, int, int) {
+    Clickable_Page(area, 4);
+}
+void Pending() {
+    g_seen.log += "P";
+}
+void Derived() {
+    g_seen.log += "D";
 }
 
 void Quiet_Box(const char*) {}
@@ -420,4 +442,31 @@ TEST_F(Startup, WithoutPagesThePageAreaSaysTheyAreNotAvailable) {
             dark += ((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
         }
     EXPECT_GT(dark, 100);
+}
+
+TEST_F(Startup, PageEventOnTheSettingsPageBuildsItTwiceBeforeThePendingImport) {
+    Install();
+    Edit_State_Pages p{};
+    p.draw_system_page = Clickable_System_Page;
+    p.draw_forces_page = Clickable_Forces_Page;
+    p.run_pending_import_export = Pending;
+    Set_Edit_State_Pages(&p);
+    Page_Services ps{};
+    ps.update_derived_data = Derived;
+    Set_Page_Services(&ps);
+    g_seen.answers = {0};
+    // The click area lies at screen (19, 65)-(209, 155).
+    EXPECT_EQ(
+        Run_Script(std::string("click 100 100\n") + kTab_Forces + "click 100 100\n" + kButton_End),
+        0);
+    EXPECT_EQ(g_seen.clicked, 1);
+    // Start-up: pending import and derived data before the first page. The
+    // event on the settings page builds it once more before the import and
+    // the derived data; the forces page is not built again.
+    EXPECT_EQ(g_seen.log, "PD1"
+                          "1PD"
+                          "1"
+                          "4"
+                          "PD"
+                          "4");
 }
