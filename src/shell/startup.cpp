@@ -113,7 +113,6 @@ void Install_Position_Services(bool interactive) {
         s.ask_yes_no = Ask_Yes_No;
         s.view_area_add_text = View_Area_Add_Text;
         s.text_colour = BLACK_CI;
-        s.hint_colour = Nearest_RGB_Color(128, 64, 0);
         s.exit_prop_sheets = Exit_Prop_Sheets;
         s.exit_graphics = Exit_Grafik_Mode;
     }

@@ -463,10 +463,5 @@ TEST_F(Startup, PageEventOnTheSettingsPageBuildsItTwiceBeforeThePendingImport) {
     // Start-up: pending import and derived data before the first page. The
     // event on the settings page builds it once more before the import and
     // the derived data; the forces page is not built again.
-    EXPECT_EQ(g_seen.log, "PD1"
-                          "1PD"
-                          "1"
-                          "4"
-                          "PD"
-                          "4");
+    EXPECT_EQ(g_seen.log, "PD11PD14PD4");
 }
