@@ -180,8 +180,12 @@ int Button_Bar_Event(Button_Bar* bar) {
     int                result = 0;
     Button_Bar_Button* clicked = nullptr;
     bool               leave = false;
+    // A press that made the sheet report the bar is the first message: it
+    // is not waited for again, so that the click is not lost.
+    bool pressed_at_entry = M_LEFT != 0;
     while (!leave && Inside_Bar(bar)) {
-        if (GetKWSMessage(kEvent_Mask, &message) == 0) break;
+        if (!pressed_at_entry && GetKWSMessage(kEvent_Mask, &message) == 0) break;
+        pressed_at_entry = false;
         Button_Bar_Button* b = Button_Under_Mouse(bar);
         if (!b) {
             // A press away from any button ends the visit after the release.

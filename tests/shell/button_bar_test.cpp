@@ -139,3 +139,12 @@ TEST_F(ButtonBar, TooltipAtTheFirstRestAndShiftedOffTheRightEdge) {
         Events_Reset();
     }
 }
+
+TEST_F(ButtonBar, PressThatReportedTheBarIsTheClick) {
+    // The sheet returned on the press itself: only the release follows.
+    Open("up\n");
+    Mouse_At(690, 24);
+    M_LEFT = 1;
+    EXPECT_EQ(Button_Bar_Event(&Main_Button_Bar), BUTTON_SAVE);
+    EXPECT_EQ(M_LEFT, 0);
+}
