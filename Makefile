@@ -26,14 +26,10 @@ demo: build
 	@cp -r data/. $(DEMO_DIR)/data/ && cp -r build/default/data/. $(DEMO_DIR)/data/
 	@cp data/nad/APP150.DEF $(DEMO_DIR)/exec/EC3WELD/
 	@mkdir -p $(DEMO_DIR)/exec/bitmaps && cp -r build/default/bitmaps/. $(DEMO_DIR)/exec/bitmaps/
-	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld B0001 1 1 1 -refresh; rc=$$?; \
-	  if [ $$rc -gt 1 ]; then echo "demo: ec3weld failed with exit code $$rc"; exit 1; fi
-	@if [ -f $(DEMO_DIR)/pos/B0001_01.ZOZ ]; then \
-	  ./build/default/zozview $(DEMO_DIR)/pos/B0001_01.ZOZ -o $(DEMO_DIR)/B0001_01.pdf; \
-	else \
-	  echo "demo: no printout yet; rendering a printout made by the writers' tests instead"; \
-	  ./build/default/zozview tests/fixtures/viewer/demo_printout.ZOZ -o $(DEMO_DIR)/B0001_01.pdf; \
-	fi
+	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld DEMO 1 1 1 -refresh; rc=$$?; \
+	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld ended with exit code $$rc, expected 1"; exit 1; fi
+	@test -f $(DEMO_DIR)/pos/DEMO_01.ZOZ || { echo "demo: no printout DEMO_01.ZOZ"; exit 1; }
+	@./build/default/zozview $(DEMO_DIR)/pos/DEMO_01.ZOZ -o $(DEMO_DIR)/DEMO_01.pdf
 	@echo "demo: files written to $(DEMO_DIR):"; ls -l $(DEMO_DIR)/pos $(DEMO_DIR)/*.pdf
 
 test: setup format-check test-ci test-asan

@@ -1,20 +1,16 @@
 // The welded end-connection design module: started by the host with the
-// component key, icon id, file id and position id.
+// component key, icon id, file id and position id, optionally "-refresh".
 
-#include <cstdio>
-#include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
-        return 0;
-    }
-    const bool refresh = argc > 5 && strcmp(argv[5], "-refresh") == 0;
-    // The design run and the pages are not built yet: say so rather than
-    // pretend a result.
-    fprintf(stderr,
-            "ec3weld: Position %s: Bemessung noch nicht verfuegbar "
-            "(design run not available yet)%s\n",
-            argv[1], refresh ? "" : "; user interface not available yet");
-    return 0;
+#if defined(__SSE__)
+    // Denormals flush to zero (FTZ, bit 15) and read as zero (DAZ, bit 6).
+    _mm_setcsr(_mm_getcsr() | 0x8040);
+#endif
+    return Ec3weld_Main(argc, argv);
 }

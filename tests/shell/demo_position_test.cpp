@@ -77,7 +77,7 @@ void Demo_Connection(Weld_Component* r) {
 
 // The position text file: three lines, the second the number, the third the
 // title (CP850).
-const std::string kPositionText = "B0001\n1\nTrägeranschluss IPE 300, umlaufende Kehlnaht\n";
+const std::string kPositionText = "DEMO\n1\nTrägeranschluss IPE 300, umlaufende Kehlnaht\n";
 
 class DemoPosition : public component_test::Component_Test {
 protected:
@@ -104,13 +104,13 @@ TEST_F(DemoPosition, InputFileIsTheWritersAndReadsBack) {
 
     const char* update = getenv("EC3_UPDATE_DEMO");
     if (update && std::string(update) == "1") {
-        ASSERT_TRUE(Write_File(kDemo + "B0001_01.INP", written));
-        ASSERT_TRUE(Write_File(kDemo + "B000_01.TXT", kPositionText));
+        ASSERT_TRUE(Write_File(kDemo + "DEMO_01.INP", written));
+        ASSERT_TRUE(Write_File(kDemo + "DEMO_01.TXT", kPositionText));
     }
-    EXPECT_EQ(Read_File(kDemo + "B0001_01.INP"), written);
-    EXPECT_EQ(Read_File(kDemo + "B000_01.TXT"), kPositionText);
+    EXPECT_EQ(Read_File(kDemo + "DEMO_01.INP"), written);
+    EXPECT_EQ(Read_File(kDemo + "DEMO_01.TXT"), kPositionText);
 
-    FILE* in = fopen((kDemo + "B0001_01.INP").c_str(), "r");
+    FILE* in = fopen((kDemo + "DEMO_01.INP").c_str(), "r");
     ASSERT_NE(in, nullptr);
     Weld_Component back{};
     ASSERT_EQ(Read_Weld_Component(in, &back), 0);

@@ -1,0 +1,69 @@
+// The program's entry on the demo position of examples/demo/, as `make demo`
+// runs it: the refresh road on key DEMO, file id 1, position 1, which writes
+// the printout with the position's number and title and ends with exit code 1.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "nad/nad_host.h"
+#include "shell/component_fixture.h"
+#include "shell/frame_seams.h"
+#include "shell/position_files.h"
+#include "shell/startup.h"
+#include "support/scratch.h"
+
+namespace {
+
+const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/";
+
+class Ec3weldDemo : public component_test::Component_Test {
+protected:
+    void SetUp() override {
+        Component_Test::SetUp();
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        old_cwd_ = std::filesystem::current_path();
+        std::filesystem::create_directories(dir_ / "pos");
+        std::filesystem::create_directories(dir_ / "exec");
+        std::filesystem::create_directories(dir_ / "dram");
+        std::filesystem::current_path(dir_ / "pos");
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_cwd_);
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        NAD_Set_Refresh_Mode(0);
+        Component_Test::TearDown();
+    }
+    Scratch_Dir           dir_;
+    std::filesystem::path old_cwd_;
+    Env_Override          exec_{"EXEC", (dir_ / "exec").c_str()};
+    Env_Override          data_{"DATA", EC3_SOURCE_DIR "/data"};
+    Env_Override          dram_{"DRAM", (dir_ / "dram").c_str()};
+    Env_Override          temp_{"TEMP", dir_.path().c_str()};
+    Env_Override          private_{"EC3_PRIVAT_DATAPATH", dir_.path().c_str()};
+};
+
+} // namespace
+
+TEST_F(Ec3weldDemo, RefreshRoadWritesThePrintoutOfTheDemoPosition) {
+    for (const char* name : {"DEMO_01.INP", "DEMO_01.TXT"})
+        std::filesystem::copy_file(kDemo + name, dir_ / ("pos/" + std::string(name)));
+    std::vector<std::string> args = {"ec3weld", "DEMO", "1", "1", "1", "-refresh"};
+    std::vector<char*>       argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Ec3weld_Main(6, argv.data()), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(Position_File_Names.plot, "DEMO0001.SPF");
+    const std::string zoz = Read_File(dir_ / "pos/DEMO_01.ZOZ");
+    ASSERT_FALSE(zoz.empty());
+    // The header carries the title of the position text file.
+    EXPECT_NE(zoz.find("Trägeranschluss IPE 300, umlaufende Kehlnaht"), std::string::npos);
+    // The input file is left as it was.
+    EXPECT_EQ(Read_File(dir_ / "pos/DEMO_01.INP"), Read_File(kDemo + "DEMO_01.INP"));
+}
