@@ -29,6 +29,8 @@
 #include "nad/nad_set.h"
 #include "profiles/imported_file.h"
 #include "shell/button_bar.h"
+#include "shell/design_run.h"
+#include "shell/dialogs.h"
 #include "shell/frame_seams.h"
 #include "shell/input_file.h"
 #include "shell/partial_factors.h"
@@ -50,20 +52,17 @@ namespace {
 Startup_Services g_services;
 Edit_State_Pages g_pages;
 
-// ---- Stand-ins of the parts built elsewhere ----
+// ---- The design run, the end dialog and the pages (replaceable for tests) ----
 
 void Run_Design(Weld_Component* r, FILE* printout) {
     if (g_services.design_run)
         g_services.design_run(r, printout);
     else
-        Design_Run_Not_Available(r, printout);
+        Weld_Design_Run(r, printout);
 }
 
 int End_Dialog() {
-    if (g_services.end_dialog) return g_services.end_dialog();
-    Frame_Print_Message("Der Dialog zum Beenden der Bearbeitung ist in dieser Programmversion "
-                        "noch nicht verfügbar.");
-    return -1;
+    return g_services.end_dialog ? g_services.end_dialog() : End_Editing_Dialog();
 }
 
 void Page_Not_Available(int area) {
@@ -111,6 +110,7 @@ void Install_Position_Services(bool interactive) {
     if (interactive) {
         s.zoz_view = View_Printout;
         s.ask_yes_no = Ask_Yes_No;
+        s.query_dialog = Query_Dialog_Plain;
         s.view_area_add_text = View_Area_Add_Text;
         s.text_colour = BLACK_CI;
         s.exit_prop_sheets = Exit_Prop_Sheets;

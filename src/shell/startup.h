@@ -59,12 +59,10 @@ int Ec3weld_Main(int argc, char** argv);
 // The parts of the program that the loop drives but that are built
 // elsewhere. An empty slot takes the stand-in named beside it.
 struct Startup_Services {
-    // Weld_Design_Run (record, printout or null). Empty: Design_Run_Not_Available,
-    // which marks every result as not computable.
+    // The design run (record, printout or null). Empty: Weld_Design_Run.
     void (*design_run)(Weld_Component* r, FILE* printout) = nullptr;
-    // End_Editing_Dialog: 1 save and end, 0 end without saving, 2 save without
-    // computing and end, -1 cancelled. Empty: a message that the dialog is not
-    // available yet, and the editing goes on.
+    // The end dialog: 1 save and end, 0 end without saving, 2 save without
+    // computing and end, -1 cancelled. Empty: End_Editing_Dialog.
     int (*end_dialog)() = nullptr;
     // Set_Section_Computation_Model of the cross-section checks. Empty: nothing.
     void (*set_section_computation_model)(int model) = nullptr;

@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/B0001_01.INP";
+const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/DEMO_01.INP";
 
 // What the scripted cross-section checks return and what they were given.
 struct Script {

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/B0001_01.INP";
+const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/DEMO_01.INP";
 
 // Counts of a text in a document.
 int Count(const std::string& doc, const std::string& text) {

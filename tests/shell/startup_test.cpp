@@ -289,8 +289,8 @@ TEST_F(Startup, RefreshRoadNamesTheFilesWritesThePrintoutAndRemovesTheTemporaryF
 
 TEST_F(Startup, RefreshRoadWithoutAnInputFileEndsWithOne) {
     EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
-    // The design run's stand-in says so in the printout.
-    EXPECT_NE(Read_File("K_07.ZOZ").find("noch nicht verfügbar"), std::string::npos);
+    // The cleared record has no load combination: the printout says so.
+    EXPECT_NE(Read_File("K_07.ZOZ").find("keine Belastung vorhanden"), std::string::npos);
     EXPECT_FALSE(Screen_Is_Open());
 }
 
