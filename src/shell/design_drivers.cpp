@@ -24,14 +24,6 @@ Section_Check_Services g_section;
 
 const char* const P = Line_Prefix;
 
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    size_t start = 0;
-    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) ++start;
-    return s.substr(start);
-}
-
 // A utilisation a hair above 1 counts as 1: 1 < U <= 1.001 becomes 1.
 double Snap_To_One(double u) {
     return u > 1 && u <= 1.001 ? 1.0 : u;
@@ -351,7 +343,7 @@ int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int
                         : "%sDer Nachweis kann nicht geführt werden %s\n",
                     P, Markup_Alarm());
             row->U_section = -1;
-            return Trimmed(w->profil.name).size() == 14 ? 2 : 1;
+            return Trimmed_Copy(w->profil.name).size() == 14 ? 2 : 1;
         }
         if (flags & kSection_Flag_Not_Computable) {
             row->U_section = -1;
@@ -586,7 +578,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
                 Fprintf_If_File(p, "%7.3lf ", r.U_ct);
         }
         if (show_weld) Summary_Utilisation(p, r.U_weld, w->max_util);
-        const std::string name = Trimmed(lc.name);
+        const std::string name = Trimmed_Copy(lc.name);
         if (!name.empty()) Fprintf_If_File(p, "  %s", name.c_str());
         Fprintf_If_File(p, "\n");
     }

@@ -33,14 +33,6 @@ const char* const P = Line_Prefix;
 constexpr int kEdition_Note_Cleared = 156;
 constexpr int kEdition_No_Title = 167;
 
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    size_t start = 0;
-    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) ++start;
-    return s.substr(start);
-}
-
 // What one run keeps between its steps.
 struct Run {
     Weld_Component* r = nullptr; // the caller's record
@@ -79,7 +71,7 @@ bool Butt_Through(const Weld_Component* w) {
 // ---- Input protocol ----
 
 void Protocol_Welds(const Weld_Component* w, FILE* p) {
-    const std::string name = Trimmed(Weld_Type_Name(w->weld_type));
+    const std::string name = Trimmed_Copy(Weld_Type_Name(w->weld_type));
     const bool        imported = w->profil.source == PROFIL_IMPORTED;
     const int         type = w->profil.type;
     if (!w->all_round) {
@@ -218,7 +210,7 @@ void Protocol_Text(const Run& run) {
                 ZOZ_Para_Printf(p,
                                 "%sBei umlaufender %s werden kurze Nahtstücke rechnerisch nicht "
                                 "berücksichtigt.\n",
-                                P, Trimmed(Weld_Type_Name(w->weld_type)).c_str());
+                                P, Trimmed_Copy(Weld_Type_Name(w->weld_type)).c_str());
             if (w->no_throat_check)
                 ZOZ_Para_Printf(p, "%sDie Dicke der Schweißnähte wird nicht überprüft.\n", P);
         }
@@ -298,7 +290,7 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
 
 std::string Lk_Heading_Text(const Weld_Component* w, int i) {
     std::string       text = "Lk " + std::to_string(i + 1);
-    const std::string name = Trimmed(w->load_cases[i].name);
+    const std::string name = Trimmed_Copy(w->load_cases[i].name);
     if (!name.empty()) text += std::string(": ") + Markup_Grey_Text(name.c_str());
     return text;
 }

@@ -282,3 +282,11 @@ void Get_Default_Pair(int /*ignored*/, double* first, double* second) {
     if (first) *first = 18.0;
     if (second) *second = 24.0;
 }
+
+std::string Trimmed_Copy(const char* text) {
+    std::string s = text ? text : "";
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    size_t start = 0;
+    while (start < s.size() && std::isspace(static_cast<unsigned char>(s[start]))) ++start;
+    return s.substr(start);
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // Set by the weld design when a condition of EN 1993-1-8 should be kept;
 // cleared by the design run and once the note is printed.
@@ -29,6 +30,8 @@ int Tilde_To_Blank(char* text);
 int Blank_To_Tilde(char* text);
 // Trailing, then leading blanks removed; 0 for a null or empty text, else 1.
 int Trim_Text(char* text);
+// A copy of the text without leading and trailing white space; empty for null.
+std::string Trimmed_Copy(const char* text);
 // Trim_Text, then every blank removed; 0 when the trimmed text is empty, else 1.
 int Remove_Blanks(char* text);
 // Fills a shorter text with blanks to size - 1 characters and terminates it at

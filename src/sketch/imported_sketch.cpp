@@ -21,6 +21,7 @@
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"
+#include "sketch/sketch_primitives.h"
 #include "sketch/sketch_rotation.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr double kStraight = 0.1;       // mm: a plate line with a smaller arc v
 constexpr double kSheet_Width = 16.0;   // cm
 constexpr double kDimension_Text = 0.1; // cm
 constexpr double kBox = 0.2;            // cm: the boxes under the numbers
-constexpr int    kMark_Fill_Pattern = 64;
 
 Line_Model_Printout g_printout = Imported_Sketch_Program_Printout();
 
@@ -399,12 +399,8 @@ void Imported_Sketch::Dimensions() {
 }
 
 void Imported_Sketch::Mark(double x, double y, const char* name) {
-    const double d = 0.1 * k_;
-    Plot_Set_Fill_Pattern(kMark_Fill_Pattern);
     Set_Pen(pens_.label_pen);
-    Plot_Filled_Circle(x, y, d);
-    Plot_Arc(x, y, d, 0, 360);
-    Plot_Printf_Aligned(x + 0.15 * k_, y, 4, 3, "%s", name);
+    Plot_Centre_Mark(x, y, k_, name);
 }
 
 void Imported_Sketch::Axes_And_Marks() {

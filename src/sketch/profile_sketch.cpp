@@ -30,7 +30,6 @@ constexpr double kGiven_Scale = 1e-8;
 constexpr double kSnap = 0.001;
 constexpr double kSheet_Width = 16.0;   // cm
 constexpr double kDimension_Text = 0.1; // cm
-constexpr int    kWeld_Fill_Pattern = 64;
 
 void Set_Pen(int pen) {
     if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
@@ -447,12 +446,8 @@ void Sketch::Dimensions() {
 }
 
 void Sketch::Mark(double x, double y, const char* name) {
-    const double d = 0.1 * k_;
-    Plot_Set_Fill_Pattern(kWeld_Fill_Pattern);
     Set_Pen(pens_.label_pen);
-    Plot_Filled_Circle(x, y, d);
-    Plot_Arc(x, y, d, 0, 360);
-    Plot_Printf_Aligned(x + 0.15 * k_, y, 4, 3, "%s", name);
+    Plot_Centre_Mark(x, y, k_, name);
 }
 
 void Sketch::Axes_And_Marks() {

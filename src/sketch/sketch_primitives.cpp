@@ -158,3 +158,11 @@ void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, doub
     }
     Plot_Close_Group();
 }
+
+void Plot_Centre_Mark(double x, double y, double k, const char* name) {
+    const double d = 0.1 * k;
+    Plot_Set_Fill_Pattern(64);
+    Plot_Filled_Circle(x, y, d);
+    Plot_Arc(x, y, d, 0, 360);
+    Plot_Printf_Aligned(x + 0.15 * k, y, 4, 3, "%s", name ? name : "");
+}

@@ -44,3 +44,8 @@ void Plot_Weld_Symbol(int direction, int kind, int fill_pen, double x, double y,
 // either side of its axis, forked into the tapers.
 void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, double y, double l,
                      double a, double b, double d, double angle);
+
+// The mark of a centre point (centroid, shear centre) of a profile sketch in
+// the current pen: a filled circle of 0.1 k with its outline and the name
+// 0.15 k to its right; k is the sketch's length of one paper centimetre.
+void Plot_Centre_Mark(double x, double y, double k, const char* name);
