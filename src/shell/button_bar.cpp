@@ -11,6 +11,7 @@
 #include "host/gfx/screen.h"
 #include "host/gfx/screen_save.h"
 #include "host/ui/events.h"
+#include "host/ui/ui_draw.h"
 
 namespace {
 
@@ -116,13 +117,8 @@ void Show_Tooltip(const char* text) {
     g_bar.tx2 = x2;
     g_bar.ty2 = y2;
     const int colour = pxQFgc(nullptr);
-    pxFgc(WHITE_CI);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Ui_Fill(x1, y1, x2, y2, WHITE_CI);
+    Ui_Frame(x1, y1, x2, y2, BLACK_CI);
     for (int k = 1; k <= n; ++k)
         pxText(x1 + 5, y1 + k * fh, lines[static_cast<size_t>(k - 1)].c_str(),
                static_cast<int>(lines[static_cast<size_t>(k - 1)].size()));

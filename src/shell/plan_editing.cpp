@@ -13,6 +13,7 @@
 #include "host/services/spawn.h"
 #include "host/ui/events.h"
 #include "host/ui/message_box.h"
+#include "host/ui/ui_draw.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ void Wait_For_Tool_Window(const char* text, int text_dx, const char* title, int 
     const int blue = Nearest_RGB_Color(0, 128, 255);
     const int colour = pxQFgc(nullptr);
     const int saved = Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(white);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(black);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Ui_Fill(x1, y1, x2, y2, white);
+    Ui_Frame(x1, y1, x2, y2, black);
     Pop_RFont(0x1000);
     if (text) {
         // Twice, one pixel apart: a bold line in the regular font.

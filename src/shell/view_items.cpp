@@ -16,6 +16,7 @@
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
 #include "host/ui/short_edit.h"
+#include "host/ui/ui_draw.h"
 #include "shell/popup_list.h"
 #include "shell/text_editor_item.h"
 #include "shell/text_utils.h"
@@ -1001,13 +1002,8 @@ void View_Tooltip_Show(const char* text, int mouse_x, int mouse_y) {
     int       vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    pxFgc(WHITE_CI);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Ui_Fill(x1, y1, x2, y2, WHITE_CI);
+    Ui_Frame(x1, y1, x2, y2, BLACK_CI);
     int k = 1;
     for (const char* p = text; *p != '\0'; ++k) {
         const char* end = strchr(p, '\n');
