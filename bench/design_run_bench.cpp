@@ -55,7 +55,7 @@ struct Installation {
         NAD_Set_Refresh_Mode(1);
         Set_Program_Version_Reader(Read_Program_Version);
 
-        fs::copy_file(fs::path(EC3_SOURCE_DIR) / "examples/demo/B0001_01.INP",
+        fs::copy_file(fs::path(EC3_SOURCE_DIR) / "examples/demo/DEMO_01.INP",
                       root / "pos/BENCH_01.INP", fs::copy_options::overwrite_existing);
         Set_Position_Files("BENCH", 1, 1);
         Read_Input_File();
