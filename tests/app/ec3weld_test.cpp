@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "nad/nad_host.h"
-#include "shell/component_fixture.h"
 #include "shell/frame_seams.h"
 #include "shell/position_files.h"
 #include "shell/startup.h"
@@ -19,10 +18,10 @@ namespace {
 
 const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/";
 
-class Ec3weldDemo : public component_test::Component_Test {
+// The program as it is wired at start, without stand-ins of its neighbours.
+class Ec3weldDemo : public ::testing::Test {
 protected:
     void SetUp() override {
-        Component_Test::SetUp();
         Reset_Position_Files_State();
         Reset_Startup_State();
         old_cwd_ = std::filesystem::current_path();
@@ -36,7 +35,6 @@ protected:
         Reset_Position_Files_State();
         Reset_Startup_State();
         NAD_Set_Refresh_Mode(0);
-        Component_Test::TearDown();
     }
     Scratch_Dir           dir_;
     std::filesystem::path old_cwd_;
@@ -64,6 +62,16 @@ TEST_F(Ec3weldDemo, RefreshRoadWritesThePrintoutOfTheDemoPosition) {
     ASSERT_FALSE(zoz.empty());
     // The header carries the title of the position text file.
     EXPECT_NE(zoz.find("Trägeranschluss IPE 300, umlaufende Kehlnaht"), std::string::npos);
+    // The input protocol, one chapter per load combination with its weld
+    // check, and the final result naming the failing third combination.
+    for (const char* part :
+         {"Eingabeprotokoll", "Lk 1", "Lk 2", "Lk 3", "Nachweis der Schweißnähte", "Endergebnis",
+          "Maximale Ausnutzung", " [Lk 3]", "Tragfähigkeit nicht gewährleistet"})
+        EXPECT_NE(zoz.find(part), std::string::npos) << part;
+    // The connection sketch went into the plot file as well, complete.
+    const std::string plot = Read_File(dir_ / "pos/DEMO0001.SPF");
+    ASSERT_FALSE(plot.empty());
+    EXPECT_NE(plot.find("*EOI"), std::string::npos);
     // The input file is left as it was.
     EXPECT_EQ(Read_File(dir_ / "pos/DEMO_01.INP"), Read_File(kDemo + "DEMO_01.INP"));
 }
