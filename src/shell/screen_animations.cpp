@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -198,7 +199,15 @@ void Start_Wait_Animation(int x, int y) {
         Draw_Wait_Frame(w, 0);
         w.running = true;
     }
-    w.thread = std::thread(Wait_Thread);
+    try {
+        w.thread = std::thread(Wait_Thread);
+    } catch (const std::system_error& e) {
+        // No thread to be had: the square goes back, the animation does not run.
+        fprintf(stderr, "Start_Wait_Animation: no thread: %s\n", e.what());
+        std::lock_guard<std::mutex> lock(w.mutex);
+        Copy_Square(w, true);
+        w.running = false;
+    }
 }
 
 void Stop_Wait_Animation() {
