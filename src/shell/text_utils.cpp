@@ -77,10 +77,13 @@ struct Progress_Slot {
     int    framed = 0;
     int    fill = 0;
     double delay = 0.0;
+    int    saved[4] = {0, 0, 0, 0}; // the rectangle a framed box saved
 };
 Progress_Slot g_progress[6];
-// The one remembered rectangle of the framed progress box.
-int g_saved_rect[4] = {0, 0, 0, 0};
+// The rectangle of Save_And_Clear_Rectangle; has_saved while a save of it is
+// held.
+int  g_saved_rect[4] = {0, 0, 0, 0};
+bool g_has_saved = false;
 
 struct Progress_Colours {
     int row[5]; // rows y/y+6, y+1/y+5, y+2/y+4, y+3, y+7
@@ -291,21 +294,37 @@ void Fatal_Out_Of_Memory() {
     exit(0);
 }
 
+void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2) {
+    g_saved_rect[0] = x1;
+    g_saved_rect[1] = y1;
+    g_saved_rect[2] = x2;
+    g_saved_rect[3] = y2;
+    g_has_saved = Save_Screen_Rectangle(x1, y1, x2, y2) == 0;
+    const int colour = pxQFgc(nullptr);
+    pxFgc(GetKWSColor(-1));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(colour);
+}
+
+void Restore_Saved_Rectangle() {
+    if (!g_has_saved) return;
+    Restore_Screen_Rectangle(g_saved_rect[0], g_saved_rect[1], g_saved_rect[2], g_saved_rect[3]);
+    g_has_saved = false;
+}
+
 int Progress_Box_Open(int x, int y, int width, int framed) {
     int slot = 0;
     while (slot < 6 && g_progress[slot].in_use) ++slot;
     if (slot == 6) return -1;
     if (width < 0) width = 0;
-    g_progress[slot] = Progress_Slot{1, x, y, width, framed, 0, 0.0};
+    g_progress[slot] =
+        Progress_Slot{1, x, y, width, framed, 0, 0.0, {x - 10, y - 10, x + width + 20, y + 28}};
     int colour = pxQFgc(nullptr);
     if (framed) {
-        g_saved_rect[0] = x - 10;
-        g_saved_rect[1] = y - 10;
-        g_saved_rect[2] = x + width + 20;
-        g_saved_rect[3] = y + 28;
-        Save_Screen_Rectangle(g_saved_rect[0], g_saved_rect[1], g_saved_rect[2], g_saved_rect[3]);
+        const int* r = g_progress[slot].saved;
+        Save_Screen_Rectangle(r[0], r[1], r[2], r[3]);
         pxFgc(GetKWSColor(-1));
-        pxRect(g_saved_rect[0], g_saved_rect[1], g_saved_rect[2], g_saved_rect[3]);
+        pxRect(r[0], r[1], r[2], r[3]);
         Draw_Prop_Sheet_Box(x - 10, y - 10, x + width + 10, y + 18);
     }
     Look_Up_Progress_Colours();
@@ -358,8 +377,7 @@ void Progress_Box_Close(int slot) {
     if (!Slot_In_Use(slot)) return;
     Progress_Slot& p = g_progress[slot];
     if (p.framed) {
-        Restore_Screen_Rectangle(g_saved_rect[0], g_saved_rect[1], g_saved_rect[2],
-                                 g_saved_rect[3]);
+        Restore_Screen_Rectangle(p.saved[0], p.saved[1], p.saved[2], p.saved[3]);
     } else {
         int colour = pxQFgc(nullptr);
         pxFgc(GetKWSColor(-1));

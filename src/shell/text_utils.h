@@ -1,7 +1,9 @@
 // Shared text and screen helpers of the shell: keyword lines and «»-quoted
 // texts of text files, trimming and padding, code-page conversions, file-name
-// checks, text widths, the end of the run when memory runs out, progress
-// boxes, a time-out clock and a hit test of a point against a segment.
+// checks, text widths, the end of the run when memory runs out, a saved and
+// cleared screen rectangle, progress boxes, a time-out clock and a hit test
+// of a point against a segment. The animations, the rubber band and the
+// picture dialog are in screen_animations.h.
 //
 // Several of these look like helpers of the base library but keep a contract
 // of their own that callers rely on; each header comment says where they
@@ -87,8 +89,17 @@ int Text_Width_In_Font(const char* text, int font);
 // the process ends with exit code 0.
 [[noreturn]] void Fatal_Out_Of_Memory();
 
+// Remembers the rectangle, saves the screen under it and fills it with the
+// host's background colour; a second call before the restore keeps both
+// saves, but only the newer rectangle is remembered.
+void Save_And_Clear_Rectangle(int x1, int y1, int x2, int y2);
+// Puts back the screen under the remembered rectangle; nothing when it was
+// put back already or never saved.
+void Restore_Saved_Rectangle();
+
 // Six progress bars. Open takes the first free slot at (x, y), w pixels wide,
-// optionally framed (the framed box saves the screen under it); returns the
+// optionally framed (the framed box saves the screen under it and puts back
+// that rectangle when it closes, whatever else was saved meanwhile); returns the
 // slot or -1 when all six are in use. Set shows a fraction (clamped to 0..1)
 // of the bar; Set_Delay makes every Set wait the given seconds; Close removes
 // the box. Bad or free slots are ignored.

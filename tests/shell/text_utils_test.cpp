@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "host/gfx/screen_save.h"
+#include "host/ui/scripted_screen.h"
 #include "shell/frame_seams.h"
 #include "shell/text_utils.h"
 
@@ -146,6 +148,41 @@ TEST(TextUtils, PointNearSegment) {
 TEST(TextUtils, SignOf) {
     EXPECT_EQ(Sign_Of(0.0), 1);
     EXPECT_EQ(Sign_Of(-1e-9), -1);
+}
+
+using TextUtilsScreen = ScriptedScreen;
+
+TEST_F(TextUtilsScreen, SavedRectangleIsClearedAndPutBack) {
+    Open("");
+    pxFgc(Nearest_RGB_Color(200, 0, 0));
+    pxLine(0, 0, 799, 599);
+    const std::vector<uint32_t> before = Snapshot();
+    Save_And_Clear_Rectangle(40, 30, 139, 79);
+    const uint32_t sheet = Colour_Rgb(GetKWSColor(-1));
+    EXPECT_EQ(Count(sheet, 40, 30, 139, 79), 100 * 50);
+    Restore_Saved_Rectangle();
+    EXPECT_TRUE(Snapshot() == before);
+    Restore_Saved_Rectangle(); // put back already: nothing
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(Screen_Save_Depth(), 0);
+}
+
+TEST_F(TextUtilsScreen, FramedProgressBoxPutsBackItsOwnRectangle) {
+    Open("");
+    Progress_Box_Reset();
+    pxFgc(Nearest_RGB_Color(0, 0, 200));
+    pxLine(0, 599, 799, 0);
+    const std::vector<uint32_t> before = Snapshot();
+    const int                   a = Progress_Box_Open(100, 100, 200, 1);
+    const int                   b = Progress_Box_Open(100, 300, 150, 1);
+    Save_And_Clear_Rectangle(500, 400, 600, 450);
+    Progress_Box_Set(a, 0.5);
+    Progress_Box_Close(a); // not the later rectangles
+    Progress_Box_Close(b);
+    Restore_Saved_Rectangle();
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(Screen_Save_Depth(), 0);
+    Progress_Box_Reset();
 }
 
 TEST(TextUtilsDeathTest, OutOfMemoryInRefreshModeWritesThreeLinesAndExitsWithZero) {
