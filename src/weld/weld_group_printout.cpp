@@ -172,16 +172,20 @@ void Weld_Group_Print_Section(Weld_Group_Work& w) {
         return;
     }
     Weld_Layout(f, WELD_STORE_Y, 1, 0);
+    // The sketch leaves the position below itself (its lines' block went
+    // back to slot 1 to lie over the profile).
     const double s = sketch.draw(&r, w.line, f);
-    Weld_Layout(f, WELD_RESTORE_Y, 1, 0);
-    const double width = s > 0.001 ? Sketch_Width(r.profil) / s + 1.2 : 1e9;
+    const bool   drawn = s > 0.001;
+    const double width = drawn ? Sketch_Width(r.profil) / s + 1.2 : 1e9;
     const bool   beside = width < 13;
     if (beside) {
         Weld_Layout(f, WELD_RESTORE_Y, 1, 0);
         const double tabs[2] = {width + 1.5, width + 4.0};
         Weld_Set_Tabs(1, tabs, 2);
     } else {
-        Weld_Layout(f, WELD_SET_Y, 1, -0.7);
+        // Closer below the sketch's bottom margin; without a sketch the
+        // list stays below the heading.
+        if (drawn) Weld_Layout(f, WELD_SET_Y, 1, -0.7);
         const double tabs[2] = {1.9, 4.4};
         Weld_Set_Tabs(1, tabs, 2);
     }

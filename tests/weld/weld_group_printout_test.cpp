@@ -144,7 +144,7 @@ TEST_F(WeldGroupPrintout, NarrowSketchHasTheListBesideIt) {
     ASSERT_EQ(Weld_Group_Design(&g, Printout(), 1, 0, 1, 0), 0);
     const std::string out = Take();
     EXPECT_EQ(g_sketch_lines, 12);
-    EXPECT_PRINTS(out, u8"╬HBerechnungsquerschnitt:\n{end}{store 1 0.00}{sketch}{restore 1 0.00}"
+    EXPECT_PRINTS(out, u8"╬HBerechnungsquerschnitt:\n{end}{store 1 0.00}{sketch}"
                        u8"{restore 1 0.00}{tabs 1: 5.70 8.20}{sety 1 0.20}╬tNaht 1: ");
     EXPECT_PRINTS(out, u8"╬tNaht 12: ╬ta╬\\w╬r = 5.0 mm╬tl╬\\w╬r = 10.7 mm\n{end}{sety 4 0.00}"
                        u8"{sety 1 -0.50}");
@@ -160,7 +160,7 @@ TEST_F(WeldGroupPrintout, WideSketchHasTheListBelowIt) {
     g.all_round = 0;
     ASSERT_EQ(Weld_Group_Design(&g, Printout(), 1, 0, 1, 0), 0);
     const std::string out = Take();
-    EXPECT_PRINTS(out, u8"{sketch}{restore 1 0.00}{sety 1 -0.70}{tabs 1: 1.90 4.40}{sety 1 0.50}");
+    EXPECT_PRINTS(out, u8"{sketch}{sety 1 -0.70}{tabs 1: 1.90 4.40}{sety 1 0.50}");
     EXPECT_PRINTS(out, u8"mm\n{end}{sety 1 0.20}");
 }
 

@@ -1,0 +1,275 @@
+#include "sketch/weld_group_sketch_print.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../weld/weld_group_fixture.h"
+#include "base/numeric.h"
+#include "printout/plot_state.h"
+#include "sketch/sketch_pens.h"
+#include "weld/weld_group_design.h"
+#include "weld/weld_group_work.h"
+
+namespace {
+
+using namespace weld_group_test;
+
+// Everything written into a printout file.
+std::string Read_All(FILE* f) {
+    fflush(f);
+    rewind(f);
+    std::string s;
+    char        buf[4096];
+    size_t      n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    return s;
+}
+
+class WeldGroupSketchPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        weld_test::Install_Services();
+        Install_Capture();
+        Plot_Reset_State();
+        Weld_Group_Sketch_Service svc = Weld_Default_Group_Sketch_Service();
+        Weld_Set_Group_Sketch_Service(&svc);
+        file_ = tmpfile();
+    }
+    void TearDown() override {
+        if (file_) fclose(file_);
+        Reset();
+        Plot_Reset_State();
+        Sketch_Pens_Reset();
+    }
+    std::string Design(Weld_Group& g) {
+        EXPECT_EQ(Weld_Group_Design(&g, file_, 1, 0, 1, 0), 0);
+        return Read_All(file_);
+    }
+    FILE* file_ = nullptr;
+};
+
+// The weld block: the second graphic block of the printout, with its scale
+// (mm per cm) from the box, which is the section's width plus 0.4 cm on
+// either side.
+struct Drawn_Line {
+    int    width = 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // mm of the section
+};
+struct Weld_Block {
+    bool                     found = false;
+    double                   k = 0;
+    std::vector<Drawn_Line>  lines; // lines drawn with a width code of 2 and more
+    std::vector<std::string> texts;
+};
+
+Weld_Block Read_Weld_Block(const std::string& doc, double section_width) {
+    Weld_Block b{};
+    size_t     at = doc.find("#SHOWGRAFIC");
+    if (at == std::string::npos) return b;
+    at = doc.find("#SHOWGRAFIC", at + 1);
+    if (at == std::string::npos) return b;
+    std::istringstream in(doc.substr(at));
+    std::string        line;
+    for (int i = 0; i < 5 && std::getline(in, line); ++i) {
+    }
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    if (sscanf(line.c_str(), "%lf %lf %lf %lf", &x1, &x2, &y1, &y2) != 4) return b;
+    b.k = section_width / (x2 - x1 - 0.8);
+    int width = 0;
+    while (std::getline(in, line)) {
+        if (line == " -1") break;
+        int    c = 0;
+        double a = 0, bb = 0, cc = 0, d = 0;
+        if (sscanf(line.c_str(), " 4 %d", &c) == 1 && line.rfind(" 4 ", 0) == 0) {
+            width = c;
+        } else if (line.rfind(" 1  ", 0) == 0 &&
+                   sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &a, &bb, &cc, &d) == 4) {
+            if (width >= 2) b.lines.push_back({width, a * b.k, bb * b.k, cc * b.k, d * b.k});
+        } else if (line.find('\xAE') != std::string::npos) {
+            const size_t o = line.find('\xAE'), e = line.find('\xAF', o);
+            b.texts.push_back(line.substr(o + 1, e - o - 1));
+        }
+    }
+    b.found = true;
+    return b;
+}
+
+bool Near(double a, double b) {
+    return std::fabs(a - b) < 0.05;
+}
+
+// A line between the two points, in either direction.
+int Count_Lines(const Weld_Block& b, double x1, double y1, double x2, double y2) {
+    int n = 0;
+    for (const Drawn_Line& l : b.lines)
+        if ((Near(l.x1, x1) && Near(l.y1, y1) && Near(l.x2, x2) && Near(l.y2, y2)) ||
+            (Near(l.x1, x2) && Near(l.y1, y2) && Near(l.x2, x1) && Near(l.y2, y1)))
+            ++n;
+    return n;
+}
+
+TEST_F(WeldGroupSketchPrint, IPE300AllRoundLinesEndWhereTheFacesEnd) {
+    // IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15; the web axis at 75 mm,
+    // the drawing's x across from the left flange tip, y down from the top.
+    Weld_Group g;
+    All_Round(g, Table_I_Section("IPE300", PROFIL_I), 5);
+    g.N = 200e3;
+    const Weld_Block b = Read_Weld_Block(Design(g), 150);
+    ASSERT_TRUE(b.found);
+    ASSERT_GT(b.k, 1);
+    const double web_l = 75 - 3.55, web_r = 75 + 3.55;     // faces of the web
+    const double root_l = web_l - 15, root_r = web_r + 15; // where the root radii end
+    struct Seg {
+        int    number;
+        double x1, y1, x2, y2;
+    };
+    const Seg want[] = {
+        {1, 0, 0, 150, 0},
+        {2, root_l, 10.7, 0, 10.7},
+        {3, root_r, 10.7, 150, 10.7},
+        {4, web_l, 25.7, web_l, 274.3},
+        {5, web_r, 25.7, web_r, 274.3},
+        {6, root_l, 289.3, 0, 289.3},
+        {7, root_r, 289.3, 150, 289.3},
+        {8, 0, 300, 150, 300},
+        {9, 0, 0, 0, 10.7},
+        {10, 150, 0, 150, 10.7},
+        {11, 0, 289.3, 0, 300},
+        {12, 150, 289.3, 150, 300},
+    };
+    EXPECT_EQ(b.lines.size(), 12u);
+    for (const Seg& s : want) EXPECT_EQ(Count_Lines(b, s.x1, s.y1, s.x2, s.y2), 1) << s.number;
+    // a = 5 mm: width code 3 for every weld
+    for (const Drawn_Line& l : b.lines) EXPECT_EQ(l.width, 3);
+    // the position numbers 1 to 12
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_NE(std::find(b.texts.begin(), b.texts.end(), std::to_string(n)), b.texts.end()) << n;
+    // 150 mm wide at k mm/cm: w = 150/k + 1.2 < 13, so the list stands beside
+    // the sketch with tab stops at w + 1.5 and w + 4.
+    char tabs[60];
+    snprintf(tabs, sizeof tabs, "{tabs 1: %.2f %.2f}", 150 / b.k + 2.7, 150 / b.k + 5.2);
+    const std::string out = weld_test::Take();
+    EXPECT_NE(out.find(std::string("{store 1 0.00}{restore 1 0.00}") + tabs + "{sety 1 0.20}"),
+              std::string::npos)
+        << out.substr(0, 300);
+}
+
+TEST(WeldGroupSketchWidth, GrowsWithTheThroatFromTwoToFive) {
+    const struct {
+        double a;
+        int    code;
+    } cases[] = {{0, 2}, {2, 2}, {3, 2}, {3.5, 3}, {6, 3}, {7, 4}, {9, 4}, {9.5, 5}, {30, 5}};
+    for (const auto& c : cases) EXPECT_EQ(Weld_Group_Sketch_Width_Code(c.a), c.code) << c.a;
+}
+
+TEST(WeldGroupSketchPoint, AngleIsTurnedByAQuarter) {
+    // L 100 x 50: the 100 mm leg (y_p 0 .. t_w) lies along the bottom, the
+    // 50 mm leg (z_p h - t .. h) stands upright at the left.
+    Profil p = Angle(100, 50, 8, 8, 4);
+    p.y_s = -12; // any centroid: y = -(y_s + y_p)
+    const struct {
+        double y_p, z_p, x, y;
+    } cases[] = {{0, 0, 100, 50}, {0, 100, 0, 50}, {50, 100, 0, 0}, {8, 40, 60, 42}};
+    for (const auto& c : cases) {
+        double x = 0, y = 0;
+        Weld_Group_Sketch_Point(p, -(p.y_s + c.y_p), c.z_p, &x, &y);
+        EXPECT_NEAR(x, c.x, 1e-9);
+        EXPECT_NEAR(y, c.y, 1e-9);
+    }
+    // not turned: (y_p, z_p)
+    Profil i = Plain(PROFIL_I, 300, 150, 7.1, 10.7);
+    double x = 0, y = 0;
+    Weld_Group_Sketch_Point(i, -(i.y_s + 20), 30, &x, &y);
+    EXPECT_NEAR(x, 20, 1e-9);
+    EXPECT_NEAR(y, 30, 1e-9);
+}
+
+TEST_F(WeldGroupSketchPrint, AngleWeldsLieOnTheTurnedLegs) {
+    Weld_Group g;
+    All_Round(g, Angle(100, 50, 8, 8, 4), 4);
+    g.N = 50e3;
+    const Weld_Block b = Read_Weld_Block(Design(g), 100);
+    ASSERT_TRUE(b.found);
+    // position 1, the back of the long leg (y_p 0, z_p 0 .. 100): the bottom edge
+    EXPECT_EQ(Count_Lines(b, 0, 50, 100, 50), 1);
+    // position 4, the bottom face of the short leg (z_p 100, y_p 0 .. 50): the left edge
+    EXPECT_EQ(Count_Lines(b, 0, 0, 0, 50), 1);
+}
+
+TEST_F(WeldGroupSketchPrint, TubeIsACircleWithItsNumberedPoints) {
+    Weld_Group g;
+    All_Round(g, Tube(200, 8), 4);
+    g.N = 100e3;
+    g.My = 20e6;
+    g.Vz = 50e3;
+    const std::string doc = Design(g);
+    const Weld_Block  b = Read_Weld_Block(doc, 200);
+    ASSERT_TRUE(b.found);
+    // the circle (width code 2) of radius h/2 = 100 about the centre (100, 100)
+    int on_circle = 0;
+    for (const Drawn_Line& l : b.lines) {
+        EXPECT_EQ(l.width, 2);
+        if (std::fabs(std::hypot(l.x1 - 100, l.y1 - 100) - 100) < 0.05) ++on_circle;
+    }
+    EXPECT_GE(on_circle, 32);
+}
+
+TEST_F(WeldGroupSketchPrint, TubePointsAreNumberedBesideTheirDots) {
+    // Eight points round the circle of a 200 mm tube at 45 degree steps; the
+    // centroid at (100, 100) of the drawing.
+    Weld_Group g;
+    All_Round(g, Tube(200, 8), 4);
+    Weld_Group_Line lines[kWeld_Group_Slots]{};
+    lines[0].number = lines[0].shown = 1;
+    lines[0].circle = 1;
+    lines[0].a = 4;
+    lines[0].l = 628.3;
+    for (int k = 0; k < 8; ++k) {
+        const double t = k * 3.141592653589793 / 4;
+        lines[0].points[k] = {100 * std::cos(t), g.profil.z_s + 100 * std::sin(t)};
+    }
+    ASSERT_GT(Print_Weld_Group_Sketch(&g, lines, file_), 1);
+    const std::string doc = Read_All(file_);
+    const Weld_Block  b = Read_Weld_Block(doc, 200);
+    ASSERT_TRUE(b.found);
+    std::string numbers;
+    for (const std::string& t : b.texts) numbers += t;
+    EXPECT_EQ(numbers, "01234567");
+    // 0 has y = +100, so x = y_p = -(y + y_s) = 0, left of the centroid: the
+    // number right-aligned left of its dot (operand 212); 4 right of it,
+    // left-aligned (209); 2 below, centred under it (226); 6 above (202).
+    const std::string block = doc.substr(doc.find("#SHOWGRAFIC", doc.find("#SHOWGRAFIC") + 1));
+    const auto        operand = [&block](char number) {
+        const std::string label = std::string(" \xAE") + number + "\xAF";
+        const size_t      at = block.find(label);
+        return at == std::string::npos || at < 3 ? std::string() : block.substr(at - 3, 3);
+    };
+    EXPECT_EQ(operand('0'), "212");
+    EXPECT_EQ(operand('4'), "209");
+    EXPECT_EQ(operand('2'), "226");
+    EXPECT_EQ(operand('6'), "202");
+}
+
+TEST_F(WeldGroupSketchPrint, WideSectionHasTheListBelowTheSketch) {
+    // 1000 mm wide, 100 mm high: the sketch fills the sheet's width, w >= 13.
+    Weld_Group g;
+    All_Round(g, Plain(PROFIL_I, 100, 1000, 10, 10), 4);
+    g.all_round = 0;
+    g.N = 100e3;
+    const Weld_Block b = Read_Weld_Block(Design(g), 1000);
+    ASSERT_TRUE(b.found);
+    EXPECT_GE(1000 / b.k + 1.2, 13);
+    const std::string out = weld_test::Take();
+    EXPECT_NE(out.find("{store 1 0.00}{sety 1 -0.70}{tabs 1: 1.90 4.40}{sety 1 0.50}"),
+              std::string::npos)
+        << out.substr(0, 300);
+}
+
+} // namespace
