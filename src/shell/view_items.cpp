@@ -198,6 +198,9 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
                int sx2, int sy2) {
     const int X = ox + it->x, Y = oy + it->y;
     const int X2 = ox + it->x2, Y2 = oy + it->y2;
+    // The item's rectangle lies wholly outside the visible part of the area.
+    const bool off_view = std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
+                          std::min(Y, Y2) > sy2;
     const int grey = Nearest_RGB_Color(190, 190, 190);
     switch (it->kind) {
     case VI_TEXT:
@@ -230,16 +233,12 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         return;
     }
     case VI_LINE:
-        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
-            std::min(Y, Y2) > sy2)
-            return;
+        if (off_view) return;
         pxFgc(it->colour);
         pxLine(X, Y, X2, Y2);
         return;
     case VI_BOX:
-        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
-            std::min(Y, Y2) > sy2)
-            return;
+        if (off_view) return;
         pxFgc(it->colour);
         pxRect(X, Y, X2, Y2);
         return;
@@ -325,9 +324,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         return;
     }
     case VI_TREE_IMAGE:
-        if (std::max(X, X2) < sx1 || std::min(X, X2) > sx2 || std::max(Y, Y2) < sy1 ||
-            std::min(Y, Y2) > sy2)
-            return;
+        if (off_view) return;
         Draw_TreeViewImage(static_cast<int>(As_Int(it->value_or_state)), (X + X2) / 2, (Y + Y2) / 2,
                            it->colour);
         return;

@@ -22,6 +22,9 @@ char32_t System_Font_Unicode(unsigned char byte);
 // symbol byte of the system's fonts; -1 when neither holds it.
 int Unicode_To_Cp850(char32_t code);
 
+// Appends the UTF-8 form of a code point.
+void Append_Utf8(std::string& out, char32_t code);
+
 // A CP850 text of n bytes (n < 0: up to the terminating zero) as UTF-8, with
 // the code page's own characters (window titles, the terminal).
 std::string Cp850_To_Utf8(const char* text, int n = -1);

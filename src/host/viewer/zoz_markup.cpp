@@ -33,7 +33,7 @@ bool Same_Style(const Zoz_Run_Style& a, const Zoz_Run_Style& b) {
 void Append(Zoz_Styled_Text& t, const Zoz_Markup_State& state, char32_t code) {
     const Zoz_Run_Style style = Run_Style(state);
     const size_t        begin = t.utf8.size();
-    Zoz_Append_Utf8(t.utf8, code);
+    Append_Utf8(t.utf8, code);
     if (!t.spans.empty() && t.spans.back().end == begin && Same_Style(t.spans.back().style, style))
         t.spans.back().end = t.utf8.size();
     else
@@ -131,24 +131,6 @@ void Reset_Styles(Zoz_Markup_State& s) {
 
 } // namespace
 
-void Zoz_Append_Utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& state, bool verbatim) {
     Zoz_Styled_Text t;
     const size_t    n = bytes.size();
@@ -208,6 +190,6 @@ std::string Zoz_Plain_Utf8(const std::string& bytes) {
 
 std::string Zoz_Bytes_Utf8(const std::string& bytes) {
     std::string out;
-    for (char ch : bytes) Zoz_Append_Utf8(out, Shown(static_cast<unsigned char>(ch)));
+    for (char ch : bytes) Append_Utf8(out, Shown(static_cast<unsigned char>(ch)));
     return out;
 }

@@ -70,6 +70,3 @@ std::string Zoz_Plain_Utf8(const std::string& bytes);
 // Bytes shown through the byte-to-character table as UTF-8, as they are
 // (0xCE included); control bytes become blanks.
 std::string Zoz_Bytes_Utf8(const std::string& bytes);
-
-// Appends the UTF-8 form of a code point.
-void Zoz_Append_Utf8(std::string& out, char32_t code);
