@@ -251,16 +251,25 @@ double Weld_Filler_Metal_Fu(int user_flag, int index, double value) {
     return kFillerFu[cls];
 }
 
+namespace {
+
+// The basis of the two plates with gamma_M2 and, for the fillet-weld
+// strengths (filler set), beta_w checked; false after printing the reason.
+bool Checked_Plates_Basis(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM, bool filler,
+                          double gamma_M2, FILE* f, Weld_Strength_Basis* b) {
+    int st = Plates_Basis(p1, p2, f_u_FM, filler, b);
+    if (!st && !(gamma_M2 >= 0.01)) st = WELD_STRENGTH_GAMMA_M2;
+    if (!st && filler && b->beta_w < 0.01) st = WELD_STRENGTH_BETA_W;
+    if (st) Weld_Print_Strength_Error(f, st, b->plate);
+    return st == 0;
+}
+
+} // namespace
+
 double Weld_Strength_1_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM,
                                  double gamma_M2, FILE* f, int level) {
     Weld_Strength_Basis b;
-    int                 st = Plates_Basis(p1, p2, f_u_FM, true, &b);
-    if (!st && !(gamma_M2 >= 0.01)) st = WELD_STRENGTH_GAMMA_M2;
-    if (!st && b.beta_w < 0.01) st = WELD_STRENGTH_BETA_W;
-    if (st) {
-        Weld_Print_Strength_Error(f, st, b.plate);
-        return 0;
-    }
+    if (!Checked_Plates_Basis(p1, p2, f_u_FM, true, gamma_M2, f, &b)) return 0;
     const double f_u = b.modified ? b.f_u_mod : b.f_u;
     const double f_1w_d = f_u / (b.beta_w * gamma_M2);
     if (f && level >= 1) {
@@ -278,13 +287,7 @@ double Weld_Strength_1_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, dou
 double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM,
                                      double gamma_M2, FILE* f, int level) {
     Weld_Strength_Basis b;
-    int                 st = Plates_Basis(p1, p2, f_u_FM, true, &b);
-    if (!st && !(gamma_M2 >= 0.01)) st = WELD_STRENGTH_GAMMA_M2;
-    if (!st && b.beta_w < 0.01) st = WELD_STRENGTH_BETA_W;
-    if (st) {
-        Weld_Print_Strength_Error(f, st, b.plate);
-        return 0;
-    }
+    if (!Checked_Plates_Basis(p1, p2, f_u_FM, true, gamma_M2, f, &b)) return 0;
     const double f_u = b.modified ? b.f_u_mod : b.f_u;
     const double f_vw_d = f_u * kInvSqrt3 / (b.beta_w * gamma_M2);
     if (f && level >= 1) {
@@ -302,12 +305,7 @@ double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2,
 double Butt_Weld_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM,
                                     double gamma_M2, FILE* f, int level) {
     Weld_Strength_Basis b;
-    int                 st = Plates_Basis(p1, p2, f_u_FM, false, &b);
-    if (!st && !(gamma_M2 >= 0.01)) st = WELD_STRENGTH_GAMMA_M2;
-    if (st) {
-        Weld_Print_Strength_Error(f, st, b.plate);
-        return 0;
-    }
+    if (!Checked_Plates_Basis(p1, p2, f_u_FM, false, gamma_M2, f, &b)) return 0;
     const double f_sw_Rd = 0.9 * b.f_u / gamma_M2;
     if (f && level >= 1) {
         Weld_Printf(
