@@ -532,6 +532,22 @@ Imported_Section* Run_Section_Program(int mode, Imported_Section* section) {
     return section;
 }
 
+namespace {
+
+// The block "NODES n" with one "number y z" line per node; false when a node
+// cannot be had or a write fails.
+bool Write_Nodes_Block(FILE* f, int count, Exchange_Node_Fn node, void* user) {
+    if (std::fprintf(f, "\nNODES %d\n", count) < 0) return false;
+    for (int i = 0; i < count; ++i) {
+        Exchange_Node n;
+        if (!node(i, &n, user)) return false;
+        if (std::fprintf(f, "%d %.6lg %.6lg\n", n.number, n.y, n.z) < 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
 Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
     if (!m || m->node_count < 1 || m->line_count < 1 || !m->node || !m->line) return nullptr;
     const std::string path = Exchange_File_Path();
@@ -542,12 +558,7 @@ Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
         return nullptr;
     };
     if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (std::fprintf(f, "\nNODES %d\n", m->node_count) < 0) return fail();
-    for (int i = 0; i < m->node_count; ++i) {
-        Exchange_Node n;
-        if (!m->node(i, &n, m->user)) return fail();
-        if (std::fprintf(f, "%d %.6lg %.6lg\n", n.number, n.y, n.z) < 0) return fail();
-    }
+    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
     std::vector<Exchange_Line> lines(static_cast<size_t>(m->line_count));
     if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
     for (int i = 0; i < m->line_count; ++i) {
@@ -558,9 +569,7 @@ Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
             return fail();
     }
     if (std::fprintf(f, "\nNEWLINES\n") < 0) return fail();
-    for (int i = 0; i < m->line_count; ++i) {
-        Exchange_Line l;
-        if (!m->line(i, &l, m->user)) return fail();
+    for (const Exchange_Line& l : lines) {
         if (std::fprintf(f,
                          "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg "
                          "0\n",
@@ -591,12 +600,7 @@ Imported_Section* Write_Simple_Exchange_File(const Simple_Exchange_Model* m) {
         return nullptr;
     };
     if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (std::fprintf(f, "\nNODES %d\n", m->node_count) < 0) return fail();
-    for (int i = 0; i < m->node_count; ++i) {
-        Exchange_Node n;
-        if (!m->node(i, &n, m->user)) return fail();
-        if (std::fprintf(f, "%d %.6lg %.6lg\n", n.number, n.y, n.z) < 0) return fail();
-    }
+    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
     if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
     for (int i = 0; i < m->line_count; ++i) {
         Simple_Exchange_Line l;
