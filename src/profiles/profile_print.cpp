@@ -88,6 +88,20 @@ const char* Finish(const Profil* p) {
 
 // ---- Remarks on rolled or welded execution (both forms) ----
 
+// The welds of the two flanges of a welded I, each through-welded or with
+// its fillet throat.
+void Out_Flange_Welds(const Profil* p, FILE* doc) {
+    if (p->welded_through_o)
+        Out(doc, "oben durchgeschweißt");
+    else
+        Out(doc, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
+    Out(doc, ", ");
+    if (p->welded_through_u)
+        Out(doc, "unten durchgeschweißt");
+    else
+        Out(doc, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
+}
+
 // A: the I family.
 void Remark_I(const Profil* p, FILE* doc) {
     if (p->rolled) {
@@ -109,15 +123,7 @@ void Remark_I(const Profil* p, FILE* doc) {
             Out(doc, "Kehlnaht a = %.1lf mm", p->a_o);
         return;
     }
-    if (p->welded_through_o)
-        Out(doc, "oben durchgeschweißt");
-    else
-        Out(doc, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
-    Out(doc, ", ");
-    if (p->welded_through_u)
-        Out(doc, "unten durchgeschweißt");
-    else
-        Out(doc, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
+    Out_Flange_Welds(p, doc);
 }
 
 // B: channels.
@@ -418,15 +424,7 @@ void Execution_Line(const Profil* p, FILE* doc) {
                 Out(doc, ", Kehlnahtdicke a = %.1lf mm", p->a_o);
         } else {
             Out(doc, ": ");
-            if (p->welded_through_o)
-                Out(doc, "oben durchgeschweißt");
-            else
-                Out(doc, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p->a_o);
-            Out(doc, ", ");
-            if (p->welded_through_u)
-                Out(doc, "unten durchgeschweißt");
-            else
-                Out(doc, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p->a_u);
+            Out_Flange_Welds(p, doc);
         }
     } else if (t == PROFIL_ANGLE || t == PROFIL_C || t == PROFIL_U || t == PROFIL_BOX) {
         Out(doc, " (durchgeschweißt)");
