@@ -22,22 +22,6 @@ double Half_Tapered(double l, double w1, double w2) {
     return l / 12.0 * w * (w * w + d * d / 4.0);
 }
 
-// Length of an edge: its chord, or the polygon of its arc chords.
-double Edge_Length(const DWQB_Outline_Edge& e) {
-    if (!(e.flags & kDWQB_Edge_Arc)) return std::hypot(e.y1 - e.y0, e.z1 - e.z0);
-    int    m = DWQB_Edge_Chords(e);
-    double len = 0.0, y0, z0;
-    DWQB_Line_Point(-1.0, &e, &y0, &z0);
-    for (int k = 1; k <= m; ++k) {
-        double y1, z1;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
-        len += std::hypot(y1 - y0, z1 - z0);
-        y0 = y1;
-        z0 = z1;
-    }
-    return len;
-}
-
 // One fillet zone of the line at a corner edge, by the edge's place.
 struct Zone {
     double term;   // added torsion value
@@ -77,7 +61,7 @@ Zone Fillet_Zone(const DWQB_Line* l, int place) {
         double across = Dist(inner, partner);
         if (across < w_n) w_n = across;
     }
-    z.term = Half_Tapered(Edge_Length(e) + z.axial, w_n, z.w_face);
+    z.term = Half_Tapered(DWQB_Edge_Length(e) + z.axial, w_n, z.w_face);
     return z;
 }
 

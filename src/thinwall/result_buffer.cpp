@@ -224,22 +224,6 @@ template <class T> bool Grow(std::vector<T>& v, size_t n) {
     return true;
 }
 
-// Length of an outline edge: its chord, or its arc chords.
-double Edge_Length(const DWQB_Outline_Edge& e) {
-    if (!(e.flags & kDWQB_Edge_Arc)) return std::hypot(e.y1 - e.y0, e.z1 - e.z0);
-    const int m = DWQB_Edge_Chords(e);
-    double    len = 0.0, y0, z0;
-    DWQB_Line_Point(-1.0, &e, &y0, &z0);
-    for (int k = 1; k <= m; ++k) {
-        double y1, z1;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
-        len += std::hypot(y1 - y0, z1 - z0);
-        y0 = y1;
-        z0 = z1;
-    }
-    return len;
-}
-
 // Where an outline edge's length goes: 1 beside a closed cell, 0 beside none,
 // -1 not at all (the cut edges at a joined line end are no outline).
 int Edge_Length_Class(const DWQB_Line* l, unsigned flags) {
@@ -278,7 +262,7 @@ void Integrate_Line(DWQB_Result_Record* r) {
             }
         }
         const int where = r->kind == kDWQB_Record_Line ? Edge_Length_Class(l, e.flags) : -1;
-        if (where >= 0) v[where ? kDWQB_I_Len_Cell : kDWQB_I_Len_Open] += Edge_Length(e);
+        if (where >= 0) v[where ? kDWQB_I_Len_Cell : kDWQB_I_Len_Open] += DWQB_Edge_Length(e);
     }
     v[kDWQB_I_T_Min] = std::fmin(l->t_a, l->t_e);
     v[kDWQB_I_T_Max] = std::fmax(l->t_a, l->t_e);

@@ -203,3 +203,5 @@ void DWQB_Line_Point(double s, const DWQB_Outline_Edge* edge, double* y, double*
 // Number of chords by which an edge is followed: 2 x steps (at least 1) for an
 // arc edge, 1 for a straight one.
 int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge);
+// Length of an outline edge: straight, or the sum of its chords for an arc.
+double DWQB_Edge_Length(const DWQB_Outline_Edge& edge);
