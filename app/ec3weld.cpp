@@ -5,7 +5,7 @@
 #include <xmmintrin.h>
 #endif
 
-#include "shell/startup.h"
+#include "position/startup.h"
 
 int main(int argc, char** argv) {
 #if defined(__SSE__)

@@ -17,13 +17,13 @@
 #include <filesystem>
 #include <string>
 
+#include "base/run_mode.h"
 #include "base/tools.h"
+#include "model/load_cases.h"
+#include "model/weld_component.h"
 #include "nad/nad_citation.h"
 #include "nad/nad_host.h"
-#include "shell/frame_seams.h"
-#include "shell/load_cases.h"
-#include "shell/position_files.h"
-#include "shell/weld_component.h"
+#include "position/position_files.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
-#include "shell/text_utils.h"
-#include "shell/view_area.h"
-#include "shell/view_items.h"
+#include "pages/screen_utils.h"
+#include "pages/view_area.h"
+#include "pages/view_items.h"
 
 namespace {
 

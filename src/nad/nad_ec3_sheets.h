@@ -1,7 +1,7 @@
 // The EN 1993 parameter sheets of the national annex: every EC3 value of a
 // set with its chapter, a value field and its explanation, grouped by code in
 // sections that open and close with a check box in their band. The sheets
-// fill a view area given by the caller (shell/view_area.h) and bind their
+// fill a view area given by the caller (pages/view_area.h) and bind their
 // fields to the caller's records, which must outlive the area's items. Which
 // rows show depends on the running program (the EC3 show flags of
 // nad_ec3_print.h). The activity of the f and k_c fields follows the switches

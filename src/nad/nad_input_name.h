@@ -14,7 +14,7 @@ int NAD_Read_Active_Name(FILE* f);
 // Writes "\n\nACTIV_NADNAME\n" and "«name»\n" with the active name (activating
 // "Deutschland" first when none is set). The last write's result.
 int NAD_Write_Active_Name(FILE* f);
-// The form the shell calls after its connection block; the int is not used.
+// The form the input file calls after its connection block; the int is not used.
 int NAD_Write_Active_Name_Cb(FILE* f, int unused);
 
 // Writes the active set as a set file base_path + "_EC2.NAD". 0, or -1 when the

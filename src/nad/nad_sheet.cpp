@@ -13,8 +13,8 @@
 #include "host/ui/prop_sheet.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
-#include "shell/view_area.h"
-#include "shell/view_items.h"
+#include "pages/view_area.h"
+#include "pages/view_items.h"
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include "base/alloc.h"
+#include "base/run_mode.h"
+#include "base/text_utils.h"
+#include "model/material_data.h"
+#include "printout/markup.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_import.h"
 #include "profiles/profile_names.h"
-#include "shell/frame_seams.h"
-#include "shell/material_data.h"
-#include "shell/text_markup.h"
 
 namespace {
 

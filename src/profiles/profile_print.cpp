@@ -6,12 +6,12 @@
 
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
+#include "position/printout_frame.h"
+#include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_values.h"
-#include "shell/printout_frame.h"
-#include "shell/text_markup.h"
 
 namespace {
 

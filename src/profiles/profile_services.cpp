@@ -3,6 +3,8 @@
 #include <cstdarg>
 
 #include "base/message.h"
+#include "model/material_print.h"
+#include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "profiles/computing_section.h"
 #include "profiles/imported_sections.h"
@@ -10,8 +12,6 @@
 #include "profiles/profile_manager.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
-#include "shell/material_print.h"
-#include "shell/text_markup.h"
 #include "thinwall/analysis_run.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "model/plate_data.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "profiles/profil.h"
-#include "shell/plate_data.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "thinwall/hybrid_solver.h"
+#include "base/hybrid_solver.h"
 #include "thinwall/solver_message.h"
 #include "thinwall/thin_walled_model.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "printout/markup.h"
 #include "printout/stream_text.h"
-#include "shell/text_markup.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_methods.h"
 #include "weld/weld_printout.h"

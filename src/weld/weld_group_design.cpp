@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "model/design_settings.h"
+#include "printout/markup.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
-#include "shell/text_markup.h"
 #include "weld/weld_check.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_numeric.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "printout/markup.h"
 #include "printout/stream_text.h"
 #include "profiles/profile_names.h"
-#include "shell/text_markup.h"
 #include "weld/weld_group_sketch.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_printout.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "printout/markup.h"
 #include "profiles/profile_names.h"
-#include "shell/text_markup.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_printout.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/text_markup.h"
+#include "printout/markup.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_printout.h"
 

@@ -2,10 +2,10 @@
 
 #include <cstdarg>
 
+#include "base/run_mode.h"
+#include "model/material_print.h"
 #include "nad/nad_set.h"
-#include "shell/frame_seams.h"
-#include "shell/material_print.h"
-#include "shell/text_markup.h"
+#include "printout/markup.h"
 
 namespace {
 

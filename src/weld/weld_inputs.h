@@ -3,9 +3,9 @@
 // refresh from the national annex, the annex variant, the plate check, message
 // boxes and the data-version check.
 //
-// The plates are the shell's Plate_Data and the partial factors its
+// The plates are the model's Plate_Data and the partial factors its
 // Partial_Factors; every read goes through the accessors here. The services
-// are a table of functions: the program's own table holds the shell's plate
+// are a table of functions: the program's own table holds the model's plate
 // check, plate block and printout, material printout, the factors of the
 // active national-annex set, the annex variant, the host's message box and the
 // data-version check. A test may empty a slot: a check that needs it then
@@ -14,9 +14,9 @@
 
 #include <cstdio>
 
-#include "shell/material_data.h"
-#include "shell/partial_factors.h"
-#include "shell/plate_data.h"
+#include "model/material_data.h"
+#include "model/partial_factors.h"
+#include "model/plate_data.h"
 
 // ---- Plate ----
 
@@ -106,7 +106,7 @@ struct Weld_Services {
 // The program's own services: the annex variant of the active national-annex
 // set (NAD_Get_EC3), its factors (Partial_Factors_From_Annex), Plate_Check,
 // Plate_Write, Plate_Read, Plate_Print, Material_Print, the host's message box
-// (Frame_Print_Message) and the shell's Check_Data_Version.
+// (Frame_Print_Message) and the printout's Check_Data_Version.
 Weld_Services Weld_Program_Services();
 
 // The installed services (the program's own at start).

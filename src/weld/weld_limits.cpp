@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/design_settings.h"
+#include "printout/markup.h"
 #include "printout/stream_text.h"
-#include "shell/text_markup.h"
 #include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
@@ -178,7 +179,7 @@ int Partial_Butt_Throat(const Weld_Geometry& g, double t_1, double t_2, double t
     return 1;
 }
 
-// The plate check of the shell; a check that is not there fails.
+// The plate check of the model; a check that is not there fails.
 int Plate_Check(Weld_Plate* p, FILE* f, int message_flag, const char* label) {
     const Weld_Services& svc = Weld_Get_Services();
     if (svc.plate_check) return svc.plate_check(p, f, message_flag, 0x41, label);

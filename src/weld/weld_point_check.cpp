@@ -1,6 +1,6 @@
 #include "weld/weld_point_check.h"
 
-#include "shell/text_markup.h"
+#include "model/design_settings.h"
 #include "weld/weld_check.h"
 #include "weld/weld_seam.h"
 

@@ -3,8 +3,9 @@
 #include <cstdarg>
 
 #include "host/layout/zoz_layout.h"
+#include "model/design_settings.h"
+#include "printout/markup.h"
 #include "printout/paragraph.h"
-#include "shell/text_markup.h"
 
 namespace {
 

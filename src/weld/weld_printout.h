@@ -5,7 +5,7 @@
 // ZOZ_Para_Set_Indent, ZOZ_Para_Add_Space); a sink installed here takes them
 // instead, so that a test can read the texts as written.
 //
-// The status markups, verdict texts and comparison signs are the shell's
+// The status markups, verdict texts and comparison signs are the printout markups'
 // (text_markup.h) and the printout's (stream_text.h); here are the single
 // bytes of the printout font and the shared strings of the weld formulas.
 #pragma once
@@ -28,7 +28,7 @@
 
 // Shared strings of the formulas: the raised multiplication dot, the
 // subscripts perpendicular and parallel to the weld axis. The line prefix is
-// the shell's Line_Prefix.
+// the markups' Line_Prefix.
 inline constexpr const char* WELD_DOT = "╬/.╬r";
 inline constexpr const char* WELD_S = "s";
 inline constexpr const char* WELD_PAR = "p";
@@ -75,7 +75,7 @@ void Weld_Set_Tabs(int kind, const double* positions, int count);
 void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm);
 
 // With a printout and EC3_Condition_Note_Pending set: the violet line
-// "Bedingung nach EC 3-1-8 sollte eingehalten werden" of the shell's
+// "Bedingung nach EC 3-1-8 sollte eingehalten werden" of the printout markups'
 // Print_EC3_Rule_Should_Hold, written through Weld_Print_Text; then the flag
 // is cleared.
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout);

@@ -2,7 +2,7 @@
 // the two joined plates, the packing plate and the loading; read back from
 // every older block version with the upgrades those versions need.
 //
-// The plates go through the shell's plate block (the plate_write and
+// The plates go through the model's plate block (the plate_write and
 // plate_read services of weld_inputs.h); while those are not available
 // neither operation can be carried out and both fail at once.
 #pragma once

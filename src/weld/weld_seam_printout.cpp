@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/steel_grade_lists.h"
-#include "shell/text_markup.h"
+#include "model/steel_grade_lists.h"
+#include "printout/markup.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 
@@ -20,7 +20,7 @@ const char* Sides(int side) {
     return side ? ", einseitig" : ", beidseitig";
 }
 
-// The plate's line behind "Blech n mit ", by the shell's plate printout.
+// The plate's line behind "Blech n mit ", by the model's plate printout.
 void Plate_Line(const Weld_Plate& p, FILE* f, int flags, int level, const char* label) {
     const Weld_Services& svc = Weld_Get_Services();
     if (svc.plate_print) {

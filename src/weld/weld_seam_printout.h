@@ -2,7 +2,7 @@
 // penetration depth, filler metal) and of the whole connection of a single
 // weld: the weld, the joined plates, the method and the design loading.
 //
-// The plates and their material are printed by the shell (the plate_print
+// The plates and their material are printed by the model's plate printout (the plate_print
 // and material_print services of weld_inputs.h); while those are not
 // available the printout says so in their place.
 #pragma once

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/steel_grade_lists.h"
-#include "shell/text_markup.h"
+#include "model/steel_grade_lists.h"
+#include "printout/markup.h"
 #include "weld/weld_printout.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/text_markup.h"
+#include "printout/markup.h"
 #include "weld/weld_printout.h"
 
 namespace {

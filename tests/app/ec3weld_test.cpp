@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "nad/nad_host.h"
-#include "shell/frame_seams.h"
-#include "shell/position_files.h"
-#include "shell/startup.h"
+#include "position/position_files.h"
+#include "position/startup.h"
 #include "support/scratch.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "nad/nad_input_name.h"
 #include "nad/nad_set.h"
-#include "shell/component_fixture.h"
-#include "shell/input_file.h"
-#include "shell/input_file_blocks.h"
+#include "position/input_file.h"
+#include "support/component_fixture.h"
+#include "support/input_file_blocks.h"
 #include "support/scratch.h"
 
 namespace {

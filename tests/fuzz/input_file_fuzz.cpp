@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run_mode.h"
+#include "model/weld_component.h"
 #include "nad/nad_legacy_list.h"
 #include "nad/nad_set.h"
-#include "shell/frame_seams.h"
-#include "shell/input_file.h"
-#include "shell/weld_component.h"
+#include "position/input_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The literals must be the CP850 bytes of the program's own build.

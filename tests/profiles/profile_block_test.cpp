@@ -6,14 +6,14 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/run_mode.h"
+#include "model/material_data.h"
 #include "profile_fixture.h"
 #include "profiles/profile_copy.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_values.h"
-#include "shell/frame_seams.h"
-#include "shell/material_data.h"
 #include "support/scratch.h"
 
 namespace pf = profile_fixture;

@@ -9,6 +9,7 @@
 
 #include "base/alloc.h"
 #include "base/base_path.h"
+#include "base/run_mode.h"
 #include "profile_fixture.h"
 #include "profiles/computing_section.h"
 #include "profiles/imported_file.h"
@@ -21,7 +22,6 @@
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
 #include "profiles/steel_grades.h"
-#include "shell/frame_seams.h"
 #include "support/scratch.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/plate_data.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profile_services.h"
-#include "shell/plate_data.h"
 #include "sketch/profile_fixtures.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"

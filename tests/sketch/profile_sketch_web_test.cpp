@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/plate_data.h"
 #include "profiles/profil.h"
-#include "shell/plate_data.h"
 #include "sketch/profile_fixtures.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_test_support.h"

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/run_mode.h"
+#include "model/design_settings.h"
 #include "nad/nad_set.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
-#include "shell/frame_seams.h"
-#include "shell/text_markup.h"
 #include "weld/weld_inputs.h"
 #include "weld/weld_printout.h"
 
@@ -143,7 +143,7 @@ inline void Install_Services(int (*variant)() = Annex_Variant_0) {
     Weld_Set_Services(&svc);
 }
 
-// The weld services and printout, the shell's switches, the refresh mode,
+// The weld services and printout, the design settings, the refresh mode,
 // the annex and the paragraph writer back at their start values.
 inline void Reset_All() {
     Weld_Printout_Reset();

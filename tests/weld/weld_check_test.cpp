@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "printout/markup.h"
 #include "weld_capture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "host/layout/zoz_layout.h"
+#include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
 #include "weld/weld_group_sketch.h"

@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
+#include "base/run_mode.h"
 #include "nad/nad_set.h"
-#include "shell/frame_seams.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "printout/markup.h"
 #include "weld_capture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Printout path of the weld checks: texts reach the installed sink byte for
 // byte, or without one the paragraph writer; a null printout writes nothing;
-// the shell's markup and verdict texts carry the printout's colour brackets,
+// the printout's markup and verdict texts carry the printout's colour brackets,
 // and the comparison signs compare in single precision.
 
 #include "weld/weld_printout.h"
@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "printout/markup.h"
 #include "printout/zoz_capture.h"
 #include "weld_capture.h"
 

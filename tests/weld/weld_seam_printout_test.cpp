@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "printout/markup.h"
 #include "weld_capture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "printout/markup.h"
 #include "weld_capture.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "host/layout/zoz_layout.h"
+#include "position/printout_frame.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
+#include "printout/printout_file.h"
 #include "printout/table_writer.h"
 #include "printout/text_blocks.h"
-#include "shell/frame_seams.h"
-#include "shell/printout_frame.h"
 
 inline void Reset_Printout_Writers() {
     ZOZ_Para_State_Reset();

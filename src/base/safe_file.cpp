@@ -1,0 +1,90 @@
+#include "base/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+FILE* Replacing_File_Open(Replacing_File* rf, const char* name) {
+    if (!rf || !name || !*name) return nullptr;
+    *rf = Replacing_File{};
+    rf->final_name = name;
+    std::string temp = rf->final_name + ".XXXXXX";
+    const int   fd = mkstemp(temp.data());
+    if (fd < 0) return nullptr;
+    // The permissions of the file it replaces, else those of a new file.
+    struct stat st;
+    if (stat(name, &st) == 0 && S_ISREG(st.st_mode)) {
+        fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    rf->file = fdopen(fd, "w");
+    if (!rf->file) {
+        close(fd);
+        unlink(temp.c_str());
+        return nullptr;
+    }
+    rf->temp_name = temp;
+    return rf->file;
+}
+
+int Replacing_File_Commit(Replacing_File* rf) {
+    if (!rf || !rf->file) return 1;
+    bool ok = fflush(rf->file) == 0 && !ferror(rf->file);
+    ok = fsync(fileno(rf->file)) == 0 && ok;
+    ok = fclose(rf->file) == 0 && ok;
+    rf->file = nullptr;
+    ok = ok && rename(rf->temp_name.c_str(), rf->final_name.c_str()) == 0;
+    if (!ok) unlink(rf->temp_name.c_str());
+    return ok ? 0 : 1;
+}
+
+void Replacing_File_Abort(Replacing_File* rf) {
+    if (!rf || !rf->file) return;
+    fclose(rf->file);
+    rf->file = nullptr;
+    unlink(rf->temp_name.c_str());
+}
+
+FILE* Open_Untrusted_For_Reading(const char* name) {
+    if (!name || !*name) return nullptr;
+    // Non-blocking, so that a pipe put in its place cannot stall the open.
+    const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "r");
+    if (!f) close(fd);
+    return f;
+}
+
+int Copy_File_Safely(const char* source, const char* target) {
+    FILE* in = Open_Untrusted_For_Reading(source);
+    if (!in) return 1;
+    Replacing_File out;
+    if (!Replacing_File_Open(&out, target)) {
+        fclose(in);
+        return 1;
+    }
+    char   buffer[8192];
+    size_t n;
+    bool   ok = true;
+    while (ok && (n = fread(buffer, 1, sizeof buffer, in)) > 0)
+        ok = fwrite(buffer, 1, n, out.file) == n;
+    ok = ok && !ferror(in);
+    fclose(in);
+    if (!ok) {
+        Replacing_File_Abort(&out);
+        return 1;
+    }
+    return Replacing_File_Commit(&out);
+}

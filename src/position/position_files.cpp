@@ -1,0 +1,302 @@
+#include "position/position_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/base_path.h"
+#include "base/run_mode.h"
+#include "base/safe_file.h"
+#include "design/design_run.h"
+#include "nad/nad_input_name.h"
+#include "position/input_file.h"
+#include "position/printout_frame.h"
+#include "printout/paragraph.h"
+#include "printout/printout_file.h"
+
+Position_File_Names_Record Position_File_Names{};
+Position_Header_Record     Position_Header{};
+int                        Ask_Long_Printout = 1;
+
+namespace {
+
+struct Position_State {
+    int         file_id = 0;
+    bool        named = false;           // a key was accepted
+    std::string text_file;               // the position text file
+    bool        first_read = true;       // the input file has not been read yet
+    bool        section_at_start = true; // the cross-section file existed then
+};
+Position_State    g_position;
+Position_Services g_services;
+
+constexpr const char* kWriteError = "Schreibfehler !!!";
+
+bool Exists(const std::string& name) {
+    struct stat st;
+    return !name.empty() && lstat(name.c_str(), &st) == 0;
+}
+
+void Run_Design(Weld_Component* r, FILE* printout) {
+    if (g_services.design_run)
+        g_services.design_run(r, printout);
+    else
+        Weld_Design_Run(r, printout);
+}
+
+// The printout opened for the position, or null.
+FILE* Open_Position_Printout(double reserve_cm) {
+    return Open_Printout(Position_Header.number, Position_Header.title, 1, reserve_cm,
+                         Current_Component.print_control.no_section_numbers);
+}
+
+// Runs the design into the open printout and closes it; true when nothing
+// failed while it was written.
+bool Design_Into(FILE* printout) {
+    Run_Design(&Current_Component, printout);
+    const bool ok = !ferror(printout) && fflush(printout) == 0;
+    Close_Printout(printout);
+    return ok;
+}
+
+std::string Position_Name(const char* suffix) {
+    return Position_File_Name(suffix);
+}
+
+} // namespace
+
+std::string Position_File_Name(const char* suffix) {
+    char name[kMax_Base_Name + 1];
+    return g_position.named && Build_Base_Path(name, suffix, sizeof name) ? name : "";
+}
+
+int Set_Position_Files(const char* key, int file_id, int position_id) {
+    g_position = Position_State{};
+    g_position.file_id = file_id;
+    Position_File_Names = Position_File_Names_Record{};
+    snprintf(Position_File_Names.input, sizeof Position_File_Names.input, "_%02d.INP", file_id);
+    snprintf(Position_File_Names.printout, sizeof Position_File_Names.printout, "_%02d.ZOZ",
+             file_id);
+    snprintf(Position_File_Names.text, sizeof Position_File_Names.text, "_%02d.TXT", file_id);
+    const char* path = Set_Base_Path(key);
+    if (!path || !*path) {
+        Frame_Set_Printout_Name(nullptr, file_id);
+        return 1;
+    }
+    const int n = snprintf(Position_File_Names.plot, sizeof Position_File_Names.plot, "%s%04d.SPF",
+                           path, position_id);
+    if (n < 0 || n >= static_cast<int>(sizeof Position_File_Names.plot))
+        Position_File_Names.plot[0] = '\0';
+    Frame_Set_Printout_Name(path, file_id);
+    g_position.named = true;
+    // The first four characters of the key's own name, in the key's folder.
+    const std::string full = path;
+    const size_t      slash = full.rfind('/');
+    const size_t      start = slash == std::string::npos ? 0 : slash + 1;
+    g_position.text_file = full.substr(0, start) + full.substr(start, 4) + Position_File_Names.text;
+    return 0;
+}
+
+const char* File_Id_Suffix() {
+    static char buffer[24];
+    snprintf(buffer, sizeof buffer, "_%02d", g_position.file_id);
+    return buffer;
+}
+
+const char* Section_File_Suffix() {
+    static char buffer[24];
+    snprintf(buffer, sizeof buffer, "_%02d.XPR", g_position.file_id);
+    return buffer;
+}
+
+const char* Section_Backup_Suffix() {
+    static char buffer[24];
+    snprintf(buffer, sizeof buffer, "_%02d_TMP.XPR", g_position.file_id);
+    return buffer;
+}
+
+const char* Imported_Sections_Suffix() {
+    static char buffer[24];
+    snprintf(buffer, sizeof buffer, "_%02d.QIN", g_position.file_id);
+    return buffer;
+}
+
+const char* Position_Text_File_Name() {
+    return g_position.text_file.c_str();
+}
+
+void Read_Input_File() {
+    const std::string section = Position_Name(Section_File_Suffix());
+    if (g_position.first_read) {
+        g_position.first_read = false;
+        g_position.section_at_start = Exists(section);
+    }
+    const std::string input = Position_Name(Position_File_Names.input);
+    FILE*             f = input.empty() ? nullptr : fopen(input.c_str(), "r");
+    if (!f) {
+        Clear_Weld_Component(&Current_Component);
+    } else {
+        const int rc = Read_Weld_Component(f, &Current_Component);
+        if (rc != 2) {
+            if (Exists(section))
+                Copy_File_Safely(section.c_str(), Position_Name(Section_Backup_Suffix()).c_str());
+            if (rc == 1) {
+                if (Frame_Refresh_Mode()) {
+                    fclose(f);
+                    exit(1);
+                }
+                Component_Message("Lesefehler", "Die Eingabedaten können nicht gelesen werden!\n"
+                                                "Der Datenzustand wird auf\n"
+                                                "voreingestellte Werte gesetzt!");
+                Default_Weld_Component(&Current_Component);
+            }
+        }
+        Read_Annex_Selection(f);
+        fclose(f);
+    }
+    if (!Frame_Refresh_Mode()) Record_To_Pages();
+}
+
+int Save_Input_File(int confirm) {
+    const std::string name = Position_Name(Position_File_Names.input);
+    Replacing_File    out;
+    if (name.empty() || !Replacing_File_Open(&out, name.c_str())) {
+        Component_Message(nullptr, kWriteError);
+        return 1;
+    }
+    Pages_To_Record();
+    bool ok = Write_Weld_Component(out.file, &Current_Component) == 0 &&
+              NAD_Write_Active_Name_Cb(out.file, 0) >= 0;
+    Record_To_Pages();
+    if (ok) {
+        ok = Replacing_File_Commit(&out) == 0;
+    } else {
+        Replacing_File_Abort(&out);
+    }
+    if (!ok) {
+        Component_Message(nullptr, kWriteError);
+        return 1;
+    }
+    if (confirm) Component_Message(nullptr, "Der aktuelle Datenzustand wurde gesichert.");
+    return 0;
+}
+
+int Compute_And_Write_Printout() {
+    const bool refresh = Frame_Refresh_Mode();
+    if (!refresh) Pages_To_Record();
+    FILE*      p = Open_Position_Printout(Current_Component.print_control.graphics ? 16.0 : 6.0);
+    const bool ok = p && Design_Into(p);
+    if (!ok) Component_Message(nullptr, kWriteError);
+    if (!refresh) Record_To_Pages();
+    return ok ? 0 : 1;
+}
+
+int Confirm_Long_Printout() {
+    if (!Ask_Long_Printout) return 1;
+    Pages_To_Record();
+    int       answer = 1;
+    const int level = Current_Component.print_control.result_level;
+    if (level != 3 && level != 4 && Current_Component.lk_count > 10) {
+        answer = g_services.query_dialog
+                     ? g_services.query_dialog(1, 390, 115, Many_Load_Cases_Notice)
+                     : 1;
+        Ask_Long_Printout = 0;
+    }
+    Record_To_Pages();
+    return answer;
+}
+
+void Many_Load_Cases_Notice(int area, int x, int* y) {
+    if (!y) return;
+    constexpr int kRegular = 0x1000, kEmphasised = 0x1000 | 0x10000, kHint = 0x1002;
+    struct Line {
+        int         dy;
+        const char* text;
+        int         style;
+        bool        hint;
+    };
+    const Line kLines[] = {
+        {0, "Es sind mehr als 10 Lastkollektive zu berechnen.", kRegular, false},
+        {22, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?", kEmphasised, false},
+        {44, "Wenn nicht, brechen Sie hier bitte ab und aktivieren in der", kRegular, false},
+        {62, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.", kRegular, false},
+        {84, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.", kHint, true},
+    };
+    if (g_services.view_area_add_text)
+        for (const Line& l : kLines)
+            g_services.view_area_add_text(area, x, *y + l.dy, l.text, l.style,
+                                          l.hint ? g_services.hint_colour : g_services.text_colour,
+                                          0);
+    *y += 84;
+}
+
+int Preview_Governing_Load_Case() {
+    ZozProps& z = Current_Component.print_control;
+    ZozProps  saved{};
+    ZozProps_Copy(&z, &saved);
+    z.graphics = z.additional_info = z.safety_factors = 0;
+    z.input_parameters = z.annex_parameters = z.regulations = 0;
+    z.design_quantities = z.intermediate_results = z.explanatory_sketches = 1;
+    z.result_level = 4;
+    const bool refresh = Frame_Refresh_Mode();
+    if (!refresh) Pages_To_Record();
+    FILE*      p = Open_Position_Printout(6.0);
+    const bool ok = p && Design_Into(p);
+    if (!refresh) Record_To_Pages();
+    ZozProps_Copy(&saved, &Current_Component.print_control);
+    ZozProps_Free(&saved);
+    if (!ok) {
+        Component_Message(nullptr, kWriteError);
+        return -1;
+    }
+    const std::string name = Position_Name(Position_File_Names.printout);
+    if (!g_services.zoz_view || name.empty()) return -1;
+    return g_services.zoz_view(name.c_str(), Get_Base_Path());
+}
+
+int Restore_XPR_Backup() {
+    const std::string section = Position_Name(Section_File_Suffix());
+    const std::string backup = Position_Name(Section_Backup_Suffix());
+    if (Exists(backup)) return rename(backup.c_str(), section.c_str()) == 0 ? 0 : 1;
+    // Without a backup only a file that the run itself made is removed.
+    if (!g_position.first_read && !g_position.section_at_start && !section.empty())
+        unlink(section.c_str());
+    return 1;
+}
+
+int Remove_Temp_Files() {
+    if (!g_position.named) return 1;
+    Remove_Base_Path(Section_Backup_Suffix());
+    return Remove_Base_Path(Imported_Sections_Suffix());
+}
+
+int On_Host_Close() {
+    if (!g_services.ask_yes_no || !g_services.ask_yes_no("Aktuelle Bearbeitung abbrechen?"))
+        return 0;
+    if (g_services.exit_prop_sheets) g_services.exit_prop_sheets();
+    if (g_services.exit_graphics) g_services.exit_graphics();
+    Restore_XPR_Backup();
+    Remove_Temp_Files();
+    return 0x8000;
+}
+
+void Print_Usage(const char* program) {
+    printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "");
+}
+
+void Set_Position_Services(const Position_Services* services) {
+    g_services = services ? *services : Position_Services{};
+}
+
+void Reset_Position_Files_State() {
+    g_position = Position_State{};
+    g_services = Position_Services{};
+    Ask_Long_Printout = 1;
+    Position_File_Names = Position_File_Names_Record{};
+    Position_Header = Position_Header_Record{};
+    Set_Base_Path(nullptr);
+    Frame_Set_Printout_Name(nullptr, 0);
+}

@@ -1,0 +1,137 @@
+// The files of a position and the commands that work on them: the names
+// built from the component key and the file id, reading and saving the input
+// file, the computation with printout, the printout of the governing load
+// combination, the backup of the cross-section file while editing, the
+// clean-up, the long-printout question and the host's close request.
+//
+// Names: the component key (the base path) followed by "_NN.INP" (input
+// file), "_NN.ZOZ" (printout), "_NN.XPR" (cross-section file) and its backup
+// "_NN_TMP.XPR", "_NN.QIN" (imported sections); the plot file "%s%04d.SPF"
+// of key and position id; the position text file: the first four characters
+// of the key and "_NN.TXT".
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "model/weld_component.h"
+
+// Longest file name, in characters.
+inline constexpr int kPositionNameSize = 261;
+
+// The suffixes built at start from the file id, and the plot path.
+struct Position_File_Names_Record {
+    char input[24];               // "_%02d.INP"
+    char printout[24];            // "_%02d.ZOZ"
+    char text[24];                // "_%02d.TXT"
+    char plot[kPositionNameSize]; // "%s%04d.SPF" of key and position id
+};
+extern Position_File_Names_Record Position_File_Names;
+
+// Number (up to 6 characters) and title (up to 50) of the position, read
+// from the position text file at start; empty until then.
+struct Position_Header_Record {
+    char number[7];
+    char title[51];
+};
+extern Position_Header_Record Position_Header;
+
+// Sets the position's files: the base path from the key (Set_Base_Path), the
+// suffixes of the file id, the plot path of the position id, the printout
+// name of the printout frame. 0, or 1 when the key is refused (it holds "..",
+// a control character or a wildcard, or is too long): no file of the position
+// can then be opened.
+int Set_Position_Files(const char* key, int file_id, int position_id);
+// The position's file of the suffix (base path + suffix); empty before a key
+// was accepted or when the name would be longer than 260 characters.
+std::string Position_File_Name(const char* suffix);
+// The file id as "_%02d", in a static buffer that the next call overwrites.
+const char* File_Id_Suffix();
+// The suffixes of the cross-section file, its backup and the imported
+// sections ("_NN.XPR", "_NN_TMP.XPR", "_NN.QIN"), each in a static buffer of
+// its own.
+const char* Section_File_Suffix();
+const char* Section_Backup_Suffix();
+const char* Imported_Sections_Suffix();
+// The position text file: the first four characters of the key and
+// "_NN.TXT", in a static buffer.
+const char* Position_Text_File_Name();
+
+// ---- Commands ----
+
+// 1 while the long-printout question may still be asked in this run.
+extern int Ask_Long_Printout;
+
+// Reads the input file into Current_Component: a missing file leaves the
+// record cleared (Clear_Weld_Component); a file asking for the defaults gives
+// them; otherwise the cross-section file is backed up first, and an
+// unreadable file gives the read-error message and the defaults (in refresh
+// mode the program ends at once with exit code 1). Then the annex set of the
+// file becomes active and, outside refresh mode, the record goes to the
+// pages.
+void Read_Input_File();
+// Writes the input file (the pages into the record first) beside the old one
+// and puts it in place only when every write and the close succeeded; with
+// confirm the message "Der aktuelle Datenzustand wurde gesichert.". 0 when
+// saved; 1 with the write-error message when not, the old file then kept
+// byte for byte.
+int Save_Input_File(int confirm);
+// Opens the printout with the position's header, runs the design on
+// Current_Component into it and closes it (the pages copied into the record
+// before and back after, outside refresh mode). 0 when the printout was
+// written; 1 with the write-error message when it could not be opened or
+// written, and then no viewer or printer may be started on it.
+int Compute_And_Write_Printout();
+// Before preview and print: the question whether more than 10 load
+// combinations are to be printed in full, asked once per run and only
+// outside the tabular print levels. 1 continue, 0 cancelled.
+int Confirm_Long_Printout();
+// The text of that question in the dialog's view area, lines at y, y + 22,
+// y + 44, y + 62 and y + 84; leaves y + 84 in *y.
+void Many_Load_Cases_Notice(int area, int x, int* y);
+// A printout of the governing load combination alone (the print control set
+// for it and restored afterwards, the remarks included), handed to the
+// viewer. The viewer's result, or -1 when the printout could not be written
+// or there is no viewer.
+int Preview_Governing_Load_Case();
+// Puts the backup of the cross-section file back in its place: 0 when the
+// backup was moved back. Without a backup 1, and the cross-section file is
+// deleted only when it did not exist when the input file was first read.
+int Restore_XPR_Backup();
+// Deletes the backup of the cross-section file and the imported-sections
+// file; the second deletion's result (0 removed, 1 not).
+int Remove_Temp_Files();
+// The host's close request: "Aktuelle Bearbeitung abbrechen?"; yes leaves
+// the sheets and the graphics mode, restores the cross-section file, removes
+// the temporary files and returns 0x8000; no returns 0 and changes nothing.
+int On_Host_Close();
+// "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n" on standard output.
+void Print_Usage(const char* program);
+
+// ---- Services of other pieces ----
+
+struct Position_Services {
+    // The design run (record, printout or null); empty: Weld_Design_Run.
+    void (*design_run)(Weld_Component* r, FILE* printout) = nullptr;
+    // Quick_ZOZ_View (printout file, component key): the viewer's result.
+    int (*zoz_view)(const char* file, const char* key) = nullptr;
+    // A host question with yes and no: 1 yes. Empty: no (nothing is closed
+    // while there is no one to ask).
+    int (*ask_yes_no)(const char* text) = nullptr;
+    // Query_Dialog (kind, width, height, content): 1 OK, 0 cancel. Empty: 1.
+    int (*query_dialog)(int kind, int width, int height,
+                        void (*content)(int area, int x, int* y)) = nullptr;
+    // View_Area_Add_Text of the widget layer.
+    void (*view_area_add_text)(int area, int x, int y, const char* text, int style, int colour,
+                               int right_align) = nullptr;
+    int text_colour = 0; // colour index of black in the screen palette
+    int hint_colour = 0; // colour index of the notes' brown
+    // Exit_Prop_Sheets, Exit_Grafik_Mode of the host's user interface.
+    void (*exit_prop_sheets)() = nullptr;
+    void (*exit_graphics)() = nullptr;
+};
+// Installs the services; null empties every slot.
+void Set_Position_Services(const Position_Services* services);
+
+// Back to the start of the run (for tests).
+void Reset_Position_Files_State();

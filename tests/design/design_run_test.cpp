@@ -1,0 +1,489 @@
+// The design run over all load combinations: the maxima and the verdict of
+// the final result, combinations that are not computable, the print levels
+// with their chapters and the one combination in detail, the hand-back into
+// the record, and the demo position computed end to end against a hand
+// calculation of its welds.
+
+#include "design/design_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "design/design_drivers.h"
+#include "nad/nad_input_name.h"
+#include "position/input_file.h"
+#include "printout/markup.h"
+#include "printout/stream_text.h"
+#include "printout/zoz_capture.h"
+#include "support/component_fixture.h"
+#include "support/printout_lines.h"
+#include "support/scratch.h"
+
+namespace {
+
+const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/DEMO_01.INP";
+
+// Counts of a text in a document.
+int Count(const std::string& doc, const std::string& text) {
+    int n = 0;
+    for (size_t at = doc.find(text); at != std::string::npos; at = doc.find(text, at + 1)) ++n;
+    return n;
+}
+
+// The scripted cross-section check: the section utilisation by the load
+// combination's normal force in kN (the plastic closed form), -1 when none is
+// scripted for it.
+std::map<long, double> g_section_by_N;
+int                    g_section_calls = 0;
+int Scripted_Plastic(Profil*, double, const double forces[6], double* U_section, double* U_ct,
+                     FILE*, int) {
+    ++g_section_calls;
+    const auto it = g_section_by_N.find(std::lround(forces[0] * 0.001));
+    if (it == g_section_by_N.end()) return 1;
+    *U_section = it->second;
+    *U_ct = 0.5 * it->second;
+    return 0;
+}
+
+class DesignRun : public component_test::Component_Test {
+protected:
+    void SetUp() override {
+        Component_Test::SetUp();
+        NAD_Set_Active_Name("Deutschland");
+        // The program's own profile services and weld slots.
+        Profil_Reset_Services();
+        Set_Weld_Positions_Source(nullptr);
+        g_section_by_N.clear();
+        g_section_calls = 0;
+        Section_Check_Services s;
+        s.check_section_plastic = Scripted_Plastic;
+        Set_Section_Check_Services(&s);
+        Set_Din_Weld_Route(nullptr);
+    }
+    void TearDown() override {
+        Set_Section_Check_Services(nullptr);
+        Set_Din_Weld_Route(nullptr);
+        Set_Profil_Block(nullptr, nullptr);
+        Component_Test::TearDown();
+    }
+    // The demo position as the input-file reader gives it.
+    void Read_Demo(Weld_Component* r) {
+        FILE* in = fopen(kDemo.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(Read_Weld_Component(in, r), 0);
+        Read_Annex_Selection(in);
+        fclose(in);
+    }
+    // The demo connection with small normal forces in kN (no moments or
+    // shear): the welds stay far below their resistance, the scripted section
+    // check decides the maxima.
+    void Small_Forces(Weld_Component* r, std::initializer_list<double> N_kN) {
+        Read_Demo(r);
+        Alloc_Load_Cases(r, static_cast<int>(N_kN.size()));
+        int i = 0;
+        for (double n : N_kN) {
+            snprintf(r->load_cases[i].name, sizeof r->load_cases[i].name, " ");
+            r->load_cases[i++].N = n * 1e3;
+        }
+        r->section_check = 1;
+        r->section_method = 1;
+    }
+    std::string Run(Weld_Component* r) {
+        Zoz_Capture cap;
+        Weld_Design_Run(r, cap.file());
+        return cap.text();
+    }
+};
+
+} // namespace
+
+// The demo position end to end: an IPE 300 in S235 welded all round with
+// fillet welds of a = 5 mm to a plate of 20 mm, directional method,
+// conventional shear split, no cross-section check.
+//
+// Hand calculation of Lk 1 (N = -200 kN, M_y = 60 kNm, V_z = 80 kN) on the
+// weld group as a line section (catalogue: h 300, b 150, t_w 7.1, t_f 10.7,
+// r 15; the fillets are left out):
+//   A_w = 2 b a + 4 c a + 4 t_f a + 2 d_w a with c = (b - t_w)/2 - r = 56.45,
+//   d_w = h - 2 (t_f + r) = 248.6:  A_w = 5329 mm²
+//   I_w,y = 2 b a (h/2)² + 4 c a (h/2 - t_f)² + 4 (t_f a (h/2 - t_f/2)² + a t_f³/12)
+//           + 2 a d_w³/12 = 72.94e6 mm⁴
+//   the outer top-flange weld (z = -150): sigma_w,x = N/A_w + M_y z/I_w,y
+//           = -37.53 - 123.39 = -160.92 N/mm²
+//   angle 90°: sigma_perp = tau_perp = sigma_w,x / sqrt 2, tau_par = 0
+//   EN 1993-1-8 4.5.3.2: sqrt(sigma_perp² + 3 tau_perp²) = sqrt 2 |sigma_w,x| = 227.6
+//           <= f_u / (beta_w gamma_M2) = 360 / (0.8 * 1.25) = 360:  U = 0.632
+TEST_F(DesignRun, DemoPositionEndToEnd) {
+    Weld_Component r{};
+    Read_Demo(&r);
+    r.print_control.input_parameters = 1;
+    r.weld_method = 1;
+    r.shear_split = 0;
+    r.contact_share = 0;
+    const std::string doc = Run(&r);
+    for (const char* text : {"Schweißnahtanschluss", "Eingabeprotokoll", "Lk 1",
+                             "Nachweis der Schweißnähte", "Endergebnis"})
+        EXPECT_NE(doc.find(text), std::string::npos) << text;
+
+    const double a = 5, h = 300, b = 150, t_w = 7.1, t_f = 10.7, rr = 15;
+    const double c = (b - t_w) / 2 - rr, d_w = h - 2 * (t_f + rr);
+    const double A_w = 2 * b * a + 4 * c * a + 4 * t_f * a + 2 * d_w * a;
+    const double I_y =
+        2 * b * a * (h / 2) * (h / 2) + 4 * c * a * (h / 2 - t_f) * (h / 2 - t_f) +
+        4 * (t_f * a * (h / 2 - t_f / 2) * (h / 2 - t_f / 2) + a * t_f * t_f * t_f / 12) +
+        2 * a * d_w * d_w * d_w / 12;
+    const double sigma = -200e3 / A_w - 60e6 * (h / 2) / I_y;
+    const double U_1 = std::sqrt(2.0) * std::fabs(sigma) / (360 / (0.8 * 1.25));
+    EXPECT_NEAR(sigma, -160.92, 0.01);
+    ASSERT_EQ(r.results_count, 3);
+    EXPECT_NEAR(r.results[0].U_weld, U_1, U_1 * 1e-5); // the table holds single-precision values
+    EXPECT_NEAR(r.results[0].U_section, 0, 1e-12);     // no section check
+    // Lk 3 ("Anprall", N = 900 kN, M_y = 120 kNm): N/A_w alone gives
+    // sqrt 2 * 168.9 / 360 = 0.66, the bending adds 246.8 N/mm² more.
+    EXPECT_GT(r.results[2].U_weld, 1.0);
+    EXPECT_EQ(r.max_lk, 3);
+    EXPECT_NEAR(r.max_util, r.results[2].U_weld, 1e-12);
+    EXPECT_EQ(r.failed, 0); // every check was made; the verdict is in the utilisation
+    EXPECT_NE(doc.find(Sprintf_Static("max U = %.3lf", r.max_util)), std::string::npos);
+    EXPECT_NE(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+    EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+    // The working copy's rows hold the forces as checked.
+    EXPECT_NEAR(Design_Work_Component.results[1].My, -40e6, 1e-6);
+    Release_Weld_Component(&r);
+}
+
+// Lk 1 (U_section 0.4, U_weld small) and Lk 2 (1.02): the maximum line names
+// Lk 2 with 1.020 and the not-ok markup; 5 % tolerance lets it pass with the
+// note, 0 % does not.
+TEST_F(DesignRun, MaximumAboveOneWithinTheTolerance) {
+    g_section_by_N = {{100, 0.4}, {200, 1.02}};
+    for (double t : {5.0, 0.0}) {
+        SCOPED_TRACE(t);
+        Weld_Component r{};
+        Small_Forces(&r, {100, 200});
+        r.print_control.tolerance_percent = t;
+        const std::string doc = Run(&r);
+        EXPECT_NEAR(r.results[0].U_section, 0.4, 1e-12);
+        EXPECT_NEAR(r.results[1].U_section, 1.02, 1e-12);
+        EXPECT_GT(r.results[0].U_weld, 0.01);
+        EXPECT_LT(r.results[1].U_weld, 0.4);
+        EXPECT_NEAR(r.results[1].U_ct, 0.51, 1e-12);
+        EXPECT_NEAR(r.max_util, 1.02, 1e-12);
+        EXPECT_NEAR(r.max_ct_util, 0.51, 1e-12);
+        EXPECT_EQ(r.max_lk, 2);
+        EXPECT_EQ(r.failed, 0);
+        EXPECT_NE(doc.find(std::string("Maximale Ausnutzung [Lk 2]:╬r ╬tTragfähigkeit  ╬tmax U = "
+                                       "1.020  >  1  ") +
+                           Markup_Not_OK()),
+                  std::string::npos);
+        EXPECT_NE(doc.find("╬tc/t-Verhältnis ╬tmax U = 0.510"), std::string::npos);
+        if (t > 0) {
+            EXPECT_NE(doc.find(std::string("╬B") + Text_Proof_OK() + "╬r  (5% Toleranz)"),
+                      std::string::npos);
+            EXPECT_EQ(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+        } else {
+            EXPECT_NE(doc.find(std::string("╬B") + Text_Capacity_Not_Ensured()), std::string::npos);
+            EXPECT_EQ(doc.find("Toleranz"), std::string::npos);
+        }
+        Release_Weld_Component(&r);
+    }
+}
+
+// The section check of the second of three is not computable: the scan stops
+// there, the final result names the calculation error, the weld check of
+// that combination still runs.
+TEST_F(DesignRun, SecondOfThreeNotComputable) {
+    g_section_by_N = {{100, 0.4}, {300, 0.5}};
+    Weld_Component r{};
+    Small_Forces(&r, {100, 200, 300});
+    const std::string doc = Run(&r);
+    EXPECT_NEAR(r.results[1].U_section, -1, 1e-12);
+    EXPECT_GT(r.results[1].U_weld, 0.01);
+    EXPECT_NEAR(r.results[2].U_section, 0.5, 1e-12);
+    EXPECT_NEAR(r.max_util, -1, 1e-12);
+    EXPECT_EQ(r.max_lk, 2);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(g_section_calls, 3);
+    EXPECT_EQ(Count(doc, "Fehler bei der Berechnung der Querschnittstragfähigkeit"), 1);
+    EXPECT_NE(doc.find("Fehler bei der Berechnung der maximalen Ausnutzung"), std::string::npos);
+    EXPECT_EQ(doc.find("Maximale Ausnutzung"), std::string::npos);
+    EXPECT_NE(doc.find(std::string("╬B") + Text_Capacity_Not_Ensured()), std::string::npos);
+    Release_Weld_Component(&r);
+}
+
+// Without the cross-section checks in the program every combination with
+// forces is not computable, and the welds are checked all the same.
+TEST_F(DesignRun, SectionChecksNotAvailable) {
+    Set_Section_Check_Services(nullptr);
+    Weld_Component r{};
+    Small_Forces(&r, {100, 200});
+    const std::string doc = Run(&r);
+    EXPECT_EQ(Count(doc, "Der Querschnittsnachweis ist in dieser Programmversion noch nicht "
+                         "verfügbar"),
+              2);
+    EXPECT_EQ(Count(doc, "Fehler bei der Berechnung der Querschnittstragfähigkeit"), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(r.results[i].U_section, -1, 1e-12);
+        EXPECT_GT(r.results[i].U_weld, 0.01);
+    }
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(r.max_lk, 1);
+    EXPECT_NE(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+    Release_Weld_Component(&r);
+}
+
+// No forces at all: the notice, no final result, no maximum.
+TEST_F(DesignRun, NoLoadsNoChecks) {
+    Weld_Component r{};
+    Small_Forces(&r, {0, 0});
+    const std::string doc = Run(&r);
+    EXPECT_NE(
+        doc.find(std::string("keine Belastung vorhanden  ê  Nachweise werden nicht geführt ") +
+                 Markup_Warning()),
+        std::string::npos);
+    EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+    EXPECT_EQ(r.max_lk, -1);
+    EXPECT_EQ(r.lk_count, 1); // the empty ones dropped, one row kept
+    EXPECT_EQ(g_section_calls, 0);
+    EXPECT_FALSE(ZOZ_Para_Is_Open());
+    Release_Weld_Component(&r);
+}
+
+// The silent run (no printout) gives the same results.
+TEST_F(DesignRun, SilentRunGivesTheSameResults) {
+    g_section_by_N = {{100, 0.4}, {200, 1.02}};
+    Weld_Component a{}, b{};
+    Small_Forces(&a, {100, 200});
+    Small_Forces(&b, {100, 200});
+    Run(&a);
+    Weld_Design_Run(&b, nullptr);
+    EXPECT_EQ(a.max_lk, b.max_lk);
+    EXPECT_NEAR(a.max_util, b.max_util, 1e-12);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(a.results[i].U_weld, b.results[i].U_weld, 1e-12);
+    Release_Weld_Component(&a);
+    Release_Weld_Component(&b);
+}
+
+// The general check records the level it gets (the elastic method takes it in full).
+std::vector<int> g_levels;
+int Recording_General(Profil*, double, int, const double[6], double out[7], FILE*, int level) {
+    g_levels.push_back(level);
+    out[1] = 0.3;
+    return kSection_Flag_Result;
+}
+
+// Print level 5 with detail -3: no chapter per combination; the third
+// combination alone, checked at level 2, without the suffix.
+TEST_F(DesignRun, OneChosenCombinationInDetail) {
+    Section_Check_Services s;
+    s.check_section = Recording_General;
+    Set_Section_Check_Services(&s);
+    g_levels.clear();
+    Weld_Component r{};
+    Small_Forces(&r, {100, 200, 300});
+    r.section_method = 0;
+    r.print_control.result_level = 5;
+    r.print_control.detail = -3;
+    const std::string doc = Run(&r);
+    EXPECT_EQ(g_levels, (std::vector<int>{2, 2, 2, 2})); // three silent, then the chapter
+    EXPECT_EQ(Count(doc, "╬tLk "), 1);
+    EXPECT_NE(doc.find("╬tLk 3\n"), std::string::npos);
+    EXPECT_EQ(doc.find("maßgebend"), std::string::npos);
+    EXPECT_EQ(Count(doc, "Nachweis der Schweißnähte»"), 1);
+    EXPECT_EQ(r.print_control.result_level, 5); // the user's level stays
+    Release_Weld_Component(&r);
+}
+
+// Print level 3 with detail 2: the result table, then the governing
+// combination with " (maßgebend)".
+TEST_F(DesignRun, TabularLevelWithTheGoverningCombination) {
+    g_section_by_N = {{100, 0.4}, {200, 0.9}, {300, 0.5}};
+    Weld_Component r{};
+    Small_Forces(&r, {100, 200, 300});
+    r.print_control.result_level = 3;
+    r.print_control.detail = 2;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find("Ergebnistabelle"), std::string::npos);
+    EXPECT_NE(doc.find("#SHOWTABLE\n0 1 0\n"), std::string::npos);
+    EXPECT_EQ(Count(doc, "╬tLk "), 1);
+    EXPECT_NE(doc.find("╬tLk 2 (maßgebend)\n"), std::string::npos);
+    EXPECT_EQ(r.max_lk, 2);
+    // Results come before the detail chapter.
+    EXPECT_LT(doc.find("Endergebnis"), doc.find("Lk 2 (maßgebend)"));
+    Release_Weld_Component(&r);
+}
+
+// Design code 1 without the DIN 18800 route in the program: not computable.
+TEST_F(DesignRun, DinRouteNotAvailable) {
+    Weld_Component r{};
+    Small_Forces(&r, {100});
+    r.design_code = 1;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find("Der Nachweis nach DIN 18800 ist in dieser Programmversion noch nicht "
+                       "verfügbar"),
+              std::string::npos);
+    EXPECT_NEAR(r.results[0].U_weld, -1, 1e-12);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_LT(r.max_util, 0);
+    EXPECT_EQ(g_section_calls, 0);
+    Release_Weld_Component(&r);
+}
+
+int Din_Stand_In(Weld_Component*, Weld_Lk_Result* row, FILE*) {
+    row->U_section = 0.3;
+    row->U_weld = 0.6;
+    return 0;
+}
+
+TEST_F(DesignRun, InstalledDinRouteDecides) {
+    Set_Din_Weld_Route(Din_Stand_In);
+    Weld_Component r{};
+    Small_Forces(&r, {100});
+    r.design_code = 1;
+    Run(&r);
+    EXPECT_NEAR(r.max_util, 0.6, 1e-12);
+    EXPECT_EQ(r.max_lk, 1);
+    EXPECT_EQ(r.failed, 0);
+    Release_Weld_Component(&r);
+}
+
+// A Z profile on the DIN route is not verified: no check was made, so the
+// connection counts as failed.
+TEST_F(DesignRun, DinRouteRefusesZProfiles) {
+    Set_Din_Weld_Route(Din_Stand_In);
+    Weld_Component r{};
+    Small_Forces(&r, {100});
+    r.design_code = 1;
+    Release_Profil(&r.profil);
+    Init_Profil(&r.profil);
+    r.profil.type = PROFIL_Z;
+    r.profil.h = 200;
+    r.profil.t_w = 8;
+    r.profil.b_fo = r.profil.b_fu = 80;
+    r.profil.t_fo = r.profil.t_fu = 10;
+    const std::string doc = Run(&r);
+    EXPECT_NE(
+        doc.find(std::string("Profil nicht implementiert  ê  Nachweise werden nicht geführt ") +
+                 Markup_Warning()),
+        std::string::npos);
+    EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+    EXPECT_NEAR(r.max_util, 0, 1e-12); // the route was not asked
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_EQ(r.max_lk, -1);
+    Release_Weld_Component(&r);
+}
+
+// A connection the weld layout refuses (an imported section whose material
+// is not steel to EN 1993): the error line instead of the chapters, failed,
+// no utilisation.
+TEST_F(DesignRun, RefusedConnection) {
+    g_section_by_N = {{100, 0.4}};
+    Weld_Component r{};
+    Small_Forces(&r, {100});
+    r.profil.source = PROFIL_IMPORTED;
+    r.material.kind = 2;
+    r.print_control.regulations = 1;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find(std::string("╬HFehler in den Eingabedaten ") + Markup_Alarm()),
+              std::string::npos);
+    EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+    EXPECT_EQ(doc.find("╬tLk 1"), std::string::npos);
+    EXPECT_NE(doc.find("Vorschriften"), std::string::npos); // the closing chapters follow
+    EXPECT_EQ(g_section_calls, 0);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_NEAR(r.max_util, 0, 1e-12);
+    EXPECT_EQ(r.max_lk, -1);
+    EXPECT_FALSE(ZOZ_Para_Is_Open());
+    Release_Weld_Component(&r);
+}
+
+// Everything below 1: the verdict line at a print level above 0, none at 0.
+TEST_F(DesignRun, VerdictLineByPrintLevel) {
+    g_section_by_N = {{100, 0.4}};
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        r.print_control.result_level = level;
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find("Maximale Ausnutzung:╬r ╬tTragfähigkeit  ╬tmax U = 0.400"),
+                  std::string::npos);
+        EXPECT_EQ(doc.find("[Lk"), std::string::npos); // one combination only
+        EXPECT_EQ(doc.find(std::string("╬B") + Text_Proof_OK()) != std::string::npos, level > 0);
+        EXPECT_EQ(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// Host editions: 167 prints no title and, without loads, ends after the
+// input protocol; 156 clears a pending EN 1993-1-8 note before the run, the
+// standard edition prints it with the final result.
+TEST_F(DesignRun, HostEditions) {
+    struct Edition {
+        const char* number;
+        bool        title, note;
+    };
+    const Edition kEditions[] = {{"150", true, true}, {"156", true, false}, {"167", false, false}};
+    for (const Edition& e : kEditions) {
+        SCOPED_TRACE(e.number);
+        setenv("EC3_APPLICATION_NUMBER", e.number, 1);
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        EC3_Condition_Note_Pending = 1;
+        const std::string doc = Run(&r);
+        EXPECT_EQ(doc.find("Schweißnahtanschluss") != std::string::npos, e.title);
+        if (e.title) {
+            EXPECT_EQ(doc.find("Bedingung nach EC 3-1-8 sollte eingehalten werden") !=
+                          std::string::npos,
+                      e.note);
+        }
+        EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+    Weld_Component r{};
+    Small_Forces(&r, {0});
+    r.print_control.input_parameters = 1;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_EQ(doc.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_FALSE(ZOZ_Para_Is_Open());
+    Release_Weld_Component(&r);
+    unsetenv("EC3_APPLICATION_NUMBER");
+}
+
+// The section check fails on a profile name of 14 characters: the host
+// message asks for the profile again (not in refresh mode), the chapter
+// names the calculation error, and the weld check still runs.
+int No_Result(Profil*, double, int, const double[6], double[7], FILE*, int) {
+    return 0;
+}
+TEST_F(DesignRun, ProfileNameProblemAsksForTheProfileAgain) {
+    Section_Check_Services s;
+    s.check_section = No_Result;
+    Set_Section_Check_Services(&s);
+    for (int refresh : {0, 1}) {
+        SCOPED_TRACE(refresh);
+        component_test::g_boxes.clear();
+        Frame_Set_Refresh_Mode(refresh);
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        r.section_method = 0;
+        Profil_Copy_Name(r.profil.name, "IPE300 S235JR1");
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find("Der Nachweis kann nicht geführt werden"), std::string::npos);
+        EXPECT_NE(doc.find("Fehler bei der Berechnung der Querschnittstragfähigkeit"),
+                  std::string::npos);
+        EXPECT_GT(r.results[0].U_weld, 0.01);
+        EXPECT_EQ(r.failed, 1);
+        const std::vector<std::string> kAsked = {
+            "|Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"};
+        EXPECT_EQ(component_test::g_boxes, refresh ? std::vector<std::string>{} : kAsked);
+        Release_Weld_Component(&r);
+    }
+    Frame_Set_Refresh_Mode(0);
+}

@@ -1,0 +1,466 @@
+// The files of a position and the commands on them: names by file id,
+// reading with the backup of the cross-section file, saving in place, the
+// computation with printout, the governing load combination's printout, the
+// restore and clean-up, the long-printout question and the close request.
+
+#include "position/position_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "base/base_path.h"
+#include "nad/nad_input_name.h"
+#include "nad/nad_set.h"
+#include "position/input_file.h"
+#include "support/component_fixture.h"
+#include "support/scratch.h"
+
+using component_test::g_boxes;
+
+namespace {
+
+// What the design-run stand-in saw.
+struct Seen_Run {
+    int      runs = 0;
+    bool     printout = false;
+    ZozProps print{};
+};
+Seen_Run g_run;
+
+void Recording_Run(Weld_Component* r, FILE* p) {
+    ++g_run.runs;
+    g_run.printout = p != nullptr;
+    g_run.print = r->print_control;
+    g_run.print.remarks = nullptr;
+    if (p) ZOZ_Para_Printf(p, "Bemessung\n");
+}
+
+std::vector<std::string> g_viewed;
+int                      View(const char* file, const char* key) {
+                         g_viewed.push_back(std::string(file) + "|" + key);
+                         return 7;
+}
+
+int g_questions = 0;
+int g_answer = 1;
+int Ask(const char* text) {
+    ++g_questions;
+    g_boxes.push_back(std::string("?|") + text);
+    return g_answer;
+}
+int Query(int kind, int width, int height, void (*content)(int, int, int*)) {
+    ++g_questions;
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(width, 390);
+    EXPECT_EQ(height, 115);
+    EXPECT_EQ(content, Many_Load_Cases_Notice);
+    return g_answer;
+}
+
+class PositionFiles : public component_test::Component_Test {
+protected:
+    Scratch_Dir dir;
+    std::string key;
+    void        SetUp() override {
+        Component_Test::SetUp();
+        Reset_Position_Files_State();
+        g_run = Seen_Run{};
+        g_viewed.clear();
+        g_questions = 0;
+        g_answer = 1;
+        key = dir / "B0001";
+        ASSERT_EQ(Set_Position_Files(key.c_str(), 1, 1), 0);
+    }
+    void TearDown() override {
+        Reset_Position_Files_State();
+        Set_Profil_Block(nullptr, nullptr);
+        Component_Test::TearDown();
+    }
+    std::string Input() const { return key + "_01.INP"; }
+    std::string Section() const { return key + "_01.XPR"; }
+    std::string Backup() const { return key + "_01_TMP.XPR"; }
+    // Writes the input file of a connection.
+    void Write_Input(Weld_Component* c) const {
+        FILE* f = fopen(Input().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Weld_Component(f, c), 0);
+        NAD_Write_Active_Name_Cb(f, 0);
+        fclose(f);
+    }
+    void Write_Full_Input() const {
+        Weld_Component c{};
+        component_test::Full_Connection(&c);
+        Write_Input(&c);
+        Release_Weld_Component(&c);
+    }
+    int Files_In_Folder() const {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) n += e.exists() ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+// File id 7 gives "_07" and the names of the position's files.
+TEST_F(PositionFiles, NamesByFileId) {
+    ASSERT_EQ(Set_Position_Files("B0001", 7, 12), 0);
+    EXPECT_STREQ(File_Id_Suffix(), "_07");
+    EXPECT_STREQ(Position_File_Names.input, "_07.INP");
+    EXPECT_STREQ(Position_File_Names.printout, "_07.ZOZ");
+    EXPECT_STREQ(Position_File_Names.text, "_07.TXT");
+    EXPECT_STREQ(Position_File_Names.plot, "B00010012.SPF");
+    EXPECT_STREQ(Section_File_Suffix(), "_07.XPR");
+    EXPECT_STREQ(Section_Backup_Suffix(), "_07_TMP.XPR");
+    EXPECT_STREQ(Imported_Sections_Suffix(), "_07.QIN");
+    EXPECT_STREQ(Base_Path_With(Section_Backup_Suffix()), "B0001_07_TMP.XPR");
+    EXPECT_STREQ(Position_Text_File_Name(), "B000_07.TXT");
+    ASSERT_EQ(Set_Position_Files("projekt\\B0001", 1, 1), 0);
+    EXPECT_STREQ(Position_Text_File_Name(), "projekt/B000_01.TXT");
+    EXPECT_STREQ(File_Id_Suffix(), "_01");
+}
+
+// A key holding ".." is refused: no file of the position can be written.
+TEST_F(PositionFiles, KeyWithParentFolderIsRefused) {
+    EXPECT_EQ(Set_Position_Files("../B0001", 1, 1), 1);
+    EXPECT_EQ(Set_Position_Files((dir / "x/../B0001").c_str(), 1, 1), 1);
+    EXPECT_EQ(Set_Position_Files("", 1, 1), 1);
+    Init_Weld_Component(&Current_Component);
+    EXPECT_EQ(Save_Input_File(0), 1);
+    EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    EXPECT_EQ(g_boxes, (std::vector<std::string>{"|Schreibfehler !!!", "|Schreibfehler !!!"}));
+}
+
+// A missing input file leaves the record cleared, not at the defaults.
+TEST_F(PositionFiles, MissingInputFileGivesTheClearedRecord) {
+    Default_Weld_Component(&Current_Component);
+    Read_Input_File();
+    EXPECT_EQ(Current_Component.lk_count, 1);
+    EXPECT_NEAR(Current_Component.plate.t, 0, 1e-12);
+    EXPECT_NEAR(Current_Component.a_w1, 0, 1e-12);
+    EXPECT_EQ(Current_Component.profil.type, PROFIL_DEFAULT);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+TEST_F(PositionFiles, ReadingBacksUpTheSectionFile) {
+    Write_Full_Input();
+    ASSERT_TRUE(Write_File(Section(), "QUERSCHNITT"));
+    NAD_Set_Active_Name("Deutschland");
+    Read_Input_File();
+    EXPECT_EQ(Current_Component.lk_count, 3);
+    EXPECT_EQ(Current_Component.weld_type, WELD_TYPE_BUTT);
+    EXPECT_EQ(Read_File(Backup()), "QUERSCHNITT");
+    EXPECT_STREQ(NAD_Active_Name(), "EC-Standardparameter"); // the file's set
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+// A file asking for the defaults makes no backup.
+TEST_F(PositionFiles, DefaultsRequestMakesNoBackup) {
+    ASSERT_TRUE(Write_File(Input(), " -1\n"));
+    ASSERT_TRUE(Write_File(Section(), "QUERSCHNITT"));
+    Read_Input_File();
+    EXPECT_STREQ(Current_Component.profil.name, "HE280A");
+    EXPECT_FALSE(File_Exists(Backup()));
+}
+
+TEST_F(PositionFiles, UnreadableInputFileGivesTheDefaults) {
+    ASSERT_TRUE(Write_File(Input(), " 7\n 0 0 1 0 kaputt\n"));
+    Read_Input_File();
+    ASSERT_EQ(g_boxes.size(), 1u);
+    EXPECT_EQ(g_boxes[0], "Lesefehler|Die Eingabedaten können nicht gelesen werden!\n"
+                          "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!");
+    EXPECT_STREQ(Current_Component.profil.name, "HE280A");
+    EXPECT_NEAR(Current_Component.plate.t, 35, 1e-12);
+}
+
+TEST_F(PositionFiles, UnreadableInputFileEndsTheRefreshRoad) {
+    ASSERT_TRUE(Write_File(Input(), " 7\n 0 0 1 0 kaputt\n"));
+    Frame_Set_Refresh_Mode(1);
+    EXPECT_EXIT(Read_Input_File(), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(PositionFiles, SavedFileReadsBack) {
+    component_test::Full_Connection(&Current_Component);
+    ASSERT_EQ(Save_Input_File(1), 0);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Der aktuelle Datenzustand wurde gesichert."});
+    Weld_Component sent{};
+    Copy_Weld_Component(&Current_Component, &sent);
+    Init_Weld_Component(&Current_Component);
+    Read_Input_File();
+    component_test::Expect_Same_Connection(sent, Current_Component);
+    EXPECT_NE(Read_File(Input()).find("ACTIV_NADNAME"), std::string::npos);
+    EXPECT_EQ(Files_In_Folder(), 1); // no temporary file left
+    Release_Weld_Component(&sent);
+}
+
+// A save that cannot write keeps the old input file byte for byte, reports
+// the failure and does not count as saved.
+TEST_F(PositionFiles, FailedSaveKeepsTheOldFile) {
+    const std::string old = " -1\n alte Eingabe\n";
+    ASSERT_TRUE(Write_File(Input(), old));
+    component_test::Full_Connection(&Current_Component);
+    {
+        component_test::File_Size_Limit limit(200);
+        EXPECT_EQ(Save_Input_File(1), 1);
+    }
+    EXPECT_EQ(Read_File(Input()), old);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+    EXPECT_EQ(Files_In_Folder(), 1);
+}
+
+// The same for a folder that cannot be written (the superuser writes into a
+// read-only folder all the same, so that case is left to the size limit).
+TEST_F(PositionFiles, SaveIntoReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    const std::string old = " -1\n";
+    ASSERT_TRUE(Write_File(Input(), old));
+    component_test::Full_Connection(&Current_Component);
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    EXPECT_EQ(Save_Input_File(0), 1);
+    chmod(dir.path().c_str(), 0755);
+    EXPECT_EQ(Read_File(Input()), old);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+}
+
+TEST_F(PositionFiles, SaveIntoMissingFolderIsReported) {
+    ASSERT_EQ(Set_Position_Files((dir / "fehlt/B0001").c_str(), 1, 1), 0);
+    Init_Weld_Component(&Current_Component);
+    EXPECT_EQ(Save_Input_File(1), 1);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+}
+
+// Leaving without saving after an import puts the section file back exactly.
+TEST_F(PositionFiles, LeavingAfterAnImportRestoresTheSectionFile) {
+    Scratch_Dir       temp;
+    Env_Override      env("TEMP", temp.path().c_str());
+    const std::string original = "QUERSCHNITT A\n\x01\xAE binär \xAF\n";
+    Write_Full_Input();
+    ASSERT_TRUE(Write_File(Section(), original));
+    Read_Input_File();
+    // Another position's data and section arrive through TEMP.
+    ASSERT_TRUE(Write_File(temp / kExportSectionName, "QUERSCHNITT B\n"));
+    {
+        FILE* f = fopen((temp / kExportDataName).c_str(), "w");
+        Write_Weld_Component(f, &Current_Component);
+        fclose(f);
+    }
+    ASSERT_EQ(Import_Data(), 0);
+    EXPECT_EQ(Read_File(Section()), "QUERSCHNITT B\n");
+    EXPECT_EQ(Restore_XPR_Backup(), 0);
+    EXPECT_EQ(Read_File(Section()), original);
+    EXPECT_FALSE(File_Exists(Backup()));
+    EXPECT_EQ(Remove_Temp_Files(), 1); // nothing left to remove
+}
+
+// Without a backup an existing section file stays: it was there before the
+// run and cannot be restored otherwise.
+TEST_F(PositionFiles, RestoreWithoutBackupKeepsAnExistingSectionFile) {
+    ASSERT_TRUE(Write_File(Section(), "QUERSCHNITT"));
+    Read_Input_File(); // no input file: no backup
+    EXPECT_EQ(Restore_XPR_Backup(), 1);
+    EXPECT_EQ(Read_File(Section()), "QUERSCHNITT");
+    // A section file made during the run goes again.
+    std::remove(Section().c_str());
+    Reset_Position_Files_State();
+    ASSERT_EQ(Set_Position_Files(key.c_str(), 1, 1), 0);
+    Read_Input_File();
+    ASSERT_TRUE(Write_File(Section(), "NEU"));
+    EXPECT_EQ(Restore_XPR_Backup(), 1);
+    EXPECT_FALSE(File_Exists(Section()));
+}
+
+TEST_F(PositionFiles, TemporaryFilesAreRemoved) {
+    ASSERT_TRUE(Write_File(Backup(), "b"));
+    ASSERT_TRUE(Write_File(key + "_01.QIN", "q"));
+    EXPECT_EQ(Remove_Temp_Files(), 0);
+    EXPECT_FALSE(File_Exists(Backup()));
+    EXPECT_FALSE(File_Exists(key + "_01.QIN"));
+}
+
+// The printout: contents line of the position, no page break, 16 cm kept
+// free with graphics; without an installed service the design run itself
+// computes. The cross-section checks are not in the program yet: each
+// combination with forces is not computable, the empty one is dropped.
+TEST_F(PositionFiles, PrintoutRunsTheDesign) {
+    snprintf(Position_Header.number, sizeof Position_Header.number, "12a");
+    snprintf(Position_Header.title, sizeof Position_Header.title, "Stütze Achse B");
+    component_test::Full_Connection(&Current_Component);
+    Current_Component.print_control.graphics = 1;
+    ASSERT_EQ(Compute_And_Write_Printout(), 0);
+    const std::string doc = Read_File(key + "_01.ZOZ");
+    EXPECT_NE(doc.find("#CONTENTS\n POS. 12a: Stütze Achse B\n"), std::string::npos);
+    EXPECT_NE(doc.find("#RESERVESPACE\n16\n"), std::string::npos);
+    EXPECT_EQ(doc.find("#NEWPAGE"), std::string::npos);
+    EXPECT_NE(doc.find("Schweißnahtanschluss"), std::string::npos);
+    EXPECT_NE(
+        doc.find("Der Querschnittsnachweis ist in dieser Programmversion noch nicht verfügbar"),
+        std::string::npos);
+    EXPECT_NE(doc.find("Endergebnis"), std::string::npos);
+    const Weld_Component& r = Current_Component;
+    ASSERT_EQ(r.lk_count, 2);
+    ASSERT_EQ(r.results_count, 2);
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(r.results[i].U_section, -1, 1e-12);
+    EXPECT_LT(r.max_util, 0);
+    EXPECT_EQ(r.max_lk, 1);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_TRUE(g_boxes.empty());
+    // Without graphics 6 cm.
+    Current_Component.print_control.graphics = 0;
+    ASSERT_EQ(Compute_And_Write_Printout(), 0);
+    EXPECT_NE(Read_File(key + "_01.ZOZ").find("#RESERVESPACE\n6\n"), std::string::npos);
+}
+
+// A printout that cannot be opened: the write-error message (not in refresh
+// mode), and the caller gets the failure.
+TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
+    Position_Services svc;
+    svc.design_run = Recording_Run;
+    Set_Position_Services(&svc);
+    ASSERT_EQ(Set_Position_Files((dir / "fehlt/B0001").c_str(), 1, 1), 0);
+    Init_Weld_Component(&Current_Component);
+    EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    EXPECT_EQ(g_run.runs, 0);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+    Frame_Set_Refresh_Mode(1);
+    EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    EXPECT_EQ(g_boxes.size(), 1u);
+    // Nor is the viewer started on an old printout.
+    Frame_Set_Refresh_Mode(0);
+    svc.zoz_view = View;
+    Set_Position_Services(&svc);
+    EXPECT_EQ(Preview_Governing_Load_Case(), -1);
+    EXPECT_TRUE(g_viewed.empty());
+}
+
+TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {
+    Position_Services svc;
+    svc.design_run = Recording_Run;
+    svc.zoz_view = View;
+    Set_Position_Services(&svc);
+    component_test::Full_Connection(&Current_Component);
+    ZozProps& z = Current_Component.print_control;
+    z.graphics = z.input_parameters = z.regulations = 1;
+    z.intermediate_results = 0;
+    z.result_level = 2;
+    char* remarks = z.remarks;
+    EXPECT_EQ(Preview_Governing_Load_Case(), 7);
+    ASSERT_EQ(g_run.runs, 1);
+    EXPECT_TRUE(g_run.printout);
+    EXPECT_EQ(g_run.print.result_level, 4);
+    EXPECT_EQ(g_run.print.graphics, 0);
+    EXPECT_EQ(g_run.print.input_parameters, 0);
+    EXPECT_EQ(g_run.print.regulations, 0);
+    EXPECT_EQ(g_run.print.intermediate_results, 1);
+    EXPECT_EQ(g_run.print.design_quantities, 1);
+    EXPECT_EQ(g_run.print.explanatory_sketches, 1);
+    EXPECT_EQ(g_viewed, std::vector<std::string>{key + "_01.ZOZ|" + key});
+    // The user's print control afterwards, remarks included.
+    EXPECT_EQ(z.graphics, 1);
+    EXPECT_EQ(z.input_parameters, 1);
+    EXPECT_EQ(z.intermediate_results, 0);
+    EXPECT_EQ(z.result_level, 2);
+    ASSERT_NE(z.remarks, nullptr);
+    EXPECT_NE(z.remarks, remarks); // a copy of the saved text
+    EXPECT_STREQ(z.remarks, "Zeile 1\nZeile 2 mit Leerzeichen");
+}
+
+// Print level 3 with 50 load combinations: no question; level 1 with 11:
+// the question once per run, also after cancelling.
+TEST_F(PositionFiles, LongPrintoutQuestion) {
+    Position_Services svc;
+    svc.query_dialog = Query;
+    Set_Position_Services(&svc);
+    Init_Weld_Component(&Current_Component);
+    Alloc_Load_Cases(&Current_Component, 50);
+    Current_Component.print_control.result_level = 3;
+    EXPECT_EQ(Confirm_Long_Printout(), 1);
+    EXPECT_EQ(g_questions, 0);
+    EXPECT_EQ(Ask_Long_Printout, 1);
+
+    Alloc_Load_Cases(&Current_Component, 10);
+    Current_Component.print_control.result_level = 1;
+    EXPECT_EQ(Confirm_Long_Printout(), 1); // ten are not more than ten
+    EXPECT_EQ(g_questions, 0);
+
+    Alloc_Load_Cases(&Current_Component, 11);
+    g_answer = 0;
+    EXPECT_EQ(Confirm_Long_Printout(), 0);
+    EXPECT_EQ(g_questions, 1);
+    EXPECT_EQ(Ask_Long_Printout, 0);
+    EXPECT_EQ(Confirm_Long_Printout(), 1);
+    EXPECT_EQ(g_questions, 1);
+}
+
+struct Text_Item {
+    int         x, y, style, colour;
+    std::string text;
+};
+std::vector<Text_Item> g_items;
+void                   Add_Text(int, int x, int y, const char* text, int style, int colour, int) {
+                      g_items.push_back({x, y, style, colour, text});
+}
+
+TEST_F(PositionFiles, ManyLoadCasesNotice) {
+    Position_Services svc;
+    svc.view_area_add_text = Add_Text;
+    svc.text_colour = 3;
+    svc.hint_colour = 9;
+    Set_Position_Services(&svc);
+    g_items.clear();
+    int y = 30;
+    Many_Load_Cases_Notice(0, 15, &y);
+    EXPECT_EQ(y, 114);
+    ASSERT_EQ(g_items.size(), 5u);
+    const int dy[5] = {0, 22, 44, 62, 84};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(g_items[i].x, 15);
+        EXPECT_EQ(g_items[i].y, 30 + dy[i]);
+    }
+    EXPECT_EQ(g_items[0].text, "Es sind mehr als 10 Lastkollektive zu berechnen.");
+    EXPECT_EQ(g_items[1].text, "Sollen wirklich alle Lastkollektive ausgedruckt werden ?");
+    EXPECT_EQ(g_items[1].style, 0x11000);
+    EXPECT_EQ(g_items[3].text, "'Ausdrucksteuerung' den Button für die tabellarische Ausgabe.");
+    EXPECT_EQ(g_items[4].text, "Der Hinweis wird in dieser Sitzung nicht noch einmal angezeigt.");
+    EXPECT_EQ(g_items[4].colour, 9);
+    EXPECT_EQ(g_items[0].colour, 3);
+    EXPECT_EQ(g_items[0].style, 0x1000);
+}
+
+// The close request answered with no leaves everything as it was; yes
+// restores the section file and removes the temporary files.
+TEST_F(PositionFiles, HostCloseRequest) {
+    Write_Full_Input();
+    ASSERT_TRUE(Write_File(Section(), "A"));
+    Read_Input_File();
+    ASSERT_TRUE(Write_File(Section(), "B"));
+    ASSERT_TRUE(Write_File(key + "_01.QIN", "q"));
+    Position_Services svc;
+    svc.ask_yes_no = Ask;
+    Set_Position_Services(&svc);
+    g_answer = 0;
+    EXPECT_EQ(On_Host_Close(), 0);
+    EXPECT_EQ(g_boxes.back(), "?|Aktuelle Bearbeitung abbrechen?");
+    EXPECT_EQ(Read_File(Section()), "B");
+    EXPECT_TRUE(File_Exists(Backup()));
+    EXPECT_TRUE(File_Exists(key + "_01.QIN"));
+    g_answer = 1;
+    EXPECT_EQ(On_Host_Close(), 0x8000);
+    EXPECT_EQ(Read_File(Section()), "A");
+    EXPECT_FALSE(File_Exists(Backup()));
+    EXPECT_FALSE(File_Exists(key + "_01.QIN"));
+    // Without anyone to ask nothing is closed.
+    Set_Position_Services(nullptr);
+    EXPECT_EQ(On_Host_Close(), 0);
+}
+
+TEST_F(PositionFiles, UsageLine) {
+    testing::internal::CaptureStdout();
+    Print_Usage("ec3weld");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "usage: ec3weld Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}

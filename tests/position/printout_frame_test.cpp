@@ -1,0 +1,251 @@
+// Opening and closing the position's printout, the edition tables, and the
+// frame's small writers.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "host/layout/zoz_layout.h"
+#include "model/editions.h"
+#include "position/printout_frame.h"
+#include "printout/headings.h"
+#include "printout/paragraph.h"
+#include "printout/printout_file.h"
+#include "printout/zoz_capture.h"
+
+namespace {
+
+const std::string kExec = std::string(EC3_FIXTURES_DIR) + "/printout_frame/exec";
+
+std::string Read_File(const std::string& path) {
+    std::ifstream      in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/ec3-frame-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        setenv("EXEC", kExec.c_str(), 1);
+        unsetenv("EC3_APPLICATION_NUMBER");
+        Frame_Set_Printout_Name((dir + "/B0001").c_str(), 1);
+        ZOZ_Para_State_Reset();
+        ZOZ_Heading_State_Reset();
+    }
+    void TearDown() override {
+        Frame_Set_Printout_Name(nullptr, 0);
+        unsetenv("EXEC");
+        unsetenv("EC3_APPLICATION_NUMBER");
+        std::string cmd = "rm -rf '" + dir + "'";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+        ZOZ_Para_State_Reset();
+        ZOZ_Heading_State_Reset();
+    }
+    std::string Printout() { return Read_File(dir + "/B0001_01.ZOZ"); }
+    std::string dir;
+};
+
+} // namespace
+
+TEST_F(Frame, ContentsLineAndVersionHeader) {
+    FILE* f = Open_Printout("12", "Stütze", 1, 16.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_Printout(f);
+    EXPECT_EQ(Printout(), "\n#RESERVESPACE\n16\n"
+                          "#CONTENTS\n POS. 12: Stütze\n"
+                          "\n#STOREYPOS\n1\n"
+                          "\n#SETMARGINS\n1 12 0\n"
+                          "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬SZT-EC3SA Version 2.1.b4\n#END_OF_TEXT\n"
+                          "\n#RESTOREYPOS\n1\n"
+                          "\n#SETMARGINS\n1 0 0\n");
+}
+
+TEST_F(Frame, ContentsLineForms) {
+    struct Case {
+        const char* number;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {{"12", "", "#CONTENTS\n POS. 12\n"},
+                          {"", "Stütze", "#CONTENTS\n Stütze\n"},
+                          {"", "", "#CONTENTS\n\n"},
+                          {"1234567", "T", "#CONTENTS\n POS. 123456: T\n"}};
+    unsetenv("EXEC"); // no version header
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FILE* f = Open_Printout(c.number, c.title, 1, 6.0, 0);
+        ASSERT_NE(f, nullptr);
+        Close_Printout(f);
+        EXPECT_EQ(Printout(), std::string("\n#RESERVESPACE\n6\n") + c.line);
+    }
+}
+
+TEST_F(Frame, PageBreakUnlessTheCallerKeepsThePage) {
+    unsetenv("EXEC");
+    FILE* f = Open_Printout("1", "A", 0, 6.0, 1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ZOZ_Last_Heading_Number(), nullptr); // unnumbered headings
+    Close_Printout(f);
+    EXPECT_EQ(Printout(), "\n#SHOWPARA\n0x0\n4\n-1\n #NEWPAGE\n#END_OF_TEXT\n0x0\n-1\n"
+                          "\n#RESERVESPACE\n6\n#CONTENTS\n POS. 1: A\n");
+}
+
+TEST_F(Frame, HeadingsStartAfreshWithBookmarkNodes) {
+    unsetenv("EXEC");
+    FILE* f = Open_Printout("1", "A", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    ZOZ_Heading_Printf(f, 1, "Eingabe");
+    Close_Printout(f);
+    EXPECT_NE(Printout().find("\n#BOOKMARK\n16\n«╬@1. Eingabe»\n"), std::string::npos);
+    EXPECT_STREQ(ZOZ_Last_Heading_Number(), "1.");
+}
+
+TEST_F(Frame, NoPrintoutWithoutAName) {
+    Frame_Set_Printout_Name(nullptr, 0);
+    EXPECT_EQ(Open_Printout("1", "A", 1, 6.0, 0), nullptr);
+    Frame_Set_Printout_Name("/nonexistent-folder/B0001", 1);
+    EXPECT_EQ(Open_Printout("1", "A", 1, 6.0, 0), nullptr);
+    Close_Printout(nullptr);
+}
+
+TEST_F(Frame, SiblingSeriesVersionHeader) {
+    setenv("EC3_APPLICATION_NUMBER", "126", 1);
+    FILE* f = Open_Printout("1", "", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_Printout(f);
+    // "EC2" is shorter than 8 characters: blanks up to the code.
+    EXPECT_NE(Printout().find(" ╬SEC2   BB\n"), std::string::npos);
+}
+
+TEST(Editions, CodesAndFolders) {
+    struct Case {
+        const char* number;
+        const char* code;
+        const char* folder_number;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"150", "SA", "01", "ZT-EC301"}, {"175", "SZ", "26", "ZT-EC326"},
+        {"181", "TF", "32", "ZT-EC332"}, {"182", "??", "??", "ZT-EC3??"},
+        {"149", "??", "??", "ZT-EC3??"}, {"x", "SA", "01", "ZT-EC301"}, // not a number: 150
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        setenv("EC3_APPLICATION_NUMBER", c.number, 1);
+        char two[2];
+        Edition_Code(two);
+        EXPECT_EQ(std::string(two, 2), c.code);
+        Edition_Number(two);
+        EXPECT_EQ(std::string(two, 2), c.folder_number);
+        EXPECT_STREQ(Program_Folder(), c.folder);
+    }
+    setenv("EC3_APPLICATION_NUMBER", "128", 1);
+    char two[2];
+    Edition_Code_EC2(two);
+    EXPECT_EQ(std::string(two, 2), "DB");
+    Edition_Number_EC2(two);
+    EXPECT_EQ(std::string(two, 2), "04");
+    Edition_Code(two);
+    EXPECT_EQ(std::string(two, 2), "??");
+    Current_Edition_Code(two);
+    EXPECT_EQ(std::string(two, 2), "DB");
+    EXPECT_STREQ(Program_Folder(), "ZT-EC204");
+    setenv("EC3_APPLICATION_NUMBER", "150", 1);
+    Edition_Code_EC2(two);
+    EXPECT_EQ(std::string(two, 2), "??");
+    unsetenv("EC3_APPLICATION_NUMBER");
+}
+
+TEST(FrameWriters, ListItems) {
+    ZOZ_Para_State_Reset();
+    Zoz_Capture       doc;
+    const char* const items[] = {"a", "b", "c", "d", "e", "f"};
+    for (int i = 0; i < 6; ++i) Print_List_Item(doc.file(), i, 4, items[i]);
+    Print_List_Item(doc.file(), 6, 4, "");
+    Print_List_Item(doc.file(), 6, 4, "100 %"); // a text, never a format
+    ZOZ_Para_End(doc.file());
+    EXPECT_EQ(doc.text(), "\n#SHOWPARA\n0x0\n4\n-1\n a;  b;  c;  d\n e;  f;  100 %\n"
+                          "#END_OF_TEXT\n0x0\n-1\n");
+    ZOZ_Para_State_Reset();
+}
+
+TEST(FrameWriters, PictureBlock) {
+    Zoz_Capture doc;
+    Print_Picture_Block(doc.file(), "WLDH_001", 0.9, 2.0);
+    Print_Picture_Block(doc.file(), "WLDH_001", 3.0, 0.4);
+    Print_Picture_Block(doc.file(), "", 3.0, 2.0);
+    EXPECT_EQ(doc.text(), "");
+    Print_Picture_Block(doc.file(), "WLDH_001", 3.0, 2.0);
+    EXPECT_EQ(doc.text(), "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.000000 0 2.000000\n"
+                          "27 0 2.000000 %FONT%\\WLDH_001.ocm\n-1\n");
+}
+
+TEST(FrameWriters, NumberCells) {
+    const std::string red = "╬{C 1 230 0 0}", end = "╬{C 768}";
+    struct Case {
+        double      reference, value;
+        std::string text;
+    };
+    const Case cases[] = {
+        {-1.0, 0.5, "   0.500"},
+        {-1.0, 1.2, " " + red + "  1.200" + end},
+        {-1.0, 0.0, "   ---  "},
+        {-1.0, -1.0, red + "  Fehler" + end},
+        {-2.0, 0.5, "   0.500"},
+        {0.5, 0.5, " ╬u  0.500╬r"},
+        {1.2, 1.2, " " + red + "╬u  1.200╬r" + end},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Zoz_Capture doc;
+        Print_Number_Cell(doc.file(), c.reference, c.value);
+        EXPECT_EQ(doc.text(), c.text);
+    }
+    Zoz_Capture doc;
+    Print_Number_Cell_2(doc.file(), -1.0, 1.2);
+    Print_Number_Cell_2(doc.file(), -1.0, 0.0);
+    Print_Marked_Cell_8_2(doc.file(), 3.0005, 9.0, 3.0);
+    Print_Marked_Cell_8_3(doc.file(), 3.0005, 9.0, 3.0);
+    Print_Cell_8_1(doc.file(), 2.25);
+    Print_Cell_4_1(doc.file(), 2.25);
+    Print_Cell_9_2(doc.file(), -2.5);
+    EXPECT_EQ(doc.text(), "    1.20    ---  ╬u    3.00╬r    3.000      2.2  2.2     -2.50");
+    Print_Number_Cell(nullptr, -1.0, 0.5);
+}
+
+TEST(FrameFiles, CopyFile) {
+    char name[] = "/tmp/ec3-copy-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::string dir = name;
+    EXPECT_EQ(Copy_File((dir + "/missing").c_str(), (dir + "/target").c_str()), 1);
+    EXPECT_NE(access((dir + "/target").c_str(), F_OK), 0);
+    {
+        std::ofstream out(dir + "/source", std::ios::binary);
+        out << "Zeile 1\n\xAE"
+               "Text\xAF\n";
+    }
+    EXPECT_EQ(Copy_File((dir + "/source").c_str(), (dir + "/target").c_str()), 0);
+    EXPECT_EQ(Read_File(dir + "/target"), "Zeile 1\n\xAE"
+                                          "Text\xAF\n");
+    EXPECT_EQ(Copy_File((dir + "/source").c_str(), (dir + "/no/such/target").c_str()), 1);
+    EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
+}
+
+TEST(FrameFiles, PathFolder) {
+    EXPECT_STREQ(Path_Folder(nullptr), "");
+    EXPECT_STREQ(Path_Folder("/a/b/c.txt"), "/a/b/");
+    EXPECT_STREQ(Path_Folder("/a/./x/../b/c.txt"), "/a/b/");
+    EXPECT_STREQ(Path_Folder("/a/b/"), "/a/b/");
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(std::string(Path_Folder("x/y.zoz")), std::string(cwd) + "/x/");
+    EXPECT_STREQ(Path_Folder(("/" + std::string(300, 'a') + "/b").c_str()), "");
+}

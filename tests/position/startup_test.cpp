@@ -1,0 +1,467 @@
+// The entry of the program driven through Ec3weld_Main: the command line and
+// the names it gives the position's files, the refusals before anything is
+// read, the refresh road, and the edit loop on the headless screen driven by
+// event scripts (tabs, the button bar's commands, the end dialog's answers
+// and the exit codes).
+
+#include "position/startup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/run_mode.h"
+#include "host/gfx/png_file.h"
+#include "host/gfx/screen.h"
+#include "host/services/spawn.h"
+#include "host/ui/events.h"
+#include "host/ui/help_view.h"
+#include "host/ui/prop_sheet.h"
+#include "nad/nad_host.h"
+#include "nad/nad_input_name.h"
+#include "pages/button_bar.h"
+#include "pages/view_area.h"
+#include "pages/view_items.h"
+#include "position/input_file.h"
+#include "position/position_files.h"
+#include "support/component_fixture.h"
+#include "support/scratch.h"
+
+namespace {
+
+// ---- Stand-ins of the loop's neighbours, recording what they were asked ----
+
+struct Seen {
+    std::vector<int>    pages;         // edit state of every page built
+    int                 runs = 0;      // design runs
+    int                 printouts = 0; // of them with a printout
+    std::vector<double> plate_t;       // the plate thickness each run saw
+    int                 end_dialogs = 0;
+    std::deque<int>     answers;              // the end dialog's answers, in order
+    double              page_t = 0;           // the "page" of the plate thickness
+    double              edit_on_results = -1; // typed into the results page
+    std::string         log; // pages built ("1", "4", "5"), "P" pending import, "D" derived data
+    int                 clicked = 0; // the click area of the pages
+};
+Seen g_seen;
+
+void Page_Of(int state) {
+    g_seen.pages.push_back(state);
+    g_seen.log += std::to_string(state);
+}
+void System_Page(int, int, int, int, int) {
+    Page_Of(1);
+}
+void Forces_Page(int, int, int, int, int) {
+    Page_Of(4);
+}
+// The user types a value into the results page when asked to.
+void Results_Page(int, int, int, int, int) {
+    Page_Of(5);
+    if (g_seen.edit_on_results >= 0) g_seen.page_t = g_seen.edit_on_results;
+}
+
+void Design_Run(Weld_Component* r, FILE* printout) {
+    ++g_seen.runs;
+    g_seen.printouts += printout ? 1 : 0;
+    g_seen.plate_t.push_back(r->plate.t);
+    if (printout) fprintf(printout, "Bemessung\n");
+}
+
+int End_Dialog() {
+    ++g_seen.end_dialogs;
+    if (g_seen.answers.empty()) return 0;
+    const int a = g_seen.answers.front();
+    g_seen.answers.pop_front();
+    return a;
+}
+
+void Page_To_Model() {
+    Current_Component.plate.t = g_seen.page_t;
+}
+void Model_To_Page() {
+    g_seen.page_t = Current_Component.plate.t;
+}
+
+// Pages with one click area over (10, 10)-(200, 100) of the view area.
+void Clickable_Page(int area, int state) {
+    Page_Of(state);
+    View_Area_Add_Click_Area(area, 10, 10, 200, 100, 1, &g_seen.clicked);
+}
+void Clickable_System_Page(int area, int, int, int, int) {
+    Clickable_Page(area, 1);
+}
+void Clickable_Forces_Page(int area, int, int, int, int) {
+    Clickable_Page(area, 4);
+}
+void Pending() {
+    g_seen.log += "P";
+}
+void Derived() {
+    g_seen.log += "D";
+}
+
+void Quiet_Box(const char*) {}
+int  No_Sheet(const char*, const char*) {
+     return 0;
+}
+
+// The screen positions on the 800 x 600 screen: tabs at y 6..55, the bar's
+// buttons at x 444 + dx, y 9..45.
+const char* const kTab_Settings = "click 40 30\n";
+const char* const kTab_Forces = "click 110 30\n";
+const char* const kTab_Results = "click 180 30\n";
+const char* const kButton_Plot = "click 645 25\n";
+const char* const kButton_Save = "click 690 25\n";
+const char* const kButton_Help = "click 735 25\n";
+const char* const kButton_End = "click 770 25\n";
+
+class Startup : public component_test::Component_Test {
+protected:
+    void SetUp() override {
+        Component_Test::SetUp();
+        old_cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+        std::filesystem::create_directories(dir_ / "exec");
+        std::filesystem::create_directories(dir_ / "temp");
+        Clean();
+    }
+    void TearDown() override {
+        Clean();
+        std::filesystem::current_path(old_cwd_);
+        Component_Test::TearDown();
+    }
+    // Everything the run leaves behind, back to the start.
+    void Clean() {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+        View_Area_Reset_All();
+        Reset_Button_Bar_State();
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        Set_Page_Services(nullptr);
+        KWS_Reset_Spawn_State();
+        const NAD_Host_Hooks hooks{Quiet_Box, No_Sheet, nullptr, nullptr};
+        NAD_Set_Host_Hooks(&hooks);
+        Frame_Set_Refresh_Mode(0);
+        NAD_Set_Refresh_Mode(0);
+        Release_Weld_Component(&Current_Component);
+        g_seen = Seen{};
+    }
+    // The stand-ins installed.
+    static void Install() {
+        Startup_Services s{};
+        s.design_run = Design_Run;
+        s.end_dialog = End_Dialog;
+        Set_Startup_Services(&s);
+        Edit_State_Pages p{};
+        p.draw_system_page = System_Page;
+        p.draw_forces_page = Forces_Page;
+        p.draw_results_page = Results_Page;
+        Set_Edit_State_Pages(&p);
+        Page_Services ps{};
+        ps.page_to_model = Page_To_Model;
+        ps.model_to_page = Model_To_Page;
+        Set_Page_Services(&ps);
+    }
+    static int Run(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return Ec3weld_Main(static_cast<int>(args.size()), argv.data());
+    }
+    // The interactive run of key K, file id 7, position 12 on a script.
+    int Run_Script(const std::string& script) {
+        const std::string path = dir_ / "session.txt";
+        EXPECT_TRUE(Write_File(path, script));
+        Env_Override script_env("EC3_EVENT_SCRIPT", path.c_str());
+        Env_Override size("EC3_SCREEN_SIZE", "800x600");
+        Env_Override display("EC3_DISPLAY", nullptr);
+        return Run({"ec3weld", "K", "1", "7", "12"});
+    }
+    void Write_Default_Input() {
+        Weld_Component c{};
+        Default_Weld_Component(&c);
+        FILE* f = fopen("K_07.INP", "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Weld_Component(f, &c), 0);
+        NAD_Write_Active_Name_Cb(f, 0);
+        fclose(f);
+        Release_Weld_Component(&c);
+    }
+
+    Scratch_Dir           dir_;
+    std::filesystem::path old_cwd_;
+    Env_Override          exec_{"EXEC", (dir_ / "exec").c_str()};
+    Env_Override          temp_{"TEMP", (dir_ / "temp").c_str()};
+    Env_Override          data_{"DATA", EC3_SOURCE_DIR "/data"};
+    Env_Override          dram_{"DRAM", (dir_ / "temp").c_str()};
+    Env_Override          private_{"EC3_PRIVAT_DATAPATH", EC3_BITMAPS_DIR};
+};
+
+} // namespace
+
+// ---- The command line ----
+
+TEST(StartupCommandLine, ArgumentsAndTheRefreshSwitch) {
+    struct Case {
+        std::vector<std::string> args;
+        int                      result;
+        int                      file_id, position_id, refresh;
+    };
+    const std::string long_key(32, 'K');
+    const Case        kCases[] = {
+               {{"ec3weld", "K", "1", "7"}, 1, 0, 0, 0},
+               {{"ec3weld", "K", "1", "7", "12"}, 0, 7, 12, 0},
+               {{"ec3weld", "K", "1", "7", "12", "-refresh"}, 0, 7, 12, 1},
+               {{"ec3weld", "K", "1", "7", "12", "-refreshX"}, 0, 7, 12, 0},
+               {{"ec3weld", "K", "1", "7", "12", "-refresh", "sechs"}, 0, 7, 12, 1},
+               {{"ec3weld", "K", "1", "7", "12", "sechs", "-refresh"}, 0, 7, 12, 0},
+               {{"ec3weld", std::string(31, 'K'), "1", "7", "12"}, 0, 7, 12, 0},
+               {{"ec3weld", long_key, "1", "7", "12"}, 2, 0, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        std::vector<std::string> args = c.args;
+        std::vector<char*>       argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        SCOPED_TRACE(args.size() > 5 ? args[5] : args[1]);
+        Command_Line cl{};
+        ASSERT_EQ(Parse_Command_Line(static_cast<int>(argv.size()), argv.data(), &cl), c.result);
+        if (c.result != 0) continue;
+        EXPECT_EQ(cl.icon_id, 1);
+        EXPECT_EQ(cl.file_id, c.file_id);
+        EXPECT_EQ(cl.position_id, c.position_id);
+        EXPECT_EQ(cl.refresh, c.refresh);
+    }
+}
+
+TEST_F(Startup, FewerThanFourArgumentsPrintTheUsageAndEndWithZero) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "usage: ec3weld Bauteilkennung Icon-Id File-Id Pos-Id\n");
+}
+
+// ---- The refresh road ----
+
+TEST_F(Startup, RefreshRoadNamesTheFilesWritesThePrintoutAndRemovesTheTemporaryFiles) {
+    Install();
+    Write_Default_Input();
+    ASSERT_TRUE(Write_File("K_07.QIN", "#Q000001\n"));
+    ASSERT_TRUE(Write_File("K_07_TMP.XPR", "x\n"));
+    ASSERT_TRUE(Write_File("K_07.XPR", "OBJECT\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(Position_File_Names.input, "_07.INP");
+    EXPECT_STREQ(Position_File_Names.printout, "_07.ZOZ");
+    EXPECT_STREQ(Position_File_Names.text, "_07.TXT");
+    EXPECT_STREQ(Position_File_Names.plot, "K0012.SPF");
+    EXPECT_STREQ(Imported_Sections_Suffix(), "_07.QIN");
+    EXPECT_EQ(Position_File_Id, 7);
+    EXPECT_TRUE(File_Exists("K_07.ZOZ"));
+    EXPECT_NE(Read_File("K_07.ZOZ").find("Bemessung"), std::string::npos);
+    EXPECT_FALSE(File_Exists("K_07.QIN"));
+    EXPECT_FALSE(File_Exists("K_07_TMP.XPR"));
+    EXPECT_TRUE(File_Exists("K_07.XPR"));
+    // One design run into the printout, on the data of the input file; no
+    // window, no sheet, no page and no question.
+    EXPECT_EQ(g_seen.runs, 1);
+    EXPECT_EQ(g_seen.printouts, 1);
+    ASSERT_EQ(g_seen.plate_t.size(), 1u);
+    EXPECT_NEAR(g_seen.plate_t[0], 35, 1e-9);
+    EXPECT_TRUE(g_seen.pages.empty());
+    EXPECT_EQ(g_seen.end_dialogs, 0);
+    EXPECT_FALSE(Screen_Is_Open());
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+    EXPECT_EQ(said.find("event script"), std::string::npos) << said;
+    EXPECT_EQ(Frame_Refresh_Mode(), 1);
+    EXPECT_EQ(NAD_Refresh_Mode(), 1);
+}
+
+TEST_F(Startup, RefreshRoadWithoutAnInputFileEndsWithOne) {
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
+    // The cleared record has no load combination: the printout says so.
+    EXPECT_NE(Read_File("K_07.ZOZ").find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_FALSE(Screen_Is_Open());
+}
+
+TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ASSERT_TRUE(Write_File("K_07.INP", "kein Eingabeblock\n"));
+    EXPECT_EXIT(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Startup, RefusedValuesEndWithZeroBeforeAnythingIsRead) {
+    Install();
+    const std::string long_exec = "/" + std::string(575, 'e');
+    const std::string long_private = "/" + std::string(263, 'p');
+    struct Case {
+        const char*              what;
+        const char*              name; // environment value changed
+        const char*              value;
+        std::vector<std::string> args;
+    };
+    const Case kCases[] = {
+        {"key of 32", nullptr, nullptr, {"ec3weld", std::string(32, 'K'), "1", "7", "12"}},
+        {"key with ..", nullptr, nullptr, {"ec3weld", "../K", "1", "7", "12"}},
+        {"no EXEC", "EXEC", nullptr, {"ec3weld", "K", "1", "7", "12"}},
+        {"EXEC of 576", "EXEC", long_exec.c_str(), {"ec3weld", "K", "1", "7", "12"}},
+        {"no private folder", "EC3_PRIVAT_DATAPATH", nullptr, {"ec3weld", "K", "1", "7", "12"}},
+        {"private of 264",
+         "EC3_PRIVAT_DATAPATH",
+         long_private.c_str(),
+         {"ec3weld", "K", "1", "7", "12"}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::optional<Env_Override> env;
+        if (c.name) env.emplace(c.name, c.value);
+        for (const char* refresh : {"", "-refresh"}) {
+            std::vector<std::string> args = c.args;
+            if (*refresh) args.push_back(refresh);
+            EXPECT_EQ(Run(args), 0);
+            EXPECT_EQ(g_seen.runs, 0);
+            EXPECT_FALSE(Screen_Is_Open());
+            EXPECT_FALSE(File_Exists("K_07.ZOZ"));
+        }
+    }
+}
+
+// ---- The edit loop ----
+
+TEST_F(Startup, TabsSwitchThePagesAndOnlyTheResultsTabComputes) {
+    Install();
+    Write_Default_Input();
+    const int rc = Run_Script(std::string(kTab_Forces) + kTab_Results + kTab_Settings +
+                              kTab_Results + kButton_End);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(g_seen.pages, (std::vector<int>{1, 4, 5, 1, 5}));
+    EXPECT_EQ(g_seen.runs, 2);
+    EXPECT_EQ(g_seen.printouts, 0);
+    EXPECT_EQ(Edit_State, EDIT_RESULTS);
+    EXPECT_EQ(g_seen.end_dialogs, 1);
+    EXPECT_FALSE(File_Exists("K_07.ZOZ"));
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+}
+
+TEST_F(Startup, EndDialogAnswersGiveTheExitCodes) {
+    struct Case {
+        std::deque<int> answers;
+        int             exit_code;
+        bool            printout; // K_07.ZOZ written
+        bool            saved;    // K_07.INP rewritten
+        int             dialogs;
+    };
+    const Case kCases[] = {
+        {{1}, 1, true, true, 1},       {{0}, 0, false, false, 1},   {{2}, 1, false, true, 1},
+        {{-1, 0}, 0, false, false, 2}, {{-1, 1}, 1, true, true, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.answers.front() * 10 + c.exit_code);
+        Clean();
+        Install();
+        Write_Default_Input();
+        std::filesystem::last_write_time("K_07.INP", std::filesystem::file_time_type::clock::now() -
+                                                         std::chrono::hours(1));
+        const auto before = std::filesystem::last_write_time("K_07.INP");
+        ASSERT_TRUE(Write_File("K_07.QIN", "#Q000001\n"));
+        g_seen.answers = c.answers;
+        // The forces page first: a cancelled end stays on it.
+        EXPECT_EQ(Run_Script(std::string(kTab_Forces) + kButton_End + kButton_End), c.exit_code);
+        EXPECT_EQ(g_seen.end_dialogs, c.dialogs);
+        EXPECT_EQ(File_Exists("K_07.ZOZ"), c.printout);
+        EXPECT_EQ(std::filesystem::last_write_time("K_07.INP") != before, c.saved);
+        EXPECT_EQ(g_seen.printouts, c.printout ? 1 : 0);
+        EXPECT_FALSE(File_Exists("K_07.QIN"));
+        EXPECT_EQ(g_seen.pages,
+                  c.dialogs == 2 ? (std::vector<int>{1, 4, 4}) : (std::vector<int>{1, 4}));
+        std::filesystem::remove("K_07.ZOZ");
+    }
+}
+
+TEST_F(Startup, EndWithoutSavingAfterSaveRereadsTheInputFileAndRecomputes) {
+    Install();
+    Write_Default_Input(); // plate of 35 mm
+    // On the results page the user types 40 mm.
+    g_seen.edit_on_results = 40;
+    g_seen.answers = {0};
+    EXPECT_EQ(Run_Script(std::string(kButton_Save) + kTab_Results + kTab_Results + kButton_End), 1);
+    EXPECT_NE(std::find(component_test::g_boxes.begin(), component_test::g_boxes.end(),
+                        "|Der aktuelle Datenzustand wurde gesichert."),
+              component_test::g_boxes.end());
+    // Two runs on the pages (35, then the edited 40), then the printout of
+    // the input file as saved.
+    EXPECT_EQ(g_seen.plate_t, (std::vector<double>{35, 40, 35}));
+    EXPECT_EQ(g_seen.printouts, 1);
+    EXPECT_TRUE(File_Exists("K_07.ZOZ"));
+}
+
+TEST_F(Startup, PlotComputesAndStartsThePlanEditorOnTheKey) {
+    Install();
+    std::filesystem::copy_file(std::string(EC3_FIXTURES_DIR) + "/plan_editing/exec/Drafteye",
+                               dir_ / "exec/Drafteye");
+    g_seen.answers = {0};
+    EXPECT_EQ(Run_Script(std::string(kButton_Plot) + kButton_End), 0);
+    EXPECT_EQ(g_seen.printouts, 1);
+    EXPECT_TRUE(File_Exists("K_07.ZOZ"));
+    EXPECT_EQ(Read_File(dir_ / "temp/Drafteye.args"), dir_ / "exec/Drafteye\nK\n");
+}
+
+TEST_F(Startup, HelpShowsTheTopicOfThePage) {
+    Install();
+    g_seen.answers = {0};
+    EXPECT_EQ(Run_Script(std::string(kButton_Help) + "key Esc\n" + kTab_Forces + kButton_Help +
+                         "key Esc\n" + kButton_End),
+              0);
+    EXPECT_STREQ(Helpview_Last_Topic(), "wn412_register4");
+}
+
+TEST_F(Startup, WithoutPagesThePageAreaSaysTheyAreNotAvailable) {
+    Startup_Services s{};
+    s.end_dialog = End_Dialog;
+    Set_Startup_Services(&s);
+    g_seen.answers = {0};
+    EXPECT_EQ(Run_Script(std::string("shot page.png\n") + kButton_End), 0);
+    // Dark text in the page area, none in an empty run of the same area.
+    std::vector<uint32_t> px;
+    int                   w = 0, h = 0;
+    ASSERT_EQ(Read_Png_Rgb((dir_ / "page.png").c_str(), px, w, h), 0);
+    int dark = 0;
+    for (int y = 60; y < 120; ++y)
+        for (int x = 20; x < 500; ++x) {
+            const uint32_t p = px[static_cast<size_t>(y) * w + x];
+            dark += ((p >> 16) & 0xFF) < 80 && ((p >> 8) & 0xFF) < 80 && (p & 0xFF) < 80;
+        }
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(Startup, PageEventOnTheSettingsPageBuildsItTwiceBeforeThePendingImport) {
+    Install();
+    Edit_State_Pages p{};
+    p.draw_system_page = Clickable_System_Page;
+    p.draw_forces_page = Clickable_Forces_Page;
+    p.run_pending_import_export = Pending;
+    Set_Edit_State_Pages(&p);
+    Page_Services ps{};
+    ps.update_derived_data = Derived;
+    Set_Page_Services(&ps);
+    g_seen.answers = {0};
+    // The click area lies at screen (19, 65)-(209, 155).
+    EXPECT_EQ(
+        Run_Script(std::string("click 100 100\n") + kTab_Forces + "click 100 100\n" + kButton_End),
+        0);
+    EXPECT_EQ(g_seen.clicked, 1);
+    // Start-up: pending import and derived data before the first page. The
+    // event on the settings page builds it once more before the import and
+    // the derived data; the forces page is not built again.
+    EXPECT_EQ(g_seen.log, "PD11PD14PD4");
+}
