@@ -8,7 +8,7 @@
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
-#include "position/position_files.h"
+#include "position/position_names.h"
 #include "printout/paragraph.h"
 #include "printout/plot_dimensions.h"
 #include "printout/plot_file.h"

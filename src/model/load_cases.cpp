@@ -10,9 +10,9 @@
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
-#include "position/printout_frame.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/printout_frame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "host/ui/prop_sheet.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
-#include "position/position_files.h"
+#include "position/position_names.h"
 #include "sketch/screen_palette.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "design/design_run.h"
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
-#include "position/printout_frame.h"
 #include "printout/paragraph.h"
 #include "printout/printout_file.h"
+#include "printout/printout_frame.h"
 
 Position_File_Names_Record Position_File_Names{};
 Position_Header_Record     Position_Header{};

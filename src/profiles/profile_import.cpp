@@ -9,7 +9,7 @@
 #include "base/alloc.h"
 #include "base/base_path.h"
 #include "base/line_reader.h"
-#include "position/position_files.h"
+#include "position/position_names.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
 #include "profiles/section_forces.h"

@@ -6,9 +6,9 @@
 
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
-#include "position/printout_frame.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/printout_frame.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_values.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "host/layout/zoz_layout.h"
-#include "position/printout_frame.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
 #include "printout/printout_file.h"
+#include "printout/printout_frame.h"
 #include "printout/table_writer.h"
 #include "printout/text_blocks.h"
 

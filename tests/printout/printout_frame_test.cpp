@@ -11,10 +11,10 @@
 
 #include "host/layout/zoz_layout.h"
 #include "model/editions.h"
-#include "position/printout_frame.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
 #include "printout/printout_file.h"
+#include "printout/printout_frame.h"
 #include "printout/zoz_capture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "position/printout_frame.h"
+#include "printout/printout_frame.h"
 
 #include <cmath>
 #include <cstring>
