@@ -425,7 +425,6 @@ TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {
     z.graphics = z.input_parameters = z.regulations = 1;
     z.intermediate_results = 0;
     z.result_level = 2;
-    char* remarks = z.remarks;
     EXPECT_EQ(Preview_Governing_Load_Case(), 7);
     ASSERT_EQ(g_run.runs, 1);
     EXPECT_TRUE(g_run.printout);
@@ -437,13 +436,15 @@ TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {
     EXPECT_EQ(g_run.print.design_quantities, 1);
     EXPECT_EQ(g_run.print.explanatory_sketches, 1);
     EXPECT_EQ(g_viewed, std::vector<std::string>{key + "_01.ZOZ|" + key});
-    // The user's print control afterwards, remarks included.
+    // The user's print control afterwards, remarks included: a copy of the
+    // saved text that the record owns (the teardown releases it with the
+    // record). Its address proves nothing: the heap may hand out the block
+    // of the text it had before, freed on the way, for the copy.
     EXPECT_EQ(z.graphics, 1);
     EXPECT_EQ(z.input_parameters, 1);
     EXPECT_EQ(z.intermediate_results, 0);
     EXPECT_EQ(z.result_level, 2);
     ASSERT_NE(z.remarks, nullptr);
-    EXPECT_NE(z.remarks, remarks); // a copy of the saved text
     EXPECT_STREQ(z.remarks, "Zeile 1\nZeile 2 mit Leerzeichen");
 }
 
