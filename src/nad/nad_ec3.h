@@ -37,8 +37,8 @@ struct NAD_EC3_8 {
     double gamma_M3_ser;   // slip resistance, SLS, category B
     int    shear_lag_note; // EN 1993-1-5: note 2 or 3 on shear lag
     double eta;            // EN 1993-1-5 5.1(2): shear buckling factor
-    double gamma_Mf[4];    // EN 1993-1-9 3(7): low consequence damage-tolerant, safe-life; high
-                           // consequence damage-tolerant, safe-life
+    double gamma_Mf[4];    // EN 1993-1-9 3(7): low consequence damage-tolerant, safe-life;
+                           // high consequence damage-tolerant, safe-life
     double gamma_M_ser;    // EN 1993-6 7.5(1): SLS
     double gamma_Mu;       // anchorage
 };

@@ -18,8 +18,8 @@ struct Moments {
 };
 
 // Centre-line moments of a line with area a from (ya, za) to (ye, ze):
-// I_y += a (z_A^2 + z_A z_E + z_E^2) / 3, I_yz += a (2 y_A z_A + y_A z_E + y_E z_A + 2 y_E z_E)
-// / 6.
+// I_y += a (z_A^2 + z_A z_E + z_E^2) / 3,
+// I_yz += a (2 y_A z_A + y_A z_E + y_E z_A + 2 y_E z_E) / 6.
 void Add_Line_Moments(Moments& m, double a, double ya, double za, double ye, double ze) {
     m.yy += a * (za * za + za * ze + ze * ze) / 3.0;
     m.zz += a * (ya * ya + ya * ye + ye * ye) / 3.0;

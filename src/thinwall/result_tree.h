@@ -24,11 +24,11 @@ enum DWQB_Integral_Place {
     kDWQB_I_Line_YY = 21,
     kDWQB_I_Line_YZ = 22,
     kDWQB_I_Line_ZZ = 23,
-    kDWQB_I_Line_Y3 = 24, // then y^2 z, y z^2, z^3
-    kDWQB_I_Omega = 28,   // the seven sectorial integrals 28 to 34: w, w y, w z, w^2, w y^2, w y z,
-                          // w z^2
-    kDWQB_I_Shear = 35,   // the shear sums 35 to 44
-    kDWQB_I_Eta_Dy = 35,  // int q_eta dy, int q_zeta dy, int q_eta dz, int q_zeta dz
+    kDWQB_I_Line_Y3 = 24,  // then y^2 z, y z^2, z^3
+    kDWQB_I_Omega = 28,    // the seven sectorial integrals 28 to 34:
+                           // w, w y, w z, w^2, w y^2, w y z, w z^2
+    kDWQB_I_Shear = 35,    // the shear sums 35 to 44
+    kDWQB_I_Eta_Dy = 35,   // int q_eta dy, int q_zeta dy, int q_eta dz, int q_zeta dz
     kDWQB_I_Omega_Dy = 39, // int q_omega dy, int q_omega dz
     kDWQB_I_Omega_Dz = 40,
     kDWQB_I_K_Y = 41,

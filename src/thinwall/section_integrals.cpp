@@ -160,8 +160,8 @@ void DWQB_Line_Piece_Values(const DWQB_Line* line, double s, double* a, double* 
             // A R (sin b / b) nu + A R k g1 tau
             my = A * R * (sinc1 * ny + k * g1 * ty);
             mz = A * R * (sinc1 * nz + k * g1 * tz);
-            // A R^2/2 (1 + sin 2b / 2b) nu nu' + (A R^2 - that) tau tau' + A R^2 k g2 / 2 (tau nu'
-            // + nu tau')
+            // A R^2/2 (1 + sin 2b / 2b) nu nu' + (A R^2 - that) tau tau'
+            //   + A R^2 k g2 / 2 (tau nu' + nu tau')
             double jn = A * R * R / 2.0 * (1.0 + sinc2);
             double jt = A * R * R - jn;
             double jx = A * R * R * k * g2 / 2.0;

@@ -83,8 +83,8 @@ int Distribute(Weld_Group_Work& w, bool* shear_failed) {
         const double dz = L.z - w.z_w, dy = w.y_w - L.y;
         const double Iy0 = L.I_y_own, Iz0 = L.I_z_own, Iyz0 = L.I_yz_own;
         if (bending) {
-            // F_i = A_i (1e6 (M_y (dz I_z + dy I_yz) + M_z (dz I_yz + dy I_y)) / det + 1000 N / sum
-            // A)
+            // F_i = A_i (1e6 (M_y (dz I_z + dy I_yz) + M_z (dz I_yz + dy I_y)) / det
+            //            + 1000 N / sum A)
             q.F =
                 L.A * (1e6 * (w.My * (dz * I_z + dy * I_yz) + w.Mz * (dz * I_yz + dy * I_y)) / det +
                        1000.0 * w.N / w.sum_A);

@@ -34,17 +34,17 @@ const NumberCase kNumbers[] = {
     {1.5, 0, 8, 2, "    1.50"},
     {2.675, 0, 6, 2, "  2.67"}, // the double 2.675 lies below the half
     {0.125, 0, 5, 2, " 0.13"},
-    {-0.125, 0, 6, 2, " -0.12"}, // half upwards, as the program
-                                 // compares
+    {-0.125, 0, 6, 2, " -0.12"}, // half upwards, as the program compares
     {-0.001, 0, 5, 2, " 0.00"},  // a rounded zero carries no sign
     {3.0, 16, 3, 0, "  3"},
-    {12345.678, 0, 4, 1, "12345.7"}, // wider than the field: written
-                                     // whole
-    {-7.25, 0, 0, 1,
-     "-7.2"}, // half upwards   {1.35, 882, 20, 2, "1.35"},      {1.5, 882, 20, 2, "1.5"},
+    {12345.678, 0, 4, 1, "12345.7"}, // wider than the field: written whole
+    {-7.25, 0, 0, 1, "-7.2"},        // half upwards
+    // The compact form (mode 882 has the bit 0x100): no trailing zeros, no padding.
+    {1.35, 882, 20, 2, "1.35"},
+    {1.5, 882, 20, 2, "1.5"},
     {2.0, 882, 20, 2, "2"},
     {-0.0001, 882, 20, 2, "0"},
-    {2.5e20, 0, 0, 2, "2.50e+20"},
+    {2.5e20, 0, 0, 2, "2.50e+20"}, // too large for the fixed form
 };
 
 } // namespace

@@ -5,12 +5,16 @@
 
 #include "position/position_files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "base/base_path.h"
@@ -61,6 +65,59 @@ int Query(int kind, int width, int height, void (*content)(int, int, int*)) {
     EXPECT_EQ(content, Many_Load_Cases_Notice);
     return g_answer;
 }
+
+// What Run_Unprivileged reports when the rights cannot be dropped (a user
+// namespace that maps no other user).
+const std::string kNo_Unprivileged_User = "no unprivileged user";
+
+// Runs body in a child process that has no superuser rights, so that the
+// permissions of files and folders hold for it as for any user: as the
+// superuser the child drops to the unprivileged user and group 65534 first.
+// What body returned, or kNo_Unprivileged_User.
+std::string Run_Unprivileged(const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "no child";
+    if (child == 0) {
+        close(channel[0]);
+        const bool dropped = geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 &&
+                                                setuid(65534) == 0 && geteuid() != 0);
+        const std::string report = dropped ? body() : kNo_Unprivileged_User;
+        const bool        sent =
+            write(channel[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string report;
+    char        buffer[256];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "child failed";
+}
+
+// The result of a save and the messages it gave, one a line.
+std::string Save_Report(int confirm) {
+    std::string report = std::to_string(Save_Input_File(confirm));
+    for (const std::string& box : g_boxes) report += "\n" + box;
+    return report;
+}
+
+// The working folder changed until the end of scope.
+class Working_Folder {
+public:
+    explicit Working_Folder(const std::string& folder) : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~Working_Folder() { std::filesystem::current_path(old_); }
+    Working_Folder(const Working_Folder&) = delete;
+    Working_Folder& operator=(const Working_Folder&) = delete;
+
+private:
+    std::filesystem::path old_;
+};
 
 class PositionFiles : public component_test::Component_Test {
 protected:
@@ -213,18 +270,39 @@ TEST_F(PositionFiles, FailedSaveKeepsTheOldFile) {
     EXPECT_EQ(Files_In_Folder(), 1);
 }
 
-// The same for a folder that cannot be written (the superuser writes into a
-// read-only folder all the same, so that case is left to the size limit).
+// The same for a folder that cannot be written. The superuser writes into a
+// read-only folder all the same, so the save runs in a child process without
+// those rights; only where they cannot be dropped is the test skipped.
 TEST_F(PositionFiles, SaveIntoReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     const std::string old = " -1\n";
     ASSERT_TRUE(Write_File(Input(), old));
+    ASSERT_EQ(chmod(Input().c_str(), 0666), 0); // only the folder stands in the way
     component_test::Full_Connection(&Current_Component);
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    EXPECT_EQ(Save_Input_File(0), 1);
+    const std::string report = Run_Unprivileged([] { return Save_Report(1); });
     chmod(dir.path().c_str(), 0755);
+    if (report == kNo_Unprivileged_User) GTEST_SKIP() << "no user without superuser rights";
+    EXPECT_EQ(report, "1\n|Schreibfehler !!!"); // and no confirmation
     EXPECT_EQ(Read_File(Input()), old);
-    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+    EXPECT_EQ(Files_In_Folder(), 1);
+}
+
+// A folder that cannot take the temporary file beside the old one, for any
+// user: the input file's name has 255 characters, the most a folder entry
+// holds, so its temporary sibling's name is too long. The old file stays, the
+// failure is reported and nothing is confirmed.
+TEST_F(PositionFiles, SaveWithoutRoomForTheTemporaryNameKeepsTheOldFile) {
+    Working_Folder    here(dir.path());
+    const std::string long_key(255 - strlen("_01.INP"), 'B');
+    ASSERT_EQ(Set_Position_Files(long_key.c_str(), 1, 1), 0);
+    const std::string input = long_key + "_01.INP";
+    ASSERT_EQ(Position_File_Name(Position_File_Names.input), input);
+    const std::string old = " -1\n alte Eingabe\n";
+    ASSERT_TRUE(Write_File(input, old));
+    component_test::Full_Connection(&Current_Component);
+    EXPECT_EQ(Save_Report(1), "1\n|Schreibfehler !!!");
+    EXPECT_EQ(Read_File(input), old);
+    EXPECT_EQ(Files_In_Folder(), 1);
 }
 
 TEST_F(PositionFiles, SaveIntoMissingFolderIsReported) {
@@ -347,7 +425,6 @@ TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {
     z.graphics = z.input_parameters = z.regulations = 1;
     z.intermediate_results = 0;
     z.result_level = 2;
-    char* remarks = z.remarks;
     EXPECT_EQ(Preview_Governing_Load_Case(), 7);
     ASSERT_EQ(g_run.runs, 1);
     EXPECT_TRUE(g_run.printout);
@@ -359,13 +436,15 @@ TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {
     EXPECT_EQ(g_run.print.design_quantities, 1);
     EXPECT_EQ(g_run.print.explanatory_sketches, 1);
     EXPECT_EQ(g_viewed, std::vector<std::string>{key + "_01.ZOZ|" + key});
-    // The user's print control afterwards, remarks included.
+    // The user's print control afterwards, remarks included: a copy of the
+    // saved text that the record owns (the teardown releases it with the
+    // record). Its address proves nothing: the heap may hand out the block
+    // of the text it had before, freed on the way, for the copy.
     EXPECT_EQ(z.graphics, 1);
     EXPECT_EQ(z.input_parameters, 1);
     EXPECT_EQ(z.intermediate_results, 0);
     EXPECT_EQ(z.result_level, 2);
     ASSERT_NE(z.remarks, nullptr);
-    EXPECT_NE(z.remarks, remarks); // a copy of the saved text
     EXPECT_STREQ(z.remarks, "Zeile 1\nZeile 2 mit Leerzeichen");
 }
 

@@ -126,8 +126,8 @@ TEST_F(PlotTexts, SideCodesGiveAlignmentAndKeypad) {
     const SideCase cases[] = {
         {2, 1, 228, 9}, {0, 3, 201, 1}, {2, 0, 225, 5}, {4, 4, 210, 5},
         {4, 3, 209, 4}, {4, 1, 212, 6}, {0, 4, 202, 2}, {0, 1, 204, 3},
-        {2, 4, 226, 8}, {2, 3, 225, 7}, {1, 3, 225, 5}, // any other vertical is top; the key pad
-                                                        // knows only 0, 2 and 4
+        {2, 4, 226, 8}, {2, 3, 225, 7}, {1, 3, 225, 5}, // any other vertical is top;
+                                                        // the key pad knows only 0, 2 and 4
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.vertical << " " << c.horizontal);

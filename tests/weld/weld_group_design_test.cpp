@@ -181,10 +181,9 @@ TEST_F(WeldGroupChecks, LineModeReturnsTheExtremeStressesOfEachSlot) {
 // radius; centroid at mid-height, z downwards from it):
 //   lines (full faces, all round, short faces kept):
 //     1, 8    outer flange faces   l = 150                        A = 750     z = -+150
-//     2,3,6,7 inner flange faces   l = (150 - 7.1)/2 - 15 = 56.45 A = 282.25  z = -+(150 - 10.7) =
-//     -+139.3 9..12   flange tips          l = 10.7                       A = 53.5    z = -+(150
-//     - 5.35) = -+144.65 4, 5    web faces            l = 300 - 2 (10.7 + 15) = 248.6 A = 1243   z
-//     = 0
+//     2,3,6,7 inner flange faces   l = (150 - 7.1)/2 - 15 = 56.45 A = 282.25  z = -+(150 - 10.7) = -+139.3
+//     9..12   flange tips          l = 10.7                       A = 53.5    z = -+(150 - 5.35) = -+144.65
+//     4, 5    web faces            l = 300 - 2 (10.7 + 15) = 248.6 A = 1243   z = 0
 //   sum A = 2 * 750 + 4 * 282.25 + 4 * 53.5 + 2 * 1243 = 5329 mm²
 //   I_w,y = 2 * 750 * 150² + 4 * 282.25 * 139.3² + 4 * (53.5 * 144.65² + 5 * 10.7³/12)
 //         + 2 * 5 * 248.6³/12 = 72.9407e6 mm⁴  (a horizontal weld has no own moment)
