@@ -9,6 +9,9 @@
 
 #include <cmath>
 
+// The one pi of the program.
+inline constexpr double kPi = 3.14159265358979323846;
+
 // The tolerance below which two reals count as equal unless a caller says otherwise.
 inline constexpr double kRealTolerance = 1e-5;
 

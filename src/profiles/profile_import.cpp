@@ -9,6 +9,7 @@
 #include "base/alloc.h"
 #include "base/base_path.h"
 #include "base/line_reader.h"
+#include "base/numeric.h"
 #include "position/position_names.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPresence = 0.001; // a dimension below it is missing
 constexpr int    kModel_Capacity = 100;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
+
 namespace {
 
 struct Library_State {
@@ -11,8 +13,6 @@ struct Library_State {
     int manager_present = 0;
 };
 Library_State g_library_state;
-
-constexpr double kPi = 3.141592653589793;
 
 void Copy_Name(char* buffer, const char* text) {
     Profil_Copy_Name(buffer, text);

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/standard_values.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPresence = 0.001;   // a dimension below it is missing
 constexpr double kThroatLimit = 0.01; // a throat at or below it: no fillet weld
 constexpr double kMinThroat = 3.0;    // smallest effective flange-web throat

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMissing = 0.001; // a flange at or below it (width or thickness) is left out
 constexpr double kMmToCm = 0.1;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_outline.h"
@@ -11,7 +12,6 @@ namespace {
 
 int g_plastic_moduli = 0;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadToDeg = 57.29577951308232;
 
 // The block of section values but U.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
 #include "sketch/sketch_geometry.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTip_Rounding = 0.01; // mm: smaller flange-tip radii stay sharp
 
 enum class Corner_Kind { Tip, Root, Ring };

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 double Ratio(double a, double b) {
     return Real_Near(b, 0.0, 0.0) ? 0.0 : a / b;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
@@ -10,8 +11,6 @@
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const DWQB_Node* g_pivot = nullptr;
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Position {
     int    slot;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 bool I_Family(int type) {
     return Profil_Type_Matches(4, type) != 0;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "printout/markup.h"
 #include "profiles/profile_names.h"
 #include "weld/weld_group_work.h"
@@ -15,8 +16,6 @@
 #include "weld/weld_seam.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 bool I_Family(int type) {
     return Profil_Type_Matches(4, type) != 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/stream_text.h"
@@ -11,8 +12,6 @@
 #include "weld/weld_strength.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const char* Label(const char* label) {
     return label ? label : "";
