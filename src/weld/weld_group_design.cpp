@@ -11,7 +11,6 @@
 #include "profiles/profile_values.h"
 #include "weld/weld_check.h"
 #include "weld/weld_group_work.h"
-#include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_seam.h"
 
@@ -61,8 +60,8 @@ bool Symmetric(const Weld_Group_Work& w) {
     if (!(std::fabs(w.Mz) < 0.01 && std::fabs(w.Vy) < 0.01 && std::fabs(w.Mx) < 0.01)) return false;
     static const int kPairs[3][2] = {{1, 5}, {2, 6}, {4, 7}}; // slots of 2/3, 4/5, 6/7
     for (const auto& pr : kPairs)
-        if (!Weld_Within(r.a[pr[0]], r.a[pr[1]], 0.01) ||
-            !Weld_Within(r.l[pr[0]], r.l[pr[1]], 0.01))
+        if (!Reals_Within(r.a[pr[0]], r.a[pr[1]], 0.01) ||
+            !Reals_Within(r.l[pr[0]], r.l[pr[1]], 0.01))
             return false;
     return true;
 }

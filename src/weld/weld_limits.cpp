@@ -7,7 +7,6 @@
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/stream_text.h"
-#include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 
@@ -430,7 +429,7 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
                 }
             } else {
                 // t <= 16 mm: the plug fills the hole, a = t
-                const bool equal = Weld_Within(g.a, t, 0.001);
+                const bool equal = Reals_Within(g.a, t, 0.001);
                 if (f && (!equal || verbose)) {
                     Weld_Printf(f,
                                 "%sDicke der Lochschweißung für t " WP_LE
