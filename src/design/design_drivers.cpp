@@ -90,16 +90,11 @@ bool In_List(int slot, std::initializer_list<int> list) {
     return false;
 }
 
-bool I_Family(int type) {
-    return type == PROFIL_I || type == PROFIL_H || type == PROFIL_DIL || type == PROFIL_S ||
-           type == PROFIL_W;
-}
-
 // The all-round throat at a slot: a_wfu on the bottom flange of the I family,
 // a_w2 on the top flange (and the flanges of angles, channels and hollow
 // sections), a_w1 elsewhere.
 double All_Round_Throat(const Weld_Component* w, int type, int slot) {
-    if (I_Family(type)) {
+    if (Is_I_Family(type)) {
         if (In_List(slot, {3, 4, 7, 9, 11})) return w->a_wfu;
         if (In_List(slot, {0, 1, 5, 8, 10})) return w->a_w2;
         return w->a_w1;
@@ -409,7 +404,7 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
         }
     }
     if (w->shear_split == WELD_SPLIT_NM) {
-        if (I_Family(type)) {
+        if (Is_I_Family(type)) {
             Split_Slot(g, 0, 12);
             Split_Slot(g, 3, 13);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {

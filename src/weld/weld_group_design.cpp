@@ -7,7 +7,6 @@
 #include "base/numeric.h"
 #include "model/design_settings.h"
 #include "printout/markup.h"
-#include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "weld/weld_check.h"
 #include "weld/weld_group_work.h"
@@ -15,10 +14,6 @@
 #include "weld/weld_seam.h"
 
 namespace {
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 void Clear_Results(Weld_Group& r) {
     r.U_max = 0;
@@ -56,7 +51,7 @@ void Material_From_Profil(const Profil_Material& g, Material_Data* m) {
 // the mirrored welds 2/3, 4/5, 6/7 alike.
 bool Symmetric(const Weld_Group_Work& w) {
     const Weld_Group& r = *w.rec;
-    if (!I_Family(w.type) || r.no_symmetry || r.shear_split == WELD_SPLIT_NM) return false;
+    if (!Is_I_Family(w.type) || r.no_symmetry || r.shear_split == WELD_SPLIT_NM) return false;
     if (!(std::fabs(w.Mz) < 0.01 && std::fabs(w.Vy) < 0.01 && std::fabs(w.Mx) < 0.01)) return false;
     static const int kPairs[3][2] = {{1, 5}, {2, 6}, {4, 7}}; // slots of 2/3, 4/5, 6/7
     for (const auto& pr : kPairs)

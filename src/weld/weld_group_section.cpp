@@ -9,17 +9,12 @@
 
 #include "base/numeric.h"
 #include "printout/markup.h"
-#include "profiles/profile_names.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_seam.h"
 
 namespace {
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 // Where a position lies. A line parallel to y (horizontal) has its fixed
 // coordinate in z_p, one parallel to z in y_p (profile coordinates).
@@ -102,8 +97,8 @@ Place Place_Of(const Weld_Group_Work& w, int pos, int half) {
         default: return {};
         }
     }
-    if (I_Family(t) || t == PROFIL_T || t == PROFIL_HALF_I) {
-        const bool   i = I_Family(t);
+    if (Is_I_Family(t) || t == PROFIL_T || t == PROFIL_HALF_I) {
+        const bool   i = Is_I_Family(t);
         const double m = i ? std::max(b_fo, b_fu) / 2 : b_fo / 2; // the web axis
         const double x_o = t_w / 2 + e_o, x_u = t_w / 2 + e_u;
         switch (pos) {
@@ -200,7 +195,7 @@ const int* Table_Order(int type, int* n) {
     case PROFIL_HALF_I: order = kT, *n = 8; break;
     case PROFIL_Z: order = kZ, *n = 8; break;
     default:
-        if (I_Family(type))
+        if (Is_I_Family(type))
             order = kI, *n = 12;
         else
             *n = 0;
@@ -225,7 +220,7 @@ bool All_Round_Checked(int type, int pos) {
     case PROFIL_HALF_I: return in({1, 4});
     case PROFIL_ROUND:
     case PROFIL_TUBE: return true;
-    default: return I_Family(type) && in({1, 4, 8});
+    default: return Is_I_Family(type) && in({1, 4, 8});
     }
 }
 
@@ -240,7 +235,7 @@ int Full_Count(int type) {
     case PROFIL_Z: return 6;
     case PROFIL_T:
     case PROFIL_HALF_I: return 5;
-    default: return I_Family(type) ? 8 : 0;
+    default: return Is_I_Family(type) ? 8 : 0;
     }
 }
 
@@ -337,7 +332,7 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         face[0] = face[3] = p.b_fo - kPi / 4 * w.e_o;
         face[1] = face[2] = p.h - kPi / 4 * w.e_o;
     }
-    const bool split_o = r.number[12] != 0, split_u = I_Family(w.type) && r.number[13] != 0;
+    const bool split_o = r.number[12] != 0, split_u = Is_I_Family(w.type) && r.number[13] != 0;
 
     int        n_order = 0;
     const int* order = Table_Order(w.type, &n_order);
@@ -456,7 +451,7 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
 
         // Mid-plane placing of the I family.
         const bool mid = (w.line_mode && through) || L.full_pen;
-        if (mid && I_Family(w.type)) {
+        if (mid && Is_I_Family(w.type)) {
             if (pos == 1) pl.fixed = p.t_fo / 2;
             if (pos == 8) pl.fixed = p.h - p.t_fu / 2;
             if (pos == 4) pl.fixed = (std::max(p.b_fo, p.b_fu)) / 2;
