@@ -225,7 +225,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
     if (p && level >= 2 && have_stresses) {
         Fprintf_If_File(p, "#END_OF_TEXT\n");
         ZOZ_setYPositionCM(p, 1, -0.5f);
-        ZOZ_setFlags(p, 0x380);
+        ZOZ_setFlags(p, kZOZ_Flags_Default);
         ZOZ_Para_Set_Style(3);
         ZOZ_Para_Printf(p, "%s", P);
         const char* items[] = {"Pkt: Berechnungspunkt",
@@ -581,7 +581,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
     }
     Fprintf_If_File(p, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(p, 1, -0.5f);
-    ZOZ_setFlags(p, 0x380);
+    ZOZ_setFlags(p, kZOZ_Flags_Default);
 
     ZOZ_Para_Set_Style(3);
     ZOZ_Para_Printf(p, "%s", P);

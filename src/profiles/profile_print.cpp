@@ -681,7 +681,7 @@ void Polygon_Point_Table(const Profil* p, FILE* doc) {
     }
     Fprintf_If_File(doc, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(doc, 1, -0.5f);
-    ZOZ_setFlags(doc, 0x380);
+    ZOZ_setFlags(doc, kZOZ_Flags_Default);
 }
 
 void Imported_Short(const Profil* p, FILE* doc) {
