@@ -405,10 +405,10 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
     }
     if (w->shear_split == WELD_SPLIT_NM) {
         if (Is_I_Family(type)) {
-            Split_Slot(g, 0, 12);
-            Split_Slot(g, 3, 13);
+            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Split_Slot(g, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split_Slot(g, 0, 12);
+            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
 }

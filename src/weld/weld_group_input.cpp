@@ -84,10 +84,10 @@ int Fill_Weld_Group(const Weld_Group_Connection* c, Weld_Group* rec, int* count)
     }
     if (rec->shear_split == WELD_SPLIT_NM) {
         if (Is_I_Family(type)) {
-            Split(rec, 0, 12);
-            Split(rec, 3, 13);
+            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Split(rec, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split(rec, 0, 12);
+            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
     rec->no_symmetry = 1;

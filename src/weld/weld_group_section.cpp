@@ -332,7 +332,8 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         face[0] = face[3] = p.b_fo - kPi / 4 * w.e_o;
         face[1] = face[2] = p.h - kPi / 4 * w.e_o;
     }
-    const bool split_o = r.number[12] != 0, split_u = Is_I_Family(w.type) && r.number[13] != 0;
+    const bool split_o = r.number[kWeld_Slot_Top_Half] != 0,
+               split_u = Is_I_Family(w.type) && r.number[kWeld_Slot_Bottom_Half] != 0;
 
     int        n_order = 0;
     const int* order = Table_Order(w.type, &n_order);
@@ -342,8 +343,8 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         const int slot = Slot_Of_Position(p, order[k]);
         if (slot < 0) continue;
         walk[n_walk++] = slot;
-        if (slot == 0 && split_o) walk[n_walk++] = 12;
-        if (slot == 3 && split_u) walk[n_walk++] = 13;
+        if (slot == kWeld_Slot_Top_Outer && split_o) walk[n_walk++] = kWeld_Slot_Top_Half;
+        if (slot == kWeld_Slot_Bottom_Outer && split_u) walk[n_walk++] = kWeld_Slot_Bottom_Half;
     }
 
     for (int k = 0; k < n_walk; ++k) {
@@ -351,11 +352,14 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         Weld_Group_Line& L = w.line[i];
         L = Weld_Group_Line{};
         if (r.number[i] == 0) continue;
-        const int pos = i == 12 ? 1 : i == 13 ? 8 : canonical[i];
+        const int pos = i == kWeld_Slot_Top_Half      ? 1
+                        : i == kWeld_Slot_Bottom_Half ? 8
+                                                      : canonical[i];
         int       half = 0;
-        if (i == 12 || i == 13)
+        if (i == kWeld_Slot_Top_Half || i == kWeld_Slot_Bottom_Half)
             half = 1;
-        else if ((i == 0 && split_o) || (i == 3 && split_u))
+        else if ((i == kWeld_Slot_Top_Outer && split_o) ||
+                 (i == kWeld_Slot_Bottom_Outer && split_u))
             half = -1;
 
         // The throat: all round, the flat bar takes slot 0's for all faces, the
@@ -430,7 +434,9 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         }
 
         // Length.
-        const double full = half ? face[half > 0 ? (i == 12 ? 0 : 3) : i] / 2 : face[i];
+        const int split_from =
+            i == kWeld_Slot_Top_Half ? kWeld_Slot_Top_Outer : kWeld_Slot_Bottom_Outer;
+        const double full = half ? face[half > 0 ? split_from : i] / 2 : face[i];
         double       l = 0;
         if (r.all_round) {
             l = full;
@@ -517,7 +523,7 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
             r.all_round ? r.a[1] : (s3 >= 0 && w.line[s3].number != 0 ? w.line[s3].a : 0);
         w.W_wt = 2 * p.b_fo * p.h * a3;
     } else if (w.round) {
-        const Weld_Group_Line& L = w.line[0];
+        const Weld_Group_Line& L = w.line[kWeld_Slot_Circle];
         if (L.number != 0 && L.l > 0.001) w.W_wt = 2 * kPi * (w.h / 2) * (w.h / 2) * L.a;
     }
     // A closed ring round the whole profile (Bredt): only when every face of
