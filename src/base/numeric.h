@@ -9,12 +9,23 @@
 
 #include <cmath>
 
+// The one pi of the program.
+inline constexpr double kPi = 3.14159265358979323846;
+
 // The tolerance below which two reals count as equal unless a caller says otherwise.
 inline constexpr double kRealTolerance = 1e-5;
 
-// The one comparison of reals: true when -tol < a - b < tol.
+// The one comparison of reals: true when -tol < a - b < tol (the limit itself
+// counts as different).
 inline bool Reals_Equal(double a, double b, double tol = kRealTolerance) {
     return std::fabs(a - b) < tol;
+}
+
+// The inclusive comparison: true when |a - b| <= tol, the limit itself counting
+// as equal, for the rules that say "differ by at most" a tolerance; with
+// tolerance 0 it is the exact test.
+inline bool Reals_Within(double a, double b, double tol) {
+    return std::fabs(a - b) <= tol;
 }
 
 // x rounded half upwards to n decimals: floor(x 10^n + 0.5) / 10^n, evaluated

@@ -90,16 +90,11 @@ bool In_List(int slot, std::initializer_list<int> list) {
     return false;
 }
 
-bool I_Family(int type) {
-    return type == PROFIL_I || type == PROFIL_H || type == PROFIL_DIL || type == PROFIL_S ||
-           type == PROFIL_W;
-}
-
 // The all-round throat at a slot: a_wfu on the bottom flange of the I family,
 // a_w2 on the top flange (and the flanges of angles, channels and hollow
 // sections), a_w1 elsewhere.
 double All_Round_Throat(const Weld_Component* w, int type, int slot) {
-    if (I_Family(type)) {
+    if (Is_I_Family(type)) {
         if (In_List(slot, {3, 4, 7, 9, 11})) return w->a_wfu;
         if (In_List(slot, {0, 1, 5, 8, 10})) return w->a_w2;
         return w->a_w1;
@@ -230,7 +225,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
     if (p && level >= 2 && have_stresses) {
         Fprintf_If_File(p, "#END_OF_TEXT\n");
         ZOZ_setYPositionCM(p, 1, -0.5f);
-        ZOZ_setFlags(p, 0x380);
+        ZOZ_setFlags(p, kZOZ_Flags_Default);
         ZOZ_Para_Set_Style(3);
         ZOZ_Para_Printf(p, "%s", P);
         const char* items[] = {"Pkt: Berechnungspunkt",
@@ -409,11 +404,11 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
         }
     }
     if (w->shear_split == WELD_SPLIT_NM) {
-        if (I_Family(type)) {
-            Split_Slot(g, 0, 12);
-            Split_Slot(g, 3, 13);
+        if (Is_I_Family(type)) {
+            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Split_Slot(g, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split_Slot(g, 0, 12);
+            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
 }
@@ -586,7 +581,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
     }
     Fprintf_If_File(p, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(p, 1, -0.5f);
-    ZOZ_setFlags(p, 0x380);
+    ZOZ_setFlags(p, kZOZ_Flags_Default);
 
     ZOZ_Para_Set_Style(3);
     ZOZ_Para_Printf(p, "%s", P);

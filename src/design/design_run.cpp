@@ -468,7 +468,7 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     const ZozProps& z = r->print_control;
     // B. Title.
     if (p) {
-        ZOZ_setFlags(p, 0x380);
+        ZOZ_setFlags(p, kZOZ_Flags_Default);
         if (run.app != kEdition_No_Title) {
             ZOZ_Para_Printf(p, "Schweißnahtanschluss");
             if (r->design_code == 1)

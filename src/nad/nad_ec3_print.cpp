@@ -263,7 +263,7 @@ void NAD_Print_EN1993_6(FILE* printout) {
 void NAD_Print_Selected_EC3(FILE* printout) {
     if (!printout) return;
     Close_Paragraph(printout);
-    ZOZ_setFlags(printout, 896);
+    ZOZ_setFlags(printout, kZOZ_Flags_Default);
     ZOZ_setMarginsCM(printout, 1, 0.0f, 0.0f);
     ZOZ_reserveSpaceCM(printout, 6.0f);
     Fprintf_If_File(printout, "#SHOWTABLE\n1 1 0\n");

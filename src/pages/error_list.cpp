@@ -84,7 +84,7 @@ FILE* Print_Contents_Entry(const char* number, const char* title, int no_page_br
     FILE* f = Frame_Open_Printout_File();
     if (f == nullptr) return nullptr;
     if (!no_page_break) fputs("#NEWPAGE\n", f);
-    ZOZ_setFlags(f, 896);
+    ZOZ_setFlags(f, kZOZ_Flags_Default);
     ZOZ_setLayout(f, 4115);
     fprintf(f, "#CONTENTS\n POS. %s: %s\n", number != nullptr ? number : "",
             title != nullptr ? title : "");

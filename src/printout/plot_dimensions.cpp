@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 Plot_Writer_State& S() {
     return Plot_State();
 }

@@ -464,7 +464,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
                 const char* const* note_lines) {
     if (!file) return;
     if (n < 1 || m < 1 || !columns) {
-        if (flags & kTable_Page_Break) ZOZ_setFlags(file, 896);
+        if (flags & kTable_Page_Break) ZOZ_setFlags(file, kZOZ_Flags_Default);
         return;
     }
     if (n > g_table.allocated_columns) {
@@ -474,7 +474,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
         exit(0);
     }
     if (flags & kTable_Page_Default)
-        ZOZ_setFlags(file, 896);
+        ZOZ_setFlags(file, kZOZ_Flags_Default);
     else if ((flags & kTable_Page_Break) || m >= g_table.row_limit)
         ZOZ_setFlags(file, 640);
 
@@ -817,7 +817,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
             ZOZ_Note_Printf(file, "%s", note_lines[i] ? note_lines[i] : "");
         ZOZ_setYPositionCM(file, 1, 0.19f);
     }
-    if (flags & kTable_Page_Break) ZOZ_setFlags(file, 896);
+    if (flags & kTable_Page_Break) ZOZ_setFlags(file, kZOZ_Flags_Default);
 }
 
 void ZozTabelle_With_Options(FILE* file, int m, int n, const Table_Column* columns,

@@ -81,7 +81,7 @@ int Init_Profil_By_Name(Profil* p, const char* name) {
     Profil_Name_Record record;
     Parse_Profile_Name(&record, name);
     Fill_Profil_From_Library(&record, p);
-    p->type = 0;
+    p->type = PROFIL_DEFAULT;
     if (!Profil_Type_Of_Library_Family(p->name, &p->type)) return 1;
     Profil_Material_Init_From(&kept, &p->grade);
     // Without the newer profile manager the table holds the channels' radii

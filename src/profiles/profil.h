@@ -37,6 +37,13 @@ enum Profil_Type : int {
 };
 
 inline constexpr int kProfil_Type_Count = 18;
+
+// True for the types of the I family: I, H, DIL, S and W.
+inline bool Is_I_Family(int type) {
+    return type == PROFIL_I || type == PROFIL_H || type == PROFIL_DIL || type == PROFIL_S ||
+           type == PROFIL_W;
+}
+
 inline constexpr int kProfil_Record_Name_Size = 40; // 39 characters and the terminator
 
 // The type names shown by the input page and the printout: 18 entries of 12

@@ -9,6 +9,7 @@
 #include "base/alloc.h"
 #include "base/base_path.h"
 #include "base/line_reader.h"
+#include "base/numeric.h"
 #include "position/position_names.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kPresence = 0.001; // a dimension below it is missing
 constexpr int    kModel_Capacity = 100;
 
@@ -332,11 +332,11 @@ void Build_Centre_Lines(const Profil* p, Centre_Line_Model& m) {
         }
         break;
     }
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: {
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W: {
         const double z_t = t_o / 2.0, z_b = h - t_u / 2.0;
         const int    web_t = m.Node(0, z_t), web_b = m.Node(0, z_b);
         for (const double side : {1.0, -1.0}) {
@@ -527,11 +527,11 @@ int Descriptor_Shape(const Profil* p, double g[10]) {
     case PROFIL_ANGLE:
         g[0] = p->h * cm, g[1] = p->b_fo * cm, g[2] = p->t_w * cm, g[3] = p->t_fo * cm;
         return 4;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
         if (Profil_Within(p->b_fo, p->b_fu, 0.0) && Profil_Within(p->t_fo, p->t_fu, 0.0)) {
             g[0] = p->h * cm, g[1] = p->b_fo * cm, g[2] = p->t_w * cm, g[3] = p->t_fo * cm;
             return 0;

@@ -1,5 +1,6 @@
 #include "profiles/profile_line_models.h"
 
+#include "base/numeric.h"
 #include "profiles/profile_manager.h"
 #include "thinwall/plate_outlines.h"
 #include "thinwall/thin_walled_model.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kDegree = 0.017453292519943295;
 
 // The outlines come from the solver's topology and plate outline steps.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
+
 namespace {
 
 struct Library_State {
@@ -11,8 +13,6 @@ struct Library_State {
     int manager_present = 0;
 };
 Library_State g_library_state;
-
-constexpr double kPi = 3.141592653589793;
 
 void Copy_Name(char* buffer, const char* text) {
     Profil_Copy_Name(buffer, text);
@@ -163,36 +163,40 @@ int Profil_Type_Of_Library_Family(const char* name, int* type) {
     int       fits = 0;
     switch (family) {
     case 0:
-        chosen = first == 'H' ? 5 : first == 'D' ? 7 : first == 'S' ? 10 : first == 'W' ? 13 : 4;
-        fits = *type == 4 || *type == 5 || *type == 7 || *type == 10 || *type == 13;
+        chosen = first == 'H'   ? PROFIL_H
+                 : first == 'D' ? PROFIL_DIL
+                 : first == 'S' ? PROFIL_S
+                 : first == 'W' ? PROFIL_W
+                                : PROFIL_I;
+        fits = Is_I_Family(*type);
         break;
     case 1:
-        chosen = 8;
-        fits = *type == 8;
+        chosen = PROFIL_RHS;
+        fits = *type == PROFIL_RHS;
         break;
     case 2:
-        chosen = first == 'C' ? 6 : 12;
-        fits = *type == 6 || *type == 12;
+        chosen = first == 'C' ? PROFIL_C : PROFIL_U;
+        fits = *type == PROFIL_C || *type == PROFIL_U;
         break;
     case 3:
-        chosen = first == 'T' ? 11 : 15;
-        fits = *type == 11 || *type == 15;
+        chosen = first == 'T' ? PROFIL_T : PROFIL_HALF_I;
+        fits = *type == PROFIL_T || *type == PROFIL_HALF_I;
         break;
     case 4:
-        chosen = 3;
-        fits = *type == 3;
+        chosen = PROFIL_ANGLE;
+        fits = *type == PROFIL_ANGLE;
         break;
     case 5:
-        chosen = 14;
-        fits = *type == 14;
+        chosen = PROFIL_Z;
+        fits = *type == PROFIL_Z;
         break;
     case 6:
-        chosen = 9;
-        fits = *type == 9;
+        chosen = PROFIL_TUBE;
+        fits = *type == PROFIL_TUBE;
         break;
     default: return 0;
     }
-    if (*type == 0) {
+    if (*type == PROFIL_DEFAULT) {
         *type = chosen;
         return 1;
     }
@@ -202,25 +206,27 @@ int Profil_Type_Of_Library_Family(const char* name, int* type) {
 int Profil_Type_Matches(int group, int type) {
     int representative = type;
     switch (type) {
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: representative = 4; break;
-    case 6:
-    case 12: representative = 12; break;
-    case 8:
-    case 9: representative = 9; break;
-    case 11:
-    case 15: representative = 11; break;
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W: representative = PROFIL_I; break;
+    case PROFIL_C:
+    case PROFIL_U: representative = PROFIL_U; break;
+    case PROFIL_RHS:
+    case PROFIL_TUBE: representative = PROFIL_TUBE; break;
+    case PROFIL_T:
+    case PROFIL_HALF_I: representative = PROFIL_T; break;
     default: break;
     }
     return representative == group ? 1 : 0;
 }
 
 void Equalise_Profil_Dims(Profil* p) {
-    if (!p || p->source != PROFIL_PARAMETRISED || p->type < 0 || p->type > 17) return;
-    const bool i_family = Profil_Type_Matches(4, p->type);
+    if (!p || p->source != PROFIL_PARAMETRISED || p->type < PROFIL_DEFAULT ||
+        p->type > PROFIL_TRAPEZ)
+        return;
+    const bool i_family = Is_I_Family(p->type);
     if (i_family || p->type == PROFIL_BOX) {
         p->b_fu = p->b_fo;
         p->t_fu = p->t_fo;

@@ -9,7 +9,6 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
-#include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_values.h"
 
@@ -178,10 +177,6 @@ void Remark_Z(const Profil* p, FILE* doc) {
         Rolled_Radii(p, doc);
     else
         Out(doc, ", durchgeschweißt");
-}
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
 }
 
 // ---- Dimensions ----
@@ -395,7 +390,9 @@ void Long_Dimensions(const Profil* p, FILE* doc) {
 // The long form's line on the execution, for the types 0, 3 to 7 and 10 to 16.
 void Execution_Line(const Profil* p, FILE* doc) {
     const int t = p->type;
-    if (!(t == 0 || (t >= 3 && t <= 7) || (t >= 10 && t <= 16))) return;
+    if (!(t == PROFIL_DEFAULT || (t >= PROFIL_ANGLE && t <= PROFIL_DIL) ||
+          (t >= PROFIL_S && t <= PROFIL_BOX)))
+        return;
     if (p->rolled) {
         const bool r1 = Given(p->r_o);
         if (!r1 && !Given(p->r_2o)) return;
@@ -416,7 +413,7 @@ void Execution_Line(const Profil* p, FILE* doc) {
     }
     if (!Given(p->a_o) && !Given(p->a_u)) return;
     Out(doc, "%sgeschweißtes Profil", "");
-    if (I_Family(t)) {
+    if (Is_I_Family(t)) {
         if (p->welded_through_o == p->welded_through_u && Same(p->a_o, p->a_u)) {
             if (p->welded_through_o)
                 Out(doc, ", durchgeschweißt");
@@ -684,7 +681,7 @@ void Polygon_Point_Table(const Profil* p, FILE* doc) {
     }
     Fprintf_If_File(doc, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(doc, 1, -0.5f);
-    ZOZ_setFlags(doc, 0x380);
+    ZOZ_setFlags(doc, kZOZ_Flags_Default);
 }
 
 void Imported_Short(const Profil* p, FILE* doc) {

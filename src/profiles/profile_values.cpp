@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/standard_values.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kPresence = 0.001;   // a dimension below it is missing
 constexpr double kThroatLimit = 0.01; // a throat at or below it: no fillet weld
 constexpr double kMinThroat = 3.0;    // smallest effective flange-web throat
@@ -21,10 +21,6 @@ constexpr double kPerimeterLoss = 0.42920367320510344; // 2 - pi/2 per r
 constexpr double kSymmetry = 0.01;
 
 int g_user_slot[2] = {-1, -1};
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 // A known value, or kProfil_Not_Computed when any input is not known.
 bool Known(double v) {
@@ -63,11 +59,11 @@ bool Normalise_Dimensions(Profil* p) {
         p->welded_through_o = p->welded_through_u = 0;
         p->a_u = p->r_u = p->b_fu = p->t_fu = 0;
         return true;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
         p->b_fo = std::max(p->b_fo, p->t_w);
         p->b_fu = std::max(p->b_fu, p->t_w);
         if (p->t_fo < kPresence) p->t_fo = p->t_fu;
@@ -192,11 +188,11 @@ void Flat_Widths(Profil* p, const Legs& l) {
         d_w = p->h - p->t_fo - (l.k_o + l.rho_o);
         c_o = c_u = p->b_fo - p->t_w - (l.rho_u + l.k_o);
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
         d_w = p->h - (p->t_fo + p->t_fu + l.k_o + l.k_u);
         c_o = (p->b_fo - p->t_w) / 2.0 - (l.rho_o + l.k_o);
         c_u = (p->b_fu - p->t_w) / 2.0 - (l.rho_u + l.k_u);
@@ -276,11 +272,11 @@ void Areas(Profil* p, const Legs& l) {
             A_vz = t_w * (h - t_fo - t_fu);
         }
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
         A = b_fo * t_fo + b_fu * t_fu + (h - t_fo - t_fu) * t_w;
         U = 2.0 * (h + b_fo + b_fu - t_w);
         if (rolled) {
@@ -418,11 +414,11 @@ std::vector<Element> Elements(const Profil* p, const Legs& l) {
         toe(ro, -(t_w - c * ro), c * ro);
         toe(ru, -(b_fo - c * ru), h - t_fo + c * ru);
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: {
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W: {
         const double m = -std::max(b_fo, b_fu) / 2.0; // web centre line
         Rect(e, m - b_fo / 2.0, m + b_fo / 2.0, 0, t_fo);
         Rect(e, m - b_fu / 2.0, m + b_fu / 2.0, h - t_fu, h);
@@ -527,19 +523,20 @@ void Centroid_And_Moments(Profil* p, const Legs& l) {
     }
     const int t = p->type;
     // z_s
-    if (t == 3 || I_Family(t) || t == 8 || t == 11 || t == 15 || t == 16 || t == 17) {
+    if (t == PROFIL_ANGLE || Is_I_Family(t) || t == PROFIL_RHS || t == PROFIL_T ||
+        t == PROFIL_HALF_I || t == PROFIL_BOX || t == PROFIL_TRAPEZ) {
         if (A > kPresence && S_z > kPresence) p->z_s = S_z / A;
-    } else if (t == 6 || t == 12 || t == 14) {
+    } else if (t == PROFIL_C || t == PROFIL_U || t == PROFIL_Z) {
         p->z_s = h / 2.0;
     }
     // y_s
-    if (t == 3 || t == 6 || t == 12) {
+    if (t == PROFIL_ANGLE || t == PROFIL_C || t == PROFIL_U) {
         if (A > kPresence && S_y > kPresence) p->y_s = -S_y / A;
-    } else if (t == 14) {
+    } else if (t == PROFIL_Z) {
         p->y_s = -p->b_fo / 2.0;
-    } else if (t == 16) {
+    } else if (t == PROFIL_BOX) {
         p->y_s = -std::max(p->b_fo + 2.0 * p->b_uo, p->b_fu + 2.0 * p->b_uu) / 2.0;
-    } else if (t == 17) {
+    } else if (t == PROFIL_TRAPEZ) {
         p->y_s = -p->b_fu / 2.0;
     }
     const bool z_known = Known(p->z_s), y_known = Known(p->y_s);
@@ -549,7 +546,7 @@ void Centroid_And_Moments(Profil* p, const Legs& l) {
         if (y_known) I_z += x.A * (x.y - p->y_s) * (x.y - p->y_s) + x.I_z0;
         if (z_known && y_known) I_yz += x.A * (x.y - p->y_s) * (x.z - p->z_s);
     }
-    if (t == 16) {
+    if (t == PROFIL_BOX) {
         // Flanges by their own moments; each web at its centre line halfway
         // down, sloping by (b_fu - b_fo)/2 over its height.
         const double w_o = p->b_fo + 2.0 * p->b_uo, w_u = p->b_fu + 2.0 * p->b_uu;
@@ -558,7 +555,7 @@ void Centroid_And_Moments(Profil* p, const Legs& l) {
         const double slope = (p->b_fu - p->b_fo) / 2.0;
         I_z = p->t_fo * std::pow(w_o, 3) / 12.0 + p->t_fu * std::pow(w_u, 3) / 12.0 +
               2.0 * (A_w * d * d + h_w * std::pow(p->t_w, 3) / 12.0 + A_w * slope * slope / 12.0);
-    } else if (t == 17) {
+    } else if (t == PROFIL_TRAPEZ) {
         const double phi = Profil_Flank_Angle(p);
         const double c = std::cos(phi), s = std::tan(phi);
         double       I_out = 0, I_in = 0;
@@ -572,7 +569,7 @@ void Centroid_And_Moments(Profil* p, const Legs& l) {
     }
     p->I_y = z_known ? I_y : kProfil_Not_Computed;
     p->I_z = I_z;
-    if (t == 3 || t == 14)
+    if (t == PROFIL_ANGLE || t == PROFIL_Z)
         p->I_yz = z_known && y_known ? I_yz : kProfil_Not_Computed;
     else
         p->I_yz = 0;
@@ -707,11 +704,11 @@ void Profil_Weld_Legs(const Profil* p, double* k_o, double* k_u, double* rho_o, 
         case PROFIL_HALF_I: ku = ru = 0; break;
         case PROFIL_BOX:
         case PROFIL_TRAPEZ: ko = ku = 0; break;
-        case 4:
-        case 5:
-        case 7:
-        case 10:
-        case 13:
+        case PROFIL_I:
+        case PROFIL_H:
+        case PROFIL_DIL:
+        case PROFIL_S:
+        case PROFIL_W:
             if (p->t_w + 2.0 * ko > p->b_fo) ko = ro = 0;
             if (p->t_w + 2.0 * ku > p->b_fu) ku = ru = 0;
             break;
@@ -757,11 +754,11 @@ double Plate_Thickness(const Profil* p, bool largest) {
     case PROFIL_TRAPEZ:
     case PROFIL_C:
     case PROFIL_U: return pick({p->t_w, p->t_fo});
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
     case PROFIL_BOX: return pick({p->t_fo, p->t_fu, p->t_w});
     case PROFIL_TUBE: return p->t_w;
     default: return 0.0;

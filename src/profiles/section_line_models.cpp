@@ -1,5 +1,6 @@
 #include "profiles/section_line_models.h"
 
+#include "base/numeric.h"
 #include "profiles/profile_table.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 // a / b, 0 for a vanishing divisor (a thickness of 0 fails the analysis later).
 double Ratio(double a, double b) {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-namespace {
+#include "base/numeric.h"
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // Moduli and edges of the simple-shape output from the fibre coordinates
 // (relative to the centroid, positive towards the lower and right edges).

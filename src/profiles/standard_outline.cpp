@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMissing = 0.001; // a flange at or below it (width or thickness) is left out
 constexpr double kMmToCm = 0.1;
 
@@ -238,11 +238,11 @@ void Build_Profil_Outline_By_Type(const Profil& p, const Stiffener_Group* stiffe
     case PROFIL_ROUND: Ring(w, p.h / 4.0, p.h / 2.0); break;
     case PROFIL_TUBE: Ring(w, (p.h - p.t_w) / 2.0, p.t_w); break;
     case PROFIL_ANGLE: Angle(w, p, R1, R3, R4, l_mirrored != 0); break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: I_Shape(w, p, R1, R2, R3, R4); break;
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W: I_Shape(w, p, R1, R2, R3, R4); break;
     case PROFIL_C:
     case PROFIL_U: Channel(w, p, R1, R3); break;
     case PROFIL_RHS: Hollow_Rectangle(w, p, R1, R3); break;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "profiles/profile_names.h"
+#include "base/numeric.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_outline.h"
 
@@ -11,7 +11,6 @@ namespace {
 
 int g_plastic_moduli = 0;
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadToDeg = 57.29577951308232;
 
 // The block of section values but U.
@@ -49,11 +48,11 @@ void To_Reference_Axes(Profil* p, double y_c, int l_mirrored) {
         p->y_s = l_mirrored ? -p->b_fo / 2.0 - y_c : y_c - p->b_fo / 2.0;
         if (rolled && p->r_o > std::max(p->t_w, p->t_fo)) p->I_T *= 0.99;
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13: p->y_s = y_c - std::max(p->b_fo, p->b_fu) / 2.0; break;
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W: p->y_s = y_c - std::max(p->b_fo, p->b_fu) / 2.0; break;
     case PROFIL_C:
     case PROFIL_T:
     case PROFIL_U:
@@ -175,7 +174,7 @@ int Profil_Extra_Values(const Profil* p, double t, double* o1, double* o2, doubl
 }
 
 int Profil_Flange_Too_Narrow(const Profil* p) {
-    if (!p || p->source != PROFIL_PARAMETRISED || !Profil_Type_Matches(4, p->type)) return 0;
+    if (!p || p->source != PROFIL_PARAMETRISED || !Is_I_Family(p->type)) return 0;
     constexpr double kSqrt2 = 1.4142135623730951;
     double           e_o = 0, e_u = 0;
     if (p->rolled) {

@@ -1,5 +1,6 @@
 #include "sketch/bolt_symbols.h"
 
+#include "base/numeric.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "sketch/sketch_geometry.h"
@@ -9,8 +10,6 @@
 #include "sketch/sketch_shapes.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 void Set_Pen(int pen) {
     if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "base/material_geometry.h"
+#include "base/numeric.h"
 #include "profiles/profil.h"
 #include "sketch/sketch_numbers.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTiny = 0.001;
 
 // Appends points while there is room; false once the limit is reached.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/material_geometry.h"
+#include "base/numeric.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/plot_dimensions.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kGiven_Scale = 1e-8;
 constexpr double kSnap = 0.001;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
 #include "sketch/sketch_geometry.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kTip_Rounding = 0.01; // mm: smaller flange-tip radii stay sharp
 
 enum class Corner_Kind { Tip, Root, Ring };
@@ -98,10 +98,6 @@ void Mirror_Y(std::vector<double>& y, double Y) {
 
 } // namespace
 
-bool Profil_Is_I_Family(int type) {
-    return type == 4 || type == 5 || type == 7 || type == 10 || type == 13;
-}
-
 Outline_Legs Profil_Outline_Legs(const Profil& p) {
     Outline_Legs l;
     Profil_Weld_Legs(&p, &l.c_top, &l.c_bottom, &l.c_tip_top, &l.c_tip_bottom);
@@ -138,7 +134,7 @@ void Profil_Outline_Reference(const Profil& p, int mirror_y, int mirror_x, doubl
     case PROFIL_BOX: x = Box_Girder_Width(p) / 2; break;
     case PROFIL_TRAPEZ: x = std::max(p.b_fo, p.b_fu) / 2; break;
     default:
-        if (Profil_Is_I_Family(p.type)) x = std::max(p.b_fo, p.b_fu) / 2;
+        if (Is_I_Family(p.type)) x = std::max(p.b_fo, p.b_fu) / 2;
         break;
     }
     *X = x;
@@ -161,7 +157,7 @@ void Profil_Outline_Extent(const Profil& p, double* w, double* h) {
     case PROFIL_BOX: a = Box_Girder_Width(p), b = p.h; break;
     case PROFIL_TRAPEZ: a = std::max(p.b_fo, p.b_fu), b = p.h; break;
     default:
-        if (Profil_Is_I_Family(p.type)) a = std::max(p.b_fo, p.b_fu), b = p.h;
+        if (Is_I_Family(p.type)) a = std::max(p.b_fo, p.b_fu), b = p.h;
         break;
     }
     *w = a;
@@ -277,7 +273,7 @@ void Build_Profil_Outline(const Profil& p, const Outline_Legs& legs, double X, d
     }
     default: break;
     }
-    if (!Profil_Is_I_Family(p.type)) return;
+    if (!Is_I_Family(p.type)) return;
     w.Point(X - b_fo / 2, Y);
     w.Corner(Corner_Kind::Tip, X - b_fo / 2, Y + t_fo, legs.c_tip_top, 3, 2);
     w.Corner(Corner_Kind::Root, X - t_w / 2, Y + t_fo, legs.c_top, 0, 1);

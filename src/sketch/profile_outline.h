@@ -53,6 +53,3 @@ double Box_Girder_Width(const Profil& p);
 // inclined webs, dx = (b_fo - b_fu)/2, dz = h - t_fo - t_fu (t_w when dz is
 // not positive), and their inclination beta = atan2(dx, dz).
 double Box_Girder_Web_Width(const Profil& p, double* beta);
-
-// True for the I family (4, 5, 7, 10, 13).
-bool Profil_Is_I_Family(int type);

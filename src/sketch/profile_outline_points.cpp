@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "profiles/profil.h"
 #include "sketch/imported_outline.h"
 #include "sketch/profile_outline.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr int    kTube_Points = 32;
 

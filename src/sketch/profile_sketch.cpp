@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/material_geometry.h"
+#include "base/numeric.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "model/plate_data.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kGiven_Scale = 1e-8;
 constexpr double kSnap = 0.001;
@@ -289,7 +289,7 @@ void Sketch::Joints_And_Welds() {
         // Leg thicknesses: t1 = t_w, t2 = t_fo.
         if (p_.a_o > 0.1 && t_w >= kSnap && t_f >= kSnap)
             Joint(prm_.mirror_y ? 3 : 0, o_.x[10], o_.y[10], t_f, t_w);
-    } else if (Profil_Is_I_Family(t)) {
+    } else if (Is_I_Family(t)) {
         Sketch_Line(o_.x[8], o_.y[8], o_.x[35], o_.y[35], prm_.line_pen, prm_.line_width);
         Sketch_Line(o_.x[13], o_.y[13], o_.x[30], o_.y[30], prm_.line_pen, prm_.line_width);
         const bool top = p_.welded_through_o, bottom = p_.welded_through_u;
@@ -333,12 +333,11 @@ void Sketch::Leg_Numbers() {
 
 void Sketch::Web_Details() {
     const int t = p_.type;
-    if (!Profil_Is_I_Family(t) && t != PROFIL_T && t != PROFIL_HALF_I) return;
+    if (!Is_I_Family(t) && t != PROFIL_T && t != PROFIL_HALF_I) return;
     // The requests stand only with their plates; an I-family stiffener needs a thickness.
     int        web_plates = prm_.web_plate ? prm_.web_plates : 0;
     int        stiffeners = prm_.stiffeners;
-    const bool thick =
-        prm_.stiffener_plate && (!Profil_Is_I_Family(t) || prm_.stiffener_plate->t >= 0.1);
+    const bool thick = prm_.stiffener_plate && (!Is_I_Family(t) || prm_.stiffener_plate->t >= 0.1);
     if (stiffeners >= 1 && !thick) stiffeners = 0;
     if (stiffeners != 0 && prm_.stiffener_plate) Print_Sketch_Stiffeners(prm_, p_, X_, Y_, theta_);
     if (web_plates >= 1) Print_Sketch_Web_Plates(prm_, p_, web_plates, X_, Y_, theta_);
@@ -434,7 +433,7 @@ void Sketch::Dimensions() {
         break;
     }
     default:
-        if (Profil_Is_I_Family(p_.type)) {
+        if (Is_I_Family(p_.type)) {
             const double xh = X - std::max(b_fo, b_fu) / 2 - d048;
             Dimension(xh, Y, xh, Y + h);
             Dimension(X + b_fo / 2, Y - d024, X - b_fo / 2, Y - d024);
@@ -460,7 +459,7 @@ void Sketch::Axes_And_Marks() {
     double       xl = X_, yt = Y_;
     if (t == PROFIL_ROUND || t == PROFIL_TUBE)
         xl = X_ - p_.h / 2;
-    else if (Profil_Is_I_Family(t) || t == PROFIL_TRAPEZ)
+    else if (Is_I_Family(t) || t == PROFIL_TRAPEZ)
         xl = X_ - std::max(b_fo, b_fu) / 2;
     else if (t == PROFIL_C || t == PROFIL_U)
         yt = Y_ - p_.h / 2;
@@ -507,7 +506,7 @@ double Print_Profil_Sketch(const Print_Sketch_Params* params, FILE* file, int op
     if (!p) return params->scale;
     if (p->source == PROFIL_IMPORTED)
         return Sketch_Imported_Profil(params, file, option_bits, axis_mode, dimensions);
-    if (p->type < 1 || p->type > 17) return params->scale;
+    if (p->type < PROFIL_FLAT || p->type > PROFIL_TRAPEZ) return params->scale;
     Sketch s(*params, *p, file, option_bits, axis_mode, dimensions);
     return s.Draw();
 }

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSnap = 0.001;
 constexpr double kC22 = 0.9238795325112867; // cos 22.5 degrees

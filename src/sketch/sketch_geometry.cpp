@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "sketch/sketch_numbers.h"
@@ -12,10 +13,9 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr int    kWeld_Fill_Pattern = 64;
-constexpr int    kMax_Circle_Points = 64;
-constexpr int    kStart_Height = 5;
+constexpr int kWeld_Fill_Pattern = 64;
+constexpr int kMax_Circle_Points = 64;
+constexpr int kStart_Height = 5;
 
 int g_sketch_height = kStart_Height;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "printout/plot_texts.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr int    kWeld_Fill_Pattern = 64;
 

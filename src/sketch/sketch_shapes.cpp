@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "printout/plot_texts.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr int    kSlot_Points = 18; // two half circles of 9 points
+constexpr int kSlot_Points = 18; // two half circles of 9 points
 
 void Set_Pen(int pen) {
     if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));

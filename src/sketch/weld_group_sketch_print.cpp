@@ -12,7 +12,7 @@
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_pens.h"
 #include "weld/weld_group.h"
-#include "weld/weld_group_work.h"
+#include "weld/weld_group_line.h"
 #include "weld/weld_seam.h"
 
 namespace {

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/run_state.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Status of a section whose principal second moment vanishes.
 constexpr int kDWQB_Status_Singular = 5;

@@ -1,7 +1,7 @@
 #include "thinwall/cell_systems.h"
 
+#include "base/numeric.h"
 #include "thinwall/closed_cells.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/thin_walled_model.h"
 
@@ -94,7 +94,7 @@ void Distribute(DWQB_Line* l, int columns) {
 }
 
 bool Zero(double d) {
-    return Real_Near(d, 0.0, 0.0);
+    return Reals_Within(d, 0.0, 0.0);
 }
 
 } // namespace

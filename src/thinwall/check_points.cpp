@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/plates.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/run_state.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kStations = kComputing_Section_Stations_Per_Line;
 
 double Inverse(double x) {
-    return Real_Near(x, 0.0, 0.0) ? 0.0 : 1.0 / x;
+    return Reals_Within(x, 0.0, 0.0) ? 0.0 : 1.0 / x;
 }
 
 // The line with that number by a scan of the line list.
@@ -117,7 +117,7 @@ void Face_Point(const DWQB_Line* l, double x, const int places[3], bool use_from
     x = std::fmin(std::fmax(x, lo), hi);
     const double range = edge->s_to - edge->s_from;
     const double s =
-        Real_Near(range, 0.0, 0.0) ? 0.0 : (2.0 * x - (edge->s_from + edge->s_to)) / range;
+        Reals_Within(range, 0.0, 0.0) ? 0.0 : (2.0 * x - (edge->s_from + edge->s_to)) / range;
     DWQB_Line_Point(s, edge, y, z);
 }
 
@@ -158,7 +158,7 @@ int Outline_Route_Points(Computing_Section* cs) {
             DWQB_Line_Warping_At(l, kDWQB_Pole_Shear_Centre, s, 0.0, 0.0, plain, 0);
             DWQB_Line_Warping_At(l, kDWQB_Pole_Shear_Centre, s, 0.0, 0.0, unit, 1);
             const double omega = plain[0];
-            const double t = Real_Near(plain[4], 0.0, 0.0) ? 0.0 : 1.0 / plain[4];
+            const double t = Reals_Within(plain[4], 0.0, 0.0) ? 0.0 : 1.0 / plain[4];
             c.station_q_omega[kStations * i + k] = plain[3];
             if (k == 0) {
                 l->omega_a = omega;
@@ -244,7 +244,7 @@ int DWQB_Build_Plate_List() {
         }
         p.support = support;
         if (support != kDWQB_Support_None) {
-            p.c_t = Real_Near(l->plate_t, 0.0, 0.0) ? 0.0 : std::fabs(l->plate_c / l->plate_t);
+            p.c_t = Reals_Within(l->plate_t, 0.0, 0.0) ? 0.0 : std::fabs(l->plate_c / l->plate_t);
             for (int k = 0; k < 2; ++k) {
                 p.point[k] = kComputing_Section_Points_Per_Line * l->plate_end_line[k] +
                              (l->plate_end_flag[k] ? 30 : 0);

@@ -5,12 +5,12 @@
 #include <new>
 #include <vector>
 
+#include "base/numeric.h"
 #include "thinwall/analysis_status.h"
 #include "thinwall/basic_values.h"
 #include "thinwall/cell_systems.h"
 #include "thinwall/closed_cells.h"
 #include "thinwall/plastic_axes.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/run_state.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
@@ -209,8 +209,8 @@ int DWQB_Line_Analysis() {
         z_min = std::fmin(z_min, std::fmin(a->z, e->z) - oz);
         z_max = std::fmax(z_max, std::fmax(a->z, e->z) + oz);
     }
-    double ys = Real_Near(A, 0.0, 0.0) ? 0.0 : sy / A;
-    double zs = Real_Near(A, 0.0, 0.0) ? 0.0 : sz / A;
+    double ys = Reals_Within(A, 0.0, 0.0) ? 0.0 : sy / A;
+    double zs = Reals_Within(A, 0.0, 0.0) ? 0.0 : sz / A;
     if (std::fabs(ys) < 1e-10) ys = 0.0;
     if (std::fabs(zs) < 1e-10) zs = 0.0;
 
@@ -309,7 +309,7 @@ int DWQB_Line_Analysis() {
     if (!((run->flags & kDWQB_Flag_IT_Preset) && run->preset.i_t > 0.0)) v[kDWQB_V_I_T] = it;
 
     // 11. Shear deformation factors k = A sum (L / (30 t)) (f0^2 + f10^2 + 2 even + 4 odd).
-    if (!Real_Near(A, 0.0, 0.0)) {
+    if (!Reals_Within(A, 0.0, 0.0)) {
         double ky = 0.0, kz = 0.0;
         for (DWQB_Line* l = m->first_line; l; l = l->next) {
             if (!Has_Nodes(l)) continue;
@@ -375,7 +375,7 @@ int DWQB_Line_Analysis() {
     });
 
     // 16. Unit warping shear flows q_w = Sw / I_omega.
-    const double inv_w = Real_Near(run->omega_ref, 0.0, 0.0) ? 0.0 : 1.0 / run->omega_ref;
+    const double inv_w = Reals_Within(run->omega_ref, 0.0, 0.0) ? 0.0 : 1.0 / run->omega_ref;
     for (DWQB_Line* l = m->first_line; l; l = l->next)
         for (int k = 0; k < kStations; ++k) l->qw[k] = l->sw[k] * inv_w;
 
@@ -402,8 +402,8 @@ int DWQB_Line_Analysis() {
 
     // 19. Plastic axes unless both moduli are preset.
     const DWQB_Presets& p = run->preset;
-    if (!((run->flags & kDWQB_Flag_Wpl_Preset) && !Real_Near(p.w_pl_y, 0.0, 0.0) &&
-          !Real_Near(p.w_pl_z, 0.0, 0.0))) {
+    if (!((run->flags & kDWQB_Flag_Wpl_Preset) && !Reals_Within(p.w_pl_y, 0.0, 0.0) &&
+          !Reals_Within(p.w_pl_z, 0.0, 0.0))) {
         if (DWQB_Calc_Plastic_Axes(A, ys, zs) != kDWQB_Axes_Done) {
             m->status = kDWQB_Status_No_Area;
             return kDWQB_Status_No_Area;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 
 void DWQB_Geometry_Set(double y_a, double z_a, double y_e, double z_e, double rise, double t_a,
                        double t_e, double tolerance, DWQB_Line_Geometry* g) {
@@ -53,7 +53,7 @@ void DWQB_Geometry_Point(double s, double u, const DWQB_Line_Geometry* g, double
         // Radial offset g = R + u h(s); along the chord h = s L/2, on an arc the
         // offset turns with phi = s theta.
         double r = g->radius;
-        if (!Real_Near(u, 0.0, 0.0)) r += u * (g->half_t + s * g->half_slope);
+        if (!Reals_Within(u, 0.0, 0.0)) r += u * (g->half_t + s * g->half_slope);
         double h;
         if (g->steps < 1) {
             h = s * g->half_length;
@@ -84,7 +84,7 @@ void DWQB_Geometry_Tangent(double s, double u, const DWQB_Line_Geometry* g, doub
             double cp = std::cos(phi), sp = std::sin(phi);
             double r = g->radius + u * (g->half_t + s * g->half_slope);
             double at = r * g->theta * cp, an = -r * g->theta * sp;
-            if (!Real_Near(u, 0.0, 0.0)) {
+            if (!Reals_Within(u, 0.0, 0.0)) {
                 at += u * g->half_slope * sp;
                 an += u * g->half_slope * cp;
             }
@@ -104,7 +104,7 @@ void DWQB_Geometry_Locate(double y, double z, const DWQB_Line_Geometry* g, doubl
             if (g->half_length > 0.0) {
                 ps = (dy * g->cos_a + dz * g->sin_a) / g->half_length;
                 double h = g->half_t + ps * g->half_slope;
-                if (!Real_Near(h, 0.0, 0.0)) pu = (dz * g->cos_a - dy * g->sin_a) / h;
+                if (!Reals_Within(h, 0.0, 0.0)) pu = (dz * g->cos_a - dy * g->sin_a) / h;
             }
         } else {
             double a = dy * g->cos_a + dz * g->sin_a;
@@ -116,10 +116,10 @@ void DWQB_Geometry_Locate(double y, double z, const DWQB_Line_Geometry* g, doubl
                 r = -r;
             }
             double phi =
-                (Real_Near(a, 0.0, 0.0) && Real_Near(b, 0.0, 0.0)) ? 0.0 : std::atan2(a, b);
-            if (!Real_Near(g->theta, 0.0, 0.0)) ps = phi / g->theta;
+                (Reals_Within(a, 0.0, 0.0) && Reals_Within(b, 0.0, 0.0)) ? 0.0 : std::atan2(a, b);
+            if (!Reals_Within(g->theta, 0.0, 0.0)) ps = phi / g->theta;
             double h = g->half_t + ps * g->half_slope;
-            if (!Real_Near(h, 0.0, 0.0)) pu = (r - g->radius) / h;
+            if (!Reals_Within(h, 0.0, 0.0)) pu = (r - g->radius) / h;
         }
     }
     if (s) *s = ps;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_integrals.h"
@@ -13,8 +13,6 @@
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Clear(DWQB_Outline_Segment* r) {
     std::memset(static_cast<void*>(r), 0, sizeof *r);
@@ -112,7 +110,7 @@ int DWQB_Outline_Segment_Fill(const DWQB_Line* l, DWQB_Outline_Segment* r) {
         const double A_l = g[kDWQB_I_Line_1];
         if (A_l > 0.0) {
             const double inv_r =
-                Real_Near(G[kDWQB_I_Line_1], 0.0, 0.0) ? 0.0 : 1.0 / G[kDWQB_I_Line_1];
+                Reals_Within(G[kDWQB_I_Line_1], 0.0, 0.0) ? 0.0 : 1.0 / G[kDWQB_I_Line_1];
             const double y_r = G[kDWQB_I_Line_Y] * inv_r, z_r = G[kDWQB_I_Line_Z] * inv_r;
             const double y_l = g[kDWQB_I_Line_Y] / A_l, z_l = g[kDWQB_I_Line_Z] / A_l;
             const DWQB_Shear_Centre* sc = DWQB_Shear_Centre_Record();

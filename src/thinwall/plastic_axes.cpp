@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
@@ -50,7 +50,7 @@ double Centre_Line_Axis(int axis, double A, double c) {
         }
         // The mean of the false-position point and the midpoint of the bracket.
         const double den = f_a - f_b;
-        c = Real_Near(den, 0.0, 0.0) ? (a + b) / 2.0 : a + (b - a) * (0.5 * f_a / den + 0.25);
+        c = Reals_Within(den, 0.0, 0.0) ? (a + b) / 2.0 : a + (b - a) * (0.5 * f_a / den + 0.25);
     }
 }
 

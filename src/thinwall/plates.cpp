@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // atan2(dy, dz) of A -> E moved into (0, pi].
 double Direction(const DWQB_Line* l) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_values.h"
 #include "thinwall/shear_centre.h"
@@ -16,7 +16,7 @@ double Smaller(double a, double b) {
 
 // x / d, x itself when d is 0.
 double Ratio_Or_Self(double x, double d) {
-    return Real_Near(d, 0.0, 0.0) ? x : x / d;
+    return Reals_Within(d, 0.0, 0.0) ? x : x / d;
 }
 
 } // namespace
@@ -97,7 +97,7 @@ int DWQB_Fill_Section_Data(DWQB_Section_Data* out, const DWQB_Result_Record* roo
     const double i_w = S[kDWQB_SC_I_Omega];
     d[kDWQB_SD_I_Omega_S] = S[kDWQB_SC_I_Omega_S];
     d[kDWQB_SD_I_Omega] = i_w;
-    d[kDWQB_SD_R_Omega_M] = Real_Near(i_m, 0.0, 0.0) ? 0.0 : std::sqrt(std::fabs(i_w / i_m));
+    d[kDWQB_SD_R_Omega_M] = Reals_Within(i_m, 0.0, 0.0) ? 0.0 : std::sqrt(std::fabs(i_w / i_m));
     d[kDWQB_SD_Companion_1] = S[kDWQB_SC_O];
     d[kDWQB_SD_Companion_2] = S[kDWQB_SC_K];
     d[kDWQB_SD_Omega_1] = S[kDWQB_SC_Omega_Min];
@@ -105,7 +105,7 @@ int DWQB_Fill_Section_Data(DWQB_Section_Data* out, const DWQB_Result_Record* roo
     // W_omega = |I_omega / omega|; an ordinate of 0 stays 0.
     for (int k = 0; k < 2; ++k) {
         const double w = d[kDWQB_SD_Omega_1 + k];
-        d[kDWQB_SD_W_Omega_1 + k] = Real_Near(w, 0.0, 0.0) ? w : std::fabs(i_w / w);
+        d[kDWQB_SD_W_Omega_1 + k] = Reals_Within(w, 0.0, 0.0) ? w : std::fabs(i_w / w);
     }
     d[kDWQB_SD_W_Omega] = Smaller(d[kDWQB_SD_W_Omega_1], d[kDWQB_SD_W_Omega_2]);
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/solver_message.h"
 #include "thinwall/thin_walled_model.h"
@@ -122,7 +122,7 @@ void DWQB_Line_Piece_Values(const DWQB_Line* line, double s, double* a, double* 
         double                    tbar = 0.5 * (4.0 * g.half_t + (s - 1.0) * 2.0 * g.half_slope);
         A = tbar * lp;
         // Half the relative thickness change over the piece.
-        double k = Real_Near(tbar, 0.0, 0.0) ? 0.0 : 2.0 * g.half_slope * u / tbar;
+        double k = Reals_Within(tbar, 0.0, 0.0) ? 0.0 : 2.0 * g.half_slope * u / tbar;
         // Moments about the reference point (yc, zc): first (my, mz), second (myy, mzz, myz).
         double yc, zc, my, mz, myy, mzz, myz;
         if (g.steps < 1) {

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "thinwall/analysis_status.h"
 #include "thinwall/plastic_axes.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/run_state.h"
@@ -49,7 +49,8 @@ void Apply_Basic_Preset(DWQB_Section_Values* w, const DWQB_Presets& p) {
     V[kDWQB_SV_W_Eta] = p.w[1];
     V[kDWQB_SV_W_Zeta + 1] = p.w[2];
     V[kDWQB_SV_W_Zeta] = p.w[3];
-    if (Real_Near(p.y_s, 0.0, 0.0) && Real_Near(p.alpha, 0.0, 0.0) && Real_Near(p.z_s, 0.0, 0.0)) {
+    if (Reals_Within(p.y_s, 0.0, 0.0) && Reals_Within(p.alpha, 0.0, 0.0) &&
+        Reals_Within(p.z_s, 0.0, 0.0)) {
         V[kDWQB_SV_I_Y] = V[kDWQB_SV_I_Y0] = p.i_eta;
         V[kDWQB_SV_I_Z] = V[kDWQB_SV_I_Z0] = p.i_zeta;
         V[kDWQB_SV_I_YZ] = V[kDWQB_SV_I_YZ0] = 0.0;
@@ -204,8 +205,8 @@ int DWQB_Store_Section_Values() {
     const int axes = DWQB_Calc_Outline_Plastic_Axes(v[kDWQB_V_Y_S], v[kDWQB_V_Z_S]);
     if (axes == kDWQB_Axes_No_Memory) return Fail(kDWQB_Status_No_Memory);
     if (axes != kDWQB_Axes_Done) return Fail(kDWQB_Status_No_Area);
-    if ((flags & kDWQB_Flag_Wpl_Preset) && !Real_Near(p.w_pl_y, 0.0, 0.0) &&
-        !Real_Near(p.w_pl_z, 0.0, 0.0)) {
+    if ((flags & kDWQB_Flag_Wpl_Preset) && !Reals_Within(p.w_pl_y, 0.0, 0.0) &&
+        !Reals_Within(p.w_pl_z, 0.0, 0.0)) {
         v[kDWQB_V_W_Pl_Y] = p.w_pl_y;
         v[kDWQB_V_W_Pl_Z] = p.w_pl_z;
     }

@@ -3,17 +3,15 @@
 #include <cmath>
 #include <cstring>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double Ratio(double a, double b) {
-    return Real_Near(b, 0.0, 0.0) ? 0.0 : a / b;
+    return Reals_Within(b, 0.0, 0.0) ? 0.0 : a / b;
 }
 
 // Updates the range [lo, hi] with the pair (a, b); the first pair sets it.
@@ -181,7 +179,7 @@ void DWQB_Values_From_Integrals(const DWQB_Result_Record* tree, const DWQB_Integ
     st.y_c = yc;
     st.z_c = zc;
     double D = iy * iz - iyz * iyz;
-    if (!Real_Near(D, 0.0, 0.0)) {
+    if (!Reals_Within(D, 0.0, 0.0)) {
         st.ky_z = iz / D;
         st.ky_y = -iyz / D;
         st.kz_z = iyz / D;
@@ -189,7 +187,7 @@ void DWQB_Values_From_Integrals(const DWQB_Result_Record* tree, const DWQB_Integ
     }
     DWQB_Outline_Extents(tree, &st);
     for (int k = kDWQB_SV_K_Y; k < kDWQB_SV_K_Y + 4; ++k)
-        if (!Real_Near(v[k], 0.0, 0.0)) v[k] = 1.0 / v[k];
+        if (!Reals_Within(v[k], 0.0, 0.0)) v[k] = 1.0 / v[k];
     v[kDWQB_SV_W_Eta] = Ratio(i_eta, v[32]);
     v[kDWQB_SV_W_Eta + 1] = Ratio(i_eta, v[33]);
     v[kDWQB_SV_W_Zeta] = Ratio(i_zeta, v[30]);
@@ -262,7 +260,7 @@ void DWQB_Unit_Stress_Coefficients(double c[3], double y, double z) {
     const double* v = r->v;
     double        dy = y - v[kDWQB_SV_Y_C], dz = z - v[kDWQB_SV_Z_C];
     double        alpha = v[kDWQB_SV_Alpha], eta = dy, zeta = dz;
-    if (!Real_Near(alpha, 0.0, 0.0)) {
+    if (!Reals_Within(alpha, 0.0, 0.0)) {
         eta = dy * std::cos(alpha) + dz * std::sin(alpha);
         zeta = -dy * std::sin(alpha) + dz * std::cos(alpha);
     }

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "thinwall/basic_values.h"
 #include "thinwall/line_rule.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_integrals.h"
@@ -100,13 +100,13 @@ double DWQB_Line_Sectorial_At(const DWQB_Line* l, double s) {
     }
     double       omega = b[kDWQB_S_Omega_A] + W;
     const double psi = b[kDWQB_S_Psi];
-    if (!Real_Near(psi, 0.0, 0.0)) {
+    if (!Reals_Within(psi, 0.0, 0.0)) {
         // F(s) = int_A^s ds / t: L (s + 1) / 2 sum w_i / t(xi_i), xi_i = (x_i + 1)(s + 1) / 2 - 1.
         double sum = 0.0;
         for (int i = 0; i < 5; ++i) {
             double xi = (kDWQB_Gauss_X[i] + 1.0) * (s + 1.0) / 2.0 - 1.0;
             double t = 2.0 * (g.half_t + xi * g.half_slope);
-            if (!Real_Near(t, 0.0, 0.0)) sum += kDWQB_Gauss_W[i] / t;
+            if (!Reals_Within(t, 0.0, 0.0)) sum += kDWQB_Gauss_W[i] / t;
         }
         omega -= psi * g.length * (s + 1.0) / 2.0 * sum;
     }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/cell_systems.h"
 #include "thinwall/closed_cells.h"
 #include "thinwall/line_rule.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_values.h"
@@ -86,7 +86,7 @@ void DWQB_Shear_Centre_Values(const DWQB_Integrals* block, DWQB_Shear_Centre* ou
     if (!block) return;
     const double* G = block->v;
     const double  A = G[18];
-    if (Real_Near(A, 0.0, 0.0)) return;
+    if (Reals_Within(A, 0.0, 0.0)) return;
 
     // 1. Centroid, mean ordinate, centroidal moments and warping products.
     const double yc = G[19] / A, zc = G[20] / A, wm = G[28] / A;
@@ -138,7 +138,7 @@ void DWQB_Line_Warping_At(const DWQB_Line* l, int mode, double s, double d_y, do
     const double* b = l->result->shear_block;
     v[3] = DWQB_Six_Point_Value(b[kDWQB_S_Sw_A], b[kDWQB_S_Sw_E], s, &b[kDWQB_S_Sw_Dev]);
     const double t = (l->t_a * (1.0 - s) + l->t_e * (1.0 + s)) / 2.0;
-    v[4] = Real_Near(t, 0.0, 0.0) ? 0.0 : 1.0 / t;
+    v[4] = Reals_Within(t, 0.0, 0.0) ? 0.0 : 1.0 / t;
     const DWQB_Shear_Centre* sc = DWQB_Shear_Centre_Record();
     if (!normalised) {
         double a = d_y, c = d_z;
@@ -284,7 +284,7 @@ int DWQB_Warping_Part_End(DWQB_Result_Record* P, void* context) {
     // 1. The sectorial static moment becomes the warping shear flow
     // q_omega = -S_omega / I_omega; its load on the cells.
     const double iw = c->section.v[kDWQB_SC_I_Omega];
-    const double f = Real_Near(iw, 0.0, 0.0) ? 0.0 : -1.0 / iw;
+    const double f = Reals_Within(iw, 0.0, 0.0) ? 0.0 : -1.0 / iw;
     for (int i = 0; i < P->n_shear && P->shear; ++i) {
         DWQB_Result_Record* R = Record_Of(P->shear[i]);
         if (!R) continue;

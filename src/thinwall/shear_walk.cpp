@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/cell_systems.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_integrals.h"
@@ -28,7 +28,7 @@ void Reset_Nodes() {
 }
 
 double Inverse(double a) {
-    return Real_Near(a, 0.0, 0.0) ? 0.0 : 1.0 / a;
+    return Reals_Within(a, 0.0, 0.0) ? 0.0 : 1.0 / a;
 }
 
 // The shift by k of the sectorial sums g[28..34] of a record whose centre-line

@@ -3,15 +3,13 @@
 #include <climits>
 #include <cmath>
 
-#include "thinwall/real_compare.h"
+#include "base/numeric.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_values.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const DWQB_Node* g_pivot = nullptr;
 
@@ -45,11 +43,11 @@ int DWQB_Line_Values_At(const DWQB_Line* l, int mode, double x[5], double s, dou
         x[2] = b[kDWQB_S_Q_T];
     }
     const double t = ((1.0 - s) * l->t_a + (1.0 + s) * l->t_e) / 2.0;
-    if (!Real_Near(t, 0.0, 0.0)) x[4] = 1.0 / t;
+    if (!Reals_Within(t, 0.0, 0.0)) x[4] = 1.0 / t;
     double phi = angle;
     if (mode == kDWQB_Station_Principal && DWQB_Base_Values())
         phi += DWQB_Base_Values()->v[kDWQB_SV_Alpha];
-    if (!Real_Near(phi, 0.0, 0.0)) {
+    if (!Reals_Within(phi, 0.0, 0.0)) {
         double c = std::cos(phi), sn = std::sin(phi);
         double a = x[0] * c + x[1] * sn, b = -x[0] * sn + x[1] * c;
         x[0] = a;
@@ -65,7 +63,7 @@ int DWQB_Line_Values_At(const DWQB_Line* l, int mode, double x[5], double s, dou
         if (it > 0.0) {
             if (stresses)
                 x[3] = t / it;
-            else if (l->result && !Real_Near(l->geom.length, 0.0, 0.0))
+            else if (l->result && !Reals_Within(l->geom.length, 0.0, 0.0))
                 x[3] = l->result->integrals.v[kDWQB_I_T_Open] / (it * l->geom.length);
         }
     }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "thinwall/closed_cells.h"
-#include "thinwall/real_compare.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/run_state.h"
 #include "thinwall/section_link.h"
@@ -38,7 +38,7 @@ void Remove_Mean(DWQB_Model* m, double A) {
     double sum = 0.0;
     for (DWQB_Line* l = m->first_line; l; l = l->next)
         if (Has_Nodes(l)) sum += l->area * (l->omega_a + l->omega_e) / 2.0;
-    const double mean = Real_Near(A, 0.0, 0.0) ? 0.0 : sum / A;
+    const double mean = Reals_Within(A, 0.0, 0.0) ? 0.0 : sum / A;
     for (DWQB_Line* l = m->first_line; l; l = l->next) {
         if (!Has_Nodes(l)) continue;
         l->omega_a -= mean;
@@ -96,10 +96,11 @@ void DWQB_Calc_Warping_Values() {
                         if (e->line != l) continue;
                         const double s = e->from == l->node_a ? 1.0 : -1.0;
                         const double qk = DWQB_Cell_Flow(k);
-                        const double w =
-                            Real_Near(l->t_mean, 0.0, 0.0) ? 0.0 : s * qk * l->length / l->t_mean;
+                        const double w = Reals_Within(l->t_mean, 0.0, 0.0)
+                                             ? 0.0
+                                             : s * qk * l->length / l->t_mean;
                         wq += from_a ? -w : w;
-                        if (!Real_Near(it, 0.0, 0.0)) l->unit_torsion_flow += s * qk / it;
+                        if (!Reals_Within(it, 0.0, 0.0)) l->unit_torsion_flow += s * qk / it;
                     }
                 }
                 if (from_a) {

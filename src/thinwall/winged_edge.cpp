@@ -6,12 +6,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/numeric.h"
 #include "thinwall/solver_message.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
 
 // Start side words: left side, clockwise sense, started left; and the right one.

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 void Clear_Results(Weld_Seam* s) {
     s->status = 0;
     s->sigma_1_w_Ed = s->sigma_2_w_Ed = 0;

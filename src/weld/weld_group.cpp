@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "base/numeric.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 struct Position {
     int    slot;
@@ -43,11 +42,11 @@ int Positions(const Profil& p, Position out[kWeld_Group_Slots]) {
         put(8, 5, tip_o);
         put(9, 6, std::max(0.0, t_w - r_2o));
         break;
-    case 4:
-    case 5:
-    case 7:
-    case 10:
-    case 13:
+    case PROFIL_I:
+    case PROFIL_H:
+    case PROFIL_DIL:
+    case PROFIL_S:
+    case PROFIL_W:
         put(0, 1, b_fo);
         put(1, 2, c_fo);
         put(5, 3, c_fo);
@@ -121,7 +120,7 @@ int Weld_Positions_Of_Profil(const Profil* p, double* l, int* number) {
         l[i] = 0;
         number[i] = 0;
     }
-    if (p->type <= 0 || p->type > 15) return -1;
+    if (p->type <= PROFIL_DEFAULT || p->type > PROFIL_HALF_I) return -1;
     Position  pos[kWeld_Group_Slots];
     const int n = Positions(*p, pos);
     if (n < 0) return -1;
@@ -145,7 +144,9 @@ double Weld_Face_Length(const Profil* p, int slot) {
 int Weld_Limit_Lengths_To_Profil(const Profil* p, double* l) {
     if (!p || !l) return 0;
     const int type = p->type;
-    if (type <= 0 || type == PROFIL_ROUND || type == PROFIL_TUBE || type > 15) return type;
+    if (type <= PROFIL_DEFAULT || type == PROFIL_ROUND || type == PROFIL_TUBE ||
+        type > PROFIL_HALF_I)
+        return type;
     double face[kWeld_Group_Slots];
     int    number[kWeld_Group_Slots];
     if (Weld_Positions_Of_Profil(p, face, number) <= 0) return type;

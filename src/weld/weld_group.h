@@ -17,6 +17,15 @@
 inline constexpr int kWeld_Group_Slots = 20;
 inline constexpr int kWeld_Split_Offset = 20; // number of a second half: n + 20
 
+// Slots the design addresses directly; the type's positions bind the others.
+// The outer flange welds are the ones shear split 2 halves: both of the I
+// family, the top one of T and half-I.
+inline constexpr int kWeld_Slot_Circle = 0;       // round bar and tube: the weld round the profile
+inline constexpr int kWeld_Slot_Top_Outer = 0;    // outer face of the top flange
+inline constexpr int kWeld_Slot_Bottom_Outer = 3; // outer face of the bottom flange
+inline constexpr int kWeld_Slot_Top_Half = 12;    // second half of the top one
+inline constexpr int kWeld_Slot_Bottom_Half = 13; // second half of the bottom one
+
 // Shear splits ("Querkraftaufteilung").
 constexpr int WELD_SPLIT_CONVENTIONAL = 0; // "konventionell"
 constexpr int WELD_SPLIT_STIFFNESS = 1;    // "Steifigkeiten"

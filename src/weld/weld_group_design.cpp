@@ -7,21 +7,13 @@
 #include "base/numeric.h"
 #include "model/design_settings.h"
 #include "printout/markup.h"
-#include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 #include "weld/weld_check.h"
 #include "weld/weld_group_work.h"
-#include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_seam.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 void Clear_Results(Weld_Group& r) {
     r.U_max = 0;
@@ -59,12 +51,12 @@ void Material_From_Profil(const Profil_Material& g, Material_Data* m) {
 // the mirrored welds 2/3, 4/5, 6/7 alike.
 bool Symmetric(const Weld_Group_Work& w) {
     const Weld_Group& r = *w.rec;
-    if (!I_Family(w.type) || r.no_symmetry || r.shear_split == WELD_SPLIT_NM) return false;
+    if (!Is_I_Family(w.type) || r.no_symmetry || r.shear_split == WELD_SPLIT_NM) return false;
     if (!(std::fabs(w.Mz) < 0.01 && std::fabs(w.Vy) < 0.01 && std::fabs(w.Mx) < 0.01)) return false;
     static const int kPairs[3][2] = {{1, 5}, {2, 6}, {4, 7}}; // slots of 2/3, 4/5, 6/7
     for (const auto& pr : kPairs)
-        if (!Weld_Within(r.a[pr[0]], r.a[pr[1]], 0.01) ||
-            !Weld_Within(r.l[pr[0]], r.l[pr[1]], 0.01))
+        if (!Reals_Within(r.a[pr[0]], r.a[pr[1]], 0.01) ||
+            !Reals_Within(r.l[pr[0]], r.l[pr[1]], 0.01))
             return false;
     return true;
 }

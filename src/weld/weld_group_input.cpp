@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "profiles/profile_names.h"
 #include "weld/weld_seam.h"
 
 namespace {
@@ -15,7 +14,7 @@ bool In(int slot, std::initializer_list<int> slots) {
 
 // The all-round throat of a slot by the face it lies on.
 double All_Round_Throat(const Weld_Group_Connection& c, int type, int slot) {
-    if (Profil_Type_Matches(4, type)) {
+    if (Is_I_Family(type)) {
         if (In(slot, {0, 1, 5, 8, 10})) return c.a_top;
         if (In(slot, {3, 4, 7, 9, 11})) return c.a_bottom;
         return c.a_web;
@@ -84,11 +83,11 @@ int Fill_Weld_Group(const Weld_Group_Connection* c, Weld_Group* rec, int* count)
         }
     }
     if (rec->shear_split == WELD_SPLIT_NM) {
-        if (Profil_Type_Matches(4, type)) {
-            Split(rec, 0, 12);
-            Split(rec, 3, 13);
+        if (Is_I_Family(type)) {
+            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Split(rec, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split(rec, 0, 12);
+            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
     rec->no_symmetry = 1;

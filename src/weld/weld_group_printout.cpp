@@ -9,7 +9,6 @@
 #include "base/numeric.h"
 #include "printout/markup.h"
 #include "printout/stream_text.h"
-#include "profiles/profile_names.h"
 #include "weld/weld_group_sketch.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_printout.h"
@@ -19,10 +18,6 @@ namespace {
 
 #define WP_SUM "\xB2"
 #define WP_CUBE "\xFA"
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 bool Active(const Weld_Group_Line& L) {
     return L.number != 0 && L.l > 0.001;
@@ -81,7 +76,7 @@ double Sketch_Width(const Profil& p) {
     case PROFIL_ROUND:
     case PROFIL_TUBE:
     case PROFIL_ANGLE: return p.h; // the angle is drawn turned by a quarter
-    default: return I_Family(p.type) ? std::max(p.b_fo, p.b_fu) : p.b_fo;
+    default: return Is_I_Family(p.type) ? std::max(p.b_fo, p.b_fu) : p.b_fo;
     }
 }
 
@@ -161,7 +156,7 @@ void Weld_Group_Print_Section(Weld_Group_Work& w) {
     Weld_Printf(f, "%s╬HBerechnungsquerschnitt:\n", Line_Prefix);
     Weld_Group_Close(w);
     const Weld_Group_Sketch_Service& sketch = Weld_Get_Group_Sketch_Service();
-    const double                     near = I_Family(w.type) && r.all_round ? 0.2 : 0.5;
+    const double                     near = Is_I_Family(w.type) && r.all_round ? 0.2 : 0.5;
     if (!sketch.draw) {
         // The sketch subsystem is not there: the welds are listed below the statement.
         Weld_Printf(f, "%sSkizze des Berechnungsquerschnitts noch nicht verfügbar\n", Line_Prefix);

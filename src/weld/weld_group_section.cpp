@@ -7,20 +7,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "printout/markup.h"
-#include "profiles/profile_names.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_seam.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-bool I_Family(int type) {
-    return Profil_Type_Matches(4, type) != 0;
-}
 
 // Where a position lies. A line parallel to y (horizontal) has its fixed
 // coordinate in z_p, one parallel to z in y_p (profile coordinates).
@@ -103,8 +97,8 @@ Place Place_Of(const Weld_Group_Work& w, int pos, int half) {
         default: return {};
         }
     }
-    if (I_Family(t) || t == PROFIL_T || t == PROFIL_HALF_I) {
-        const bool   i = I_Family(t);
+    if (Is_I_Family(t) || t == PROFIL_T || t == PROFIL_HALF_I) {
+        const bool   i = Is_I_Family(t);
         const double m = i ? std::max(b_fo, b_fu) / 2 : b_fo / 2; // the web axis
         const double x_o = t_w / 2 + e_o, x_u = t_w / 2 + e_u;
         switch (pos) {
@@ -201,7 +195,7 @@ const int* Table_Order(int type, int* n) {
     case PROFIL_HALF_I: order = kT, *n = 8; break;
     case PROFIL_Z: order = kZ, *n = 8; break;
     default:
-        if (I_Family(type))
+        if (Is_I_Family(type))
             order = kI, *n = 12;
         else
             *n = 0;
@@ -226,7 +220,7 @@ bool All_Round_Checked(int type, int pos) {
     case PROFIL_HALF_I: return in({1, 4});
     case PROFIL_ROUND:
     case PROFIL_TUBE: return true;
-    default: return I_Family(type) && in({1, 4, 8});
+    default: return Is_I_Family(type) && in({1, 4, 8});
     }
 }
 
@@ -241,7 +235,7 @@ int Full_Count(int type) {
     case PROFIL_Z: return 6;
     case PROFIL_T:
     case PROFIL_HALF_I: return 5;
-    default: return I_Family(type) ? 8 : 0;
+    default: return Is_I_Family(type) ? 8 : 0;
     }
 }
 
@@ -338,7 +332,8 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         face[0] = face[3] = p.b_fo - kPi / 4 * w.e_o;
         face[1] = face[2] = p.h - kPi / 4 * w.e_o;
     }
-    const bool split_o = r.number[12] != 0, split_u = I_Family(w.type) && r.number[13] != 0;
+    const bool split_o = r.number[kWeld_Slot_Top_Half] != 0,
+               split_u = Is_I_Family(w.type) && r.number[kWeld_Slot_Bottom_Half] != 0;
 
     int        n_order = 0;
     const int* order = Table_Order(w.type, &n_order);
@@ -348,8 +343,8 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         const int slot = Slot_Of_Position(p, order[k]);
         if (slot < 0) continue;
         walk[n_walk++] = slot;
-        if (slot == 0 && split_o) walk[n_walk++] = 12;
-        if (slot == 3 && split_u) walk[n_walk++] = 13;
+        if (slot == kWeld_Slot_Top_Outer && split_o) walk[n_walk++] = kWeld_Slot_Top_Half;
+        if (slot == kWeld_Slot_Bottom_Outer && split_u) walk[n_walk++] = kWeld_Slot_Bottom_Half;
     }
 
     for (int k = 0; k < n_walk; ++k) {
@@ -357,11 +352,14 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         Weld_Group_Line& L = w.line[i];
         L = Weld_Group_Line{};
         if (r.number[i] == 0) continue;
-        const int pos = i == 12 ? 1 : i == 13 ? 8 : canonical[i];
+        const int pos = i == kWeld_Slot_Top_Half      ? 1
+                        : i == kWeld_Slot_Bottom_Half ? 8
+                                                      : canonical[i];
         int       half = 0;
-        if (i == 12 || i == 13)
+        if (i == kWeld_Slot_Top_Half || i == kWeld_Slot_Bottom_Half)
             half = 1;
-        else if ((i == 0 && split_o) || (i == 3 && split_u))
+        else if ((i == kWeld_Slot_Top_Outer && split_o) ||
+                 (i == kWeld_Slot_Bottom_Outer && split_u))
             half = -1;
 
         // The throat: all round, the flat bar takes slot 0's for all faces, the
@@ -436,7 +434,9 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         }
 
         // Length.
-        const double full = half ? face[half > 0 ? (i == 12 ? 0 : 3) : i] / 2 : face[i];
+        const int split_from =
+            i == kWeld_Slot_Top_Half ? kWeld_Slot_Top_Outer : kWeld_Slot_Bottom_Outer;
+        const double full = half ? face[half > 0 ? split_from : i] / 2 : face[i];
         double       l = 0;
         if (r.all_round) {
             l = full;
@@ -457,7 +457,7 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
 
         // Mid-plane placing of the I family.
         const bool mid = (w.line_mode && through) || L.full_pen;
-        if (mid && I_Family(w.type)) {
+        if (mid && Is_I_Family(w.type)) {
             if (pos == 1) pl.fixed = p.t_fo / 2;
             if (pos == 8) pl.fixed = p.h - p.t_fu / 2;
             if (pos == 4) pl.fixed = (std::max(p.b_fo, p.b_fu)) / 2;
@@ -523,7 +523,7 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
             r.all_round ? r.a[1] : (s3 >= 0 && w.line[s3].number != 0 ? w.line[s3].a : 0);
         w.W_wt = 2 * p.b_fo * p.h * a3;
     } else if (w.round) {
-        const Weld_Group_Line& L = w.line[0];
+        const Weld_Group_Line& L = w.line[kWeld_Slot_Circle];
         if (L.number != 0 && L.l > 0.001) w.W_wt = 2 * kPi * (w.h / 2) * (w.h / 2) * L.a;
     }
     // A closed ring round the whole profile (Bredt): only when every face of

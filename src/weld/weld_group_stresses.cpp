@@ -152,7 +152,7 @@ int Not_Carried(Weld_Group_Work& w) {
 
 // Step 5: the circle of the round types under the section formula.
 void Round_Stresses(Weld_Group_Work& w) {
-    Weld_Group_Line& L = w.line[0];
+    Weld_Group_Line& L = w.line[kWeld_Slot_Circle];
     if (!Line_Active(L)) return;
     const double r = w.h / 2;
     // M_w,y = M_y - N z_w, M_w,z = M_z - N y_w (kNm, z_w and y_w in mm)
@@ -173,7 +173,7 @@ void Round_Stresses(Weld_Group_Work& w) {
     for (int k = 0; k < kWeld_Line_Points; ++k) {
         const Weld_Group_Point& pt = L.points[k];
         if (!Weld_Point_Used(pt)) continue;
-        Weld_Group_Point_Stress& s = w.stress[0][k];
+        Weld_Group_Point_Stress& s = w.stress[kWeld_Slot_Circle][k];
         double                   sigma = w.sum_A > 0.001 ? 1000.0 * w.N / w.sum_A : 0.0;
         if (std::fabs(w.M_wy) > 0.001 && w.I_y > 0.001)
             sigma += (pt.z_p - (w.z_w + w.z_S)) * 1e6 * w.M_wy / w.I_y;

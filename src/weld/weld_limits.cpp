@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/stream_text.h"
-#include "weld/weld_numeric.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 const char* Label(const char* label) {
     return label ? label : "";
@@ -431,7 +429,7 @@ int Weld_Check_Geometry(Weld_Seam* s, FILE* f, int message_flag, int verbose) {
                 }
             } else {
                 // t <= 16 mm: the plug fills the hole, a = t
-                const bool equal = Weld_Within(g.a, t, 0.001);
+                const bool equal = Reals_Within(g.a, t, 0.001);
                 if (f && (!equal || verbose)) {
                     Weld_Printf(f,
                                 "%sDicke der Lochschweißung für t " WP_LE

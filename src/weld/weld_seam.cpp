@@ -1,7 +1,7 @@
 #include "weld/weld_seam.h"
 
+#include "base/numeric.h"
 #include "weld/weld_limits.h"
-#include "weld/weld_numeric.h"
 
 void Init_Weld_Geometry(Weld_Geometry* g) {
     if (!g) return;
@@ -35,11 +35,11 @@ int Weld_Geometry_Equal(const Weld_Geometry* x, const Weld_Geometry* y) {
         x->filler_class != y->filler_class || x->filler_user_value != y->filler_user_value)
         return 0;
     const double tol = 0.01;
-    return Weld_Within(x->a, y->a, tol) && Weld_Within(x->e, y->e, tol) &&
-                   Weld_Within(x->l, y->l, tol) && Weld_Within(x->theta, y->theta, tol) &&
-                   Weld_Within(x->d, y->d, tol) &&
-                   Weld_Within(x->hole_length, y->hole_length, tol) &&
-                   Weld_Within(x->f_u_FM, y->f_u_FM, tol)
+    return Reals_Within(x->a, y->a, tol) && Reals_Within(x->e, y->e, tol) &&
+                   Reals_Within(x->l, y->l, tol) && Reals_Within(x->theta, y->theta, tol) &&
+                   Reals_Within(x->d, y->d, tol) &&
+                   Reals_Within(x->hole_length, y->hole_length, tol) &&
+                   Reals_Within(x->f_u_FM, y->f_u_FM, tol)
                ? 1
                : 0;
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void Throat(FILE* f, double a) {
     Weld_Printf(f, "Nahtdicke a = %.1lf mm", a);

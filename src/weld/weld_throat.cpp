@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Load cases of the decomposition.
 enum Throat_Case {

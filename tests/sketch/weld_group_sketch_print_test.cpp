@@ -14,7 +14,7 @@
 #include "printout/plot_state.h"
 #include "sketch/sketch_pens.h"
 #include "weld/weld_group_design.h"
-#include "weld/weld_group_work.h"
+#include "weld/weld_group_line.h"
 
 namespace {
 

@@ -48,6 +48,10 @@ int ZOZ_popMargins(FILE* file, int flags);
 // pages, 896 restores the default). Returns 0, or -1 as above.
 int ZOZ_setFlags(FILE* file, int word);
 
+// The default flag word, 896 (0x380): a table or graphic block that does not
+// fit on the rest of the page starts on a new page.
+inline constexpr int kZOZ_Flags_Default = 896;
+
 // "#SETLAYOUT": a page layout selection, passed through.
 int ZOZ_setLayout(FILE* file, int layout);
 

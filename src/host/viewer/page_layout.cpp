@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "host/layout/zoz_layout.h"
 #include "host/viewer/grafic_draw.h"
 #include "host/viewer/zoz_markup.h"
 #include "host/viewer/zoz_numbers.h"
@@ -445,7 +446,7 @@ private:
         case Zoz_Directive_Kind::Set_Flags:
             // Only these two words carry a meaning for the viewer.
             if (first == 640) tables_break_ = true;
-            if (first == 896) tables_break_ = false;
+            if (first == kZOZ_Flags_Default) tables_break_ = false;
             break;
         case Zoz_Directive_Kind::Set_Y_Pos:
             if (first == 1 || first == 256 || first == 768 || first == 1024) {
