@@ -77,6 +77,9 @@ Viewer_Text::Viewer_Text() {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
+    // At 72 dots per inch a device unit is a point: rounded glyph positions
+    // would put every advance on a whole point, up to a tenth of a glyph off.
+    pango_context_set_round_glyph_positions(context_, FALSE);
 }
 
 Viewer_Text::~Viewer_Text() {

@@ -63,7 +63,8 @@ private:
 };
 
 // The Pango side: one context at 72 dots per inch (a Pango unit is 1/1024
-// point) with unhinted metrics, so that what is measured is what is drawn.
+// point) with unhinted metrics and unrounded glyph positions, so that what
+// is measured is what is drawn.
 class Viewer_Text {
 public:
     Viewer_Text();
