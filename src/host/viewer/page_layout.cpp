@@ -33,6 +33,10 @@ constexpr double kMin_Width = 1.0;      // cm, narrowest text column
 constexpr double kFull_Rule = 0.02;     // cm
 constexpr double kThin_Rule = 0.01;     // cm
 constexpr double kEps = 1e-9;
+// The smallest a paragraph's lines with tabs are set to fit, as a factor on
+// their size, and the steps down to it.
+constexpr double kTab_Min_Factor = 0.8;
+constexpr double kTab_Shrink_Step = 0.025;
 constexpr double kHeader_Baseline = 1.7; // cm from the page top
 constexpr double kHeader_Rule = 1.9;
 constexpr double kHeader_Size = 8.0; // pt
@@ -137,6 +141,103 @@ private:
     }
 
     void Warn(const std::string& text) { warnings_.push_back({line_, text}); }
+
+    // A paragraph's tab stop in cm from the left edge of its text.
+    static double Tab_Cm(const Zoz_Tab_Stop& s) {
+        return s.code == 2 ? s.position * kTab_Column : s.position;
+    }
+
+    // Moves the stops for one line so that its k-th tab goes to the k-th
+    // stop: a stop that the text before it has reached moves to one blank
+    // past that text (Pango would take the next stop to the right instead,
+    // and every column after an overlong cell would move one stop on). Tabs
+    // beyond the stops are Pango's. true when a stop moved.
+    bool Push_Stops(const Zoz_Styled_Text& st, double size, bool bold,
+                    std::vector<double>& stops) const {
+        std::vector<int> at;
+        for (size_t i = 0; i < st.utf8.size() && at.size() < stops.size(); ++i)
+            if (st.utf8[i] == '\t') at.push_back(static_cast<int>(i));
+        const double blank = Blank_Width(size, bold);
+        bool         moved = false;
+        for (size_t k = 0; k < at.size();) {
+            PangoLayout* l = text_.Layout(st, false, size, bold, 0, stops);
+            size_t       overrun = at.size();
+            double       pen = 0;
+            for (size_t j = k; j < at.size(); ++j) {
+                PangoRectangle r;
+                pango_layout_index_to_pos(l, at[j], &r);
+                pen = static_cast<double>(r.x) / PANGO_SCALE / kPt_Per_Cm;
+                if (pen > stops[j] - kEps) {
+                    overrun = j;
+                    break;
+                }
+            }
+            g_object_unref(l);
+            if (overrun == at.size()) break;
+            stops[overrun] = pen + blank;
+            moved = true;
+            k = overrun + 1;
+        }
+        return moved;
+    }
+
+    struct Part_Tabs {
+        double              size;  // pt, of the lines with tabs
+        std::vector<double> stops; // cm from the left edge of the text
+    };
+
+    // The stops the lines of a paragraph part share, so that their columns
+    // line up as a table's do: each stop as far right as the widest text
+    // before it needs. When the widest of the lines with tabs does not fit
+    // in the room up to kRight_Overflow, those lines are set smaller, down to
+    // kTab_Min_Factor of the size; a part that does not fit even so keeps
+    // its size and its lines wrap.
+    Part_Tabs Fit_Tabs(const std::vector<Zoz_Styled_Text>& lines, double size, bool bold,
+                       const std::vector<double>& stops, double x) const {
+        std::vector<const Zoz_Styled_Text*> tabbed;
+        for (const Zoz_Styled_Text& st : lines)
+            if (st.utf8.find('\t') != std::string::npos) tabbed.push_back(&st);
+        if (stops.empty() || tabbed.empty()) return {size, stops};
+        const double room = kArea_Left + kArea_Width + kRight_Overflow - x;
+        auto         fit = [&](double f, double& widest) {
+            Part_Tabs t{size * f, stops};
+            // A moved stop may push the stops after it in lines already
+            // seen; the stops only grow, so this ends.
+            for (size_t pass = 0; pass <= t.stops.size(); ++pass) {
+                bool moved = false;
+                for (const Zoz_Styled_Text* st : tabbed)
+                    moved = Push_Stops(*st, t.size, bold, t.stops) || moved;
+                if (!moved) break;
+            }
+            widest = 0;
+            for (const Zoz_Styled_Text* st : tabbed) {
+                PangoLayout* l = text_.Layout(*st, false, t.size, bold, 0, t.stops);
+                int          w = 0, h = 0;
+                pango_layout_get_size(l, &w, &h);
+                g_object_unref(l);
+                widest = std::max(widest, static_cast<double>(w) / PANGO_SCALE / kPt_Per_Cm);
+            }
+            return t;
+        };
+        double          widest = 0;
+        const Part_Tabs full = fit(1.0, widest);
+        if (widest <= room + kEps) return full;
+        for (double f = 1.0 - kTab_Shrink_Step; f > kTab_Min_Factor - kEps; f -= kTab_Shrink_Step) {
+            const Part_Tabs t = fit(f, widest);
+            if (widest <= room + kEps) return t;
+        }
+        return full;
+    }
+
+    double Blank_Width(double size, bool bold) const {
+        Zoz_Styled_Text t;
+        t.utf8 = "          ";
+        PangoLayout* l = text_.Layout(t, false, size, bold, 0, {});
+        int          w = 0, h = 0;
+        pango_layout_get_size(l, &w, &h);
+        g_object_unref(l);
+        return static_cast<double>(w) / PANGO_SCALE / kPt_Per_Cm / 10;
+    }
 
     // ---- Lines ----------------------------------------------------------
 
@@ -244,19 +345,27 @@ private:
             const double x = Text_Left() + a.left_indent;
             const double width =
                 std::max(kMin_Width, kArea_Width - left_ - right_ - a.left_indent - a.right_indent);
-            std::vector<double> tabs;
-            for (const Zoz_Tab_Stop& s : a.tabs) tabs.push_back(s.position);
-            std::sort(tabs.begin(), tabs.end());
-            for (const Zoz_Text_Line& line : part.lines) {
+            std::vector<double> stops;
+            for (const Zoz_Tab_Stop& s : a.tabs) stops.push_back(Tab_Cm(s));
+            std::sort(stops.begin(), stops.end());
+            std::vector<Zoz_Styled_Text> texts(part.lines.size());
+            for (size_t i = 0; i < part.lines.size(); ++i)
+                if (part.lines[i].bytes != "#NEWPAGE")
+                    texts[i] = Zoz_Read_Markup(part.lines[i].bytes, state, verbatim_);
+            const Part_Tabs tabs = Fit_Tabs(texts, size, font.bold, stops, x);
+            for (size_t i = 0; i < part.lines.size(); ++i) {
+                const Zoz_Text_Line& line = part.lines[i];
                 line_ = line.line;
                 if (line.bytes == "#NEWPAGE") {
                     New_Page();
                     continue;
                 }
-                const Zoz_Styled_Text st = Zoz_Read_Markup(line.bytes, state, verbatim_);
-                const double          wrap = Wrap_Width(st, width, x, text_, size, font.bold, tabs);
-                Place(st, false, size, font.bold, x, wrap, tabs, pitch, std::max(0.0, a.distance2),
-                      width);
+                const Zoz_Styled_Text& st = texts[i];
+                const double line_size = st.utf8.find('\t') != std::string::npos ? tabs.size : size;
+                const double wrap =
+                    Wrap_Width(st, width, x, text_, line_size, font.bold, tabs.stops);
+                Place(st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
+                      std::max(0.0, a.distance2), width);
                 if (failed_) return;
             }
             y_ = std::max(0.0, y_ + part.space_after);

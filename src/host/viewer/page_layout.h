@@ -25,3 +25,7 @@ constexpr double kGrafic_Space_After = 0.5; // space the viewer adds below a gra
 constexpr double kTable_Space_After = 0.6;
 // How far a line may reach beyond the text area's right edge unwrapped.
 constexpr double kRight_Overflow = 1.0;
+// The column of the paragraph tab stops of code 2 (the writers' kinds 2 and
+// 50): 1/12 inch, the pitch of a fixed font at 12 characters to the inch, so
+// that 80 columns fill the 17 cm line.
+constexpr double kTab_Column = 2.54 / 12;
