@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "host/viewer/grafic_draw.h"
@@ -37,6 +38,8 @@ constexpr double kEps = 1e-9;
 // their size, and the steps down to it.
 constexpr double kTab_Min_Factor = 0.8;
 constexpr double kTab_Shrink_Step = 0.025;
+// Layout passes that move headings to the next page, at most.
+constexpr int    kMax_Passes = 200;
 constexpr double kHeader_Baseline = 1.7; // cm from the page top
 constexpr double kHeader_Rule = 1.9;
 constexpr double kHeader_Size = 8.0; // pt
@@ -46,6 +49,31 @@ struct Slot {
     int    page = 0;
     double y = 0;
 };
+
+// A line (or a graphic block) where it went, for keeping headings with what
+// follows them: id is its line in the file.
+struct Line_Note {
+    int    id;
+    int    page;
+    double top;
+    bool   heading;
+    int    weight; // the lines it counts for
+};
+
+// A text line in heading type: one that begins with a heading number (╬@) or
+// the heading markup (╬H) and, but for a number's column, holds no tab (a row
+// that begins in heading type and goes on in columns, such as the final
+// result's, is none).
+bool Heading_Line(const std::string& b) {
+    size_t i = 0;
+    while (i < b.size() && b[i] == ' ') ++i;
+    auto markup = [&](size_t k, char c) {
+        return k + 1 < b.size() && static_cast<unsigned char>(b[k]) == 0xCE && b[k + 1] == c;
+    };
+    if (markup(i, '@')) return true;
+    if (!markup(i, 'H')) return false;
+    return markup(i + 2, '@') || b.find("\xCEt", i + 2) == std::string::npos;
+}
 
 // One laid-out line of a layout and where it went.
 struct Placed_Line {
@@ -58,9 +86,12 @@ struct Placed_Line {
 
 class Engine {
 public:
+    // breaks: the lines of headings that start a new page; stop: a pass
+    // that ends at the first heading it leaves at the foot of a page.
     Engine(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Pages& pages,
-           std::vector<Zoz_Message>& warnings)
-        : doc_(doc), text_(text), pages_(pages), warnings_(warnings) {}
+           std::vector<Zoz_Message>& warnings, const std::set<int>& breaks, bool stop)
+        : doc_(doc), text_(text), pages_(pages), warnings_(warnings), breaks_(breaks), stop_(stop) {
+    }
 
     bool Run() {
         if (!Ensure(0)) return false;
@@ -75,11 +106,16 @@ public:
             else if (const auto* d = std::get_if<Zoz_Directive>(&b.item))
                 Directive(*d);
             if (failed_) return false;
+            if (stop_ && orphan_ >= 0) return true;
         }
         Touch(page_, y_);
         Headers();
         return !failed_;
     }
+
+    // The line of the first heading this pass left at the foot of a page
+    // (the first of a run of headings), or -1.
+    int Orphan() const { return orphan_; }
 
 private:
     // ---- Position -------------------------------------------------------
@@ -103,7 +139,10 @@ private:
         }
     }
 
-    void Break_Page() {
+    // A page break of the flow (flow false: one that keeps a heading with
+    // what follows it).
+    void Break_Page(bool flow = true) {
+        if (flow) pending_page_ = page_;
         ++page_;
         y_ = 0;
         Ensure(page_);
@@ -141,6 +180,45 @@ private:
     }
 
     void Warn(const std::string& text) { warnings_.push_back({line_, text}); }
+
+    // ---- Keeping headings with what follows ------------------------------
+
+    // A line (weight 1) or a graphic block was placed at (page, top).
+    void Note(int page, double top, bool heading, int weight) {
+        if (pending_page_ >= 0) Check_Keep(page, heading);
+        notes_.push_back({line_, page, top, heading, weight});
+    }
+
+    // The first line after a page break of the flow has been placed on
+    // next_page. The headings at the foot of the page left are orphans when
+    // fewer than kKeep_With_Next lines follow them there and what follows
+    // goes on on the next page (no heading starts there), or when nothing
+    // follows them at all.
+    void Check_Keep(int next_page, bool next_heading) {
+        const int page = pending_page_;
+        pending_page_ = -1;
+        if (next_page <= page) return; // back on an earlier page: beside a block
+        int  lines = 0;
+        long i = static_cast<long>(notes_.size()) - 1;
+        for (; i >= 0; --i) {
+            const Line_Note& n = notes_[static_cast<size_t>(i)];
+            if (n.page != page) continue;
+            if (n.heading) break;
+            lines += n.weight;
+        }
+        if (i < 0 || lines >= kKeep_With_Next || (lines > 0 && next_heading)) return;
+        long first = i;
+        for (long k = i - 1; k >= 0; --k) {
+            const Line_Note& n = notes_[static_cast<size_t>(k)];
+            if (n.page != page) continue;
+            if (!n.heading) break;
+            first = k;
+        }
+        // Headings at the top of their page stay: a new page would not help.
+        const Line_Note& h = notes_[static_cast<size_t>(first)];
+        if (h.top <= kEps || breaks_.count(h.id) || orphan_ >= 0) return;
+        orphan_ = h.id;
+    }
 
     // A paragraph's tab stop in cm from the left edge of its text.
     static double Tab_Cm(const Zoz_Tab_Stop& s) {
@@ -256,6 +334,7 @@ private:
             const Viewer_Line_Metrics m = Viewer_Metrics(line);
             const double              h = std::max(pitch, m.ascent + m.descent);
             if (y_ + h > kArea_Height + kEps && y_ > kEps) Break_Page();
+            Note(page_, y_, heading_, 1);
             placed.push_back({page_, y_, h, m, line});
             y_ += h + extra;
             Track_Max();
@@ -361,11 +440,14 @@ private:
                     continue;
                 }
                 const Zoz_Styled_Text& st = texts[i];
+                heading_ = a.style == 5 || Heading_Line(line.bytes);
+                if (heading_ && breaks_.count(line.line) && y_ > kEps) Break_Page(false);
                 const double line_size = st.utf8.find('\t') != std::string::npos ? tabs.size : size;
                 const double wrap =
                     Wrap_Width(st, width, x, text_, line_size, font.bold, tabs.stops);
                 Place(st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
                       std::max(0.0, a.distance2), width);
+                heading_ = false;
                 if (failed_) return;
             }
             y_ = std::max(0.0, y_ + part.space_after);
@@ -481,6 +563,7 @@ private:
         cairo_t* cr = Cr(page_);
         if (!cr) return;
         Touch(page_, y_);
+        Note(page_, y_, false, kKeep_With_Next);
         Viewer_Grafic_Place place;
         place.left = Text_Left();
         place.top = kArea_Top + y_;
@@ -642,8 +725,15 @@ private:
     const Viewer_Text&        text_;
     Viewer_Pages&             pages_;
     std::vector<Zoz_Message>& warnings_;
+    const std::set<int>&      breaks_;
+    const bool                stop_;
     bool                      failed_ = false;
     int                       line_ = 0;
+
+    bool                   heading_ = false; // the line being placed is a heading's
+    std::vector<Line_Note> notes_;
+    int                    pending_page_ = -1; // the page a break of the flow left
+    int                    orphan_ = -1;
 
     int                                    page_ = 0;
     double                                 y_ = 0;
@@ -669,10 +759,22 @@ int Viewer_Lay_Out(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Page
         error = {0, "the text layout (Pango) cannot be set up"};
         return -1;
     }
-    Engine engine(doc, text, pages, warnings);
-    if (!engine.Run()) {
-        error = {0, "cairo cannot make a page"};
-        return -1;
+    // A heading left at the foot of a page starts a page in the next pass;
+    // each pass finds at most one more, so the passes end.
+    std::set<int> breaks;
+    for (int pass = 0;; ++pass) {
+        const bool               last = pass >= kMax_Passes;
+        std::vector<Zoz_Message> found;
+        Engine                   engine(doc, text, pages, found, breaks, !last);
+        if (!engine.Run()) {
+            error = {0, "cairo cannot make a page"};
+            return -1;
+        }
+        if (engine.Orphan() < 0 || last) {
+            warnings.insert(warnings.end(), found.begin(), found.end());
+            return 0;
+        }
+        breaks.insert(engine.Orphan());
+        pages.Clear();
     }
-    return 0;
 }

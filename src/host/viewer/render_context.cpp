@@ -37,10 +37,16 @@ void Add(PangoAttrList* list, PangoAttribute* a, size_t begin, size_t end) {
 } // namespace
 
 Viewer_Pages::~Viewer_Pages() {
+    Clear();
+}
+
+void Viewer_Pages::Clear() {
     for (auto& p : pages_) {
         if (p.cr) cairo_destroy(p.cr);
         if (p.surface) cairo_surface_destroy(p.surface);
     }
+    pages_.clear();
+    outline.clear();
 }
 
 Viewer_Page* Viewer_Pages::Page(int i, const std::string& header) {

@@ -54,6 +54,8 @@ public:
     // cairo cannot make one.
     Viewer_Page* Page(int i, const std::string& header);
     int          Count() const { return static_cast<int>(pages_.size()); }
+    // Drops every page and the outline.
+    void         Clear();
     Viewer_Page& At(int i) { return pages_[static_cast<size_t>(i)]; }
 
     std::vector<Viewer_Outline_Entry> outline;

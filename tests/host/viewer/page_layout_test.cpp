@@ -1,8 +1,9 @@
 // The page layout of paragraphs: tab stops in centimetres and in columns, a
-// line's tabs to their own stops, the stops the lines of a part share; and
-// the weld chapter of the demo position (weld_chapter.ZOZ, the demo's
-// printout of combination 3 without its sketch, and the final result) read
-// back from the PDF and against a golden page.
+// line's tabs to their own stops, the stops the lines of a part share,
+// headings kept with what follows them; and the weld chapter of the demo
+// position (weld_chapter.ZOZ, the demo's printout of combination 3 without
+// its sketch, and the final result) read back from the PDF and against a
+// golden page.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ std::string Para(const std::string& record, const std::vector<std::string>& line
     std::string zoz = "\n#SHOWPARA\n" + record + "-1\n";
     for (const std::string& l : lines) zoz += " " + l + "\n";
     return zoz + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+// n lines of body text, 0.38 cm each.
+std::string Fill(int n) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i) lines.push_back("Zeile " + std::to_string(i));
+    return Para("0x0\n4\n", lines);
 }
 
 // The words of the document's PDF; pages gives the page count.
@@ -159,6 +167,60 @@ TEST(PageLayout, TabbedLinesTooWideAreSetSmaller) {
         EXPECT_LT(cells[i]->y_max - cells[i]->y_min, cells[0]->y_max - cells[0]->y_min);
     }
     EXPECT_LE(cells.back()->x_max, kRight + kPos_Tol);
+}
+
+// A heading at the foot of a page moves to the next page when fewer than
+// kKeep_With_Next lines of what follows it stay with it. Body lines are
+// 0.38 cm, the text area 25 cm high: 63 lines fill 23.94 cm.
+TEST(PageLayout, HeadingsKeepWithWhatFollows) {
+    ASSERT_EQ(kKeep_With_Next, 2);
+    const std::string reserve = "\n#RESERVESPACE\n3\n";
+    const std::string tall_grafic =
+        "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 24.9\n 1  0 0 10 24.9\n -1\n";
+    struct Case {
+        const char* what;
+        std::string zoz;
+        const char* heading;
+        int         page; // where the heading stands
+        int         pages;
+    };
+    const Case cases[] = {
+        {"nothing after it on its page",
+         Fill(63) + Para("0x0\n4\n", {"\xCEHKopf"}) + reserve + Para("0x0\n4\n", {"Text"}), "Kopf",
+         2, 2},
+        {"one line after it, the rest on the next page",
+         Fill(63) + Para("0x0\n4\n", {"\xCEHKopf", "Eins", "Zwei"}), "Kopf", 2, 2},
+        {"two lines after it", Fill(62) + Para("0x0\n4\n", {"\xCEHKopf", "Eins", "Zwei", "Drei"}),
+         "Kopf", 1, 2},
+        {"its one line complete before the next heading",
+         Fill(63) + Para("0x0\n4\n", {"\xCEHKopf", "Eins"}) + reserve +
+             Para("0x0\n4\n", {"\xCEHNeu"}),
+         "Kopf", 1, 2},
+        {"a run of headings moves together",
+         Fill(62) + Para("0x0\n5\n", {"Kapitel"}) +
+             Para("0x0\n4\n", {"\xCEH\xCE@1.1 Abschnitt\xCEr"}) + reserve +
+             Para("0x0\n4\n", {"Text"}),
+         "Kapitel", 2, 2},
+        {"a heading at the top of a page stays", Para("0x0\n5\n", {"Kopf"}) + tall_grafic, "Kopf",
+         1, 2},
+        {"a row in heading type with columns is no heading",
+         Fill(63) + Para("0x40\n4\n0x2\n2 20\n", {"\xCEHKopf:\xCEr \xCEtWert"}) + reserve +
+             Para("0x0\n4\n", {"Text"}),
+         "Kopf:", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int                         pages = 0;
+        const std::vector<Pdf_Word> words = Words_Of(c.zoz, &pages);
+        const Pdf_Word*             h = Find(words, c.heading);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, c.page);
+        EXPECT_EQ(pages, c.pages);
+    }
+    // "Abschnitt" went along with "Kapitel".
+    const std::vector<Pdf_Word> words = Words_Of(cases[4].zoz);
+    ASSERT_NE(Find(words, "Abschnitt"), nullptr);
+    EXPECT_EQ(Find(words, "Abschnitt")->page, 2);
 }
 
 // The weld chapter's rows: each on one line, in the columns the writers set
