@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "host/layout/zoz_layout.h"
@@ -34,6 +35,12 @@ constexpr double kMin_Width = 1.0;      // cm, narrowest text column
 constexpr double kFull_Rule = 0.02;     // cm
 constexpr double kThin_Rule = 0.01;     // cm
 constexpr double kEps = 1e-9;
+// The smallest a paragraph's lines with tabs are set to fit, as a factor on
+// their size, and the steps down to it.
+constexpr double kTab_Min_Factor = 0.8;
+constexpr double kTab_Shrink_Step = 0.025;
+// Layout passes that move headings to the next page, at most.
+constexpr int    kMax_Passes = 200;
 constexpr double kHeader_Baseline = 1.7; // cm from the page top
 constexpr double kHeader_Rule = 1.9;
 constexpr double kHeader_Size = 8.0; // pt
@@ -43,6 +50,31 @@ struct Slot {
     int    page = 0;
     double y = 0;
 };
+
+// A line (or a graphic block) where it went, for keeping headings with what
+// follows them: id is its line in the file.
+struct Line_Note {
+    int    id;
+    int    page;
+    double top;
+    bool   heading;
+    int    weight; // the lines it counts for
+};
+
+// A text line in heading type: one that begins with a heading number (╬@) or
+// the heading markup (╬H) and, but for a number's column, holds no tab (a row
+// that begins in heading type and goes on in columns, such as the final
+// result's, is none).
+bool Heading_Line(const std::string& b) {
+    size_t i = 0;
+    while (i < b.size() && b[i] == ' ') ++i;
+    auto markup = [&](size_t k, char c) {
+        return k + 1 < b.size() && static_cast<unsigned char>(b[k]) == 0xCE && b[k + 1] == c;
+    };
+    if (markup(i, '@')) return true;
+    if (!markup(i, 'H')) return false;
+    return markup(i + 2, '@') || b.find("\xCEt", i + 2) == std::string::npos;
+}
 
 // One laid-out line of a layout and where it went.
 struct Placed_Line {
@@ -55,9 +87,12 @@ struct Placed_Line {
 
 class Engine {
 public:
+    // breaks: the lines of headings that start a new page; stop: a pass
+    // that ends at the first heading it leaves at the foot of a page.
     Engine(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Pages& pages,
-           std::vector<Zoz_Message>& warnings)
-        : doc_(doc), text_(text), pages_(pages), warnings_(warnings) {}
+           std::vector<Zoz_Message>& warnings, const std::set<int>& breaks, bool stop)
+        : doc_(doc), text_(text), pages_(pages), warnings_(warnings), breaks_(breaks), stop_(stop) {
+    }
 
     bool Run() {
         if (!Ensure(0)) return false;
@@ -72,11 +107,16 @@ public:
             else if (const auto* d = std::get_if<Zoz_Directive>(&b.item))
                 Directive(*d);
             if (failed_) return false;
+            if (stop_ && orphan_ >= 0) return true;
         }
         Touch(page_, y_);
         Headers();
         return !failed_;
     }
+
+    // The line of the first heading this pass left at the foot of a page
+    // (the first of a run of headings), or -1.
+    int Orphan() const { return orphan_; }
 
 private:
     // ---- Position -------------------------------------------------------
@@ -100,7 +140,10 @@ private:
         }
     }
 
-    void Break_Page() {
+    // A page break of the flow (flow false: one that keeps a heading with
+    // what follows it).
+    void Break_Page(bool flow = true) {
+        if (flow) pending_page_ = page_;
         ++page_;
         y_ = 0;
         Ensure(page_);
@@ -139,6 +182,142 @@ private:
 
     void Warn(const std::string& text) { warnings_.push_back({line_, text}); }
 
+    // ---- Keeping headings with what follows ------------------------------
+
+    // A line (weight 1) or a graphic block was placed at (page, top).
+    void Note(int page, double top, bool heading, int weight) {
+        if (pending_page_ >= 0) Check_Keep(page, heading);
+        notes_.push_back({line_, page, top, heading, weight});
+    }
+
+    // The first line after a page break of the flow has been placed on
+    // next_page. The headings at the foot of the page left are orphans when
+    // fewer than kKeep_With_Next lines follow them there and what follows
+    // goes on on the next page (no heading starts there), or when nothing
+    // follows them at all.
+    void Check_Keep(int next_page, bool next_heading) {
+        const int page = pending_page_;
+        pending_page_ = -1;
+        if (next_page <= page) return; // back on an earlier page: beside a block
+        int  lines = 0;
+        long i = static_cast<long>(notes_.size()) - 1;
+        for (; i >= 0; --i) {
+            const Line_Note& n = notes_[static_cast<size_t>(i)];
+            if (n.page != page) continue;
+            if (n.heading) break;
+            lines += n.weight;
+        }
+        if (i < 0 || lines >= kKeep_With_Next || (lines > 0 && next_heading)) return;
+        long first = i;
+        for (long k = i - 1; k >= 0; --k) {
+            const Line_Note& n = notes_[static_cast<size_t>(k)];
+            if (n.page != page) continue;
+            if (!n.heading) break;
+            first = k;
+        }
+        // Headings at the top of their page stay: a new page would not help.
+        const Line_Note& h = notes_[static_cast<size_t>(first)];
+        if (h.top <= kEps || breaks_.count(h.id) || orphan_ >= 0) return;
+        orphan_ = h.id;
+    }
+
+    // A paragraph's tab stop in cm from the left edge of its text.
+    static double Tab_Cm(const Zoz_Tab_Stop& s) {
+        return s.code == 2 ? s.position * kTab_Column : s.position;
+    }
+
+    // Moves the stops for one line so that its k-th tab goes to the k-th
+    // stop: a stop that the text before it has reached moves to one blank
+    // past that text (Pango would take the next stop to the right instead,
+    // and every column after an overlong cell would move one stop on). Tabs
+    // beyond the stops are Pango's. true when a stop moved.
+    bool Push_Stops(const Zoz_Styled_Text& st, double size, bool bold,
+                    std::vector<double>& stops) const {
+        std::vector<int> at;
+        for (size_t i = 0; i < st.utf8.size() && at.size() < stops.size(); ++i)
+            if (st.utf8[i] == '\t') at.push_back(static_cast<int>(i));
+        const double blank = Blank_Width(size, bold);
+        bool         moved = false;
+        for (size_t k = 0; k < at.size();) {
+            PangoLayout* l = text_.Layout(st, false, size, bold, 0, stops);
+            size_t       overrun = at.size();
+            double       pen = 0;
+            for (size_t j = k; j < at.size(); ++j) {
+                PangoRectangle r;
+                pango_layout_index_to_pos(l, at[j], &r);
+                pen = static_cast<double>(r.x) / PANGO_SCALE / kPt_Per_Cm;
+                if (pen > stops[j] - kEps) {
+                    overrun = j;
+                    break;
+                }
+            }
+            g_object_unref(l);
+            if (overrun == at.size()) break;
+            stops[overrun] = pen + blank;
+            moved = true;
+            k = overrun + 1;
+        }
+        return moved;
+    }
+
+    struct Part_Tabs {
+        double              size;  // pt, of the lines with tabs
+        std::vector<double> stops; // cm from the left edge of the text
+    };
+
+    // The stops the lines of a paragraph part share, so that their columns
+    // line up as a table's do: each stop as far right as the widest text
+    // before it needs. When the widest of the lines with tabs does not fit
+    // in the room up to kRight_Overflow, those lines are set smaller, down to
+    // kTab_Min_Factor of the size; a part that does not fit even so keeps
+    // its size and its lines wrap.
+    Part_Tabs Fit_Tabs(const std::vector<Zoz_Styled_Text>& lines, double size, bool bold,
+                       const std::vector<double>& stops, double x) const {
+        std::vector<const Zoz_Styled_Text*> tabbed;
+        for (const Zoz_Styled_Text& st : lines)
+            if (st.utf8.find('\t') != std::string::npos) tabbed.push_back(&st);
+        if (stops.empty() || tabbed.empty()) return {size, stops};
+        const double room = kArea_Left + kArea_Width + kRight_Overflow - x;
+        auto         fit = [&](double f, double& widest) {
+            Part_Tabs t{size * f, stops};
+            // A moved stop may push the stops after it in lines already
+            // seen; the stops only grow, so this ends.
+            for (size_t pass = 0; pass <= t.stops.size(); ++pass) {
+                bool moved = false;
+                for (const Zoz_Styled_Text* st : tabbed)
+                    moved = Push_Stops(*st, t.size, bold, t.stops) || moved;
+                if (!moved) break;
+            }
+            widest = 0;
+            for (const Zoz_Styled_Text* st : tabbed) {
+                PangoLayout* l = text_.Layout(*st, false, t.size, bold, 0, t.stops);
+                int          w = 0, h = 0;
+                pango_layout_get_size(l, &w, &h);
+                g_object_unref(l);
+                widest = std::max(widest, static_cast<double>(w) / PANGO_SCALE / kPt_Per_Cm);
+            }
+            return t;
+        };
+        double          widest = 0;
+        const Part_Tabs full = fit(1.0, widest);
+        if (widest <= room + kEps) return full;
+        for (double f = 1.0 - kTab_Shrink_Step; f > kTab_Min_Factor - kEps; f -= kTab_Shrink_Step) {
+            const Part_Tabs t = fit(f, widest);
+            if (widest <= room + kEps) return t;
+        }
+        return full;
+    }
+
+    double Blank_Width(double size, bool bold) const {
+        Zoz_Styled_Text t;
+        t.utf8 = "          ";
+        PangoLayout* l = text_.Layout(t, false, size, bold, 0, {});
+        int          w = 0, h = 0;
+        pango_layout_get_size(l, &w, &h);
+        g_object_unref(l);
+        return static_cast<double>(w) / PANGO_SCALE / kPt_Per_Cm / 10;
+    }
+
     // ---- Lines ----------------------------------------------------------
 
     // Places the lines of one text line of the stream from the current
@@ -156,6 +335,7 @@ private:
             const Viewer_Line_Metrics m = Viewer_Metrics(line);
             const double              h = std::max(pitch, m.ascent + m.descent);
             if (y_ + h > kArea_Height + kEps && y_ > kEps) Break_Page();
+            Note(page_, y_, heading_, 1);
             placed.push_back({page_, y_, h, m, line});
             y_ += h + extra;
             Track_Max();
@@ -245,19 +425,30 @@ private:
             const double x = Text_Left() + a.left_indent;
             const double width =
                 std::max(kMin_Width, kArea_Width - left_ - right_ - a.left_indent - a.right_indent);
-            std::vector<double> tabs;
-            for (const Zoz_Tab_Stop& s : a.tabs) tabs.push_back(s.position);
-            std::sort(tabs.begin(), tabs.end());
-            for (const Zoz_Text_Line& line : part.lines) {
+            std::vector<double> stops;
+            for (const Zoz_Tab_Stop& s : a.tabs) stops.push_back(Tab_Cm(s));
+            std::sort(stops.begin(), stops.end());
+            std::vector<Zoz_Styled_Text> texts(part.lines.size());
+            for (size_t i = 0; i < part.lines.size(); ++i)
+                if (part.lines[i].bytes != "#NEWPAGE")
+                    texts[i] = Zoz_Read_Markup(part.lines[i].bytes, state, verbatim_);
+            const Part_Tabs tabs = Fit_Tabs(texts, size, font.bold, stops, x);
+            for (size_t i = 0; i < part.lines.size(); ++i) {
+                const Zoz_Text_Line& line = part.lines[i];
                 line_ = line.line;
                 if (line.bytes == "#NEWPAGE") {
                     New_Page();
                     continue;
                 }
-                const Zoz_Styled_Text st = Zoz_Read_Markup(line.bytes, state, verbatim_);
-                const double          wrap = Wrap_Width(st, width, x, text_, size, font.bold, tabs);
-                Place(st, false, size, font.bold, x, wrap, tabs, pitch, std::max(0.0, a.distance2),
-                      width);
+                const Zoz_Styled_Text& st = texts[i];
+                heading_ = a.style == 5 || Heading_Line(line.bytes);
+                if (heading_ && breaks_.count(line.line) && y_ > kEps) Break_Page(false);
+                const double line_size = st.utf8.find('\t') != std::string::npos ? tabs.size : size;
+                const double wrap =
+                    Wrap_Width(st, width, x, text_, line_size, font.bold, tabs.stops);
+                Place(st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
+                      std::max(0.0, a.distance2), width);
+                heading_ = false;
                 if (failed_) return;
             }
             y_ = std::max(0.0, y_ + part.space_after);
@@ -373,6 +564,7 @@ private:
         cairo_t* cr = Cr(page_);
         if (!cr) return;
         Touch(page_, y_);
+        Note(page_, y_, false, kKeep_With_Next);
         Viewer_Grafic_Place place;
         place.left = Text_Left();
         place.top = kArea_Top + y_;
@@ -534,8 +726,15 @@ private:
     const Viewer_Text&        text_;
     Viewer_Pages&             pages_;
     std::vector<Zoz_Message>& warnings_;
+    const std::set<int>&      breaks_;
+    const bool                stop_;
     bool                      failed_ = false;
     int                       line_ = 0;
+
+    bool                   heading_ = false; // the line being placed is a heading's
+    std::vector<Line_Note> notes_;
+    int                    pending_page_ = -1; // the page a break of the flow left
+    int                    orphan_ = -1;
 
     int                                    page_ = 0;
     double                                 y_ = 0;
@@ -561,10 +760,22 @@ int Viewer_Lay_Out(const Zoz_Document& doc, const Viewer_Text& text, Viewer_Page
         error = {0, "the text layout (Pango) cannot be set up"};
         return -1;
     }
-    Engine engine(doc, text, pages, warnings);
-    if (!engine.Run()) {
-        error = {0, "cairo cannot make a page"};
-        return -1;
+    // A heading left at the foot of a page starts a page in the next pass;
+    // each pass finds at most one more, so the passes end.
+    std::set<int> breaks;
+    for (int pass = 0;; ++pass) {
+        const bool               last = pass >= kMax_Passes;
+        std::vector<Zoz_Message> found;
+        Engine                   engine(doc, text, pages, found, breaks, !last);
+        if (!engine.Run()) {
+            error = {0, "cairo cannot make a page"};
+            return -1;
+        }
+        if (engine.Orphan() < 0 || last) {
+            warnings.insert(warnings.end(), found.begin(), found.end());
+            return 0;
+        }
+        breaks.insert(engine.Orphan());
+        pages.Clear();
     }
-    return 0;
 }

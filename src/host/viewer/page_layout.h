@@ -3,7 +3,8 @@
 // blocks to scale, the page handling of the single directives (page breaks,
 // reserved space, y positions and their slots, margins), the outline from the
 // contents entry and the bookmarks, and on every page the position's header
-// line with the page number.
+// line with the page number. A heading does not stay alone at the foot of a
+// page: it moves to the next page with what follows it.
 #pragma once
 
 #include <vector>
@@ -25,3 +26,10 @@ constexpr double kGrafic_Space_After = 0.5; // space the viewer adds below a gra
 constexpr double kTable_Space_After = 0.6;
 // How far a line may reach beyond the text area's right edge unwrapped.
 constexpr double kRight_Overflow = 1.0;
+// The column of the paragraph tab stops of code 2 (the writers' kinds 2 and
+// 50): 1/12 inch, the pitch of a fixed font at 12 characters to the inch, so
+// that 80 columns fill the 17 cm line.
+constexpr double kTab_Column = 2.54 / 12;
+// A heading stays at the foot of a page only with at least this many lines
+// of what follows it (a graphic block counts for as many).
+constexpr int kKeep_With_Next = 2;

@@ -37,10 +37,16 @@ void Add(PangoAttrList* list, PangoAttribute* a, size_t begin, size_t end) {
 } // namespace
 
 Viewer_Pages::~Viewer_Pages() {
+    Clear();
+}
+
+void Viewer_Pages::Clear() {
     for (auto& p : pages_) {
         if (p.cr) cairo_destroy(p.cr);
         if (p.surface) cairo_surface_destroy(p.surface);
     }
+    pages_.clear();
+    outline.clear();
 }
 
 Viewer_Page* Viewer_Pages::Page(int i, const std::string& header) {
@@ -77,6 +83,9 @@ Viewer_Text::Viewer_Text() {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
+    // At 72 dots per inch a device unit is a point: rounded glyph positions
+    // would put every advance on a whole point, up to a tenth of a glyph off.
+    pango_context_set_round_glyph_positions(context_, FALSE);
 }
 
 Viewer_Text::~Viewer_Text() {

@@ -54,6 +54,8 @@ public:
     // cairo cannot make one.
     Viewer_Page* Page(int i, const std::string& header);
     int          Count() const { return static_cast<int>(pages_.size()); }
+    // Drops every page and the outline.
+    void         Clear();
     Viewer_Page& At(int i) { return pages_[static_cast<size_t>(i)]; }
 
     std::vector<Viewer_Outline_Entry> outline;
@@ -63,7 +65,8 @@ private:
 };
 
 // The Pango side: one context at 72 dots per inch (a Pango unit is 1/1024
-// point) with unhinted metrics, so that what is measured is what is drawn.
+// point) with unhinted metrics and unrounded glyph positions, so that what
+// is measured is what is drawn.
 class Viewer_Text {
 public:
     Viewer_Text();

@@ -48,6 +48,43 @@ inline std::string Pdf_Text(const std::string& pdf_path, bool layout = false) {
     return Read_File(out);
 }
 
+// A word of a PDF page and its box in points from the page's top left corner,
+// as pdftotext -bbox gives it.
+struct Pdf_Word {
+    int         page; // from 1
+    double      x_min, y_min, x_max, y_max;
+    std::string text; // UTF-8
+};
+
+// The words of a PDF, page by page in reading order.
+inline std::vector<Pdf_Word> Pdf_Words(const std::string& pdf_path) {
+    std::vector<Pdf_Word> words;
+    const std::string     out = pdf_path + ".html";
+    if (Run_Tool({"pdftotext", "-bbox", "-enc", "UTF-8", pdf_path, out}) != 0) return words;
+    const std::string html = Read_File(out);
+    auto              attribute = [&](size_t at, const char* name) {
+        const size_t a = html.find(std::string(name) + "=\"", at) + strlen(name) + 2;
+        return std::stod(html.substr(a, html.find('"', a) - a));
+    };
+    int page = 0;
+    for (size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+        if (html.compare(at, 6, "<page ") == 0) ++page;
+        if (html.compare(at, 6, "<word ") != 0) continue;
+        const size_t begin = html.find('>', at) + 1;
+        std::string  text = html.substr(begin, html.find("</word>", begin) - begin);
+        for (auto [entity, c] : {std::pair{"&lt;", "<"},
+                                 {"&gt;", ">"},
+                                 {"&quot;", "\""},
+                                 {"&apos;", "'"},
+                                 {"&amp;", "&"}})
+            for (size_t e; (e = text.find(entity)) != std::string::npos;)
+                text.replace(e, strlen(entity), c);
+        words.push_back({page, attribute(at, "xMin"), attribute(at, "yMin"), attribute(at, "xMax"),
+                         attribute(at, "yMax"), text});
+    }
+    return words;
+}
+
 // The titles of the outline entries of a PDF written by cairo, in the order
 // of the file, as UTF-8.
 inline std::vector<std::string> Pdf_Outline_Titles(const std::string& pdf) {
