@@ -454,6 +454,9 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     Weld_Component* w = run.w;
     Copy_Weld_Component(r, w);
     Reset_Results(w);
+    // A file that was never saved through the settings page holds the grades
+    // without their values: the copy gets the values the checks use.
+    Derive_Material_Values(w);
     int& level = w->print_control.result_level;
     if (level == 3 || level == 4) level = 1;
     if (level == 5) level = 2;
