@@ -25,6 +25,7 @@ demo: build
 	@mkdir -p $(DEMO_DIR)/data $(DEMO_DIR)/exec/EC3WELD
 	@cp -r data/. $(DEMO_DIR)/data/ && cp -r build/default/data/. $(DEMO_DIR)/data/
 	@cp data/nad/APP150.DEF $(DEMO_DIR)/exec/EC3WELD/
+	@cp -r data/exec/. $(DEMO_DIR)/exec/
 	@mkdir -p $(DEMO_DIR)/exec/bitmaps && cp -r build/default/bitmaps/. $(DEMO_DIR)/exec/bitmaps/
 	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld DEMO 1 1 1 -refresh; rc=$$?; \
 	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld ended with exit code $$rc, expected 1"; exit 1; fi

@@ -38,6 +38,7 @@ CM = Decimal(100)         # m -> cm
 CM2 = Decimal(10) ** 4    # m² -> cm²
 CM3 = Decimal(10) ** 6    # m³ -> cm³
 CM4 = Decimal(10) ** 8    # m⁴ -> cm⁴
+CM6 = Decimal(10) ** 12   # m⁶ -> cm⁶
 
 
 def text(x):
@@ -136,6 +137,10 @@ def i_sections(folder, file, source):
     return rows
 
 
+# The factor that brings the catalogue's channel warping constants to m⁶.
+CHANNEL_IW_SCALE = Decimal(10) ** 7
+
+
 def channels(folder, source):
     rows = []
     for key, v in load(folder, "arcelor_upn.json").items():
@@ -162,9 +167,10 @@ def channels(folder, source):
             W2pos_cm3=float(I2 * CM4 / (ys * CM)),
             Wply_cm3=Decimal(v["Wzpl"]) * CM3, Wplz_cm3=Decimal(v["Wypl"]) * CM3,
             i1_cm=Decimal(v["iz"]) * CM, i2_cm=Decimal(v["iy"]) * CM,
-            # The catalogue's Iw of channels is not in m⁶ (far too small by
-            # its own dimensions): left out, see README.
-            It_cm4=Decimal(v["It"]) * CM4, Iw_cm6=Decimal(0),
+            # The catalogue's Iw of channels carries a factor 1e-7 against the
+            # m⁶ of its other values (UPN 200: 9.07e-16 for the published
+            # 9.07e3 cm⁶, the same factor for every size), see README.
+            It_cm4=Decimal(v["It"]) * CM4, Iw_cm6=Decimal(v["Iw"]) * CHANNEL_IW_SCALE * CM6,
             yM_cm=Decimal(v["zm"]) * CM,
             source=source))
     return rows

@@ -263,6 +263,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
     }
 
     row->U_weld = U_weld;
+    row->weld_not_verified = g.not_verified;
     if (!have_stresses) failed = true;
     if (!failed) return 0;
     if (row->U_weld > -0.1) {
@@ -423,6 +424,7 @@ int Design_Lk_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int le
     const int rc =
         Weld_Group_Design(&g, p, level, w->print_control.additional_info, sketches, intermediate);
     row->U_weld = g.U_max;
+    row->weld_not_verified = g.not_verified;
     return rc;
 }
 

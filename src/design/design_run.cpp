@@ -366,12 +366,19 @@ void Final_Result(const Run& run) {
     if (w->max_util < -0.1) Print_Calculation_Error(p, "der maximalen Ausnutzung");
     const double t = w->print_control.tolerance_percent;
     const bool   over = !At_Most_One(w->max_util);
+    bool         not_verified = false;
+    for (int i = 0; i < w->results_count; ++i)
+        if (w->results[i].weld_not_verified) not_verified = true;
     if (w->max_util < -0.001 || over || w->failed) {
         ZOZ_Para_Add_Space(0.3);
         if (w->failed || !over || w->max_util >= 1 + t / 100)
             ZOZ_Para_Printf(p, "%s╬B%s\n", P, Text_Capacity_Not_Ensured());
         else
             ZOZ_Para_Printf(p, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", P, Text_Proof_OK(), t);
+    } else if (not_verified) {
+        // A weld that got no strength check is no proof.
+        ZOZ_Para_Add_Space(0.3);
+        ZOZ_Para_Printf(p, "%s╬BNachweis wird nicht geführt %s\n", P, Markup_Warning());
     } else if (run.level > 0) {
         ZOZ_Para_Add_Space(0.3);
         ZOZ_Para_Printf(p, "%s╬B%s\n", P, Text_Proof_OK());
@@ -454,6 +461,9 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     Weld_Component* w = run.w;
     Copy_Weld_Component(r, w);
     Reset_Results(w);
+    // A file that was never saved through the settings page holds the grades
+    // without their values: the copy gets the values the checks use.
+    Derive_Material_Values(w);
     int& level = w->print_control.result_level;
     if (level == 3 || level == 4) level = 1;
     if (level == 5) level = 2;
@@ -557,6 +567,7 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
         r->results[i].U_section = w->results[i].U_section;
         r->results[i].U_ct = w->results[i].U_ct;
         r->results[i].U_weld = w->results[i].U_weld;
+        r->results[i].weld_not_verified = w->results[i].weld_not_verified;
     }
     if (!p) return;
 

@@ -26,6 +26,7 @@ struct Weld_Lk_Result {
     double U_section;             // cross-section check
     double U_ct;                  // c/t ratio (classification)
     double U_weld;                // largest weld utilisation
+    int    weld_not_verified;     // 1: a weld under load got no strength check
 };
 
 inline constexpr int kLoadBlockVersion = 2;

@@ -278,6 +278,14 @@ void Copy_Weld_Component_Checked(const Weld_Component* src, Weld_Component* dst)
     Copy_Weld_Component(src, dst);
 }
 
+void Derive_Material_Values(Weld_Component* r) {
+    if (!r) return;
+    Material_Check(&r->material, 0.0, nullptr, 0, "");
+    if (!r->uniform_grade) return;
+    Copy_Material(&r->material, &r->profil.grade, Profil_Max_Thickness(&r->profil));
+    Copy_Material(&r->material, &r->plate.material, r->plate.t);
+}
+
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag) {
     if (!r) return 1;
     Profil& p = r->profil;

@@ -110,6 +110,13 @@ void Copy_Weld_Component_Checked(const Weld_Component* src, Weld_Component* dst)
 // the record is then zeroed and owns nothing. Null: nothing.
 void Release_Weld_Component(Weld_Component* r);
 
+// The material values the design uses, derived from the grades as the
+// settings page does after every edit: the connection's material filled in
+// for thickness 0 and, with one grade for profile and plate, copied into the
+// profile's grade record for its largest plate thickness and into the
+// plate's material for the plate's thickness. Null: nothing.
+void Derive_Material_Values(Weld_Component* r);
+
 // Prepares the weld layout for the current profile: refuses an imported
 // section whose material is not steel to EN 1993 (the record unchanged), runs
 // the plate and profile checks, sets the filler strength of the class, and

@@ -196,7 +196,8 @@ Profile_Line_Model* Profile_Line_Model_From_Record(const Profile_Manager_Record*
     case 'U': {
         const double L = b - t_w / 2;
         double       frac = std::fabs(L) > 1e-12 ? (b / 2) / L : 0.5;
-        if (type == 16 || ((type == 15 || type == 54) && h > 300)) frac = 0.5;
+        // Channels of types 15 and 54 deeper than 300 mm (the record is in cm).
+        if (type == 16 || ((type == 15 || type == 54) && h > 30.0)) frac = 0.5;
         const Flange f = Sloped_Flange(t_f, slope, L, frac);
         Line_Spec    l0{0, 1, f.t_tip, f.t_web, -f.theta};
         l0.r_a1 = r2, l0.r_e1 = r1;

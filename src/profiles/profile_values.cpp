@@ -608,6 +608,19 @@ int Imported_Values(Profil* p) {
     return 0;
 }
 
+// A profile of the table keeps the table's published torsion and warping
+// constants, the values the computing section takes too; the outline
+// analysis's fillet-zone rule serves the parametric shapes. Table cm units.
+void Table_Torsion_Constants(Profil* p) {
+    const auto&        lib = Profil_Get_Library_Services();
+    Profil_Name_Record record;
+    if (!lib.table_value || !Parse_Profile_Name(&record, p->name)) return;
+    const double I_T = lib.table_value(record.table_entry, 23);
+    const double I_w = lib.table_value(record.table_entry, 24);
+    if (I_T > 0) p->I_T = 1e4 * I_T;
+    if (I_w > 0) p->I_w = 1e6 * I_w;
+}
+
 void Report(FILE* printout, int message_flag, const char* prefix, const char* what) {
     if (printout)
         Profil_Printout(printout, "%s%sFehler bei der %s %s\n", "", prefix, what,
@@ -658,6 +671,7 @@ int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* 
         Profil_Weld_Legs(p, &l.k_o, &l.k_u, &l.rho_o, &l.rho_u);
         Flat_Widths(p, l);
         Calc_Profil_Section_Values(p, nullptr, nullptr, 0, 0, nullptr);
+        if (p->source == PROFIL_LIBRARY) Table_Torsion_Constants(p);
         Areas(p, l);
         Centroid_And_Moments(p, l);
         p->symmetric =

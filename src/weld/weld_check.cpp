@@ -270,6 +270,13 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
 
 // The maximum utilisation, the verdict and the note of a recommended rule.
 void Summary(const Weld_Seam& s, FILE* f, int level) {
+    if (s.status & WELD_STATUS_NOT_VERIFIED) {
+        // No strength check was made: no verdict either way.
+        Weld_Add_Space(0.3);
+        Weld_Printf(f, "%sNachweis wird nicht geführt %s\n", Line_Prefix, Markup_Warning());
+        Weld_Print_EC3_Rule_Should_Hold(f);
+        return;
+    }
     if (level >= 1 && s.U > 0.001 && s.U < 999.999) {
         Weld_Add_Space(0.3);
         Weld_Print_Text(f, Line_Prefix);
@@ -313,6 +320,10 @@ int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const ch
         if (error) s->status |= 3;
         if (s->geometry.kind == WELD_FILLET && s->packing_plates && s->status == 0)
             Packing_Plates(s, f, level);
+    } else if (s->check) {
+        // The loading is given, but this weld gets no strength check: its
+        // utilisation stays out of every maximum and it is not verified.
+        s->status |= WELD_STATUS_NOT_VERIFIED;
     }
 
     if (s->check && s->summary && f) Summary(*s, f, level);

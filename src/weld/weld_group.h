@@ -58,7 +58,8 @@ struct Weld_Group {
     // Internal forces at the profile's centroid: N, Nmm.
     double N = 0, My = 0, Mz = 0, Vy = 0, Vz = 0, Mx = 0;
     // Results.
-    double U_max = 0;                      // largest utilisation, -1 not computable
+    double U_max = 0;        // largest utilisation, -1 not computable
+    int    not_verified = 0; // 1: a weld under load got no strength check (kind "other")
     double U_weld[kWeld_Group_Slots] = {}; // per slot, -1 when a point was not computable
     double sigma_perp = 0, tau_perp = 0, tau_par = 0; // governing point, N/mm²
     double sigma_1_Ed = 0, f_1_d = 0, sigma_2_Ed = 0, f_2_d = 0;

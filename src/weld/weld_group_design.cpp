@@ -17,6 +17,7 @@ namespace {
 
 void Clear_Results(Weld_Group& r) {
     r.U_max = 0;
+    r.not_verified = 0;
     r.sigma_perp = r.tau_perp = r.tau_par = 0;
     r.sigma_1_Ed = r.f_1_d = r.sigma_2_Ed = r.f_2_d = 0;
     r.sigma_w_x = r.tau_w_y = r.tau_w_z = 0;
@@ -318,6 +319,13 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     int code = w.fail;
     if (r.mode < 0) {
         Weld_Group_Line_Extremes(w);
+    } else if (r.kind == WELD_OTHER && r.mode > 0) {
+        // Welds of no standard kind get no strength check.
+        r.not_verified = 1;
+        if (w.f) {
+            Weld_Add_Space(0.3);
+            Weld_Printf(w.f, "%sNachweis wird nicht geführt %s\n", Line_Prefix, Markup_Warning());
+        }
     } else if (r.mode > 0) {
         code = Weld_Group_Check_Points(w);
         if (w.f && r.U_max > 0.001) Weld_Group_Print_Result(w);

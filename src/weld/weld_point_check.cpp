@@ -35,6 +35,7 @@ int Check_Weld_At_Point(Weld_Group* rec, double a, double t2, double sigma_w,
     s.load_mode = WELD_LOAD_STRESSES;
     s.sigma_w_Ed = sigma_w;
     const int rc = Check_Weld_Seam(&s, printout, level, 0, "w");
+    if (s.status & WELD_STATUS_NOT_VERIFIED) rec->not_verified = 1;
     if (s.U > rec->U_max) rec->U_max = s.U;
     return rc ? 1 : 0;
 }

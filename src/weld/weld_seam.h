@@ -22,6 +22,10 @@ constexpr int WELD_OPT_NO_CHECK = 0x10;     // only the summary
 constexpr int WELD_OPT_ECCENTRICITY = 0x20; // one-sided weld with the load eccentricity
 constexpr int WELD_OPT_NO_OK_MARKUP = 0x40; // no ok / not-ok behind utilisation lines
 
+// Status bits of the results.
+constexpr int WELD_STATUS_FAILED = 0x1;       // a check failed (3 after an error)
+constexpr int WELD_STATUS_NOT_VERIFIED = 0x4; // loading given, but no strength check made
+
 // Load modes.
 constexpr int WELD_LOAD_FORCES = 0;     // section forces given
 constexpr int WELD_LOAD_PER_LENGTH = 1; // forces per length given
@@ -77,7 +81,7 @@ struct Weld_Seam {
     Weld_Partial_Factors* partial_factors = nullptr; // not owned; gamma_M2
     double                l_eff = 0;                 // effective length, mm
     // Results, cleared by Check_Weld_Seam.
-    int    status = 0; // bit 0 a check failed; 3 after an error
+    int    status = 0; // WELD_STATUS_* bits: a check failed (3 after an error), not verified
     double sigma_1_w_Ed = 0;
     double sigma_2_w_Ed = 0;
     double f_1w_d = 0;

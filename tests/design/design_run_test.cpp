@@ -101,6 +101,49 @@ protected:
 
 } // namespace
 
+// Welds of no standard kind get no strength check: every combination's row
+// says so, their utilisation stays out of the maximum, and the final result
+// gives no proof.
+TEST_F(DesignRun, WeldsWithoutStrengthCheckAreNotVerified) {
+    Weld_Component r{};
+    Read_Demo(&r);
+    r.weld_type = WELD_TYPE_OTHER;
+    r.print_control.result_level = 1;
+    const std::string doc = Run(&r);
+    const size_t      final_result = doc.find("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos);
+    const std::string tail = doc.substr(final_result);
+    EXPECT_NE(tail.find(std::string("╬BNachweis wird nicht geführt ") + Markup_Warning()),
+              std::string::npos);
+    EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+    EXPECT_EQ(tail.find("Maximale Ausnutzung"), std::string::npos);
+    ASSERT_EQ(r.results_count, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.results[i].weld_not_verified, 1) << i;
+        EXPECT_NEAR(r.results[i].U_weld, 0, 1e-12) << i;
+    }
+    Release_Weld_Component(&r);
+}
+
+// A file never saved through the settings page holds S235 without its values
+// (f_y = f_u = 0 in the demo's material block): the protocol shows the
+// strengths the checks use, EN 1993-1-1 Table 3.1 for t <= 40 mm, and the
+// record itself keeps what was read.
+TEST_F(DesignRun, ProtocolShowsTheStrengthsOfTheGrade) {
+    Weld_Component r{};
+    Read_Demo(&r);
+    ASSERT_EQ(r.material.f_y, 0.0);
+    r.print_control.input_parameters = 1;
+    r.print_control.additional_info = 1;
+    const std::string doc = Run(&r);
+    EXPECT_NE(doc.find("Stahlgüte S235, Rechenparameter:"), std::string::npos);
+    EXPECT_NE(doc.find("char. Streckgrenze f╬\\y╬r = 235.0 N/mm²"), std::string::npos);
+    EXPECT_NE(doc.find("char. Zugfestigkeit f╬\\u╬r = 360.0 N/mm²"), std::string::npos);
+    EXPECT_EQ(doc.find("= 0.0 N/mm²"), std::string::npos);
+    EXPECT_EQ(r.material.f_y, 0.0);
+    Release_Weld_Component(&r);
+}
+
 // The demo position end to end: an IPE 300 in S235 welded all round with
 // fillet welds of a = 5 mm to a plate of 20 mm, directional method,
 // conventional shear split, no cross-section check.

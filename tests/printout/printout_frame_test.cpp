@@ -68,6 +68,16 @@ TEST_F(Frame, ContentsLineAndVersionHeader) {
                           "\n#SETMARGINS\n1 0 0\n");
 }
 
+// The installation that make demo lays out carries the version file of the
+// standard edition, so its printouts show the version header.
+TEST_F(Frame, ShippedInstallationShowsTheVersionHeader) {
+    setenv("EXEC", (std::string(EC3_SOURCE_DIR) + "/data/exec").c_str(), 1);
+    FILE* f = Open_Printout("1", "Demo", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    Close_Printout(f);
+    EXPECT_NE(Printout().find(" ╬SZT-EC3SA Version 1.00\n"), std::string::npos);
+}
+
 TEST_F(Frame, ContentsLineForms) {
     struct Case {
         const char* number;

@@ -120,8 +120,10 @@ TEST_F(Profile_Line_Models, ChannelFlangeThicknessIsMeasuredByItsRule) {
         double h;
         double fraction; // where the mid-line passes t_f/2, from the tip
     };
-    // Type 15 measures at b/2 from the tip; above 300 at the middle of the flange.
-    for (const Case c : {Case{30, (b / 2) / (b - t_w / 2)}, Case{320, 0.5}}) {
+    // Type 15 measures at b/2 from the tip; deeper than 300 mm at the middle of
+    // the flange. The record is in cm: UPN 300 (30 cm) keeps the rule, UPN 320
+    // (32 cm) is measured at the middle.
+    for (const Case c : {Case{30, (b / 2) / (b - t_w / 2)}, Case{32, 0.5}}) {
         SCOPED_TRACE(c.h);
         const Profile_Manager_Record r = Record('U', 15, c.h, b, t_w, t_f, 1.6, 0.8, 0, 8);
         Model_Ptr                    m(Profile_Line_Model_From_Record(&r));

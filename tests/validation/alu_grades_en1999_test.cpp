@@ -59,19 +59,16 @@ TEST(AluGradesEN1999, CatalogueMatchesTables32) {
 }
 
 // The tables give rho_o,haz = f_o,haz / f_o and rho_u,haz = f_u,haz / f_u to two
-// decimals. Row 73 keeps its catalogue value 0.53, where Table 3.2b gives 0.58.
+// decimals; Table 3.2b gives 0.58 for 6063 T66, 10 < t <= 25 mm (130 / 225).
 TEST(AluGradesEN1999, HeatAffectedZoneFactorsAreTheStrengthRatios) {
     for (int id = 0; id < kAluGradeRows; ++id) {
         const Alu_Grade* g = Alu_Grade_Record(id);
         if (g->rho0_haz < 1e-9 && g->rhou_haz < 1e-9) continue; // 92 to 96 give none
         SCOPED_TRACE(g->designation);
         EXPECT_NEAR(g->rho0_haz, g->f0_haz / g->f0, 0.0051); // two decimals
-        if (id == 73) {
-            EXPECT_DOUBLE_EQ(g->rhou_haz, 0.53);
-            continue;
-        }
         EXPECT_NEAR(g->rhou_haz, g->fu_haz / g->fu, 0.0051);
     }
+    EXPECT_DOUBLE_EQ(Alu_Grade_Record(73)->rhou_haz, 0.58);
 }
 
 // EN 1999-1-1 3.2.5: E = 70000 N/mm², G = 27000 N/mm², nu = 0.3, alpha = 23e-6 1/K.

@@ -137,6 +137,27 @@ TEST(Profile_Catalogue, TableHoldsTheCatalogueValuesInCentimetres) {
     }
 }
 
+// The catalogue's channel warping constants, published in 10³ cm⁶ (UPN 80
+// 0.18, UPN 100 0.41, UPN 200 9.07, UPN 300 69.1, UPN 400 221); the source's
+// own I_w carries a factor 1e-7 against m⁶, rescaled in the readable table.
+TEST(Profile_Catalogue, ChannelsCarryThePublishedWarpingConstants) {
+    struct Channel {
+        const char* name;
+        double      I_w; // cm⁶
+    };
+    const Channel kChannels[] = {{"UPN80", 0.18e3},
+                                 {"UPN100", 0.41e3},
+                                 {"UPN200", 9.07e3},
+                                 {"UPN300", 69.1e3},
+                                 {"UPN400", 221e3}};
+    for (const Channel& c : kChannels) {
+        SCOPED_TRACE(c.name);
+        const std::string rec = Table_Record(c.name);
+        ASSERT_EQ(rec.size(), 160u);
+        Expect_Value(Float_At(rec, 16 + 4 * 24), c.I_w, "I_w");
+    }
+}
+
 TEST(Profile_Catalogue, LookupsAndTheManagerDatabaseAgree) {
     Env_Override data("DATA", kGenerated.c_str());
     Env_Override exec("EXEC", nullptr);

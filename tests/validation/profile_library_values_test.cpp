@@ -14,6 +14,7 @@
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_search.h"
+#include "profiles/profile_values.h"
 
 #include "support/scratch.h"
 
@@ -99,6 +100,22 @@ TEST_F(Library_Values, RolledIAndHSectionsCarryTheCatalogueValuesInMillimetres) 
         Expect_Stored(p.W_pl_z, s.Wypl * 1e9, "W_pl,z");
         Expect_Stored(p.I_T, s.It * 1e12, "I_T");
         EXPECT_EQ(p.y_M, 0.0); // doubly symmetric
+    }
+}
+
+// The profile's values computed as every check computes them (the outline
+// analysis through the thin-walled solver) keep the catalogue's torsion
+// constant: IPE 300 I_T = 20.12 cm⁴, HE 280 A 62.1 cm⁴, the values the
+// computing section takes from the table too.
+TEST_F(Library_Values, ComputedValuesKeepTheCatalogueTorsionConstant) {
+    for (const Catalogue_I& s : kI) {
+        SCOPED_TRACE(s.name);
+        Profil p = Filled(s.name);
+        p.source = PROFIL_LIBRARY;
+        p.type = PROFIL_I;
+        EXPECT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+        Expect_Stored(p.I_T, s.It * 1e12, "I_T");
+        Release_Profil(&p);
     }
 }
 

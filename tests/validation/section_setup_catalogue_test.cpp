@@ -132,4 +132,21 @@ TEST_F(Section_Setup_Catalogue, IPE300FromTheTableThroughTheSolver) {
     EXPECT_EQ(cs.mode, 1);
 }
 
+// UPN 200 from the table with the program's own preset word: the computing
+// section takes the catalogue's warping constant, 9.07e3 cm⁶ (ArcelorMittal
+// sections catalogue), not the plate model's; single precision of the table.
+TEST_F(Section_Setup_Catalogue, UPN200TakesTheCatalogueWarpingConstant) {
+    Section_Descriptor d{};
+    Init_Section_Descriptor(&d);
+    Set_Section_Descriptor_Profile(&d, 5, 110, "UPN200");
+    Computing_Section_Key key{};
+    ASSERT_EQ(Descriptor_To_Section_Key(&d, 0.5, &key), 1);
+    ASSERT_GE(key.record, 1);
+    ASSERT_NE(Section_Preset_Word() & 0x8, 0);
+    ASSERT_LE(Setup_Computing_Section_Plain(&key, nullptr, nullptr, 2, nullptr, nullptr), 0);
+    const Computing_Section& cs = *Get_Computing_Section();
+    EXPECT_NE(cs.flags & kPreset_Iw, 0);
+    EXPECT_NEAR(cs.values[kDWQB_V_I_Omega], 9.07e3, 1e-6 * 9.07e3);
+}
+
 } // namespace

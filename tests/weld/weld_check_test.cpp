@@ -257,11 +257,33 @@ TEST_F(WeldCheck, OverloadedWeldIsNotEnsured) {
     EXPECT_EQ(out.substr(out.size() - want.size()), want);
 }
 
-TEST_F(WeldCheck, NoCheckPrintsOnlyTheProof) {
-    s.options = WELD_OPT_NO_CHECK;
-    s.skip_geometry_checks = 1;
-    ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 1, 0, "w"), 0);
-    EXPECT_EQ(Take(), Proof());
+// A weld under load that gets no strength check (the option without checks,
+// or a weld of no standard kind) is not verified: the violet line instead of
+// a verdict, and no utilisation that could enter a maximum.
+TEST_F(WeldCheck, NoStrengthCheckIsNotVerified) {
+    struct Case {
+        const char* name;
+        int         options;
+        int         kind;
+    };
+    const Case kCases[] = {{"option without checks", WELD_OPT_NO_CHECK, WELD_FILLET},
+                           {"other weld", 0, WELD_OTHER}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        s.options = c.options;
+        s.geometry.kind = c.kind;
+        s.skip_geometry_checks = 1;
+        s.N_Ed = 10000;
+        ASSERT_EQ(Check_Weld_Seam(&s, Printout(), 1, 0, "w"), 0);
+        EXPECT_EQ(Take(), std::string("{space 0.30}") + Z(u8"Nachweis wird nicht geführt ") +
+                              Markup_Warning() + "\n");
+        EXPECT_NE(s.status & WELD_STATUS_NOT_VERIFIED, 0);
+        EXPECT_NEAR(s.U, 0, 1e-12);
+    }
+    // Without loading there is nothing to verify.
+    s.check = 0;
+    ASSERT_EQ(Check_Weld_Seam(&s, nullptr, 1, 0, "w"), 0);
+    EXPECT_EQ(s.status, 0);
 }
 
 TEST_F(WeldCheck, FailedGeometryIsNotVerifiable) {
@@ -329,7 +351,7 @@ TEST_F(WeldCheck, ResultsAreClearedFirst) {
     ASSERT_EQ(Check_Weld_Seam(&s, nullptr, 0, 0, "w"), 0);
     EXPECT_NEAR(s.U, 0, 1e-12);
     EXPECT_NEAR(s.a_erf, 0, 1e-12);
-    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.status, WELD_STATUS_NOT_VERIFIED); // the failure bits cleared
 }
 
 TEST_F(WeldCheck, ResistanceOnly) {
