@@ -45,7 +45,8 @@ void Space_Grow(const Weld_Group_Work& w) {
     }
 }
 
-// The current indent in steps of 0.3 cm, the unit of the kind-2 tab stops.
+// The current indent in steps of 0.3 cm, one column of the kind-2 tab stops
+// (columns of 1/12 inch, counted from the indent) per step.
 double Tab_Base(double extra) {
     return (Weld_Get_Indent() + extra) / 0.3;
 }
