@@ -440,6 +440,18 @@ double Concrete_Shear_Value(int index, double f_ck) {
     return 0.09 * std::cbrt(f_ck);
 }
 
+double Concrete_Limit_Ratio(const Concrete_Limit_Set* set, double value) {
+    if (!set || set->code == 0 || set->n_concrete < 1) return value;
+    double limit;
+    if (set->f_ck >= 54.9)
+        limit = set->en_second ? 0.23 : 0.35;
+    else if (set->en_second)
+        limit = set->lightweight ? 0.23 : 0.30;
+    else
+        limit = set->lightweight ? 0.35 : 0.45;
+    return value < 0.001 || value > limit ? limit : value;
+}
+
 const char* Rebar_Grade_Name(int index, int bending) {
     if (index >= 0 && index < kRebarUserGrade) return Name_Into_Buffer(kRebars[index].name);
     if (index == kRebarUserGrade) return Name_Into_Buffer(bending ? "Biegebemessung" : "frei");

@@ -70,6 +70,21 @@ double Concrete_Nonlinear_Factor(int kind, double f_ck, double gamma);
 // The ÖNORM shear value of grades 20 .. 29, else 0.09 cbrt(f_ck).
 double Concrete_Shear_Value(int index, double f_ck);
 
+// What Concrete_Limit_Ratio reads of a concrete material set: the code switch,
+// the second EN setting and the first concrete.
+struct Concrete_Limit_Set {
+    int    code;        // 0 DIN 1045, nonzero one of the newer codes
+    int    en_second;   // the second EN setting, with its lower limits
+    int    n_concrete;  // concretes of the set
+    double f_ck;        // of the first concrete
+    int    lightweight; // the first concrete is lightweight
+};
+// The ratio limited for the set's first concrete: the value itself under DIN
+// 1045, without a concrete or for a null set; else the limit L when the value
+// is below 0.001 or above L. L = 0.45 (lightweight 0.35) below f_ck 54.9 and
+// 0.35 from there; in the second EN setting 0.30 (lightweight 0.23) and 0.23.
+double Concrete_Limit_Ratio(const Concrete_Limit_Set* set, double value);
+
 // The name of reinforcement grade 0 .. 12; for 13 "Biegebemessung" when bending is
 // nonzero, else "frei"; the empty text beyond. One static buffer.
 const char* Rebar_Grade_Name(int index, int bending);

@@ -195,6 +195,25 @@ const AppRuleMasks* NAD_App_Get(int i) {
     return &g.table[static_cast<size_t>(i)];
 }
 
+int NAD_App_Current_Index() {
+    return g.current;
+}
+
+int NAD_App_Found() {
+    return g.found;
+}
+
+void NAD_App_Choose(int found, int index) {
+    if (found && index >= 0 && index < NAD_App_Count()) {
+        g.current = index;
+        g.found = 1;
+        g.determined = g.table[static_cast<size_t>(index)].application_number;
+        return;
+    }
+    g.found = 0;
+    g.determined = 0;
+}
+
 void NAD_App_Reset() {
     g = App_State();
 }

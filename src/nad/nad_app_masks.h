@@ -41,5 +41,15 @@ int Return_One();
 int                 NAD_App_Count();
 const AppRuleMasks* NAD_App_Get(int i); // null outside 0 .. count-1
 
+// The running application as the display options sheet shows it: its
+// table index (0 when none is found) and whether it is in the table.
+int NAD_App_Current_Index();
+int NAD_App_Found();
+// A choice of the display options sheet: with found set, the entry at index
+// becomes the running application and its number the determined one;
+// otherwise (or for an index outside the table) no entry is, and the
+// determined number is 0.
+void NAD_App_Choose(int found, int index);
+
 // Empties the table and forgets the running application (start state).
 void NAD_App_Reset();

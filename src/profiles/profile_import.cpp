@@ -11,6 +11,7 @@
 #include "base/line_reader.h"
 #include "base/numeric.h"
 #include "position/position_names.h"
+#include "profiles/descriptor_imports.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
 #include "profiles/section_forces.h"
@@ -811,15 +812,6 @@ int Set_Shape(Section_Descriptor* d, int grade, int owner, int shape, int haunch
         g2.g[i] = dims_2 ? dims_2[i] : g1.g[i];
     }
     return Set_Section_Descriptor_Shape(d, grade, owner, shape, haunch, &g1, &g2);
-}
-
-// Drops the imports nothing uses, saves the others to the section store and
-// rewrites the imported-sections file; 1.
-int Save_Imported_Sections() {
-    Drop_Unused_Imports();
-    Save_Import_Store(-1);
-    Write_Imported_Sections_File();
-    return 1;
 }
 
 int Setup_From_Descriptor(Section_Descriptor* d, double x, int mode) {

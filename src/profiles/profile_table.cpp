@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "host/services/environment.h"
+#include "host/ui/prop_sheet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -392,6 +393,26 @@ void Clamp_Round_Tube_Indexes(int* diameter, int* thickness, int* position) {
     const Tube_Diameter& d = kTube_Diameter_List[*diameter];
     *thickness = std::clamp(*thickness, d.first, d.last);
     if (position) *position = *thickness - d.first;
+}
+
+int Fill_Tube_Diameter_Stringlist(int list, int colour) {
+    int added = 0;
+    for (int i = 0; i < kTube_Diameters; ++i) {
+        if (Fill_Stringlist_of_PS(list, kTube_Diameter_List[i].text, colour) < 0) break;
+        ++added;
+    }
+    return added;
+}
+
+int Fill_Tube_Thickness_Stringlist(int diameter, int list, int colour) {
+    int first, last;
+    if (!Tube_Thickness_Range(diameter, &first, &last)) return 0;
+    int added = 0;
+    for (int i = first; i <= last; ++i) {
+        if (Fill_Stringlist_of_PS(list, kTube_Thickness_Texts[i], colour) < 0) break;
+        ++added;
+    }
+    return added;
 }
 
 int Rolled_Name_Family(const char* name) {

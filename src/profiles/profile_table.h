@@ -135,6 +135,14 @@ int Parse_Round_Tube_Name(const char* name, int* diameter, int* position, int* t
 // diameter's range; position := thickness - first. position may be null.
 void Clamp_Round_Tube_Indexes(int* diameter, int* thickness, int* position);
 
+// Appends the 55 diameter texts, in the list's order, to the prop-sheet string
+// list in the colour. The number of texts added: 0 when list is not a list.
+int Fill_Tube_Diameter_Stringlist(int list, int colour);
+// Appends the thickness texts of diameter 0-54, its range from the thinnest
+// wall on, to the string list in the colour. The number of texts added: 0
+// for a diameter outside 0-54 or when list is not a list.
+int Fill_Tube_Thickness_Stringlist(int diameter, int list, int colour);
+
 // ---- Rolled-name lists: the table's names by family 1-13, in table order. ----
 // Families: 1 halves "1/2...", 2 C, 3 DIL, 4 H (HD, HE, HL, HP, HX), 5 I
 // (I, IPE..., IPN), 6 L, 7 M, 8 MSH, 9 S, 10 T, 11 U, 12 W, 13 Z. The lists

@@ -189,6 +189,39 @@ TEST(ConcreteGrades, NonlinearFactorAndShear) {
     EXPECT_NEAR(Concrete_Shear_Value(7, 27.0), 0.27, 1e-12); // 0.09 cbrt(27)
 }
 
+// The limits 0.45 and 0.35 of normal concrete are the x_u/d limits of EN
+// 1992-1-1 5.6.3(2) (up to C50/60, from C55/67); the others are the table's.
+struct LimitCase {
+    const char*        what;
+    Concrete_Limit_Set set;
+    double             value, expected;
+};
+const LimitCase kLimits[] = {
+    {"C30/37, a value within the limit stands", {1, 0, 1, 30.0, 0}, 0.30, 0.30},
+    {"C30/37, above the limit", {1, 0, 1, 30.0, 0}, 0.60, 0.45},
+    {"C30/37, no value given", {1, 0, 1, 30.0, 0}, 0.0, 0.45},
+    {"C30/37, the limit itself stands", {1, 0, 1, 30.0, 0}, 0.45, 0.45},
+    {"C50/60, the last class of the upper limit", {1, 0, 1, 50.0, 0}, 0.50, 0.45},
+    {"C55/67", {1, 0, 1, 55.0, 0}, 0.50, 0.35},
+    {"f_ck 54.9 counts as high strength", {1, 0, 1, 54.9, 0}, 0.40, 0.35},
+    {"LC30/33", {1, 0, 1, 30.0, 1}, 0.40, 0.35},
+    {"second EN setting, normal concrete", {1, 1, 1, 30.0, 0}, 0.40, 0.30},
+    {"second EN setting, lightweight", {1, 1, 1, 30.0, 1}, 0.40, 0.23},
+    {"second EN setting, high strength", {1, 1, 1, 60.0, 0}, 0.0005, 0.23},
+    {"second EN setting, below the limit", {1, 1, 1, 30.0, 0}, 0.20, 0.20},
+    {"DIN 1045 keeps the value", {0, 0, 1, 30.0, 0}, 0.90, 0.90},
+    {"DIN 1045 keeps no value as well", {0, 1, 1, 60.0, 1}, 0.0, 0.0},
+    {"a set without concrete keeps the value", {1, 0, 0, 30.0, 0}, 0.90, 0.90},
+};
+
+TEST(ConcreteGrades, LimitRatioOfTheFirstConcrete) {
+    for (const LimitCase& c : kLimits) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(Concrete_Limit_Ratio(&c.set, c.value), c.expected);
+    }
+    EXPECT_DOUBLE_EQ(Concrete_Limit_Ratio(nullptr, 0.7), 0.7);
+}
+
 TEST(ConcreteGrades, Reinforcement) {
     double eps = 0;
     EXPECT_DOUBLE_EQ(Rebar_Tensile_Strength(4, 500.0, &eps), 540.0);

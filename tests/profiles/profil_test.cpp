@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "model/plate_data.h"
 #include "profile_fixture.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
@@ -198,6 +199,45 @@ TEST(ProfilRecord, DefaultFlatBarNeedsNoLibrary) {
     EXPECT_EQ(p.type, PROFIL_FLAT);
     EXPECT_NEAR(p.A, 1000.0, 1e-9);
     EXPECT_STREQ(p.name, "");
+}
+
+// A plate 100 mm wide and 10 mm thick of S355 becomes the flat bar 100 x 10:
+// A = b t, I_y = t b^3 / 12, I_z = b t^3 / 12, I_T = b t^3 / 3 of a thin
+// plate, the centroid at half the height and half the thickness.
+TEST(ProfilRecord, PlateBecomesAFlatBarOfItsWidthAndThickness) {
+    Profil_Reset_Services();
+    Plate_Data plate;
+    Plate_Init(&plate);
+    plate.t = 10.0;
+    plate.b = 100.0;
+    plate.l = 250.0;
+    plate.material.grade = 2; // S355 of the EN list
+    ASSERT_EQ(Material_Check(&plate.material, plate.t, nullptr, 0, ""), 0);
+    Profil p;
+    p.h = 7;
+    p.b_fo = 30; // cleared as by Init_Profil
+    Init_Profil_From_Plate(&plate, &p);
+    EXPECT_EQ(p.source, PROFIL_PARAMETRISED);
+    EXPECT_EQ(p.type, PROFIL_FLAT);
+    EXPECT_DOUBLE_EQ(p.h, 100.0);
+    EXPECT_DOUBLE_EQ(p.t_w, 10.0);
+    EXPECT_DOUBLE_EQ(p.b_fo, 0.0);
+    EXPECT_STREQ(p.name, Blanks(39).c_str());
+    EXPECT_NEAR(p.A, 100.0 * 10.0, 1e-9);
+    EXPECT_NEAR(p.I_y, 10.0 * 1e6 / 12.0, 1e-6);
+    EXPECT_NEAR(p.I_z, 100.0 * 1e3 / 12.0, 1e-6);
+    EXPECT_NEAR(p.I_T, 100.0 * 1e3 / 3.0, 1e-6);
+    EXPECT_NEAR(p.z_s, 50.0, 1e-9);
+    EXPECT_NEAR(p.y_s, -5.0, 1e-9);
+    EXPECT_EQ(p.grade.grade, 2);
+    EXPECT_EQ(p.grade.kind, plate.material.kind);
+    EXPECT_DOUBLE_EQ(p.grade.f_y, 355.0);
+    EXPECT_EQ(Material_Equal(&p.grade, &plate.material), 1);
+
+    // A null plate or profile changes nothing.
+    Init_Profil_From_Plate(nullptr, &p);
+    EXPECT_DOUBLE_EQ(p.h, 100.0);
+    Init_Profil_From_Plate(&plate, nullptr);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "profiles/profile_table.h"
 
+#include "host/ui/prop_sheet.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,79 @@ TEST_F(Profile_Table, RoundTubeIndexes) {
     EXPECT_EQ(Parse_Round_Tube_Name("IPE300", &di, &tp, &ti), 0);
     EXPECT_EQ(Parse_Round_Tube_Name("R219.1", &di, &tp, &ti), 0);
     EXPECT_EQ(Parse_Round_Tube_Name(nullptr, &di, &tp, &ti), 0);
+}
+
+namespace {
+
+// A sheet (no screen needed: the sheets keep their state) with one string list.
+struct Tube_Lists : ::testing::Test {
+    int  selection = -1;
+    int  list = 0;
+    void SetUp() override {
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(0, 0, 300, 200, 1, 0, "Rohr", 4, 1);
+        list = Add_Stringlist_to_PS(10, 40, 8, &selection);
+        ASSERT_NE(list, 0);
+    }
+    void TearDown() override { Exit_Prop_Sheets(); }
+    int  Count() const {
+         int n = 0;
+         while (Inquire_Stringlist_Entry_PS(list, n, nullptr)) ++n;
+        return n;
+    }
+};
+
+struct Thickness_Case {
+    int         diameter;
+    const char* diameter_text;
+    int         count;
+    const char *first, *last;
+};
+// From the lists of diameters and their wall-thickness ranges.
+const Thickness_Case kThickness_Cases[] = {
+    {0, "  10.2", 8, " 1.0", " 2.6"},   // thicknesses 0-7
+    {25, "  88.9", 25, " 1.6", "25.0"}, // 3-27
+    {49, " 711.0", 19, " 4.5", "32.0"}, // 12-30
+    {54, "1016.0", 21, " 4.5", "40.0"}, // 12-32
+};
+
+} // namespace
+
+TEST_F(Tube_Lists, DiameterListHoldsTheFiftyFiveDiametersInOrder) {
+    EXPECT_EQ(Fill_Tube_Diameter_Stringlist(list, 17), 55);
+    ASSERT_EQ(Count(), 55);
+    for (const Thickness_Case& c : kThickness_Cases) {
+        int colour = -1;
+        EXPECT_STREQ(Inquire_Stringlist_Entry_PS(list, c.diameter, &colour), c.diameter_text);
+        EXPECT_EQ(colour, 17);
+    }
+    EXPECT_EQ(selection, 0);
+    EXPECT_EQ(Fill_Tube_Diameter_Stringlist(list + 1000, 17), 0);
+}
+
+TEST_F(Tube_Lists, ThicknessListHoldsTheRangeOfItsDiameter) {
+    for (const Thickness_Case& c : kThickness_Cases) {
+        SCOPED_TRACE(c.diameter_text);
+        Undefine_Prop_Sheet();
+        SetUp();
+        EXPECT_EQ(Fill_Tube_Thickness_Stringlist(c.diameter, list, 5), c.count);
+        ASSERT_EQ(Count(), c.count);
+        int colour = -1;
+        EXPECT_STREQ(Inquire_Stringlist_Entry_PS(list, 0, &colour), c.first);
+        EXPECT_EQ(colour, 5);
+        EXPECT_STREQ(Inquire_Stringlist_Entry_PS(list, c.count - 1, nullptr), c.last);
+    }
+    // Every tube of the lists once: the 1237 round tubes of the table.
+    Undefine_Prop_Sheet();
+    SetUp();
+    int total = 0;
+    for (int d = 0; d < kTube_Diameters; ++d) total += Fill_Tube_Thickness_Stringlist(d, list, 0);
+    EXPECT_EQ(total, 1237);
+    EXPECT_EQ(Count(), 1237);
+    // Outside the diameters nothing is added.
+    EXPECT_EQ(Fill_Tube_Thickness_Stringlist(55, list, 0), 0);
+    EXPECT_EQ(Fill_Tube_Thickness_Stringlist(-1, list, 0), 0);
+    EXPECT_EQ(Count(), 1237);
 }
 
 TEST_F(Profile_Table, RoundTubeNamesFromTheTable) {

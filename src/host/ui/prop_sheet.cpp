@@ -1263,6 +1263,15 @@ int Fill_Stringlist_of_PS(int list, const char* text, int colour) {
     return static_cast<int>(e->entries.size()) - 1;
 }
 
+const char* Inquire_Stringlist_Entry_PS(int list, int index, int* colour) {
+    const Element* e = Find(list);
+    if (!e || e->kind != LIST || index < 0 || index >= static_cast<int>(e->entries.size()))
+        return nullptr;
+    const auto& entry = e->entries[static_cast<size_t>(index)];
+    if (colour) *colour = entry.second;
+    return entry.first.c_str();
+}
+
 int Prop_Sheet_Draw_Text(int x, int y, int font, int colour, const char* text, int len) {
     Sheet* s = Top();
     if (!s || s->invisible || !Screen_Is_Open() || !text) return -1;
