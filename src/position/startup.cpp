@@ -260,7 +260,11 @@ int Edit_Loop(Loop_State& st) {
         st.page_dy = st.dy;
         switch (code) {
         case kCode_Button_Bar: {
-            const int exit_code = Run_Command(Button_Bar_Event(&Main_Button_Bar), st);
+            const int command = Button_Bar_Event(&Main_Button_Bar);
+            // Keys typed while the pointer was on the bar belong to no
+            // dialog: an Esc would cancel the one the command opens.
+            while (hitkey() != -1) getkey();
+            const int exit_code = Run_Command(command, st);
             if (exit_code >= 0) return exit_code;
             break;
         }

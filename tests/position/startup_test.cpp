@@ -465,3 +465,41 @@ TEST_F(Startup, PageEventOnTheSettingsPageBuildsItTwiceBeforeThePendingImport) {
     // the derived data; the forces page is not built again.
     EXPECT_EQ(g_seen.log, "PD11PD14PD4");
 }
+
+TEST_F(Startup, EscTypedOnThePageDoesNotAnswerTheDesktopsCloseRequest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Install();
+    // The pointer rests on the page, Esc belongs to no dialog there; the
+    // desktop's close request then asks, and "j" answers yes: the run ends
+    // with exit code 0 (a lost close would leave "j" to the page and the
+    // script would end in the loop, exit code 3).
+    EXPECT_EXIT(Run_Script("move 400 300\nkey Esc\nclose\ntext j\n"), testing::ExitedWithCode(0),
+                "");
+}
+
+TEST_F(Startup, EscTypedOnTheBarDoesNotCancelTheDialogOfTheNextCommand) {
+    Install();
+    Reset_Print_Dialog_State();
+    g_seen.answers = {0};
+    // Esc while the pointer is on the bar, then "Druckeinstellung": its dialog
+    // (at (215, 8)-(584, 592) on the 800 x 600 screen) waits for the user and
+    // shows on the shot; Esc then closes it.
+    EXPECT_EQ(Run_Script(std::string("move 600 25\nshot bar.png\nkey Esc\nclick 510 25\n"
+                                     "shot dialog.png\nkey Esc\nshot after.png\n") +
+                         kButton_End),
+              0);
+    const auto differing = [&](const char* a, const char* b) {
+        std::vector<uint32_t> pa, pb;
+        int                   w = 0, h = 0;
+        EXPECT_EQ(Read_Png_Rgb((dir_ / a).c_str(), pa, w, h), 0);
+        EXPECT_EQ(Read_Png_Rgb((dir_ / b).c_str(), pb, w, h), 0);
+        int n = 0;
+        for (int y = 60; y < 580; ++y)
+            for (int x = 230; x < 570; ++x)
+                n += pa.empty() || pb.empty() ||
+                     pa[static_cast<size_t>(y) * w + x] != pb[static_cast<size_t>(y) * w + x];
+        return n;
+    };
+    EXPECT_GT(differing("bar.png", "dialog.png"), 10000);
+    EXPECT_EQ(differing("bar.png", "after.png"), 0);
+}
