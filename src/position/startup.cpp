@@ -117,6 +117,9 @@ void Install_Position_Services(bool interactive) {
         s.exit_graphics = Exit_Grafik_Mode;
     }
     Set_Position_Services(&s);
+    // A preview or print that fails says so in the window; refresh runs
+    // report on standard error.
+    Viewer_Set_Message_Sink(interactive ? Viewer_Message_Box : nullptr);
 }
 
 bool Copy_Limited(char* target, size_t size, const char* value) {
@@ -301,6 +304,7 @@ int Interactive_Road() {
     Undefine_Prop_Sheet();
     Remove_Temp_Files();
     Exit_Grafik_Mode();
+    Viewer_Set_Message_Sink(nullptr);
     return exit_code;
 }
 

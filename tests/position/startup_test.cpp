@@ -503,3 +503,50 @@ TEST_F(Startup, EscTypedOnTheBarDoesNotCancelTheDialogOfTheNextCommand) {
     EXPECT_GT(differing("bar.png", "dialog.png"), 10000);
     EXPECT_EQ(differing("bar.png", "after.png"), 0);
 }
+
+TEST_F(Startup, PrintAndPlotWithoutTheirProgramsSayItInTheWindow) {
+    struct Case {
+        const char* button;
+        const char* on_stderr; // the host's line that stays on standard error, or null
+    };
+    const Case kCases[] = {
+        {"click 600 25\n", nullptr}, // "drucken", without lp along PATH
+        {kButton_Plot, "Drafteye.exe kann nicht gestartet werden"}, // no plan editor in EXEC
+    };
+    const std::string no_programs = dir_ / "exec";
+    Env_Override      path("PATH", no_programs.c_str());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.button);
+        Clean();
+        Install();
+        // A printout of the frame alone, so that the PDF is written and lp
+        // is looked for.
+        Startup_Services s{};
+        s.design_run = [](Weld_Component*, FILE*) {};
+        s.end_dialog = End_Dialog;
+        Set_Startup_Services(&s);
+        g_seen.answers = {0};
+        testing::internal::CaptureStderr();
+        // The box waits for its acknowledgement: on the shot its title bar
+        // is the only one on the screen.
+        const int         rc = Run_Script(std::string("shot before.png\n") + c.button +
+                                          "shot box.png\nkey Enter\nshot after.png\n" + kButton_End);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0);
+        const auto title_bar = [&](const char* shot) {
+            std::vector<uint32_t> px;
+            int                   w = 0, h = 0;
+            EXPECT_EQ(Read_Png_Rgb((dir_ / shot).c_str(), px, w, h), 0);
+            return static_cast<int>(std::count(px.begin(), px.end(), 0x005493u));
+        };
+        EXPECT_GT(title_bar("box.png") - title_bar("before.png"), 2000);
+        EXPECT_EQ(title_bar("after.png"), title_bar("before.png"));
+        EXPECT_EQ(said.find("Print:"), std::string::npos) << said;
+        if (!c.on_stderr) {
+            EXPECT_TRUE(File_Exists("K_07.pdf"));
+        }
+        if (c.on_stderr) {
+            EXPECT_NE(said.find(c.on_stderr), std::string::npos) << said;
+        }
+    }
+}
