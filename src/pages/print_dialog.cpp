@@ -192,7 +192,8 @@ bool Clamp_Fields(ZozProps* z) {
 }
 
 struct Dialog_Run {
-    ZozProps* z;
+    ZozProps*        z;
+    std::vector<int> fields; // the sheet's number fields over the content
 };
 
 void Paint_Content(int, int, int, int x1, int y1, int x2, int y2, void* data) {
@@ -204,6 +205,9 @@ void Paint_Content(int, int, int, int x1, int y1, int x2, int y2, void* data) {
     Draw_Print_Settings(run.z, x1, y1, x2, y2);
     pxView(vx1, vy1, vx2, vy2);
     pxFgc(colour);
+    // The content's background covers the number fields: they are drawn
+    // again over it, at the sheet's first showing and after every toggle.
+    for (int h : run.fields) Change_Activity_PS(h, 1);
 }
 
 } // namespace
@@ -268,7 +272,7 @@ int Print_Settings_Dialog(ZozProps* z) {
         Print_Dialog.centre_x = NPIXEL_X / 2;
         Print_Dialog.centre_y = NPIXEL_Y / 2;
     }
-    Dialog_Run run = {z};
+    Dialog_Run run = {z, {}};
     bool       first = true;
     for (;;) {
         // The sheet is built anew whenever its fields change: the number
@@ -291,7 +295,8 @@ int Print_Settings_Dialog(ZozProps* z) {
         Set_Escape_Area_to_MouseMoveEvent(area, 1);
         const int view =
             Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 0, 0, Paint_Content, &run, 0);
-        std::vector<int> field_handles;
+        std::vector<int>& field_handles = run.fields;
+        field_handles.clear();
         for (const Control& c : Layout(z))
             if (c.kind == FIELD)
                 field_handles.push_back(Add_Float_to_PS(kArea_Left + c.x, kArea_Top + c.y - 14,

@@ -38,8 +38,9 @@ constexpr int      kWaitPitch = 85;     // frames lie 85 pixels apart from x 1, 
 constexpr int      kWaitFrameMs = 100;  // each frame shows this long
 constexpr uint32_t kWaitKey = 0xFFFF00; // transparent yellow
 
+// The fields and the pixels of the square are guarded by the screen's frame
+// lock, which the host holds while it shows the framebuffer.
 struct Wait_Animation {
-    std::mutex              mutex; // guards the framebuffer pixels of the square and the fields
     std::condition_variable wake;
     std::thread             thread;
     bool                    running = false;
@@ -105,7 +106,7 @@ void Draw_Wait_Frame(Wait_Animation& w, int k) {
 // main thread).
 void Wait_Thread() {
     Wait_Animation&              w = W();
-    std::unique_lock<std::mutex> lock(w.mutex);
+    std::unique_lock<std::mutex> lock(Screen_Frame_Mutex());
     int                          k = 0;
     while (!w.stop) {
         if (w.wake.wait_for(lock, std::chrono::milliseconds(kWaitFrameMs), [&] { return w.stop; }))
@@ -120,7 +121,7 @@ void Wait_Thread() {
 void Stop_At_Exit() {
     Wait_Animation& w = W();
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
         w.stop = true;
     }
     w.wake.notify_all();
@@ -188,7 +189,7 @@ void Start_Wait_Animation(int x, int y) {
         w.exit_hook = true;
     }
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
         w.picture = std::move(picture);
         w.x = x;
         w.y = y;
@@ -204,7 +205,7 @@ void Start_Wait_Animation(int x, int y) {
     } catch (const std::system_error& e) {
         // No thread to be had: the square goes back, the animation does not run.
         fprintf(stderr, "Start_Wait_Animation: no thread: %s\n", e.what());
-        std::lock_guard<std::mutex> lock(w.mutex);
+        std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
         Copy_Square(w, true);
         w.running = false;
     }
@@ -214,13 +215,13 @@ void Stop_Wait_Animation() {
     Wait_Animation& w = W();
     if (!w.running) return;
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
         w.stop = true;
     }
     w.wake.notify_all();
     if (w.thread.joinable()) w.thread.join();
     {
-        std::lock_guard<std::mutex> lock(w.mutex);
+        std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
         Copy_Square(w, true);
         w.running = false;
     }
@@ -233,12 +234,12 @@ int Wait_Animation_Running() {
 
 int Wait_Animation_Frames_Drawn() {
     Wait_Animation&             w = W();
-    std::lock_guard<std::mutex> lock(w.mutex);
+    std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
     return w.frames_drawn;
 }
 
 std::mutex& Wait_Animation_Screen_Mutex() {
-    return W().mutex;
+    return Screen_Frame_Mutex();
 }
 
 void Set_Zoom_Animation(int steps, int delay_ms) {

@@ -31,11 +31,12 @@ void Sand_Clock_Step();
 // only writes the pixels of its square into the framebuffer, holding the
 // mutex of Wait_Animation_Screen_Mutex, and marks the screen changed; the
 // frames become visible at the main thread's next flush, wait or sleep.
-// While the animation runs, the main thread must hold that mutex when it
-// draws into the square or reads its pixels, and it must call
-// Stop_Wait_Animation before the screen closes. (The host's own showing of
-// the screen reads the framebuffer without the mutex; a frame shown while it
-// is being written may show half of it.)
+// That mutex is the screen's frame lock (Screen_Frame_Mutex of
+// host/gfx/screen.h), which the host holds while it shows the framebuffer,
+// so no frame is shown half written. While the animation runs, the main
+// thread must hold that mutex when it draws into the square or reads its
+// pixels (and must not show the screen while it holds it), and it must call
+// Stop_Wait_Animation before the screen closes.
 
 // Starts the animation with its square's top left corner at (x, y); when x
 // or y is negative the square is centred (NPIXEL_X / 2 - 41,

@@ -149,6 +149,17 @@ int* EN_Position(const Material_Data* m, int placement) {
     return &pos;
 }
 
+// The drop-down list bound to *selection. The list turns a selection that it
+// does not offer into its first entry when it is added; here such a selection
+// stays as it is (the field shows no entry of the list), so that showing the
+// sheet changes no record: only a choice of the user does.
+void Add_Grade_List(int area, int x, int y, const Choice_Entry* entries, int font, int width,
+                    int count, int* selection, int* cell) {
+    const int kept = *selection;
+    View_Area_Add_Choice_List(area, x, y, entries, font, width, count, selection, cell);
+    *selection = kept;
+}
+
 struct Row_Colours {
     int label, unit;
 };
@@ -278,20 +289,30 @@ void Steel_Grade_Sheet(Material_Data* m, int area, int x, int* y, int h, int g, 
         int*      pos = EN_Position(m, placement);
         const int count =
             Grade_Lists_Code_Edition() ? kEN_List_Length : Grade_Group::ordinary_count;
-        View_Area_Add_Choice_List(area, x + 80, *y, Build_EN_Entries(on), p.font_text, 12, count,
-                                  pos, list_cell);
+        const Choice_Entry* entries = Build_EN_Entries(on);
+        Add_Grade_List(area, x + 80, *y, entries, p.font_text, 12, count, pos, list_cell);
+        const char* name = EN_Grade_Name(0, m->grade);
+        if ((*pos < 0 || *pos >= count) && *name) {
+            // A grade that the list does not offer: its name stands in the field.
+            const int shown = Grade_List_Position(m->grade);
+            View_Area_Add_Text(area, x + 80, *y, name, p.font_text,
+                               shown >= 0 ? entries[shown].colour
+                               : on       ? colour
+                                          : p.grey_192,
+                               0);
+        }
         // The grade follows the list position.
         const int grade = EN_Grade_At_List_Position(*pos);
         if (grade >= 0) m->grade = grade;
         break;
     }
     case 1:
-        View_Area_Add_Choice_List(area, x + 80, *y, Build_DIN_Entries(on), p.font_text, 12,
-                                  kDINGradeCount, &m->grade, list_cell);
+        Add_Grade_List(area, x + 80, *y, Build_DIN_Entries(on), p.font_text, 12, kDINGradeCount,
+                       &m->grade, list_cell);
         break;
     case 2:
-        View_Area_Add_Choice_List(area, x + 80, *y, Build_Alu_Entries(on), p.font_text, 16,
-                                  kAlu_List_Length, &m->grade, list_cell);
+        Add_Grade_List(area, x + 80, *y, Build_Alu_Entries(on), p.font_text, 16, kAlu_List_Length,
+                       &m->grade, list_cell);
         break;
     default: break;
     }

@@ -81,7 +81,17 @@ int Run_Plan_Editing(const char* key, const char* further) {
     const std::string program = std::string(exec) + "/Drafteye.exe";
     const char*       argv[4] = {program.c_str(), key ? key : "", further, nullptr};
     fflush(nullptr);
-    if (KWSSpawnv(KWS_SPAWN_NOWAIT, program.c_str(), argv) < 0) return 0;
+    if (KWSSpawnv(KWS_SPAWN_NOWAIT, program.c_str(), argv) < 0) {
+        // The host's line on standard error is not seen in the window.
+        Init_Message();
+        Set_Message_Title("Installationsproblem");
+        Fill_Message("Das KWS-Werkzeug zur Planbearbeitung");
+        Fill_Message(program.c_str());
+        Fill_Message("kann nicht gestartet werden.");
+        Set_Message_Symbol(2, 0, 0, 0);
+        Draw_Message();
+        return 0;
+    }
     Wait_For_Tool_Window("Warte auf Ende des Planerstellungsmoduls", -130, kPlan_Window,
                          kPlan_Window_Length);
     return 1;

@@ -7,8 +7,9 @@
 // Runs the plan editor ("Drafteye.exe" in EXEC) with the key and, when given,
 // the further argument, and returns when its window has closed: 1 when it
 // ran; 0 when its window was open already (after the message box saying so),
-// when EXEC is unset, or when the program cannot be started (the host's
-// failure message then goes to standard error).
+// when EXEC is unset, or when the program cannot be started (after a message
+// box "Installationsproblem" that names it, beside the host's line on standard
+// error).
 int Run_Plan_Editing(const char* key, const char* further);
 // Run_Plan_Editing without a further argument.
 int Start_Plan_Editing(const char* key);

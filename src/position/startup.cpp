@@ -117,6 +117,9 @@ void Install_Position_Services(bool interactive) {
         s.exit_graphics = Exit_Grafik_Mode;
     }
     Set_Position_Services(&s);
+    // A preview or print that fails says so in the window; refresh runs
+    // report on standard error.
+    Viewer_Set_Message_Sink(interactive ? Viewer_Message_Box : nullptr);
 }
 
 bool Copy_Limited(char* target, size_t size, const char* value) {
@@ -260,7 +263,11 @@ int Edit_Loop(Loop_State& st) {
         st.page_dy = st.dy;
         switch (code) {
         case kCode_Button_Bar: {
-            const int exit_code = Run_Command(Button_Bar_Event(&Main_Button_Bar), st);
+            const int command = Button_Bar_Event(&Main_Button_Bar);
+            // Keys typed while the pointer was on the bar belong to no
+            // dialog: an Esc would cancel the one the command opens.
+            while (hitkey() != -1) getkey();
+            const int exit_code = Run_Command(command, st);
             if (exit_code >= 0) return exit_code;
             break;
         }
@@ -297,6 +304,7 @@ int Interactive_Road() {
     Undefine_Prop_Sheet();
     Remove_Temp_Files();
     Exit_Grafik_Mode();
+    Viewer_Set_Message_Sink(nullptr);
     return exit_code;
 }
 

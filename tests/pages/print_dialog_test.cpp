@@ -109,3 +109,39 @@ TEST_F(PrintDialog, TypedToleranceIsKeptWithinZeroToTen) {
         Events_Reset();
     }
 }
+
+TEST_F(PrintDialog, NumberFieldsStandFromTheStartAndAfterEveryToggle) {
+    Env_Override edition("EC3_APPLICATION_NUMBER", "153");
+    ZozProps_Set_Defaults(&z_); // tabular results: the detail choice is offered
+    z_.detail = -3;             // choice 2, with its number field
+    ASSERT_EQ(z_.graphics, 1);  // with the scale field
+    // Opened; "Vorschriften" toggled (the content is painted again); "Grafik"
+    // off and on again (the sheet is built anew).
+    Open("shot open.png\n" + Click_Box(55, 179) + "shot toggled.png\n" + Click_Box(55, 69) +
+         Click_Box(55, 69) + "shot rebuilt.png\nkey Esc\n");
+    EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
+    // A field's top left corner on the screen: the view area's (225, 50) plus
+    // its label's baseline position less 14.
+    struct Field {
+        const char* name;
+        int         x, y;
+    };
+    const Field kFields[] = {
+        {"scale", 195, 69}, {"detail number", 265, 328}, {"tolerance", 190, 484}};
+    for (const char* shot : {"open.png", "toggled.png", "rebuilt.png"}) {
+        const std::vector<uint32_t> px = Shot(shot);
+        for (const Field& f : kFields) {
+            SCOPED_TRACE(std::string(shot) + ": " + f.name);
+            const int x = 225 + f.x, y = 50 + f.y - 14;
+            // The white face of the field with its value's dark digits on it.
+            EXPECT_GT(Count_In(px, 0xFFFFFF, x + 2, y + 2, x + 30, y + 15), 150);
+            int dark = 0;
+            for (int j = y + 2; j <= y + 15; ++j)
+                for (int i = x + 2; i <= x + 60; ++i) {
+                    const uint32_t p = px.empty() ? 0xFFFFFF : px[static_cast<size_t>(j) * 800 + i];
+                    dark += (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100 && (p & 0xFF) < 100;
+                }
+            EXPECT_GT(dark, 5);
+        }
+    }
+}

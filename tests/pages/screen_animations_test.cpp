@@ -145,6 +145,37 @@ TEST_F(Animations, WaitAnimationStartsStopsAndPutsTheScreenBack) {
     EXPECT_TRUE(Snapshot() == before);
 }
 
+// Called while the framebuffer is shown: whether a second thread, as the
+// animation's is, could take the lock then.
+int  g_shown = 0;
+bool g_lock_free_while_shown = false;
+void Try_The_Lock_From_A_Second_Thread() {
+    ++g_shown;
+    std::thread second([] {
+        std::unique_lock<std::mutex> lock(Wait_Animation_Screen_Mutex(), std::try_to_lock);
+        if (lock.owns_lock()) g_lock_free_while_shown = true;
+    });
+    second.join();
+}
+
+TEST_F(Animations, TheFrameIsShownAndShotUnderTheAnimationsLock) {
+    Write_Wait_Picture(dir_.path());
+    Open("shot frame.png\nmove 5 5\n");
+    Start_Wait_Animation(200, 150);
+    ASSERT_EQ(Wait_Animation_Running(), 1);
+    g_shown = 0;
+    g_lock_free_while_shown = false;
+    Screen_Set_Show_Observer(Try_The_Lock_From_A_Second_Thread);
+    pxFlsh();
+    KWSMessage m;
+    InitKWSMessage(&m);
+    EXPECT_EQ(GetKWSMessage(KWS_MSG_MOVE, &m), KWS_MSG_MOVE); // the shot on the way
+    Screen_Set_Show_Observer(nullptr);
+    Stop_Wait_Animation();
+    EXPECT_GE(g_shown, 2);
+    EXPECT_FALSE(g_lock_free_while_shown);
+}
+
 TEST_F(Animations, WaitAnimationCentresANegativeCornerAndNeedsItsPicture) {
     Open("");
     Start_Wait_Animation(-1, -1); // no picture

@@ -12,6 +12,7 @@
 #include "model/steel_grade_lists.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
+#include "profiles/alu_grades.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 
@@ -287,3 +288,55 @@ TEST_F(SteelGradeSheet, NotEditableIsGreyAndInactive) {
 }
 
 } // namespace
+
+TEST_F(SteelGradeSheet, ShowingAGradeThatTheListDoesNotOfferChangesNothing) {
+    struct Case {
+        int  kind, grade;
+        bool edition_2025;
+        bool named; // the EN grade's name stands in the field
+    };
+    const Case kCases[] = {
+        {0, 31, false, true}, // S500 Q/QL/QL1: the list holds the ordinary grades only
+        {0, 26, true, true},  // stainless: no list position
+        {0, 47, true, true},  // S420 NC: a flat product, and that group is empty
+        {1, 11, false, false},
+        {1, -1, false, false},            // outside the DIN list
+        {2, kAluGradeRows, false, false}, // outside the aluminium list
+    };
+    Page("");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.grade));
+        Set_Code_Edition_Source(c.edition_2025 ? Edition_2025 : nullptr);
+        Reset_Grade_Sheet_State();
+        m_.kind = c.kind;
+        m_.grade = c.grade;
+        Build();
+        Build(); // shown again, as every turn of the main loop does
+        EXPECT_EQ(m_.grade, c.grade);
+        ASSERT_NE(List(), nullptr);
+        const int selection = *List()->bound_int;
+        EXPECT_TRUE(selection < 0 || selection >= List()->extra) << selection;
+        const View_Item* name = Find(VI_TEXT, kX + 80, kY);
+        if (c.named) {
+            ASSERT_NE(name, nullptr);
+            EXPECT_STREQ(name->text, EN_Grade_Name(0, c.grade));
+        } else {
+            EXPECT_EQ(name, nullptr);
+        }
+    }
+}
+
+TEST_F(SteelGradeSheet, TheUsersChoiceReplacesAGradeThatTheListDoesNotOffer) {
+    // The list of the ordinary grades opens at its last entry for S500 Q/QL/QL1;
+    // one up is S420 MH/MLH at position 24. Enter goes on to "Kennung", which
+    // Escape leaves.
+    Page("click 205 125\nkey Up\nkey Enter\nkey Esc\n");
+    m_.grade = 31;
+    Build();
+    EXPECT_EQ(m_.grade, 31);
+    EXPECT_EQ(View_Area_Handle_Event(area_), 1);
+    Build();
+    EXPECT_EQ(Grade_Sheet_Position(0), 24);
+    EXPECT_EQ(m_.grade, 24);
+    EXPECT_EQ(Find(VI_TEXT, kX + 80, kY), nullptr);
+}

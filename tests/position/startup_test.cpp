@@ -465,3 +465,88 @@ TEST_F(Startup, PageEventOnTheSettingsPageBuildsItTwiceBeforeThePendingImport) {
     // the derived data; the forces page is not built again.
     EXPECT_EQ(g_seen.log, "PD11PD14PD4");
 }
+
+TEST_F(Startup, EscTypedOnThePageDoesNotAnswerTheDesktopsCloseRequest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Install();
+    // The pointer rests on the page, Esc belongs to no dialog there; the
+    // desktop's close request then asks, and "j" answers yes: the run ends
+    // with exit code 0 (a lost close would leave "j" to the page and the
+    // script would end in the loop, exit code 3).
+    EXPECT_EXIT(Run_Script("move 400 300\nkey Esc\nclose\ntext j\n"), testing::ExitedWithCode(0),
+                "");
+}
+
+TEST_F(Startup, EscTypedOnTheBarDoesNotCancelTheDialogOfTheNextCommand) {
+    Install();
+    Reset_Print_Dialog_State();
+    g_seen.answers = {0};
+    // Esc while the pointer is on the bar, then "Druckeinstellung": its dialog
+    // (at (215, 8)-(584, 592) on the 800 x 600 screen) waits for the user and
+    // shows on the shot; Esc then closes it.
+    EXPECT_EQ(Run_Script(std::string("move 600 25\nshot bar.png\nkey Esc\nclick 510 25\n"
+                                     "shot dialog.png\nkey Esc\nshot after.png\n") +
+                         kButton_End),
+              0);
+    const auto differing = [&](const char* a, const char* b) {
+        std::vector<uint32_t> pa, pb;
+        int                   w = 0, h = 0;
+        EXPECT_EQ(Read_Png_Rgb((dir_ / a).c_str(), pa, w, h), 0);
+        EXPECT_EQ(Read_Png_Rgb((dir_ / b).c_str(), pb, w, h), 0);
+        int n = 0;
+        for (int y = 60; y < 580; ++y)
+            for (int x = 230; x < 570; ++x)
+                n += pa.empty() || pb.empty() ||
+                     pa[static_cast<size_t>(y) * w + x] != pb[static_cast<size_t>(y) * w + x];
+        return n;
+    };
+    EXPECT_GT(differing("bar.png", "dialog.png"), 10000);
+    EXPECT_EQ(differing("bar.png", "after.png"), 0);
+}
+
+TEST_F(Startup, PrintAndPlotWithoutTheirProgramsSayItInTheWindow) {
+    struct Case {
+        const char* button;
+        const char* on_stderr; // the host's line that stays on standard error, or null
+    };
+    const Case kCases[] = {
+        {"click 600 25\n", nullptr}, // "drucken", without lp along PATH
+        {kButton_Plot, "Drafteye.exe kann nicht gestartet werden"}, // no plan editor in EXEC
+    };
+    const std::string no_programs = dir_ / "exec";
+    Env_Override      path("PATH", no_programs.c_str());
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.button);
+        Clean();
+        Install();
+        // A printout of the frame alone, so that the PDF is written and lp
+        // is looked for.
+        Startup_Services s{};
+        s.design_run = [](Weld_Component*, FILE*) {};
+        s.end_dialog = End_Dialog;
+        Set_Startup_Services(&s);
+        g_seen.answers = {0};
+        testing::internal::CaptureStderr();
+        // The box waits for its acknowledgement: on the shot its title bar
+        // is the only one on the screen.
+        const int         rc = Run_Script(std::string("shot before.png\n") + c.button +
+                                          "shot box.png\nkey Enter\nshot after.png\n" + kButton_End);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, 0);
+        const auto title_bar = [&](const char* shot) {
+            std::vector<uint32_t> px;
+            int                   w = 0, h = 0;
+            EXPECT_EQ(Read_Png_Rgb((dir_ / shot).c_str(), px, w, h), 0);
+            return static_cast<int>(std::count(px.begin(), px.end(), 0x005493u));
+        };
+        EXPECT_GT(title_bar("box.png") - title_bar("before.png"), 2000);
+        EXPECT_EQ(title_bar("after.png"), title_bar("before.png"));
+        EXPECT_EQ(said.find("Print:"), std::string::npos) << said;
+        if (!c.on_stderr) {
+            EXPECT_TRUE(File_Exists("K_07.pdf"));
+        }
+        if (c.on_stderr) {
+            EXPECT_NE(said.find(c.on_stderr), std::string::npos) << said;
+        }
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "host/gfx/backend.h"
 #include "host/gfx/charset.h"
+#include "host/gfx/screen.h"
 #include "host/gfx/sdl_keys.h"
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <mutex>
 
 namespace {
 
@@ -212,7 +214,10 @@ private:
             case SDL_WINDOWEVENT_LEAVE: Push(Raw_Event::Leave); break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                if (last_) Present(last_, w_, h_);
+                if (last_) {
+                    std::lock_guard<std::mutex> lock(Screen_Frame_Mutex());
+                    Present(last_, w_, h_);
+                }
                 break;
             default: break;
             }

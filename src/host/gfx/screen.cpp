@@ -6,6 +6,7 @@
 #include "host/gfx/raster.h"
 #include "host/gfx/screen_save.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +24,9 @@ struct Screen_State {
     std::vector<uint32_t>           pixels;
     std::unique_ptr<Screen_Backend> backend;
     std::string                     title_utf8;
-    bool                            changed = false;
+    std::atomic<bool>               changed = false;
+    std::mutex                      frame_mutex; // the pixels, while they are shown
+    void (*show_observer)() = nullptr;
 };
 
 Screen_State& S() {
@@ -84,8 +87,10 @@ int Init_Grafik_Mode() {
         s.backend = Make_Headless_Backend(
             getenv("EC3_EVENT_SCRIPT"),
             [](const std::string& path) {
+                std::lock_guard<std::mutex> lock(S().frame_mutex);
                 if (Screen_Write_Png(path.c_str()) != 0)
                     fprintf(stderr, "event script: cannot write the shot %s\n", path.c_str());
+                if (S().show_observer) S().show_observer();
             },
             &error);
         if (!error.empty()) fprintf(stderr, "event script: %s\n", error.c_str());
@@ -119,8 +124,11 @@ int pxBuff(int mode) {
 void pxFlsh() {
     Screen_State& s = S();
     if (!s.open) return;
-    s.backend->Present(s.pixels.data(), NPIXEL_X, NPIXEL_Y);
+    // A mark made after the lock is released shows at the next flush.
+    std::lock_guard<std::mutex> lock(s.frame_mutex);
     s.changed = false;
+    s.backend->Present(s.pixels.data(), NPIXEL_X, NPIXEL_Y);
+    if (s.show_observer) s.show_observer();
 }
 
 void KWSSetFrameTitle(const char* title) {
@@ -170,4 +178,12 @@ void Screen_Mark_Changed() {
 
 void Screen_Show_Changes() {
     if (S().changed) pxFlsh();
+}
+
+std::mutex& Screen_Frame_Mutex() {
+    return S().frame_mutex;
+}
+
+void Screen_Set_Show_Observer(void (*fn)()) {
+    S().show_observer = fn;
 }

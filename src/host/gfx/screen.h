@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 
 class Screen_Backend;
 
@@ -51,6 +52,16 @@ const char* Screen_Title_Utf8();
 int Screen_Write_Png(const char* path);
 // Ours: the backend in use, null while closed (for the event calls).
 Screen_Backend* Screen_Backend_In_Use();
-// Ours: notes that the framebuffer changed / shows it when it did.
+// Ours: notes that the framebuffer changed / shows it when it did. The mark
+// may come from another thread.
 void Screen_Mark_Changed();
 void Screen_Show_Changes();
+// Ours: the lock of the framebuffer's pixels, for a second thread that writes
+// them while the main thread shows them. Every showing of the framebuffer
+// holds it: pxFlsh (and the waits and sleeps that show what was drawn), a
+// window's repaint and a headless shot. The main thread must not hold it when
+// it shows the screen.
+std::mutex& Screen_Frame_Mutex();
+// Ours: a function called while the framebuffer is shown or shot, with the
+// lock held (tests); null for none.
+void Screen_Set_Show_Observer(void (*fn)());

@@ -100,6 +100,9 @@ void Script_Ended() {
 void Close_Requested() {
     Event_State& e = E();
     if (e.closing) return; // the close dialog's own waits do not ask again
+    // Keys typed before the request belong to no question of the close
+    // dialog: a stray Esc would answer it "no".
+    e.keys.clear();
     e.closing = true;
     int answer = e.close_fn ? e.close_fn() : 0x8000;
     e.closing = false;

@@ -110,7 +110,8 @@ int64_t Host_Clock_Ms();
 // Ours: the function the host calls when the desktop asks to close the
 // program (only inside waits); when it answers 0x8000 the screen closes and
 // the process ends with exit code 0. Without one, the close request ends the
-// run the same way.
+// run the same way. The keys waiting in the queue when the request comes are
+// dropped first, so that only keys typed while the function asks answer it.
 void Events_Set_Close_Function(int (*fn)());
 
 // Exit code of a run whose event script ended while it waited for input.

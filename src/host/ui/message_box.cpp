@@ -1,5 +1,6 @@
 #include "host/ui/message_box.h"
 
+#include "host/gfx/charset.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/screen.h"
 #include "host/ui/events.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -299,5 +301,19 @@ int PrintMessageText(const char* text) {
     } catch (...) {
         fprintf(stderr, "%s\n", text ? text : "");
         return 1;
+    }
+}
+
+void Viewer_Message_Box(const char* utf8_text) {
+    const char* text = utf8_text ? utf8_text : "";
+    try {
+        Box               box;
+        const std::string cp850 = Utf8_To_Cp850(text, strlen(text));
+        box.lines = Ui_Split_Lines(cp850.c_str());
+        if (box.lines.empty()) box.lines.push_back(std::string());
+        box.symbol = 2;
+        Ask(box, ACKNOWLEDGE, 1);
+    } catch (...) {
+        fprintf(stderr, "%s\n", text);
     }
 }

@@ -43,3 +43,10 @@ void Quit_Message();
 int PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The same with a finished text: '%' in it is shown as it stands.
 int PrintMessageText(const char* text);
+
+// Ours: a message of the printout viewer (UTF-8, '\n' separates lines) as an
+// acknowledgement box with the warning symbol, or on standard error without a
+// window: the sink that the interactive program gives Viewer_Set_Message_Sink
+// (host/viewer/quick_zoz.h), so that a failed preview or print shows in the
+// window.
+void Viewer_Message_Box(const char* utf8_text);

@@ -146,8 +146,13 @@ std::string Render(const char* key, const char* file, const char* action) {
                 " cannot be rendered: " + where + ": " + report.error.text);
         return {};
     }
-    for (const Zoz_Message& w : report.warnings)
-        Message(std::string(file) + ":" + std::to_string(w.line) + ": warning: " + w.text);
+    // One message for all warnings: a window shows them in one box.
+    std::string warnings;
+    for (const Zoz_Message& w : report.warnings) {
+        if (!warnings.empty()) warnings += '\n';
+        warnings += std::string(file) + ":" + std::to_string(w.line) + ": warning: " + w.text;
+    }
+    if (!warnings.empty()) Message(warnings);
     return pdf;
 }
 

@@ -31,8 +31,9 @@ int Quick_ZOZ_Print(const char* key, const char* file);
 // added to a name without a suffix; empty for a null or empty name.
 std::string Quick_ZOZ_Pdf_Name(const char* file);
 
-// Where the viewer's messages go (UTF-8 text, one message a call); null
-// restores the default, standard error. The prop-sheet layer can route them
-// into its message box.
+// Where the viewer's messages go (UTF-8 text, one message a call; the warnings
+// of one rendering come as one message, a line each); null restores the
+// default, standard error. The prop-sheet layer routes them into its message
+// box (Viewer_Message_Box of host/ui/message_box.h).
 using Viewer_Message_Fn = void (*)(const char* text);
 void Viewer_Set_Message_Sink(Viewer_Message_Fn fn);

@@ -281,6 +281,27 @@ TEST_F(ScriptedSessionDeathTest, CloseRequestAsksTheCloseFunction) {
     EXPECT_EXIT(getkey(), testing::ExitedWithCode(0), "");
 }
 
+namespace {
+int g_key_seen_by_close = 0;
+int Look_At_The_Queue_And_Refuse() {
+    g_key_seen_by_close = hitkey();
+    return 0;
+}
+} // namespace
+
+TEST_F(ScriptedSession, KeysTypedBeforeACloseRequestDoNotReachTheCloseFunction) {
+    // The Esc waits in the queue while the program waits for a move; the
+    // close comes in the same wait.
+    Open("key Esc\nclose\nmove 5 5\nkey 13\n");
+    Events_Set_Close_Function(Look_At_The_Queue_And_Refuse);
+    g_key_seen_by_close = 0;
+    KWSMessage m;
+    InitKWSMessage(&m);
+    EXPECT_EQ(GetKWSMessage(KWS_MSG_MOVE, &m), KWS_MSG_MOVE);
+    EXPECT_EQ(g_key_seen_by_close, -1);
+    EXPECT_EQ(getkey(), 13); // keys after the refused close are kept
+}
+
 TEST(EventsWithoutScreen, WaitsReturnAtOnce) {
     Events_Reset();
     ASSERT_FALSE(Screen_Is_Open());

@@ -160,3 +160,20 @@ TEST_F(MessageBox, CloseRequestIsNotPassedOnWhileABoxWaits) {
     EXPECT_EQ(g_close_calls, 1);
     KWSSetCloseFct(nullptr);
 }
+
+TEST_F(MessageBox, ViewerMessageShowsInTheWindowAndGoesToStandardErrorWithout) {
+    const char* text = reinterpret_cast<const char*>(
+        u8"Print: the print program lp is not found\nthe printout is /pos/Träger.pdf");
+    Open("shot box.png\nkey Enter\n");
+    const std::vector<uint32_t> before = Snapshot();
+    testing::internal::CaptureStderr();
+    Viewer_Message_Box(text);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // The box stood in the middle of the screen until Enter; then it is gone.
+    EXPECT_GT(Count_In(Shot("box.png"), 0x005493, 300, 200, 500, 300), 2000);
+    EXPECT_EQ(Snapshot(), before);
+    Exit_Grafik_Mode();
+    testing::internal::CaptureStderr();
+    Viewer_Message_Box(text);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(text) + "\n");
+}

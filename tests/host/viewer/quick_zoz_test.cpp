@@ -147,3 +147,18 @@ TEST_F(QuickZoz, LpThatRefusesIsAFailure) {
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_NE(g_messages[0].find("exit status 1"), std::string::npos);
 }
+
+TEST_F(QuickZoz, WarningsOfOneRenderingComeAsOneMessage) {
+    // Two drawing commands with numbers that are not finite: each is left
+    // out with a warning naming its line.
+    ASSERT_TRUE(Write_File(printout, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1  nan 0 1 1\n"
+                                     " 1  0 inf 1 1\n 4 1\n -1\n"));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_ZOZ_View("B0003", printout.c_str()), 0);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(g_messages.size(), 1u);
+    const std::vector<std::string> lines = Lines(g_messages[0]);
+    ASSERT_EQ(lines.size(), 2u) << g_messages[0];
+    EXPECT_EQ(lines[0].rfind(printout + ":6: warning: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(printout + ":7: warning: ", 0), 0u) << lines[1];
+}
