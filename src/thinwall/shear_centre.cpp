@@ -296,17 +296,10 @@ int DWQB_Warping_Part_End(DWQB_Result_Record* P, void* context) {
     }
 
     // 2. Closed cells: one right-hand side.
-    DWQB_Cells_Table* t = DWQB_Get_Cells_Table();
-    t->n = 0;
-    DWQB_Cell_Visitor cells{};
-    cells.begin = REALLOC_DWQB_CELLS_BUFFER;
-    if (!DWQB_Visit_Part_Cells(P, &cells)) {
-        t->n = 0;
-        return 0;
-    }
+    DWQB_Cells_Table* t = DWQB_Collect_Part_Cells(P);
+    if (!t) return 0;
     if (t->n >= 1) {
-        const int n = t->n;
-        std::memset(t->matrix, 0, (static_cast<size_t>(n) * n + 3 * n) * sizeof(double));
+        const int         n = t->n;
         DWQB_Tree_Visitor v{};
         v.shear_item = DWQB_Item_Assemble_One;
         if (DWQB_Visit_Part(P, &v)) {
