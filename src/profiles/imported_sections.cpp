@@ -546,19 +546,30 @@ bool Write_Nodes_Block(FILE* f, int count, Exchange_Node_Fn node, void* user) {
     return true;
 }
 
+// The exchange file opened for writing, its object and nodes blocks written;
+// null when it cannot be opened or a write fails (the file then closed).
+FILE* Open_Exchange_File(const char* name, int object_id, int node_count, Exchange_Node_Fn node,
+                         void* user) {
+    const std::string path = Exchange_File_Path();
+    FILE*             f = std::fopen(path.c_str(), "w");
+    if (!f) return nullptr;
+    if (!Write_Object_Block(f, name, object_id) || !Write_Nodes_Block(f, node_count, node, user)) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
 } // namespace
 
 Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
     if (!m || m->node_count < 1 || m->line_count < 1 || !m->node || !m->line) return nullptr;
-    const std::string path = Exchange_File_Path();
-    FILE*             f = std::fopen(path.c_str(), "w");
+    FILE* f = Open_Exchange_File(m->name, m->object_id, m->node_count, m->node, m->user);
     if (!f) return nullptr;
     auto fail = [f]() -> Imported_Section* {
         std::fclose(f);
         return nullptr;
     };
-    if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
     std::vector<Exchange_Line> lines(static_cast<size_t>(m->line_count));
     if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
     for (int i = 0; i < m->line_count; ++i) {
@@ -592,15 +603,12 @@ Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
 
 Imported_Section* Write_Simple_Exchange_File(const Simple_Exchange_Model* m) {
     if (!m || m->node_count < 1 || m->line_count < 1 || !m->node || !m->line) return nullptr;
-    const std::string path = Exchange_File_Path();
-    FILE*             f = std::fopen(path.c_str(), "w");
+    FILE* f = Open_Exchange_File(m->name, m->object_id, m->node_count, m->node, m->user);
     if (!f) return nullptr;
     auto fail = [f]() -> Imported_Section* {
         std::fclose(f);
         return nullptr;
     };
-    if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
     if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
     for (int i = 0; i < m->line_count; ++i) {
         Simple_Exchange_Line l;
