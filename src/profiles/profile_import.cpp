@@ -54,11 +54,7 @@ const bool g_imports_bound = [] {
 // ---- Import ----
 
 void Clear_Imported_Data(Profil* p) {
-    Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
-    Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
-    p->nodes = nullptr;
-    p->lines = nullptr;
-    p->node_count = p->line_count = 0;
+    Release_Profil_Geometry(p);
     p->object_no_1 = p->object_no_2 = 0;
     p->A_imp = p->U_imp = 0;
     p->e_y_imp = p->e_z_imp = 0;
