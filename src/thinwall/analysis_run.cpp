@@ -169,16 +169,8 @@ int DWQB_Build_Model(double* y_min, double* z_min, double* y_max, double* z_max)
             for (const DWQB_Outline_Edge& e : l->edge) {
                 if (!DWQB_Edge_Valid(e)) continue;
                 x.Add(e.y0, e.z0);
-                if (!(e.flags & kDWQB_Edge_Arc)) {
-                    x.Add(e.y1, e.z1);
-                    continue;
-                }
-                const int m = DWQB_Edge_Chords(e);
-                for (int k = 1; k <= m; ++k) {
-                    double y, z;
-                    DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y, &z);
-                    x.Add(y, z);
-                }
+                DWQB_For_Edge_Chords(e,
+                                     [&x](double, double, double y1, double z1) { x.Add(y1, z1); });
             }
         }
     } else {

@@ -275,15 +275,9 @@ int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge) {
 
 double DWQB_Edge_Length(const DWQB_Outline_Edge& e) {
     if (!(e.flags & kDWQB_Edge_Arc)) return std::hypot(e.y1 - e.y0, e.z1 - e.z0);
-    const int m = DWQB_Edge_Chords(e);
-    double    len = 0.0, y0, z0;
-    DWQB_Line_Point(-1.0, &e, &y0, &z0);
-    for (int k = 1; k <= m; ++k) {
-        double y1, z1;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
+    double len = 0.0;
+    DWQB_For_Edge_Chords(e, [&len](double y0, double z0, double y1, double z1) {
         len += std::hypot(y1 - y0, z1 - z0);
-        y0 = y1;
-        z0 = z1;
-    }
+    });
     return len;
 }
