@@ -9,6 +9,7 @@
 
 #include "base/base_path.h"
 #include "base/line_reader.h"
+#include "base/linked_list.h"
 #include "base/message.h"
 #include "base/quoted_text.h"
 #include "host/gfx/colour.h"
@@ -96,24 +97,11 @@ bool In_List(const Imported_Section* s) {
 }
 
 void Append(Imported_Section* s) {
-    s->prev = g.tail;
-    s->next = nullptr;
-    if (g.tail)
-        g.tail->next = s;
-    else
-        g.head = s;
-    g.tail = s;
+    List_Append(s, g.head, g.tail);
 }
 
 void Unlink_And_Free(Imported_Section* s) {
-    if (s->prev)
-        s->prev->next = s->next;
-    else
-        g.head = s->next;
-    if (s->next)
-        s->next->prev = s->prev;
-    else
-        g.tail = s->prev;
+    List_Unlink(s, g.head, g.tail);
     Clear_Cursor_Of(s);
     delete s;
 }
