@@ -17,27 +17,26 @@ struct Arc_Cache {
     DWQB_Line_Geometry g;
 };
 
-DWQB_Node* Take_Node() {
-    DWQB_Node* n = g_model.free_nodes;
-    if (n) {
-        g_model.free_nodes = n->next;
+// A zeroed record from the free list, else a new one; null when memory runs out.
+template <class Record> Record* Take_Zeroed(Record*& free_list) {
+    Record* r = free_list;
+    if (r) {
+        free_list = r->next;
     } else {
-        n = static_cast<DWQB_Node*>(MEM_MALLOC(sizeof(DWQB_Node)));
-        if (!n) return nullptr;
+        r = static_cast<Record*>(MEM_MALLOC(sizeof(Record)));
+        if (!r) return nullptr;
     }
-    std::memset(n, 0, sizeof *n);
-    return n;
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+DWQB_Node* Take_Node() {
+    return Take_Zeroed(g_model.free_nodes);
 }
 
 DWQB_Line* Take_Line() {
-    DWQB_Line* l = g_model.free_lines;
-    if (l) {
-        g_model.free_lines = l->next;
-    } else {
-        l = static_cast<DWQB_Line*>(MEM_MALLOC(sizeof(DWQB_Line)));
-        if (!l) return nullptr;
-    }
-    std::memset(l, 0, sizeof *l);
+    DWQB_Line* l = Take_Zeroed(g_model.free_lines);
+    if (!l) return nullptr;
     for (auto& e : l->edge) e.flags = kDWQB_Edge_Invalid;
     return l;
 }
