@@ -50,14 +50,7 @@ void Warping_Flow_Integrand(const DWQB_Line* l, double s, double f[4]) {
     DWQB_Line_Warping_At(l, kDWQB_Pole_Shear_Centre, s, 0.0, 0.0, v, 0);
     const double L = l->geom.length, q = v[3], inv_t = v[4];
     double       dy, dz;
-    DWQB_Geometry_Tangent(s, 0.0, &l->geom, &dy, &dz);
-    double d = std::hypot(dy, dz);
-    if (d > 0.0) {
-        dy *= L / d;
-        dz *= L / d;
-    } else {
-        dy = dz = 0.0;
-    }
+    DWQB_Geometry_Length_Tangent(s, &l->geom, &dy, &dz);
     f[0] = q * L * inv_t;
     f[1] = q * dy;
     f[2] = q * dz;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/linked_list.h"
 #include "thinwall/result_buffer.h"
 
 namespace {
@@ -62,12 +63,7 @@ DWQB_Node* DWQB_Add_Node(int number, double y, double z) {
     n->number = number;
     n->y = y;
     n->z = z;
-    n->prev = g_model.last_node;
-    if (g_model.last_node)
-        g_model.last_node->next = n;
-    else
-        g_model.first_node = n;
-    g_model.last_node = n;
+    List_Append(n, g_model.first_node, g_model.last_node);
     return n;
 }
 
@@ -77,12 +73,7 @@ DWQB_Line* DWQB_Add_Line(int number, int type, int node_a, int node_e, const DWQ
         g_model.status = kDWQB_Status_Missing_Node;
         return nullptr;
     }
-    l->prev = g_model.last_line;
-    if (g_model.last_line)
-        g_model.last_line->next = l;
-    else
-        g_model.first_line = l;
-    g_model.last_line = l;
+    List_Append(l, g_model.first_line, g_model.last_line);
 
     DWQB_Line_Data d{};
     if (data) d = *data;

@@ -79,14 +79,7 @@ void DWQB_Line_Shear_Integrand(double out[], int n, const DWQB_Line* l, double s
     f[2] = L * inv_t;
     if (n >= 4) {
         double dy, dz;
-        DWQB_Geometry_Tangent(s, 0.0, &l->geom, &dy, &dz);
-        double d = std::hypot(dy, dz);
-        if (d > 0.0) {
-            dy *= L / d;
-            dz *= L / d;
-        } else {
-            dy = dz = 0.0;
-        }
+        DWQB_Geometry_Length_Tangent(s, &l->geom, &dy, &dz);
         f[3] = dy * qe;
         f[4] = dy * qz;
         f[5] = dz * qe;
