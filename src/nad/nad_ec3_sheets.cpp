@@ -455,10 +455,7 @@ int NAD_EC3_Edit_Sheet() {
         }
         if (code != kCode_Ok && code != kCode_Cancel && code != 0) continue;
         // 0: no more events can come; the sheet ends as cancelled.
-        int dx = 0, dy = 0;
-        Inquire_Prop_Sheet_Displacement(&dx, &dy);
-        g_edit_cx += dx;
-        g_edit_cy += dy;
+        Follow_Sheet_Drag(&g_edit_cx, &g_edit_cy);
         View_Area_Close(area);
         Undefine_Prop_Sheet();
         g_sheet_area = -1;

@@ -258,10 +258,7 @@ int NAD_Selection_Sheet() {
             NAD_Selection_List(list);
         } else if (code == kCode_Ok || code == kCode_Cancel || code == 0) {
             // 0: no more events can come; the sheet ends as cancelled.
-            int dx = 0, dy = 0;
-            Inquire_Prop_Sheet_Displacement(&dx, &dy);
-            g_select_cx += dx;
-            g_select_cy += dy;
+            Follow_Sheet_Drag(&g_select_cx, &g_select_cy);
             View_Area_Close(list);
             Undefine_Prop_Sheet();
             g_clicked_index = -1;

@@ -97,10 +97,7 @@ Dialog_Sheet Open_Dialog(Dialog_Centre& centre, const Dialog_Shape& shape) {
 
 // The centre follows the user's dragging; the view area and the sheet go.
 void Close_Dialog(Dialog_Centre& centre, Dialog_Sheet& d) {
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre.x += dx;
-    centre.y += dy;
+    Follow_Sheet_Drag(&centre.x, &centre.y);
     View_Area_Close(d.area);
     Undefine_Prop_Sheet();
 }

@@ -303,10 +303,7 @@ int Print_Settings_Dialog(ZozProps* z) {
             if (Clamp_Fields(z))
                 for (int h : field_handles) Change_Activity_PS(h, 1); // show the clamped values
             if (code == kCode_Ok || code == kCode_Cancel || code == 0) {
-                int dx = 0, dy = 0;
-                Inquire_Prop_Sheet_Displacement(&dx, &dy);
-                Print_Dialog.centre_x += dx;
-                Print_Dialog.centre_y += dy;
+                Follow_Sheet_Drag(&Print_Dialog.centre_x, &Print_Dialog.centre_y);
                 Undefine_Prop_Sheet();
                 Print_Dialog_Store_Detail(z);
                 return 0;

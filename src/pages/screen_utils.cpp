@@ -215,3 +215,10 @@ Sheet_Frame Place_Sheet_At_Centre(int* cx, int* cy, int left, int right, int up,
     *cy = f.y1 + up;
     return f;
 }
+
+void Follow_Sheet_Drag(int* cx, int* cy) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    *cx += dx;
+    *cy += dy;
+}

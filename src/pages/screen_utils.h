@@ -55,3 +55,5 @@ void Default_Sheet_Centre(int* cx, int* cy);
 // The frame reaching left, right, up and down of the centre, kept on the
 // screen by Check_Prop_Sheet_Frames; the centre follows the frame.
 Sheet_Frame Place_Sheet_At_Centre(int* cx, int* cy, int left, int right, int up, int down);
+// The remembered centre follows the user's dragging of the open sheet.
+void Follow_Sheet_Drag(int* cx, int* cy);
