@@ -74,13 +74,23 @@ template <class T> T* New_Array(int count, const char* tag) {
         Mem_Calloc(__FILE__, __LINE__, tag, static_cast<size_t>(count), sizeof(T))));
 }
 
-Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
-    int n = -1;
-    if (!Find_Import_Keyword(s, "NODES", &n) || n < 0) return Step::general;
-    if (n > kProfil_Import_Max) {
-        if (message_flag) Profil_Message_Box(kToo_Many_Nodes, kProfil_Import_Max);
+// The count after the keyword into count; general without one, quiet (with
+// the message too_many) for more than kProfil_Import_Max.
+Step Import_Count(const Imported_Section* s, const char* keyword, const char* too_many,
+                  int message_flag, int* count) {
+    *count = -1;
+    if (!Find_Import_Keyword(s, keyword, count) || *count < 0) return Step::general;
+    if (*count > kProfil_Import_Max) {
+        if (message_flag) Profil_Message_Box(too_many, kProfil_Import_Max);
         return Step::quiet;
     }
+    return Step::ok;
+}
+
+Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
+    int n = -1;
+    if (const Step st = Import_Count(s, "NODES", kToo_Many_Nodes, message_flag, &n); st != Step::ok)
+        return st;
     if (n == 0) return Step::ok;
     p->nodes = New_Array<Profil_Node>(n, "Profil_Node");
     p->node_count = n;
@@ -93,11 +103,8 @@ Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
     }
 
     int m = -1;
-    if (!Find_Import_Keyword(s, "LINES", &m) || m < 0) return Step::general;
-    if (m > kProfil_Import_Max) {
-        if (message_flag) Profil_Message_Box(kToo_Many_Lines, kProfil_Import_Max);
-        return Step::quiet;
-    }
+    if (const Step st = Import_Count(s, "LINES", kToo_Many_Lines, message_flag, &m); st != Step::ok)
+        return st;
     if (m == 0) return Step::quiet;
     p->lines = New_Array<Profil_Line>(m, "Profil_Line");
 
