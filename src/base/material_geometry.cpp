@@ -30,41 +30,25 @@ double Signed_Area(int n, const double* x, const double* y) {
     return 0.5 * a;
 }
 
-// A block of n doubles from the heap, freed at the end of its scope; null when
-// the heap has none.
-class Work_Array {
+// A block of n values from the heap, zeroed, freed at the end of its scope;
+// null when the heap has none.
+template <class T> class Work_Block {
 public:
-    explicit Work_Array(int n)
-        : p_(n > 0 ? static_cast<double*>(MEM_CALLOC(static_cast<size_t>(n), sizeof(double)))
-                   : nullptr) {}
-    ~Work_Array() {
+    explicit Work_Block(int n)
+        : p_(n > 0 ? static_cast<T*>(MEM_CALLOC(static_cast<size_t>(n), sizeof(T))) : nullptr) {}
+    ~Work_Block() {
         if (p_) MEM_FREE(p_);
     }
-    Work_Array(const Work_Array&) = delete;
-    Work_Array& operator=(const Work_Array&) = delete;
-    double*     get() const { return p_; }
-    double&     operator[](int i) const { return p_[i]; }
+    Work_Block(const Work_Block&) = delete;
+    Work_Block& operator=(const Work_Block&) = delete;
+    T*          get() const { return p_; }
+    T&          operator[](int i) const { return p_[i]; }
 
 private:
-    double* p_;
+    T* p_;
 };
-
-class Work_Ints {
-public:
-    explicit Work_Ints(int n)
-        : p_(n > 0 ? static_cast<int*>(MEM_CALLOC(static_cast<size_t>(n), sizeof(int))) : nullptr) {
-    }
-    ~Work_Ints() {
-        if (p_) MEM_FREE(p_);
-    }
-    Work_Ints(const Work_Ints&) = delete;
-    Work_Ints& operator=(const Work_Ints&) = delete;
-    int*       get() const { return p_; }
-    int&       operator[](int i) const { return p_[i]; }
-
-private:
-    int* p_;
-};
+using Work_Array = Work_Block<double>;
+using Work_Ints = Work_Block<int>;
 
 double Sign_Of(double v) {
     return v > 0.0 ? 1.0 : -1.0;

@@ -67,6 +67,15 @@ bool Blank(char c) {
     return c == ' ';
 }
 
+// Replaces every from in the text by to; the text's length, 0 for null.
+int Replace_Char(char* text, char from, char to) {
+    if (text == nullptr) return 0;
+    int n = 0;
+    for (; text[n] != '\0'; ++n)
+        if (text[n] == from) text[n] = to;
+    return n;
+}
+
 } // namespace
 
 int Find_Keyword_Line(const char* keyword, FILE* file, int* result) {
@@ -146,19 +155,11 @@ const char* Padded_Copy(const char* text, int width) {
 }
 
 int Blanks_To_Question_Marks(char* text) {
-    if (text == nullptr) return 0;
-    int n = 0;
-    for (; text[n] != '\0'; ++n)
-        if (text[n] == ' ') text[n] = '?';
-    return n;
+    return Replace_Char(text, ' ', '?');
 }
 
 int Question_Marks_To_Blanks(char* text) {
-    if (text == nullptr) return 0;
-    int n = 0;
-    for (; text[n] != '\0'; ++n)
-        if (text[n] == '?') text[n] = ' ';
-    return n;
+    return Replace_Char(text, '?', ' ');
 }
 
 const char* Latin1_To_Cp850(const char* text) {

@@ -290,11 +290,7 @@ void Draw_Connection_Sketch(const Weld_Component* r, FILE* printout) {
     if (plot)
         Plot_File_Open(plot, -m, H + m, W + m, -m, f, 0.0, "%s: %s", Position_Header.number,
                        Position_Header.title);
-    Fprintf_If_File(printout, " 8 %d\n", 6);
-    Fprintf_If_File(printout, " 7 %d\n", 9);
-    Fprintf_If_File(printout, " 4 %d\n", 1);
-    Fprintf_If_File(printout, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Mode(8);
+    Sketch_Block_Start_State(printout);
     Sketch_Set_Pen(static_cast<unsigned>(pens.outline_pen));
     if (plot) {
         Plot_File_Set_Font(0);

@@ -138,6 +138,16 @@ void Lateral_Torsional_Rows(FILE* printout, const NAD_EC3_1& r) {
                         r.kc);
 }
 
+// The annex set whose rows a printout shows, the selection of its rows
+// refreshed first; null without a printout or a set.
+const NAD_EC3_Part* Part_To_Print(FILE* printout) {
+    if (!printout) return nullptr;
+    const NAD_EC3_Part* part = NAD_Get_EC3();
+    if (!part) return nullptr;
+    NAD_EC3_Print_Selection();
+    return part;
+}
+
 } // namespace
 
 void NAD_EC3_Print_Selection() {
@@ -167,10 +177,8 @@ int NAD_EC3_Show_Flag(int rule) {
 }
 
 void NAD_Print_EN1993_1_1(FILE* printout) {
-    if (!printout) return;
-    const NAD_EC3_Part* part = NAD_Get_EC3();
+    const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
-    NAD_EC3_Print_Selection();
     const NAD_EC3_1& r = part->ec3_1;
     Table_Begin(printout, kEN1993_1_1);
     if (Shown(10)) Bow_Imperfection_Rows(printout, r);
@@ -186,10 +194,8 @@ void NAD_Print_EN1993_1_1(FILE* printout) {
 }
 
 void NAD_Print_EN1993_1_8(FILE* printout) {
-    if (!printout) return;
-    const NAD_EC3_Part* part = NAD_Get_EC3();
+    const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
-    NAD_EC3_Print_Selection();
     if (!Shown(0) || !Shown(3)) return;
     const NAD_EC3_8& r = part->ec3_8;
     Table_Begin(printout, kEN1993_1_8);
@@ -205,10 +211,8 @@ void NAD_Print_EN1993_1_8(FILE* printout) {
 }
 
 void NAD_Print_EN1993_1_5(FILE* printout) {
-    if (!printout) return;
-    const NAD_EC3_Part* part = NAD_Get_EC3();
+    const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
-    NAD_EC3_Print_Selection();
     if (!Shown(6)) return;
     const NAD_EC3_8& r = part->ec3_8;
     Table_Begin(printout, kEN1993_1_5);
@@ -224,10 +228,8 @@ void NAD_Print_EN1993_1_5(FILE* printout) {
 }
 
 void NAD_Print_EN1993_1_9(FILE* printout) {
-    if (!printout) return;
-    const NAD_EC3_Part* part = NAD_Get_EC3();
+    const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
-    NAD_EC3_Print_Selection();
     if (!Shown(7)) return;
     // gamma_Mf: low consequence damage-tolerant, safe-life; high consequence
     // damage-tolerant, safe-life.
@@ -247,10 +249,8 @@ void NAD_Print_EN1993_1_9(FILE* printout) {
 }
 
 void NAD_Print_EN1993_6(FILE* printout) {
-    if (!printout) return;
-    const NAD_EC3_Part* part = NAD_Get_EC3();
+    const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
-    NAD_EC3_Print_Selection();
     if (!Shown(8)) return;
     Table_Begin(printout, kEN1993_6);
     Fprintf_If_File(printout,

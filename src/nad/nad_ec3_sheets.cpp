@@ -425,15 +425,8 @@ int NAD_EC3_Edit_Sheet() {
     // The sheet works on a copy: cancel leaves the set as it was.
     NAD_EC3_Part work = *active;
 
-    if (g_edit_cx < 0) {
-        g_edit_cx = NPIXEL_X / 2;
-        g_edit_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_edit_cx - 215, x2 = g_edit_cx + 214;
-    int y1 = g_edit_cy - 280, y2 = g_edit_cy + 279;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    g_edit_cx = x1 + 215;
-    g_edit_cy = y1 + 280;
+    Default_Sheet_Centre(&g_edit_cx, &g_edit_cy);
+    const auto [x1, y1, x2, y2] = Place_Sheet_At_Centre(&g_edit_cx, &g_edit_cy, 215, 214, 280, 279);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Parameter EN 1993", 16, 1);
     const int w = x2 - x1 + 1, h = y2 - y1 + 1;
     const int cancel = Add_Single_Button_to_PS(16, h - 35, 1, SYMBOLIC_BREAK_RASTER, kCode_Cancel);
@@ -462,10 +455,7 @@ int NAD_EC3_Edit_Sheet() {
         }
         if (code != kCode_Ok && code != kCode_Cancel && code != 0) continue;
         // 0: no more events can come; the sheet ends as cancelled.
-        int dx = 0, dy = 0;
-        Inquire_Prop_Sheet_Displacement(&dx, &dy);
-        g_edit_cx += dx;
-        g_edit_cy += dy;
+        Follow_Sheet_Drag(&g_edit_cx, &g_edit_cy);
         View_Area_Close(area);
         Undefine_Prop_Sheet();
         g_sheet_area = -1;

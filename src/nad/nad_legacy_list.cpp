@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/line_reader.h"
+#include "base/linked_list.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
@@ -29,26 +30,13 @@ NAD_Legacy_Node* Append_Node(int id, int kind, const char* name) {
     Set_Name(n, name, sizeof n->name - 1);
     NAD_EC3_Init(&n->ec3);
     NAD_Default_Load_Factors(n->load_factors);
-    n->prev = g_list.tail;
-    n->next = nullptr;
-    if (g_list.tail)
-        g_list.tail->next = n;
-    else
-        g_list.head = n;
-    g_list.tail = n;
+    List_Append(n, g_list.head, g_list.tail);
     ++g_list.count;
     return n;
 }
 
 void Unlink_And_Free(NAD_Legacy_Node* n) {
-    if (n->prev)
-        n->prev->next = n->next;
-    else
-        g_list.head = n->next;
-    if (n->next)
-        n->next->prev = n->prev;
-    else
-        g_list.tail = n->prev;
+    List_Unlink(n, g_list.head, g_list.tail);
     --g_list.count;
     if (g_list.current == n) g_list.current = nullptr;
     delete n;

@@ -13,6 +13,7 @@
 #include "host/ui/prop_sheet.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
+#include "pages/screen_utils.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
 
@@ -218,15 +219,9 @@ int NAD_Selection_Sheet() {
     const std::string start_name = NAD_Active_Name();
 
     const int buffered = pxBuff(-1);
-    if (g_select_cx < 0) {
-        g_select_cx = NPIXEL_X / 2;
-        g_select_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_select_cx - 145, x2 = g_select_cx + 145;
-    int y1 = g_select_cy - 145, y2 = g_select_cy + 144;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    g_select_cx = x1 + 145;
-    g_select_cy = y1 + 145;
+    Default_Sheet_Centre(&g_select_cx, &g_select_cy);
+    const auto [x1, y1, x2, y2] =
+        Place_Sheet_At_Centre(&g_select_cx, &g_select_cy, 145, 145, 145, 144);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 16, 1);
 
     const int cancel = Add_Single_Button_to_PS(16, 261, 1, SYMBOLIC_BREAK_RASTER, kCode_Cancel);
@@ -263,10 +258,7 @@ int NAD_Selection_Sheet() {
             NAD_Selection_List(list);
         } else if (code == kCode_Ok || code == kCode_Cancel || code == 0) {
             // 0: no more events can come; the sheet ends as cancelled.
-            int dx = 0, dy = 0;
-            Inquire_Prop_Sheet_Displacement(&dx, &dy);
-            g_select_cx += dx;
-            g_select_cy += dy;
+            Follow_Sheet_Drag(&g_select_cx, &g_select_cy);
             View_Area_Close(list);
             Undefine_Prop_Sheet();
             g_clicked_index = -1;
@@ -279,15 +271,8 @@ int NAD_Selection_Sheet() {
 int NAD_Warning_Sheet(const char* given, const char* active) {
     Warn_Text text = {given ? given : "", active ? active : ""};
     const int buffered = pxBuff(-1);
-    if (g_warn_cx < 0) {
-        g_warn_cx = NPIXEL_X / 2;
-        g_warn_cy = NPIXEL_Y / 2;
-    }
-    int x1 = g_warn_cx - 130, x2 = g_warn_cx + 130;
-    int y1 = g_warn_cy - 112, y2 = g_warn_cy + 112;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    g_warn_cx = x1 + 130;
-    g_warn_cy = y1 + 112;
+    Default_Sheet_Centre(&g_warn_cx, &g_warn_cy);
+    const auto [x1, y1, x2, y2] = Place_Sheet_At_Centre(&g_warn_cx, &g_warn_cy, 130, 130, 112, 112);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 16, 1);
     Set_Windows_OK_Button(2);
     Add_Scrollable_Area_to_PS(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0, 0, 0, Paint_Warning, &text,

@@ -7,6 +7,7 @@
 #include "host/gfx/screen.h"
 #include "host/services/current_object.h"
 #include "host/ui/prop_sheet.h"
+#include "pages/screen_utils.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
 #include "position/position_names.h"
@@ -64,15 +65,15 @@ Dialog_Sheet Open_Dialog(Dialog_Centre& centre, const Dialog_Shape& shape) {
         centre.y = NPIXEL_Y / 2;
         centre.set = true;
     }
-    const int    sheet_w = shape.width + shape.slider + 20;
+    const int         sheet_w = shape.width + shape.slider + 20;
+    const Sheet_Frame f =
+        Place_Sheet_At_Centre(&centre.x, &centre.y, sheet_w / 2, sheet_w - 1 - sheet_w / 2,
+                              shape.top, shape.sheet_h - 1 - shape.top);
     Dialog_Sheet d{};
-    d.x1 = centre.x - sheet_w / 2;
-    d.x2 = d.x1 + sheet_w - 1;
-    d.y1 = centre.y - shape.top;
-    d.y2 = d.y1 + shape.sheet_h - 1;
-    Check_Prop_Sheet_Frames(&d.x1, &d.y1, &d.x2, &d.y2);
-    centre.x = d.x1 + sheet_w / 2;
-    centre.y = d.y1 + shape.top;
+    d.x1 = f.x1;
+    d.y1 = f.y1;
+    d.x2 = f.x2;
+    d.y2 = f.y2;
     Define_Prop_Sheet(d.x1, d.y1, d.x2, d.y2, 1, 0, shape.title, 10, 1);
 
     const int w = d.x2 - d.x1 + 1, h = d.y2 - d.y1 + 1;
@@ -96,10 +97,7 @@ Dialog_Sheet Open_Dialog(Dialog_Centre& centre, const Dialog_Shape& shape) {
 
 // The centre follows the user's dragging; the view area and the sheet go.
 void Close_Dialog(Dialog_Centre& centre, Dialog_Sheet& d) {
-    int dx = 0, dy = 0;
-    Inquire_Prop_Sheet_Displacement(&dx, &dy);
-    centre.x += dx;
-    centre.y += dy;
+    Follow_Sheet_Drag(&centre.x, &centre.y);
     View_Area_Close(d.area);
     Undefine_Prop_Sheet();
 }

@@ -10,6 +10,7 @@
 #include "host/services/current_object.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
+#include "pages/screen_utils.h"
 
 namespace {
 
@@ -268,20 +269,14 @@ int Print_Settings_Dialog(ZozProps* z) {
     if (!z) return 0;
     Print_Dialog_Choice_From_Detail(z);
     Print_Dialog.remarks_lines = Remarks_Wrap_And_Count(z->remarks);
-    if (Print_Dialog.centre_x < 0) {
-        Print_Dialog.centre_x = NPIXEL_X / 2;
-        Print_Dialog.centre_y = NPIXEL_Y / 2;
-    }
+    Default_Sheet_Centre(&Print_Dialog.centre_x, &Print_Dialog.centre_y);
     Dialog_Run run = {z, {}};
     bool       first = true;
     for (;;) {
         // The sheet is built anew whenever its fields change: the number
         // fields come and go with their switches.
-        int x1 = Print_Dialog.centre_x - 185, x2 = Print_Dialog.centre_x + 184;
-        int y1 = Print_Dialog.centre_y - 292, y2 = Print_Dialog.centre_y + 292;
-        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        Print_Dialog.centre_x = x1 + 185;
-        Print_Dialog.centre_y = y1 + 292;
+        const auto [x1, y1, x2, y2] = Place_Sheet_At_Centre(
+            &Print_Dialog.centre_x, &Print_Dialog.centre_y, 185, 184, 292, 292);
         Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Ausdrucksteuerung", 16, 1);
         const int by = kHeight - 29 - 22;
         const int cancel = Add_Single_Button_to_PS(14, by, 1, SYMBOLIC_BREAK_RASTER, kCode_Cancel);
@@ -313,10 +308,7 @@ int Print_Settings_Dialog(ZozProps* z) {
             if (Clamp_Fields(z))
                 for (int h : field_handles) Change_Activity_PS(h, 1); // show the clamped values
             if (code == kCode_Ok || code == kCode_Cancel || code == 0) {
-                int dx = 0, dy = 0;
-                Inquire_Prop_Sheet_Displacement(&dx, &dy);
-                Print_Dialog.centre_x += dx;
-                Print_Dialog.centre_y += dy;
+                Follow_Sheet_Drag(&Print_Dialog.centre_x, &Print_Dialog.centre_y);
                 Undefine_Prop_Sheet();
                 Print_Dialog_Store_Detail(z);
                 return 0;

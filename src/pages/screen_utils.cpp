@@ -12,6 +12,7 @@
 #include "host/gfx/sheet_frames.h"
 #include "host/services/sleep.h"
 #include "host/ui/events.h"
+#include "host/ui/prop_sheet.h"
 
 namespace {
 
@@ -199,4 +200,25 @@ int Point_Near_Segment(int x1, int y1, int x2, int y2, int px, int py) {
     if (py < std::min(y1, y2) - t || py > std::max(y1, y2) + t) return 0;
     const double dist = std::fabs(dx * (py - y1) - dy * (px - x1)) / len;
     return dist <= t ? 1 : 0;
+}
+
+void Default_Sheet_Centre(int* cx, int* cy) {
+    if (*cx >= 0) return;
+    *cx = NPIXEL_X / 2;
+    *cy = NPIXEL_Y / 2;
+}
+
+Sheet_Frame Place_Sheet_At_Centre(int* cx, int* cy, int left, int right, int up, int down) {
+    Sheet_Frame f = {*cx - left, *cy - up, *cx + right, *cy + down};
+    Check_Prop_Sheet_Frames(&f.x1, &f.y1, &f.x2, &f.y2);
+    *cx = f.x1 + left;
+    *cy = f.y1 + up;
+    return f;
+}
+
+void Follow_Sheet_Drag(int* cx, int* cy) {
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    *cx += dx;
+    *cy += dy;
 }

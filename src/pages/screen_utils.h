@@ -1,7 +1,8 @@
 // Screen helpers of the pages: text widths in the raster fonts, a saved and
-// cleared screen rectangle, progress boxes, a time-out clock and a hit test of
-// a point against a segment. The animations, the rubber band and the picture
-// dialog are in screen_animations.h.
+// cleared screen rectangle, progress boxes, a time-out clock, a hit test of a
+// point against a segment and the frame of a sheet around a remembered centre.
+// The animations, the rubber band and the picture dialog are in
+// screen_animations.h.
 #pragma once
 
 // Pixel width of the text in the current raster font; 0 for null.
@@ -44,3 +45,15 @@ int  Get_Pick_Tolerance();
 // bounding box widened by t and at most t from its line; a segment of length
 // 0 never matches.
 int Point_Near_Segment(int x1, int y1, int x2, int y2, int px, int py);
+
+// A sheet's frame in screen pixels.
+struct Sheet_Frame {
+    int x1, y1, x2, y2;
+};
+// A remembered sheet centre with x below 0 (none yet) becomes the screen's centre.
+void Default_Sheet_Centre(int* cx, int* cy);
+// The frame reaching left, right, up and down of the centre, kept on the
+// screen by Check_Prop_Sheet_Frames; the centre follows the frame.
+Sheet_Frame Place_Sheet_At_Centre(int* cx, int* cy, int left, int right, int up, int down);
+// The remembered centre follows the user's dragging of the open sheet.
+void Follow_Sheet_Drag(int* cx, int* cy);

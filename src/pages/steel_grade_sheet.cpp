@@ -164,17 +164,40 @@ struct Row_Colours {
     int label, unit;
 };
 
-// One strength row: label, symbol "f" with its subscript, the number field
-// and the unit.
-void Strength_Row(int area, int x, int y, const char* label, const char* sub, double* value,
-                  int colour, int unit_colour, int* cell) {
+// The form of a value row: the symbol and the positions of it and its
+// subscript, the number field's position, format and clamp, the unit.
+struct Value_Row_Form {
+    const char* symbol;
+    int         symbol_x, sub_x, field_x;
+    const char* format;
+    void (*clamp)(double* value);
+    const char* unit;
+};
+
+constexpr Value_Row_Form kStrength_Row = {"f",    145, 151, 180, "%6.1f", Clamp_Non_Negative_Cb,
+                                          "N/mm²"};
+constexpr Value_Row_Form kModulus_Row = {"E",    145, 153, 164, "%8.1f", Clamp_Non_Negative_Cb,
+                                         "N/mm²"};
+constexpr Value_Row_Form kBeta_W_Row = {"\xBB", 145, 153, 180, "%6.2f", Clamp_Unit_Interval_Cb, ""};
+constexpr Value_Row_Form kAlpha_T_Row = {"\xBA",    155, 163, 180, "%6.2f", Clamp_Non_Negative_Cb,
+                                         "10   1/K"};
+
+// One value row: label, symbol with its subscript, the number field and the unit.
+void Value_Row(int area, int x, int y, const Value_Row_Form& form, const char* label,
+               const char* sub, double* value, int colour, int unit_colour, int* cell) {
     const Screen_Palette& p = Screen_Colours();
     View_Area_Add_Text(area, x + 20, y, label, p.font_text, colour, 0);
-    View_Area_Add_Text(area, x + 145, y, "f", p.font_text, colour, 0);
-    View_Area_Add_Text(area, x + 151, y, sub, p.font_small, colour, 0);
-    View_Area_Add_Number(area, x + 180, y, value, "%6.1f", p.font_text, colour, cell);
-    View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
-    View_Area_Add_Text(area, x + 245, y, "N/mm²", p.font_text, unit_colour, 0);
+    View_Area_Add_Text(area, x + form.symbol_x, y, form.symbol, p.font_text, colour, 0);
+    View_Area_Add_Text(area, x + form.sub_x, y, sub, p.font_small, colour, 0);
+    View_Area_Add_Number(area, x + form.field_x, y, value, form.format, p.font_text, colour, cell);
+    View_Area_Set_Value_Callback(area, form.clamp);
+    View_Area_Add_Text(area, x + 245, y, form.unit, p.font_text, unit_colour, 0);
+}
+
+// A strength row: symbol "f" with the subscript, in N/mm².
+void Strength_Row(int area, int x, int y, const char* label, const char* sub, double* value,
+                  int colour, int unit_colour, int* cell) {
+    Value_Row(area, x, y, kStrength_Row, label, sub, value, colour, unit_colour, cell);
 }
 
 struct Range_Block {
@@ -234,32 +257,17 @@ void User_Value_Rows(Material_Data* m, int area, int x, int& y, int h, int g, bo
         m->f_u_2 = m->f_u_3 = m->f_u = m->f_u_1;
     }
     if (mask & kGrade_Sheet_Modulus_Row) {
-        View_Area_Add_Text(area, x + 20, y, "E-Modul", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 145, y, "E", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 153, y, "", p.font_small, value_colour, 0);
-        View_Area_Add_Number(area, x + 164, y, &m->E, "%8.1f", p.font_text, value_colour, cell);
-        View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
-        View_Area_Add_Text(area, x + 245, y, "N/mm²", p.font_text, unit_colour, 0);
+        Value_Row(area, x, y, kModulus_Row, "E-Modul", "", &m->E, value_colour, unit_colour, cell);
         y += h;
     }
     if (mask & kGrade_Sheet_Beta_W_Row) {
-        View_Area_Add_Text(area, x + 20, y, "Korrelationsbeiwert", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 145, y, "\xBB", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 153, y, "w", p.font_small, value_colour, 0);
-        View_Area_Add_Number(area, x + 180, y, &m->beta_w, "%6.2f", p.font_text, value_colour,
-                             cell);
-        View_Area_Set_Value_Callback(area, Clamp_Unit_Interval_Cb);
-        View_Area_Add_Text(area, x + 245, y, "", p.font_text, unit_colour, 0);
+        Value_Row(area, x, y, kBeta_W_Row, "Korrelationsbeiwert", "w", &m->beta_w, value_colour,
+                  unit_colour, cell);
         y += h;
     }
     if (mask & kGrade_Sheet_Alpha_T_Row) {
-        View_Area_Add_Text(area, x + 20, y, "Temperaturkoeffizient", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 155, y, "\xBA", p.font_text, value_colour, 0);
-        View_Area_Add_Text(area, x + 163, y, "T", p.font_small, value_colour, 0);
-        View_Area_Add_Number(area, x + 180, y, &m->alpha_T, "%6.2f", p.font_text, value_colour,
-                             cell);
-        View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
-        View_Area_Add_Text(area, x + 245, y, "10   1/K", p.font_text, unit_colour, 0);
+        Value_Row(area, x, y, kAlpha_T_Row, "Temperaturkoeffizient", "T", &m->alpha_T, value_colour,
+                  unit_colour, cell);
         View_Area_Add_Text(area, x + 258, y - 6, "-5", p.font_small, unit_colour, 0);
         y += h;
     }

@@ -106,6 +106,56 @@ int Width_In(const char* text, int font) {
     return Text_Width_In_Font(text, font);
 }
 
+// Appends an item of the kind spanning x1, y1 to x2, y2 and raises the extent
+// to the larger corner plus margin; nullptr when the area is not there.
+View_Item* Append_Rect(int area, int kind, int x1, int y1, int x2, int y2, int margin) {
+    View_Item* it = Append(area, kind);
+    if (it == nullptr) return nullptr;
+    it->x = x1;
+    it->y = y1;
+    it->x2 = x2;
+    it->y2 = y2;
+    Raise_Extent(area, std::max(x1, x2) + margin, std::max(y1, y2) + margin);
+    return it;
+}
+
+// Appends an item of the kind with its own copy of the text (none: empty), the
+// style bits of the font split off into x2; nullptr when the area is not there.
+View_Item* Append_Text_Item(int area, int kind, const char* text, int font, int colour,
+                            bool texts) {
+    View_Item* it = Append(area, kind);
+    if (it == nullptr) return nullptr;
+    it->x2 = Split_Style(font, texts);
+    it->font = font;
+    it->colour = colour;
+    it->text = Copy_Text(text != nullptr ? text : "");
+    it->owns_text = true;
+    return it;
+}
+
+// Puts a text item at y, starting at x or, with align 1, ending there, and
+// raises the extent past its end.
+void Place_Aligned_Text(int area, View_Item* it, int x, int y, int align) {
+    const int w = Width_In(it->text, it->font);
+    it->x = align == 1 ? x - w : x;
+    it->y = y;
+    Raise_Extent(area, it->x + w + 10, y + 10);
+}
+
+// Appends an input field at x, y, the style bits of the font split off into x2
+// and bit 0x1000 off the font; nullptr when the area is not there.
+View_Item* Append_Field(int area, int kind, int x, int y, int font, int colour, int* enabled) {
+    View_Item* it = Append(area, kind);
+    if (it == nullptr) return nullptr;
+    it->x2 = Split_Style(font, false);
+    it->font = font & ~0x1000;
+    it->colour = colour;
+    it->x = x;
+    it->y = y;
+    it->enabled = enabled;
+    return it;
+}
+
 // Pixel width of a field as the hit test and the edit chain measure it.
 int Field_Width(const View_Item* it) {
     char buf[512];
@@ -582,47 +632,28 @@ int View_Items_Click(int index) {
 }
 
 void View_Area_Add_Text(int area, int x, int y, const char* text, int font, int colour, int align) {
-    View_Item* it = Append(area, VI_TEXT);
-    if (it == nullptr) return;
-    it->x2 = Split_Style(font, true);
-    it->font = font;
-    it->colour = colour;
-    it->text = Copy_Text(text != nullptr ? text : "");
-    it->owns_text = true;
-    const int w = Width_In(it->text, font);
-    it->x = align == 1 ? x - w : x;
-    it->y = y;
-    Raise_Extent(area, it->x + w + 10, y + 10);
+    View_Item* it = Append_Text_Item(area, VI_TEXT, text, font, colour, true);
+    if (it != nullptr) Place_Aligned_Text(area, it, x, y, align);
 }
 
 void View_Area_Add_Rotated_Text(int area, int x, int y, const char* text, int font, int colour,
                                 int angle) {
-    View_Item* it = Append(area, VI_ROTATED);
+    View_Item* it = Append_Text_Item(area, VI_ROTATED, text, font, colour, true);
     if (it == nullptr) return;
-    it->x2 = Split_Style(font, true);
-    it->font = font;
-    it->colour = colour;
-    it->text = Copy_Text(text != nullptr ? text : "");
-    it->owns_text = true;
     it->x = x;
     it->y = y;
     it->y2 = angle == 90 ? 256 : angle == 180 ? 512 : angle == 270 ? 1024 : 0;
-    const int w = Width_In(it->text, font);
+    const int w = Width_In(it->text, it->font);
     Raise_Extent(area, x + 10 + (it->y2 == 0 ? w : 0), y + 10 + (it->y2 == 1024 ? w : 0));
 }
 
 void View_Area_Add_Picture(int area, const char* bitmap, int x1, int y1, int x2, int y2,
                            int colour) {
-    View_Item* it = Append(area, VI_PICTURE);
+    View_Item* it = Append_Rect(area, VI_PICTURE, x1, y1, x2, y2, 10);
     if (it == nullptr) return;
     it->text = Copy_Text(bitmap);
     it->owns_text = true;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
     it->colour = colour;
-    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
 void View_Area_Fix_Last_Picture(int area) {
@@ -630,38 +661,19 @@ void View_Area_Fix_Last_Picture(int area) {
 }
 
 void View_Area_Add_Line(int area, int x1, int y1, int x2, int y2, int colour) {
-    View_Item* it = Append(area, VI_LINE);
-    if (it == nullptr) return;
-    it->colour = colour;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
-    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
+    if (View_Item* it = Append_Rect(area, VI_LINE, x1, y1, x2, y2, 10)) it->colour = colour;
 }
 
 void View_Area_Add_Box(int area, int x1, int y1, int x2, int y2, int colour) {
-    View_Item* it = Append(area, VI_BOX);
-    if (it == nullptr) return;
-    it->colour = colour;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
-    Raise_Extent(area, std::max(x1, x2), std::max(y1, y2));
+    if (View_Item* it = Append_Rect(area, VI_BOX, x1, y1, x2, y2, 0)) it->colour = colour;
 }
 
 void View_Area_Add_Owner_Draw(int area, int x1, int y1, int x2, int y2, void* data,
                               void (*paint)(int x1, int y1, int x2, int y2, void* data)) {
-    View_Item* it = Append(area, VI_OWNER_DRAW);
+    View_Item* it = Append_Rect(area, VI_OWNER_DRAW, x1, y1, x2, y2, 10);
     if (it == nullptr) return;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
     it->data = data;
     it->paint = paint;
-    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
 namespace {
@@ -697,32 +709,19 @@ void View_Area_Add_Radio(int area, int x, int y, const char* text, int font, int
 
 void View_Area_Add_Select_Text(int area, int x, int y, const char* text, int font, int colour,
                                int align, int highlight, int value, int* flag) {
-    View_Item* it = Append(area, VI_SELECT);
+    View_Item* it = Append_Text_Item(area, VI_SELECT, text, font, colour, false);
     if (it == nullptr) return;
-    it->x2 = Split_Style(font, false);
-    it->font = font;
-    it->colour = colour;
     it->extra = highlight;
-    it->text = Copy_Text(text != nullptr ? text : "");
-    it->owns_text = true;
-    const int w = Width_In(it->text, font);
-    it->x = align == 1 ? x - w : x;
-    it->y = y;
+    Place_Aligned_Text(area, it, x, y, align);
     it->value_or_state = reinterpret_cast<void*>(static_cast<intptr_t>(value));
     it->flag_or_entries = flag;
-    Raise_Extent(area, it->x + w + 10, y + 10);
 }
 
 void View_Area_Add_Click_Area(int area, int x1, int y1, int x2, int y2, int value, int* flag) {
-    View_Item* it = Append(area, VI_CLICK);
+    View_Item* it = Append_Rect(area, VI_CLICK, x1, y1, x2, y2, 10);
     if (it == nullptr) return;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
     it->value_or_state = reinterpret_cast<void*>(static_cast<intptr_t>(value));
     it->flag_or_entries = flag;
-    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
 void View_Area_Set_Click_Style(int area, int cursor) {
@@ -742,15 +741,9 @@ void Set_View_Info_Text(int area, const char* text, int font, int colour, int al
 
 void View_Area_Add_Number(int area, int x, int y, double* bound, const char* format, int font,
                           int colour, int* enabled) {
-    View_Item* it = Append(area, VI_NUMBER);
+    View_Item* it = Append_Field(area, VI_NUMBER, x, y, font, colour, enabled);
     if (it == nullptr) return;
-    it->x2 = Split_Style(font, false);
-    it->font = font & ~0x1000;
-    it->colour = colour;
-    it->x = x;
-    it->y = y;
     it->bound_double = bound;
-    it->enabled = enabled;
     it->text = Copy_Text(format != nullptr ? format : "%g");
     it->owns_text = true;
     char buf[512];
@@ -762,14 +755,8 @@ void View_Area_Add_Number(int area, int x, int y, double* bound, const char* for
 void View_Area_Add_String(int area, int x, int y, char* buffer, int font, int colour,
                           int* enabled) {
     if (buffer == nullptr) return;
-    View_Item* it = Append(area, VI_STRING);
+    View_Item* it = Append_Field(area, VI_STRING, x, y, font, colour, enabled);
     if (it == nullptr) return;
-    it->x2 = Split_Style(font, false);
-    it->font = font & ~0x1000;
-    it->colour = colour;
-    it->x = x;
-    it->y = y;
-    it->enabled = enabled;
     it->text = buffer;
     it->aux = static_cast<int>(strlen(buffer));
     it->y2 = it->aux;
@@ -886,15 +873,10 @@ void View_Area_Add_Mask(int area, int x, int y, const View_Mask* mask, int colou
 }
 
 void View_Area_Add_Tree_Image(int area, int image, int x1, int y1, int x2, int y2, int colour) {
-    View_Item* it = Append(area, VI_TREE_IMAGE);
+    View_Item* it = Append_Rect(area, VI_TREE_IMAGE, x1, y1, x2, y2, 10);
     if (it == nullptr) return;
-    it->x = x1;
-    it->y = y1;
-    it->x2 = x2;
-    it->y2 = y2;
     it->colour = colour;
     it->value_or_state = As_Pointer(image);
-    Raise_Extent(area, std::max(x1, x2) + 10, std::max(y1, y2) + 10);
 }
 
 void View_Area_Set_Check_Images(int area, int image_on, int image_off) {

@@ -126,6 +126,14 @@ void Format_Heading(char* text, const char* format, va_list ap) {
     if (vsnprintf(text, kMaxHeadingText + 1, format, ap) < 0) text[0] = '\0';
 }
 
+// Write_Heading of the formatted text.
+void Write_Heading_Format(FILE* file, int level, int bookmark, int code, const char* format,
+                          va_list ap) {
+    char text[kMaxHeadingText + 1];
+    Format_Heading(text, format, ap);
+    Write_Heading(file, level, text, bookmark, code);
+}
+
 void Heading_With_Nodes(FILE* file, int level, const char* text) {
     if (!file || level < 0) return;
     const int L = g_head.bookmark_depth - 1 < g_head.bookmark_limit ? g_head.bookmark_depth - 1
@@ -178,22 +186,18 @@ void ZOZ_Heading_Printf(FILE* file, int level, const char* format, ...) {
 
 void ZOZ_Heading(FILE* file, int level, int code, const char* format, ...) {
     if (!file || level < 0 || !format) return;
-    char    text[kMaxHeadingText + 1];
     va_list ap;
     va_start(ap, format);
-    Format_Heading(text, format, ap);
+    Write_Heading_Format(file, level, 1, code, format, ap);
     va_end(ap);
-    Write_Heading(file, level, text, 1, code);
 }
 
 void ZOZ_Heading_No_Bookmark(FILE* file, int level, const char* format, ...) {
     if (!file || level < 0 || !format) return;
-    char    text[kMaxHeadingText + 1];
     va_list ap;
     va_start(ap, format);
-    Format_Heading(text, format, ap);
+    Write_Heading_Format(file, level, 0, kZOZ_Bookmark_Entry, format, ap);
     va_end(ap);
-    Write_Heading(file, level, text, 0, kZOZ_Bookmark_Entry);
 }
 
 void ZOZ_Heading_Bookmark_Only(FILE* file, int level, const char* format, ...) {

@@ -195,6 +195,17 @@ void Half_Circle_Lines(const double* x, const double* y) {
     for (int k = 0; k < 16; ++k) Plot_Line(x[k], y[k], x[k + 1], y[k + 1]);
 }
 
+// A filled circle in the printout and the plot file; the bounds grow by reach
+// around the centre.
+void Filled_Circle(double cx, double cy, double diameter, double reach, bool isotropic) {
+    const double r = diameter / 2;
+    Plot_Grow_Bounds(cx - reach, cy - reach);
+    Plot_Grow_Bounds(cx + reach, cy + reach);
+    const Turned c = Turn(cx, cy);
+    Zoz_Circle(c, r, isotropic);
+    Plot_Circle_Area(c, r);
+}
+
 } // namespace
 
 void Plot_Line(double x1, double y1, double x2, double y2) {
@@ -369,21 +380,11 @@ void Plot_Arc_Offset(double cx, double cy, double diameter, double start_deg, do
 }
 
 void Plot_Filled_Circle(double cx, double cy, double diameter) {
-    const double r = diameter / 2;
-    Plot_Grow_Bounds(cx - r, cy - r);
-    Plot_Grow_Bounds(cx + r, cy + r);
-    const Turned c = Turn(cx, cy);
-    Zoz_Circle(c, r, false);
-    Plot_Circle_Area(c, r);
+    Filled_Circle(cx, cy, diameter, diameter / 2, false);
 }
 
 void Plot_Filled_Circle_Isotropic(double cx, double cy, double diameter) {
-    const double r = diameter / 2;
-    Plot_Grow_Bounds(cx - diameter, cy - diameter);
-    Plot_Grow_Bounds(cx + diameter, cy + diameter);
-    const Turned c = Turn(cx, cy);
-    Zoz_Circle(c, r, true);
-    Plot_Circle_Area(c, r);
+    Filled_Circle(cx, cy, diameter, diameter, true);
 }
 
 void Plot_Filled_Ring(double cx, double cy, double outer_diameter, double inner_diameter) {

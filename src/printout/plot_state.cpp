@@ -86,20 +86,27 @@ int Byte_Of(double component) {
     return static_cast<int>(std::clamp(n, 0L, 255L));
 }
 
-void Write_Fill_Colour() {
+// Writes the colour command (50 fill, 51 line) of rgb at the lightness, in
+// colour mode only.
+void Write_Colour(int command, const int32_t* rgb, double lightness) {
     if (!g_plot.colour_mode) return;
     int r, g, b;
-    Plot_Change_Lightness(g_plot.fill_rgb[0], g_plot.fill_rgb[1], g_plot.fill_rgb[2],
-                          g_plot.fill_lightness, &r, &g, &b);
-    Plot_Command("50 %d %d %d\n", r, g, b);
+    Plot_Change_Lightness(rgb[0], rgb[1], rgb[2], lightness, &r, &g, &b);
+    Plot_Command("%d %d %d %d\n", command, r, g, b);
+}
+
+void Write_Fill_Colour() {
+    Write_Colour(50, g_plot.fill_rgb, g_plot.fill_lightness);
 }
 
 void Write_Line_Colour() {
-    if (!g_plot.colour_mode) return;
-    int r, g, b;
-    Plot_Change_Lightness(g_plot.line_rgb[0], g_plot.line_rgb[1], g_plot.line_rgb[2],
-                          g_plot.line_lightness, &r, &g, &b);
-    Plot_Command("51 %d %d %d\n", r, g, b);
+    Write_Colour(51, g_plot.line_rgb, g_plot.line_lightness);
+}
+
+void Store_RGB(int32_t* rgb, int r, int g, int b) {
+    rgb[0] = r;
+    rgb[1] = g;
+    rgb[2] = b;
 }
 
 int Colour_Index(int32_t packed, double factor_percent) {
@@ -305,9 +312,7 @@ void Plot_Change_Lightness(int r, int g, int b, double percent, int* out_r, int*
 }
 
 void Plot_Set_Colour_RGB(int r, int g, int b) {
-    g_plot.fill_rgb[0] = r;
-    g_plot.fill_rgb[1] = g;
-    g_plot.fill_rgb[2] = b;
+    Store_RGB(g_plot.fill_rgb, r, g, b);
     Write_Fill_Colour();
 }
 
@@ -323,9 +328,7 @@ void Plot_Set_Fill_Lightness(double percent) {
 }
 
 void Plot_Set_Line_Colour_RGB(int r, int g, int b) {
-    g_plot.line_rgb[0] = r;
-    g_plot.line_rgb[1] = g;
-    g_plot.line_rgb[2] = b;
+    Store_RGB(g_plot.line_rgb, r, g, b);
     Write_Line_Colour();
 }
 

@@ -114,6 +114,13 @@ void Note_Or_Title(FILE* file, const char* text, bool title) {
     ZOZ_setYPositionCM(file, 1, title ? -0.9f : -0.85f);
 }
 
+// Note_Or_Title of the formatted text, cut like Format_Cut.
+void Note_Or_Title_Format(FILE* file, bool title, const char* format, va_list ap) {
+    char text[kMaxText + 1];
+    Format_Cut(text, format, ap);
+    Note_Or_Title(file, text, title);
+}
+
 void Apply_Row_Tabs() {
     if (g_text.layout_kind_count > 0)
         ZOZ_Para_Set_Tabs(2, nullptr, g_text.layout_position, g_text.layout_kind_count);
@@ -360,32 +367,26 @@ void ZOZ_Tab_Text_Printf(FILE* file, double position, const char* format, ...) {
 
 void ZOZ_Note_Printf(FILE* file, const char* format, ...) {
     if (!file) return;
-    char    text[kMaxText + 1];
     va_list ap;
     va_start(ap, format);
-    Format_Cut(text, format, ap);
+    Note_Or_Title_Format(file, false, format, ap);
     va_end(ap);
-    Note_Or_Title(file, text, false);
 }
 
 void ZOZ_Note_Printf_Forced(FILE* file, const char* format, ...) {
     if (!file) return;
-    char    text[kMaxText + 1];
     va_list ap;
     va_start(ap, format);
-    Format_Cut(text, format, ap);
+    Note_Or_Title_Format(file, false, format, ap);
     va_end(ap);
-    Note_Or_Title(file, text, false);
 }
 
 void ZOZ_Title_Printf(FILE* file, const char* format, ...) {
     if (!file) return;
-    char    text[kMaxText + 1];
     va_list ap;
     va_start(ap, format);
-    Format_Cut(text, format, ap);
+    Note_Or_Title_Format(file, true, format, ap);
     va_end(ap);
-    Note_Or_Title(file, text, true);
 }
 
 void ZOZ_Version_Line(FILE* file, const char* directory) {

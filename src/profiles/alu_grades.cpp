@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/alloc.h"
+#include "profiles/user_grade_list.h"
 
 namespace {
 
@@ -144,13 +145,7 @@ constexpr Alu_Grade kFallback = {
     kAluGradeRows, kUnknown, kUnknown, kUnknown, 0.0,   10.0, kE,  kG,      kNu, kAlphaT,
     180.0,         220.0,    1.0,      75.0,     155.0, 0.42, 0.7, kClassA, 23.0};
 
-struct Alu_Grade_State {
-    Alu_Grade* user = nullptr;
-    int        count = 0;
-    int        capacity = 0;
-    int        last_hit = -1;
-};
-Alu_Grade_State g_state;
+User_Grade_List<Alu_Grade> g_state;
 
 constexpr std::array<Alu_Grade, kAluGradeRows> Build_Table() {
     std::array<Alu_Grade, kAluGradeRows> t{};
@@ -160,17 +155,7 @@ constexpr std::array<Alu_Grade, kAluGradeRows> Build_Table() {
 constexpr std::array<Alu_Grade, kAluGradeRows> kTable = Build_Table();
 
 int Find_User_Index(int32_t id) {
-    const int32_t key = (id & 0x7fff) | kUserAluGradeBit;
-    if (g_state.last_hit >= 0 && g_state.last_hit < g_state.count &&
-        g_state.user[g_state.last_hit].id == key)
-        return g_state.last_hit;
-    for (int i = 0; i < g_state.count; ++i) {
-        if (g_state.user[i].id == key) {
-            g_state.last_hit = i;
-            return i;
-        }
-    }
-    return -1;
+    return g_state.Find((id & 0x7fff) | kUserAluGradeBit);
 }
 
 // The record of the id, null when unknown.
@@ -215,18 +200,8 @@ int32_t Alu_Grade_Set_User(const Alu_Grade* grade) {
     const Alu_Grade source = *grade; // the record may be one of the stored grades
     const int32_t   id = (source.id & 0x7fff) | kUserAluGradeBit;
     int             slot = Find_User_Index(source.id);
-    if (slot < 0) {
-        if (g_state.count >= g_state.capacity) {
-            const int capacity = g_state.count + 10;
-            void*     block =
-                MEM_REALLOC(g_state.user, static_cast<size_t>(capacity) * sizeof(Alu_Grade));
-            if (!block) return 0;
-            g_state.user = static_cast<Alu_Grade*>(block);
-            g_state.capacity = capacity;
-        }
-        slot = g_state.count++;
-        g_state.user[slot] = kFallback;
-    }
+    if (slot < 0) slot = g_state.Append(kFallback);
+    if (slot < 0) return 0;
     // Copy the new texts before the old ones go: they may be the same texts.
     const char* designation = Owned_Copy(source.designation);
     const char* alloy = Owned_Copy(source.alloy);
@@ -248,17 +223,12 @@ int32_t Alu_Grade_Set_User(const Alu_Grade* grade) {
 int Alu_Grade_Delete_User(int32_t id) {
     const int slot = Find_User_Index(id);
     if (slot < 0) return 0;
-    Release_Texts(g_state.user[slot]);
-    for (int i = slot + 1; i < g_state.count; ++i) g_state.user[i - 1] = g_state.user[i];
-    --g_state.count;
-    g_state.last_hit = -1;
+    g_state.Remove(slot, Release_Texts);
     return 1;
 }
 
 void Alu_Grade_Clear_User() {
-    for (int i = 0; i < g_state.count; ++i) Release_Texts(g_state.user[i]);
-    g_state.count = 0;
-    g_state.last_hit = -1;
+    g_state.Clear(Release_Texts);
 }
 
 int Alu_Grade_User_Count() {
@@ -272,8 +242,7 @@ const Alu_Grade* Alu_User_Grade_At(int index) {
 
 void Alu_Grade_Reset() {
     Alu_Grade_Clear_User();
-    MEM_FREE(g_state.user);
-    g_state = Alu_Grade_State{};
+    g_state.Free();
 }
 
 const Alu_Grade* Alu_Grade_Fallback() {

@@ -9,6 +9,7 @@
 
 #include "base/base_path.h"
 #include "base/line_reader.h"
+#include "base/linked_list.h"
 #include "base/message.h"
 #include "base/quoted_text.h"
 #include "host/gfx/colour.h"
@@ -96,24 +97,11 @@ bool In_List(const Imported_Section* s) {
 }
 
 void Append(Imported_Section* s) {
-    s->prev = g.tail;
-    s->next = nullptr;
-    if (g.tail)
-        g.tail->next = s;
-    else
-        g.head = s;
-    g.tail = s;
+    List_Append(s, g.head, g.tail);
 }
 
 void Unlink_And_Free(Imported_Section* s) {
-    if (s->prev)
-        s->prev->next = s->next;
-    else
-        g.head = s->next;
-    if (s->next)
-        s->next->prev = s->prev;
-    else
-        g.tail = s->prev;
+    List_Unlink(s, g.head, g.tail);
     Clear_Cursor_Of(s);
     delete s;
 }
@@ -546,67 +534,73 @@ bool Write_Nodes_Block(FILE* f, int count, Exchange_Node_Fn node, void* user) {
     return true;
 }
 
-} // namespace
-
-Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
+// The exchange file of a model with nodes and lines opened for writing, its
+// object and nodes blocks written; null for no such model, or when the file
+// cannot be opened or a write fails (the file then closed).
+template <class Model> FILE* Open_Exchange_File(const Model* m) {
     if (!m || m->node_count < 1 || m->line_count < 1 || !m->node || !m->line) return nullptr;
     const std::string path = Exchange_File_Path();
     FILE*             f = std::fopen(path.c_str(), "w");
     if (!f) return nullptr;
-    auto fail = [f]() -> Imported_Section* {
+    if (!Write_Object_Block(f, m->name, m->object_id) ||
+        !Write_Nodes_Block(f, m->node_count, m->node, m->user)) {
         std::fclose(f);
         return nullptr;
-    };
-    if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
+    }
+    return f;
+}
+
+// A failed write: the file closed, no section.
+Imported_Section* Close_Failed(FILE* f) {
+    std::fclose(f);
+    return nullptr;
+}
+
+} // namespace
+
+Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
+    FILE* f = Open_Exchange_File(m);
+    if (!f) return nullptr;
     std::vector<Exchange_Line> lines(static_cast<size_t>(m->line_count));
-    if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
+    if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return Close_Failed(f);
     for (int i = 0; i < m->line_count; ++i) {
         Exchange_Line& l = lines[static_cast<size_t>(i)];
-        if (!m->line(i, &l, m->user)) return fail();
+        if (!m->line(i, &l, m->user)) return Close_Failed(f);
         if (std::fprintf(f, "%d %d %d %.6lg\n", l.number, l.node_a, l.node_e,
                          (l.t_a + l.t_e) / 2.0) < 0)
-            return fail();
+            return Close_Failed(f);
     }
-    if (std::fprintf(f, "\nNEWLINES\n") < 0) return fail();
+    if (std::fprintf(f, "\nNEWLINES\n") < 0) return Close_Failed(f);
     for (const Exchange_Line& l : lines) {
         if (std::fprintf(f,
                          "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg "
                          "0\n",
                          l.number, l.node_a, l.node_e, l.t_a, l.t_e, l.s, l.flag, l.w_an, l.w_ao,
                          l.w_en, l.w_eo, l.a_a, l.a_e) < 0)
-            return fail();
+            return Close_Failed(f);
     }
-    if (std::fprintf(f, " -1\n") < 0) return fail();
+    if (std::fprintf(f, " -1\n") < 0) return Close_Failed(f);
     if (m->fem) {
         Exchange_FEM fem;
-        if (!m->fem(&fem, m->user)) return fail();
-        if (std::fprintf(f, "%d", fem.count) < 0) return fail();
+        if (!m->fem(&fem, m->user)) return Close_Failed(f);
+        if (std::fprintf(f, "%d", fem.count) < 0) return Close_Failed(f);
         const int n = fem.count < 10 ? fem.count : 10;
         for (int i = 0; i < n; ++i)
-            if (std::fprintf(f, " %.6lg", fem.values[i]) < 0) return fail();
-        if (std::fprintf(f, "\n") < 0) return fail();
+            if (std::fprintf(f, " %.6lg", fem.values[i]) < 0) return Close_Failed(f);
+        if (std::fprintf(f, "\n") < 0) return Close_Failed(f);
     }
     return Read_Back(f);
 }
 
 Imported_Section* Write_Simple_Exchange_File(const Simple_Exchange_Model* m) {
-    if (!m || m->node_count < 1 || m->line_count < 1 || !m->node || !m->line) return nullptr;
-    const std::string path = Exchange_File_Path();
-    FILE*             f = std::fopen(path.c_str(), "w");
+    FILE* f = Open_Exchange_File(m);
     if (!f) return nullptr;
-    auto fail = [f]() -> Imported_Section* {
-        std::fclose(f);
-        return nullptr;
-    };
-    if (!Write_Object_Block(f, m->name, m->object_id)) return fail();
-    if (!Write_Nodes_Block(f, m->node_count, m->node, m->user)) return fail();
-    if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return fail();
+    if (std::fprintf(f, "\nLINES %d\n", m->line_count) < 0) return Close_Failed(f);
     for (int i = 0; i < m->line_count; ++i) {
         Simple_Exchange_Line l;
-        if (!m->line(i, &l, m->user)) return fail();
+        if (!m->line(i, &l, m->user)) return Close_Failed(f);
         if (std::fprintf(f, "%d %d %d %.6lg\n", l.number, l.node_a, l.node_e, l.t) < 0)
-            return fail();
+            return Close_Failed(f);
     }
     return Read_Back(f);
 }

@@ -63,14 +63,17 @@ void Init_Profil(Profil* p) {
 
 void Release_Profil(Profil* p) {
     if (!p) return;
+    Release_Profil_Geometry(p);
+    Profil_Import_Add_Ref(p->import, -1);
+    p->import = nullptr;
+}
+
+void Release_Profil_Geometry(Profil* p) {
     Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
     Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
     p->nodes = nullptr;
     p->lines = nullptr;
-    p->node_count = 0;
-    p->line_count = 0;
-    Profil_Import_Add_Ref(p->import, -1);
-    p->import = nullptr;
+    p->node_count = p->line_count = 0;
 }
 
 int Init_Profil_By_Name(Profil* p, const char* name) {

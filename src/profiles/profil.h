@@ -159,6 +159,9 @@ void Init_Default_Profil_Tube(Profil* p);
 // reference back (use count - 1); the record is then as Init_Profil leaves it
 // in those fields. Nothing for null.
 void Release_Profil(Profil* p);
+// Frees the node and line arrays and sets their counts to 0; the import
+// reference stays.
+void Release_Profil_Geometry(Profil* p);
 
 // Text helpers of the profile names (C locale, in place).
 void Profil_Trim(char* text);          // leading and trailing blanks removed

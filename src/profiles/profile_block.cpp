@@ -130,11 +130,7 @@ bool Read_Imported_Part(FILE* f, Profil* p, int v) {
 // The section is kept without its geometry (its stored values stay); the
 // printout says so.
 void Drop_Geometry(Profil* p) {
-    Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
-    Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
-    p->nodes = nullptr;
-    p->lines = nullptr;
-    p->node_count = p->line_count = 0;
+    Release_Profil_Geometry(p);
     p->import_unavailable = 1;
 }
 

@@ -22,29 +22,34 @@ template <class T> T* Copy_Array(const T* src, int count, const char* tag) {
     return dst;
 }
 
-bool Same_Nodes(const Profil& a, const Profil& b) {
-    if (a.node_count != b.node_count) return false;
-    if (a.node_count > 0 && (!a.nodes || !b.nodes)) return a.nodes == b.nodes;
-    for (int i = 0; i < a.node_count; ++i) {
-        const Profil_Node &x = a.nodes[i], &y = b.nodes[i];
-        if (x.number != y.number || x.polygon != y.polygon || !Same(x.y, y.y) || !Same(x.z, y.z) ||
-            !Same(x.s_p, y.s_p))
-            return false;
-    }
+// Equal counts and, element by element, same(x, y); with elements, a missing
+// array equals only a missing one.
+template <class Element, class Same_Element>
+bool Same_Arrays(int count, const Element* a, int other_count, const Element* b,
+                 Same_Element same) {
+    if (count != other_count) return false;
+    if (count > 0 && (!a || !b)) return a == b;
+    for (int i = 0; i < count; ++i)
+        if (!same(a[i], b[i])) return false;
     return true;
 }
 
+bool Same_Nodes(const Profil& a, const Profil& b) {
+    return Same_Arrays(a.node_count, a.nodes, b.node_count, b.nodes,
+                       [](const Profil_Node& x, const Profil_Node& y) {
+                           return x.number == y.number && x.polygon == y.polygon &&
+                                  Same(x.y, y.y) && Same(x.z, y.z) && Same(x.s_p, y.s_p);
+                       });
+}
+
 bool Same_Lines(const Profil& a, const Profil& b) {
-    if (a.line_count != b.line_count) return false;
-    if (a.line_count > 0 && (!a.lines || !b.lines)) return a.lines == b.lines;
-    for (int i = 0; i < a.line_count; ++i) {
-        const Profil_Line &x = a.lines[i], &y = b.lines[i];
-        if (x.number != y.number || x.p_a != y.p_a || x.p_e != y.p_e || !Same(x.d_a, y.d_a) ||
-            !Same(x.d_e, y.d_e) || !Same(x.s, y.s) || !Same(x.r_al, y.r_al) ||
-            !Same(x.r_ar, y.r_ar) || !Same(x.r_el, y.r_el) || !Same(x.r_er, y.r_er))
-            return false;
-    }
-    return true;
+    return Same_Arrays(a.line_count, a.lines, b.line_count, b.lines,
+                       [](const Profil_Line& x, const Profil_Line& y) {
+                           return x.number == y.number && x.p_a == y.p_a && x.p_e == y.p_e &&
+                                  Same(x.d_a, y.d_a) && Same(x.d_e, y.d_e) && Same(x.s, y.s) &&
+                                  Same(x.r_al, y.r_al) && Same(x.r_ar, y.r_ar) &&
+                                  Same(x.r_el, y.r_el) && Same(x.r_er, y.r_er);
+                       });
 }
 
 bool Same_Imported_Values(const Profil& a, const Profil& b) {

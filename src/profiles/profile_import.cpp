@@ -55,11 +55,7 @@ const bool g_imports_bound = [] {
 // ---- Import ----
 
 void Clear_Imported_Data(Profil* p) {
-    Mem_Free(__FILE__, __LINE__, "Profil_Node", p->nodes);
-    Mem_Free(__FILE__, __LINE__, "Profil_Line", p->lines);
-    p->nodes = nullptr;
-    p->lines = nullptr;
-    p->node_count = p->line_count = 0;
+    Release_Profil_Geometry(p);
     p->object_no_1 = p->object_no_2 = 0;
     p->A_imp = p->U_imp = 0;
     p->e_y_imp = p->e_z_imp = 0;
@@ -79,13 +75,23 @@ template <class T> T* New_Array(int count, const char* tag) {
         Mem_Calloc(__FILE__, __LINE__, tag, static_cast<size_t>(count), sizeof(T))));
 }
 
-Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
-    int n = -1;
-    if (!Find_Import_Keyword(s, "NODES", &n) || n < 0) return Step::general;
-    if (n > kProfil_Import_Max) {
-        if (message_flag) Profil_Message_Box(kToo_Many_Nodes, kProfil_Import_Max);
+// The count after the keyword into count; general without one, quiet (with
+// the message too_many) for more than kProfil_Import_Max.
+Step Import_Count(const Imported_Section* s, const char* keyword, const char* too_many,
+                  int message_flag, int* count) {
+    *count = -1;
+    if (!Find_Import_Keyword(s, keyword, count) || *count < 0) return Step::general;
+    if (*count > kProfil_Import_Max) {
+        if (message_flag) Profil_Message_Box(too_many, kProfil_Import_Max);
         return Step::quiet;
     }
+    return Step::ok;
+}
+
+Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
+    int n = -1;
+    if (const Step st = Import_Count(s, "NODES", kToo_Many_Nodes, message_flag, &n); st != Step::ok)
+        return st;
     if (n == 0) return Step::ok;
     p->nodes = New_Array<Profil_Node>(n, "Profil_Node");
     p->node_count = n;
@@ -98,11 +104,8 @@ Step Read_Plate_Model(Profil* p, const Imported_Section* s, int message_flag) {
     }
 
     int m = -1;
-    if (!Find_Import_Keyword(s, "LINES", &m) || m < 0) return Step::general;
-    if (m > kProfil_Import_Max) {
-        if (message_flag) Profil_Message_Box(kToo_Many_Lines, kProfil_Import_Max);
-        return Step::quiet;
-    }
+    if (const Step st = Import_Count(s, "LINES", kToo_Many_Lines, message_flag, &m); st != Step::ok)
+        return st;
     if (m == 0) return Step::quiet;
     p->lines = New_Array<Profil_Line>(m, "Profil_Line");
 

@@ -75,6 +75,18 @@ Flange Sloped_Flange(double t_f, double slope, double L, double f) {
     return s;
 }
 
+// A half of a sloped flange from its tip to the web point, its start turned by
+// +theta and rounded on side 2, or by -theta and rounded on side 1: r_tip at
+// the tip, r_web at the web.
+Line_Spec Flange_Half(int tip, int web, const Flange& f, bool plus, double r_tip, double r_web) {
+    Line_Spec l{tip, web, f.t_tip, f.t_web, plus ? f.theta : -f.theta};
+    if (plus)
+        l.r_a2 = r_tip, l.r_e2 = r_web;
+    else
+        l.r_a1 = r_tip, l.r_e1 = r_web;
+    return l;
+}
+
 // The tangency residual of the two arcs at c; o is the ellipse's point there.
 double Transition_Residual(double A, double B, double c, double* o) {
     *o = std::sqrt(std::max(B * B - c * c, 0.0)) * A / B;
@@ -162,17 +174,13 @@ Profile_Line_Model* Profile_Line_Model_From_Record(const Profile_Manager_Record*
 
     switch (record->kind) {
     case 'D': {
-        const Flange f = Sloped_Flange(t_f, slope, b / 2, 0.5);
-        Line_Spec    l0{0, 1, f.t_tip, f.t_web, +f.theta};
-        l0.r_a2 = r2, l0.r_e2 = r1;
-        Line_Spec l1{2, 1, f.t_tip, f.t_web, -f.theta};
-        l1.r_a1 = r2, l1.r_e1 = r1;
-        Line_Spec l2 = Plate(1, 4, t_w);
+        const Flange    f = Sloped_Flange(t_f, slope, b / 2, 0.5);
+        const Line_Spec l0 = Flange_Half(0, 1, f, true, r2, r1);
+        const Line_Spec l1 = Flange_Half(2, 1, f, false, r2, r1);
+        Line_Spec       l2 = Plate(1, 4, t_w);
         l2.r_a1 = l2.r_e1 = l2.r_a2 = l2.r_e2 = r1;
-        Line_Spec l3{3, 4, f.t_tip, f.t_web, -f.theta};
-        l3.r_a1 = r2, l3.r_e1 = r1;
-        Line_Spec l4{5, 4, f.t_tip, f.t_web, +f.theta};
-        l4.r_a2 = r2, l4.r_e2 = r1;
+        const Line_Spec l3 = Flange_Half(3, 4, f, false, r2, r1);
+        const Line_Spec l4 = Flange_Half(5, 4, f, true, r2, r1);
         return Make_Model({{b, f.z_tip},
                            {b / 2, f.z_web},
                            {0, f.z_tip},
@@ -182,13 +190,11 @@ Profile_Line_Model* Profile_Line_Model_From_Record(const Profile_Manager_Record*
                           {l0, l1, l2, l3, l4});
     }
     case 'T': {
-        const Flange f = Sloped_Flange(t_f, slope, b / 2, 0.5);
-        Line_Spec    l0{0, 1, f.t_tip, f.t_web, +f.theta};
-        l0.r_a2 = r2, l0.r_e2 = r1;
-        Line_Spec l1{2, 1, f.t_tip, f.t_web, -f.theta};
-        l1.r_a1 = r2, l1.r_e1 = r1;
-        const double delta = taper > 0 ? (h - f.z_web) * 0.01 * taper : 0.0;
-        Line_Spec    l2{1, 3, t_w + delta, t_w - delta};
+        const Flange    f = Sloped_Flange(t_f, slope, b / 2, 0.5);
+        const Line_Spec l0 = Flange_Half(0, 1, f, true, r2, r1);
+        const Line_Spec l1 = Flange_Half(2, 1, f, false, r2, r1);
+        const double    delta = taper > 0 ? (h - f.z_web) * 0.01 * taper : 0.0;
+        Line_Spec       l2{1, 3, t_w + delta, t_w - delta};
         l2.r_a1 = l2.r_a2 = r1;
         l2.r_e1 = l2.r_e2 = r3;
         return Make_Model({{b, f.z_tip}, {b / 2, f.z_web}, {0, f.z_tip}, {b / 2, h}}, {l0, l1, l2});
@@ -198,10 +204,9 @@ Profile_Line_Model* Profile_Line_Model_From_Record(const Profile_Manager_Record*
         double       frac = std::fabs(L) > 1e-12 ? (b / 2) / L : 0.5;
         // Channels of types 15 and 54 deeper than 300 mm (the record is in cm).
         if (type == 16 || ((type == 15 || type == 54) && h > 30.0)) frac = 0.5;
-        const Flange f = Sloped_Flange(t_f, slope, L, frac);
-        Line_Spec    l0{0, 1, f.t_tip, f.t_web, -f.theta};
-        l0.r_a1 = r2, l0.r_e1 = r1;
-        Line_Spec l1 = Plate(1, 2, t_w);
+        const Flange    f = Sloped_Flange(t_f, slope, L, frac);
+        const Line_Spec l0 = Flange_Half(0, 1, f, false, r2, r1);
+        Line_Spec       l1 = Plate(1, 2, t_w);
         l1.r_a1 = l1.r_e1 = r1;
         Line_Spec l2{2, 3, f.t_web, f.t_tip, 0.0, +f.theta};
         l2.r_a1 = r1, l2.r_e1 = r2;

@@ -56,6 +56,25 @@ void Write(const Actions& f, double* n, double* v_y, double* v_z, double* m_x, d
     *a_8 = f.a_8;
 }
 
+// The force modes the transformation and the point stresses share: 2 turned
+// by (c, s), 5 the resultant shear, 6 that turned, 7 the resultant shear and
+// moment; false for any other mode, the actions untouched.
+bool Resolve_In_Mode(Actions& f, int mode, double c, double s) {
+    switch (mode) {
+    case 2: Turn(f, c, s); return true;
+    case 5: Resultant_Shear(f); return true;
+    case 6:
+        Resultant_Shear(f);
+        Turn(f, c, s);
+        return true;
+    case 7:
+        Resultant_Shear(f);
+        Resultant_Moment(f);
+        return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 Section_Stress_Data* Section_Stress_Target() {
@@ -78,17 +97,9 @@ void Transform_Section_Forces(double* n, double* v_y, double* v_z, double* m_x, 
     case 1:
     case 3:
     case 4: break;
-    case 2: Turn(f, std::cos(angle), std::sin(angle)); break;
-    case 5: Resultant_Shear(f); break;
-    case 6:
-        Resultant_Shear(f);
-        Turn(f, std::cos(angle), std::sin(angle));
+    default:
+        if (!Resolve_In_Mode(f, mode, std::cos(angle), std::sin(angle))) f = Actions{};
         break;
-    case 7:
-        Resultant_Shear(f);
-        Resultant_Moment(f);
-        break;
-    default: f = Actions{}; break;
     }
     Write(f, n, v_y, v_z, m_x, m_y, m_z, a_7, a_8);
 }
@@ -108,7 +119,6 @@ static int Calc_Point_Stresses_Of_Target(double n, double v_y, double v_z, doubl
     switch (s.mode) {
     case 1:
     case 3: break;
-    case 2: Turn(f, s.force_cos, s.force_sin); break;
     case 4:
         if (std::fabs(s.force_angle) > 0.001) {
             // M_y and V_z about the given axes onto the principal axes, with
@@ -123,16 +133,9 @@ static int Calc_Point_Stresses_Of_Target(double n, double v_y, double v_z, doubl
             f.v_z = v_z * (c + j * sn);
         }
         break;
-    case 5: Resultant_Shear(f); break;
-    case 6:
-        Resultant_Shear(f);
-        Turn(f, s.force_cos, s.force_sin);
+    default:
+        if (!Resolve_In_Mode(f, s.mode, s.force_cos, s.force_sin)) f = Actions{};
         break;
-    case 7:
-        Resultant_Shear(f);
-        Resultant_Moment(f);
-        break;
-    default: f = Actions{}; break;
     }
 
     for (int i = 0; i < count; ++i) {

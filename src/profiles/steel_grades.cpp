@@ -6,6 +6,7 @@
 
 #include "base/alloc.h"
 #include "base/numeric.h"
+#include "profiles/user_grade_list.h"
 
 namespace {
 
@@ -144,11 +145,8 @@ constexpr Steel_Grade kFallbackVariantB = Make_Fallback(235.0, 100.0);
 
 // The catalogue's state: the option word and the user grades.
 struct Steel_Grade_State {
-    int32_t      option = 0;
-    Steel_Grade* user = nullptr; // count used slots of capacity
-    int          count = 0;
-    int          capacity = 0;
-    int          last_hit = -1; // index of the last user grade found
+    int32_t                      option = 0;
+    User_Grade_List<Steel_Grade> grades;
 };
 Steel_Grade_State g_state;
 
@@ -167,21 +165,15 @@ const Steel_Grade& Fallback_Of_Family(int family) {
 
 // Index of the user grade with stored id number | 0x8000, the remembered hit first; -1 when absent.
 int Find_User_Index(Steel_Grade_Id id) {
-    const int32_t key = (id & 0x7fff) | kUserSteelGradeBit;
-    if (g_state.last_hit >= 0 && g_state.last_hit < g_state.count &&
-        g_state.user[g_state.last_hit].id == key)
-        return g_state.last_hit;
-    for (int i = 0; i < g_state.count; ++i) {
-        if (g_state.user[i].id == key) {
-            g_state.last_hit = i;
-            return i;
-        }
-    }
-    return -1;
+    return g_state.grades.Find((id & 0x7fff) | kUserSteelGradeBit);
 }
 
 void Release_Name(const char* name) {
     if (name && name != kUnknownName) MEM_FREE(const_cast<char*>(name));
+}
+
+void Release_Grade_Name(Steel_Grade& g) {
+    Release_Name(g.name);
 }
 
 bool Is_Built_In_Row_Beyond_Table(Steel_Grade_Id id) {
@@ -208,17 +200,10 @@ Steel_Grade_Id Put_User_Steel_Grade(const Steel_Grade* grade) {
     const int32_t     id = (source.id & 0x7fff) | kUserSteelGradeBit;
     int               slot = Find_User_Index(source.id);
     if (slot < 0) {
-        if (g_state.count >= g_state.capacity) {
-            const int capacity = g_state.count + 10;
-            void*     block =
-                MEM_REALLOC(g_state.user, static_cast<size_t>(capacity) * sizeof(Steel_Grade));
-            if (!block) return 0;
-            g_state.user = static_cast<Steel_Grade*>(block);
-            g_state.capacity = capacity;
-        }
-        slot = g_state.count++;
-        g_state.user[slot] = Steel_Grade{};
-        g_state.user[slot].name = kUnknownName;
+        Steel_Grade blank{};
+        blank.name = kUnknownName;
+        slot = g_state.grades.Append(blank);
+        if (slot < 0) return 0;
     }
     // Copy the new name before the old one goes: the two may be the same text.
     const char* name = kUnknownName;
@@ -226,41 +211,36 @@ Steel_Grade_Id Put_User_Steel_Grade(const Steel_Grade* grade) {
         char* copy = MEM_STRDUP(source.name);
         if (copy) name = copy;
     }
-    Release_Name(g_state.user[slot].name);
-    g_state.user[slot] = source;
-    g_state.user[slot].name = name;
-    g_state.user[slot].id = id;
+    Release_Name(g_state.grades.user[slot].name);
+    g_state.grades.user[slot] = source;
+    g_state.grades.user[slot].name = name;
+    g_state.grades.user[slot].id = id;
     return id;
 }
 
 int Delete_User_Steel_Grade(Steel_Grade_Id id) {
     const int slot = Find_User_Index(id);
     if (slot < 0) return 0;
-    Release_Name(g_state.user[slot].name);
-    for (int i = slot + 1; i < g_state.count; ++i) g_state.user[i - 1] = g_state.user[i];
-    --g_state.count;
-    g_state.last_hit = -1;
+    g_state.grades.Remove(slot, Release_Grade_Name);
     return 1;
 }
 
 void Clear_User_Steel_Grades() {
-    for (int i = 0; i < g_state.count; ++i) Release_Name(g_state.user[i].name);
-    g_state.count = 0;
-    g_state.last_hit = -1;
+    g_state.grades.Clear(Release_Grade_Name);
 }
 
 int User_Steel_Grade_Count() {
-    return g_state.count;
+    return g_state.grades.count;
 }
 
 const Steel_Grade* User_Steel_Grade_At(int index) {
-    if (index < 0 || index >= g_state.count) return &kFallbackVariantB;
-    return &g_state.user[index];
+    if (index < 0 || index >= g_state.grades.count) return &kFallbackVariantB;
+    return &g_state.grades.user[index];
 }
 
 void Reset_Steel_Grades() {
     Clear_User_Steel_Grades();
-    MEM_FREE(g_state.user);
+    g_state.grades.Free();
     g_state = Steel_Grade_State{};
 }
 
@@ -272,7 +252,7 @@ const Steel_Grade* Find_Steel_Grade(Steel_Grade_Id id) {
     const int family = Family_Of(id);
     if (id & kUserSteelGradeBit) {
         const int slot = Find_User_Index(id);
-        return slot >= 0 ? &g_state.user[slot] : &Fallback_Of_Family(family);
+        return slot >= 0 ? &g_state.grades.user[slot] : &Fallback_Of_Family(family);
     }
     const uint32_t row = static_cast<uint32_t>(id) & 0xffffu;
     if (row >= static_cast<uint32_t>(kSteelGradeRows)) return &Fallback_Of_Family(family);

@@ -134,11 +134,7 @@ bool Imported_Sketch::Begin_Own_Block() {
     Plot_Begin_Grafic(file_, -margin_ * k_, h_ + 0.4 * k_, w_ + 0.4 * k_, -margin_ * k_, s, s,
                       theta_, nullptr);
     Plot_Set_Colour_Mode(1);
-    Fprintf_If_File(file_, " 8 %d\n", 6);
-    Fprintf_If_File(file_, " 7 %d\n", 9);
-    Fprintf_If_File(file_, " 4 %d\n", 1);
-    Fprintf_If_File(file_, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Mode(8);
+    Sketch_Block_Start_State(file_);
     Set_Pen(pens_.outline_pen);
     X_ = Y_ = 0.0;
     theta_ = 0.0; // the writer turns the block
@@ -175,10 +171,7 @@ double Imported_Sketch::Draw() {
     Axes_And_Marks();
     Plot_Close_Group();
 
-    if (own_block_) {
-        Fprintf_If_File(file_, " -1\n");
-        ZOZ_setYPositionCM(file_, 1, -0.5f);
-    }
+    if (own_block_) Sketch_End_Own_Block(file_);
     return k_;
 }
 

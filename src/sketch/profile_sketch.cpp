@@ -116,11 +116,7 @@ bool Sketch::Begin_Own_Block(double* result) {
     Plot_Begin_Grafic(file_, -side_ * k_, hh + 0.4 * k_, w + side_ * k_, -top_ * k_, s, s, theta_,
                       nullptr);
     Plot_Set_Colour_Mode(1);
-    Fprintf_If_File(file_, " 8 %d\n", 6);
-    Fprintf_If_File(file_, " 7 %d\n", 9);
-    Fprintf_If_File(file_, " 4 %d\n", 1);
-    Fprintf_If_File(file_, " 38 %d %s %d\n", 0, " ", 0);
-    Plot_Set_Dimension_Mode(8);
+    Sketch_Block_Start_State(file_);
     Set_Pen(pens_.outline_pen);
     Profil_Outline_Reference(p_, prm_.mirror_y, prm_.mirror_x, &X_, &Y_);
     theta_ = 0.0; // the writer turns the block
@@ -158,10 +154,7 @@ double Sketch::Draw() {
     Axes_And_Marks();
     Plot_Close_Group();
 
-    if (own_block_) {
-        Fprintf_If_File(file_, " -1\n");
-        ZOZ_setYPositionCM(file_, 1, -0.5f);
-    }
+    if (own_block_) Sketch_End_Own_Block(file_);
     return k_;
 }
 
@@ -493,6 +486,19 @@ void Sketch::Axes_And_Marks() {
 }
 
 } // namespace
+
+void Sketch_Block_Start_State(FILE* file) {
+    Fprintf_If_File(file, " 8 %d\n", 6);
+    Fprintf_If_File(file, " 7 %d\n", 9);
+    Fprintf_If_File(file, " 4 %d\n", 1);
+    Fprintf_If_File(file, " 38 %d %s %d\n", 0, " ", 0);
+    Plot_Set_Dimension_Mode(8);
+}
+
+void Sketch_End_Own_Block(FILE* file) {
+    Fprintf_If_File(file, " -1\n");
+    ZOZ_setYPositionCM(file, 1, -0.5f);
+}
 
 Print_Sketch_Params* Print_Sketch_Params_Clear(Print_Sketch_Params* params) {
     if (params) *params = Print_Sketch_Params{};

@@ -72,3 +72,10 @@ double Print_Profil_Sketch(const Print_Sketch_Params* params, FILE* file, int op
 // every other type; option bits 2, no axes, no dimensions.
 double Print_Profil_Sketch_Weld_Pass(const Print_Sketch_Params* params, FILE* file, double throat,
                                      int weld_type);
+
+// The state a printout sketch's graphic block starts in: the plot commands
+// " 8 6", " 7 9", " 4 1" and the solid dash pattern, dimension mode 8.
+void Sketch_Block_Start_State(FILE* file);
+// Ends a sketch's own graphic block with " -1" and moves the printout's
+// position up by 0.5 cm.
+void Sketch_End_Own_Block(FILE* file);

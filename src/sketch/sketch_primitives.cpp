@@ -36,13 +36,7 @@ void Regular_Polygon(int n, double step_deg, int fill_pen, int fill_pattern, int
             Plot_Fill_Polygon(n, px, py);
             Plot_Command(" 4 %d\n", 1);
         }
-        if (line_pen >= 0) {
-            if (width_code >= 0) {
-                Plot_Command(" 4 %d\n", width_code);
-                Set_Pen(line_pen);
-            }
-            Plot_Polyline(n, px, py);
-        }
+        Plot_Edged_Outline(n, px, py, width_code, line_pen);
     }
     Plot_Close_Group();
 }
@@ -165,4 +159,13 @@ void Plot_Centre_Mark(double x, double y, double k, const char* name) {
     Plot_Filled_Circle(x, y, d);
     Plot_Arc(x, y, d, 0, 360);
     Plot_Printf_Aligned(x + 0.15 * k, y, 4, 3, "%s", name ? name : "");
+}
+
+void Plot_Edged_Outline(int n, const double* x, const double* y, int width_code, int line_pen) {
+    if (line_pen < 0) return;
+    if (width_code >= 0) {
+        Plot_Command(" 4 %d\n", width_code);
+        Set_Pen(line_pen);
+    }
+    Plot_Polyline(n, x, y);
 }

@@ -49,3 +49,8 @@ void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, doub
 // the current pen: a filled circle of 0.1 k with its outline and the name
 // 0.15 k to its right; k is the sketch's length of one paper centimetre.
 void Plot_Centre_Mark(double x, double y, double k, const char* name);
+
+// The closed outline of n points: with a line pen >= 0, " 4 width" and its
+// colour when the width code is not negative, then the polyline; nothing for
+// a negative line pen.
+void Plot_Edged_Outline(int n, const double* x, const double* y, int width_code, int line_pen);

@@ -142,13 +142,7 @@ void Sketch_Slot(double cx, double cy, double d, double L, double alpha_deg, int
             Plot_Set_Fill_Pattern(fill_pattern);
             Plot_Fill_Polygon(kSlot_Points, px, py);
         }
-        if (line_pen >= 0) {
-            if (width_code >= 0) {
-                Plot_Command(" 4 %d\n", width_code);
-                Set_Pen(line_pen);
-            }
-            Plot_Polyline(kSlot_Points, px, py);
-        }
+        Plot_Edged_Outline(kSlot_Points, px, py, width_code, line_pen);
     }
     Plot_Close_Group();
 }

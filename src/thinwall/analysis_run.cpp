@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "thinwall/analysis_status.h"
+#include "thinwall/basic_values.h"
 #include "thinwall/line_analysis.h"
 #include "thinwall/plate_outlines.h"
 #include "thinwall/plates.h"
@@ -63,23 +64,6 @@ void Set_Lengths() {
         if (l->node_a && l->node_e)
             l->length = std::hypot(l->node_e->y - l->node_a->y, l->node_e->z - l->node_a->z);
 }
-
-struct Extents {
-    bool   set = false;
-    double y_min = 0, z_min = 0, y_max = 0, z_max = 0;
-    void   Add(double y, double z) {
-          if (!set) {
-              y_min = y_max = y;
-              z_min = z_max = z;
-              set = true;
-              return;
-        }
-          y_min = std::fmin(y_min, y);
-          y_max = std::fmax(y_max, y);
-          z_min = std::fmin(z_min, z);
-          z_max = std::fmax(z_max, z);
-    }
-};
 
 } // namespace
 
@@ -169,7 +153,7 @@ int DWQB_Calc_Section() {
 int DWQB_Build_Model(double* y_min, double* z_min, double* y_max, double* z_max) {
     const Computing_Section* cs = DWQB_Section().record;
     const double*            v = cs->values;
-    Extents                  x;
+    DWQB_Extents             x;
     int                      result = 1;
     if (v[kDWQB_V_Y_Min] < v[kDWQB_V_Y_Max] && v[kDWQB_V_Z_Min] < v[kDWQB_V_Z_Max]) {
         x.y_min = v[kDWQB_V_Y_Min];
@@ -185,16 +169,8 @@ int DWQB_Build_Model(double* y_min, double* z_min, double* y_max, double* z_max)
             for (const DWQB_Outline_Edge& e : l->edge) {
                 if (!DWQB_Edge_Valid(e)) continue;
                 x.Add(e.y0, e.z0);
-                if (!(e.flags & kDWQB_Edge_Arc)) {
-                    x.Add(e.y1, e.z1);
-                    continue;
-                }
-                const int m = DWQB_Edge_Chords(e);
-                for (int k = 1; k <= m; ++k) {
-                    double y, z;
-                    DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y, &z);
-                    x.Add(y, z);
-                }
+                DWQB_For_Edge_Chords(e,
+                                     [&x](double, double, double y1, double z1) { x.Add(y1, z1); });
             }
         }
     } else {

@@ -33,29 +33,25 @@ void Add_Rect_Moments(Moments& m, double ya, double za, double ye, double ze, do
     m.yz += yz / 12.0;
 }
 
-struct Extremes {
-    bool   set = false;
-    double eta_min = 0, eta_max = 0, zeta_min = 0, zeta_max = 0;
-    void   Widen(double eta, double zeta) {
-          if (!set) {
-              eta_min = eta_max = eta;
-              zeta_min = zeta_max = zeta;
-              set = true;
-              return;
-        }
-          eta_min = std::fmin(eta_min, eta);
-          eta_max = std::fmax(eta_max, eta);
-          zeta_min = std::fmin(zeta_min, zeta);
-          zeta_max = std::fmax(zeta_max, zeta);
-    }
-};
-
 // I / e, 0 when the extreme distance e is at most 0.001 in magnitude.
 double Modulus(double i, double e) {
     return std::fabs(e) > 0.001 ? i / e : 0.0;
 }
 
 } // namespace
+
+void DWQB_Extents::Add(double y, double z) {
+    if (!set) {
+        y_min = y_max = y;
+        z_min = z_max = z;
+        set = true;
+        return;
+    }
+    y_min = std::fmin(y_min, y);
+    y_max = std::fmax(y_max, y);
+    z_min = std::fmin(z_min, z);
+    z_max = std::fmax(z_max, z);
+}
 
 void DWQB_Plate_Rect_Moments(double y_a, double y_e, double z_a, double z_e, double t,
                              double* i_yy12, double* i_zz12, double* i_yz12) {
@@ -190,11 +186,11 @@ void DWQB_Calc_Basic_Values() {
     const double ca = std::cos(alpha), sa = std::sin(alpha);
     auto         eta = [&](double y, double z) { return (y - ys) * ca + (z - zs) * sa; };
     auto         zeta = [&](double y, double z) { return -(y - ys) * sa + (z - zs) * ca; };
-    Extremes     ext;
+    DWQB_Extents ext;
     for (DWQB_Node* n = m->first_node; n; n = n->next) {
         n->work[0] = eta(n->y, n->z);
         n->work[1] = zeta(n->y, n->z);
-        ext.Widen(n->work[0], n->work[1]);
+        ext.Add(n->work[0], n->work[1]);
     }
     if (rects) {
         for (DWQB_Line* l = m->first_line; l; l = l->next) {
@@ -207,18 +203,17 @@ void DWQB_Calc_Basic_Values() {
             for (int k = 0; k < 4; ++k) {
                 const DWQB_Node* p = k < 2 ? a : e;
                 double           sg = (k % 2) ? -1.0 : 1.0;
-                ext.Widen(eta(p->y + sg * ny, p->z + sg * nz),
-                          zeta(p->y + sg * ny, p->z + sg * nz));
+                ext.Add(eta(p->y + sg * ny, p->z + sg * nz), zeta(p->y + sg * ny, p->z + sg * nz));
             }
         }
     }
 
     // 7. Elastic moduli, signed by the side of their extreme fibre.
     if (!preset) {
-        v[kDWQB_V_W_Eta_Pos] = Modulus(i_eta, ext.zeta_max);
-        v[kDWQB_V_W_Eta_Neg] = Modulus(i_eta, ext.zeta_min);
-        v[kDWQB_V_W_Zeta_Pos] = Modulus(i_zeta, ext.eta_max);
-        v[kDWQB_V_W_Zeta_Neg] = Modulus(i_zeta, ext.eta_min);
+        v[kDWQB_V_W_Eta_Pos] = Modulus(i_eta, ext.z_max);
+        v[kDWQB_V_W_Eta_Neg] = Modulus(i_eta, ext.z_min);
+        v[kDWQB_V_W_Zeta_Pos] = Modulus(i_zeta, ext.y_max);
+        v[kDWQB_V_W_Zeta_Neg] = Modulus(i_zeta, ext.y_min);
     }
 
     // 8. A vanishing principal moment marks the section; the step goes on.

@@ -1,7 +1,7 @@
 // Elastic section values of the centre-line model: second moments about the
 // origin and the centroid, principal axes and moments, extreme fibres and
-// elastic moduli, third-moment ratios; and two small tools the shear steps
-// share (plate rectangle moments, regularised 2 x 2 tensors).
+// elastic moduli, third-moment ratios; and small tools the other steps share
+// (plate rectangle moments, regularised 2 x 2 tensors, extents of points).
 #pragma once
 
 // Second moments, principal values and moduli from the lines' areas and the
@@ -19,3 +19,11 @@ void DWQB_Plate_Rect_Moments(double y_a, double y_e, double z_a, double z_e, dou
 // 1e-6 of the other, and gives 1 / (lambda1 lambda2) (the product itself when
 // not positive). Returns 1 when the tensor was left as it was, 0 when rebuilt.
 int DWQB_Principal_Values(double* i_a, double* i_b, double* i_ab, double* inverse_det);
+
+// The extents of a set of points in two coordinates; all 0 while none is added.
+struct DWQB_Extents {
+    bool   set = false;
+    double y_min = 0, z_min = 0, y_max = 0, z_max = 0;
+    // Widens the extents to the point (y, z).
+    void Add(double y, double z);
+};

@@ -1,5 +1,6 @@
 #include "thinwall/closed_cells.h"
 
+#include <cstring>
 #include <new>
 
 #include "base/alloc.h"
@@ -361,4 +362,18 @@ int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* cell, int side, void*) {
     for (int k = 0; k < 3; ++k) t.rhs[k] = t.block.data() + static_cast<size_t>(n) * n + k * n;
     t.cells[n - 1] = DWQB_Cell_Head{cell, side};
     return 1;
+}
+
+DWQB_Cells_Table* DWQB_Collect_Part_Cells(const DWQB_Result_Record* part) {
+    DWQB_Cells_Table* t = DWQB_Get_Cells_Table();
+    t->n = 0;
+    DWQB_Cell_Visitor cells{};
+    cells.begin = REALLOC_DWQB_CELLS_BUFFER;
+    if (!DWQB_Visit_Part_Cells(part, &cells)) {
+        t->n = 0;
+        return nullptr;
+    }
+    const int n = t->n;
+    if (n >= 1) std::memset(t->matrix, 0, (static_cast<size_t>(n) * n + 3 * n) * sizeof(double));
+    return t;
 }

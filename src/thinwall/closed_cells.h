@@ -102,3 +102,7 @@ DWQB_Cells_Table* DWQB_Get_Cells_Table();
 // Appends one cell to the cells table (the begin callback of a cell visit;
 // the context is not used); 1, or 0 when memory ran out.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Line* cell, int side, void* context);
+
+// Fills the cells table with the part's closed cells and clears their matrix
+// and right-hand sides; null, the table left empty, when memory ran out.
+DWQB_Cells_Table* DWQB_Collect_Part_Cells(const DWQB_Result_Record* part);

@@ -148,6 +148,20 @@ void Cell_Flexibilities(double* M, int n) {
     }
 }
 
+// The cell matrix of n cells with its flexibilities, room for the given
+// vectors after it; null when memory runs out (the cells released, the
+// model's status no memory).
+double* Open_Cell_Matrix(DWQB_Model* m, int n, int vectors) {
+    if (!Grow_Matrix(n, vectors)) {
+        DWQB_Release_Cells();
+        m->status = kDWQB_Status_No_Memory;
+        return nullptr;
+    }
+    double* M = g_matrix.data();
+    Cell_Flexibilities(M, n);
+    return M;
+}
+
 // Subtracts o x_i from the station values of every line of cell i.
 void Subtract_Cell_Flow(int i, double x, double (DWQB_Line::*array)[kStations]) {
     int o = 0;
@@ -276,14 +290,9 @@ int DWQB_Line_Analysis() {
     // 9. Cells: M X = (R1, R2, R3) with R1 = sum o (L/t) Simp(q_z), R2 likewise
     // with q_y and R3 = sum o (y_A z_E - y_E z_A), twice the enclosed area (Bredt).
     if (n > 0) {
-        if (!Grow_Matrix(n, 4)) {
-            DWQB_Release_Cells();
-            m->status = kDWQB_Status_No_Memory;
-            return kDWQB_Status_No_Memory;
-        }
-        double* M = g_matrix.data();
+        double* M = Open_Cell_Matrix(m, n, 4);
+        if (!M) return kDWQB_Status_No_Memory;
         double *r1 = M + n * n, *r2 = r1 + n, *r3 = r2 + n, *r3_copy = r3 + n;
-        Cell_Flexibilities(M, n);
         for (int i = 0; i < n; ++i) {
             r1[i] = Cell_Sum(i, [](const DWQB_Line* l, int o) {
                 return o * l->length / l->t_mean * DWQB_Station_Simpson(l->qz);
@@ -381,14 +390,9 @@ int DWQB_Line_Analysis() {
 
     // 17. Warping cells: M X = R with R = sum o (L/t) Simp(q_w).
     if (n > 0) {
-        if (!Grow_Matrix(n, 1)) {
-            DWQB_Release_Cells();
-            m->status = kDWQB_Status_No_Memory;
-            return kDWQB_Status_No_Memory;
-        }
-        double* M = g_matrix.data();
+        double* M = Open_Cell_Matrix(m, n, 1);
+        if (!M) return kDWQB_Status_No_Memory;
         double* r = M + n * n;
-        Cell_Flexibilities(M, n);
         for (int i = 0; i < n; ++i)
             r[i] = Cell_Sum(i, [](const DWQB_Line* l, int o) {
                 return o * l->length / l->t_mean * DWQB_Station_Simpson(l->qw);

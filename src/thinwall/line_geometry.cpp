@@ -96,6 +96,18 @@ void DWQB_Geometry_Tangent(double s, double u, const DWQB_Line_Geometry* g, doub
     if (dz) *dz = tz;
 }
 
+void DWQB_Geometry_Length_Tangent(double s, const DWQB_Line_Geometry* g, double* dy, double* dz) {
+    const double L = g->length;
+    DWQB_Geometry_Tangent(s, 0.0, g, dy, dz);
+    const double d = std::hypot(*dy, *dz);
+    if (d > 0.0) {
+        *dy *= L / d;
+        *dz *= L / d;
+    } else {
+        *dy = *dz = 0.0;
+    }
+}
+
 void DWQB_Geometry_Locate(double y, double z, const DWQB_Line_Geometry* g, double* s, double* u) {
     double ps = 0.0, pu = 0.0;
     if (g) {

@@ -32,6 +32,9 @@ void DWQB_Geometry_Point(double s, double u, const DWQB_Line_Geometry* g, double
 
 // d/ds of the point at (s, u); (0, 0) without a geometry.
 void DWQB_Geometry_Tangent(double s, double u, const DWQB_Line_Geometry* g, double* dy, double* dz);
+// The tangent at (s, 0) scaled to the line's length: (dy, dz) L / |(dy, dz)|;
+// (0, 0) where the tangent vanishes.
+void DWQB_Geometry_Length_Tangent(double s, const DWQB_Line_Geometry* g, double* dy, double* dz);
 
 // The (s, u) of a point; (0, 0) without a geometry.
 void DWQB_Geometry_Locate(double y, double z, const DWQB_Line_Geometry* g, double* s, double* u);

@@ -86,20 +86,9 @@ bool Gather_Outline_Segments() {
             if (!l->result || l->result->kind != kDWQB_Record_Line) continue;
             for (const DWQB_Outline_Edge& e : l->edge) {
                 if (!DWQB_Edge_Valid(e)) continue;
-                if (!(e.flags & kDWQB_Edge_Arc)) {
-                    g_segments.push_back(Segment{e.y0, e.z0, e.y1, e.z1});
-                    continue;
-                }
-                const int m = DWQB_Edge_Chords(e);
-                double    y0, z0;
-                DWQB_Line_Point(-1.0, &e, &y0, &z0);
-                for (int k = 1; k <= m; ++k) {
-                    double y1, z1;
-                    DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
+                DWQB_For_Edge_Chords(e, [](double y0, double z0, double y1, double z1) {
                     g_segments.push_back(Segment{y0, z0, y1, z1});
-                    y0 = y1;
-                    z0 = z1;
-                }
+                });
             }
         }
     } catch (const std::bad_alloc&) {

@@ -247,20 +247,9 @@ void Integrate_Line(DWQB_Result_Record* r) {
     int              first = 0;
     for (const DWQB_Outline_Edge& e : l->edge) {
         if (!DWQB_Edge_Valid(e)) continue;
-        if (!(e.flags & kDWQB_Edge_Arc)) {
-            DWQB_Edge_Integrals(&r->integrals, &first, e.y0, e.z0, e.y1, e.z1);
-        } else {
-            const int m = DWQB_Edge_Chords(e);
-            double    y0, z0;
-            DWQB_Line_Point(-1.0, &e, &y0, &z0);
-            for (int k = 1; k <= m; ++k) {
-                double y1, z1;
-                DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
-                DWQB_Edge_Integrals(&r->integrals, &first, y0, z0, y1, z1);
-                y0 = y1;
-                z0 = z1;
-            }
-        }
+        DWQB_For_Edge_Chords(e, [r, &first](double y0, double z0, double y1, double z1) {
+            DWQB_Edge_Integrals(&r->integrals, &first, y0, z0, y1, z1);
+        });
         const int where = r->kind == kDWQB_Record_Line ? Edge_Length_Class(l, e.flags) : -1;
         if (where >= 0) v[where ? kDWQB_I_Len_Cell : kDWQB_I_Len_Open] += DWQB_Edge_Length(e);
     }

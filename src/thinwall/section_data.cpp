@@ -14,6 +14,19 @@ double Smaller(double a, double b) {
     return std::fmin(a, b);
 }
 
+// The moduli of a pair of axes, W = |I / e|: d[top] .. d[top + 3] from the
+// values' pairs at V[first] and V[second], each pair's two swapped; the
+// governing one of each pair at d[w_first] and d[w_second].
+void Modulus_Block(double* d, int top, int w_first, int w_second, const double* V, int first,
+                   int second) {
+    d[top] = std::fabs(V[first + 1]);
+    d[top + 1] = std::fabs(V[first]);
+    d[top + 2] = std::fabs(V[second + 1]);
+    d[top + 3] = std::fabs(V[second]);
+    d[w_first] = Smaller(d[top], d[top + 1]);
+    d[w_second] = Smaller(d[top + 2], d[top + 3]);
+}
+
 // x / d, x itself when d is 0.
 double Ratio_Or_Self(double x, double d) {
     return Reals_Within(d, 0.0, 0.0) ? x : x / d;
@@ -59,12 +72,7 @@ int DWQB_Fill_Section_Data(DWQB_Section_Data* out, const DWQB_Result_Record* roo
         d[kDWQB_SD_R_Y + k] = radius(V[kDWQB_SV_I_Y + k]);
     }
     // W = |I / e| of the four extreme distances, the pairs' smaller magnitudes.
-    d[kDWQB_SD_W_Y_Top] = std::fabs(V[kDWQB_SV_W_Y + 1]);
-    d[kDWQB_SD_W_Y_Top + 1] = std::fabs(V[kDWQB_SV_W_Y]);
-    d[kDWQB_SD_W_Y_Top + 2] = std::fabs(V[kDWQB_SV_W_Z + 1]);
-    d[kDWQB_SD_W_Y_Top + 3] = std::fabs(V[kDWQB_SV_W_Z]);
-    d[kDWQB_SD_W_Y] = Smaller(d[kDWQB_SD_W_Y_Top], d[kDWQB_SD_W_Y_Top + 1]);
-    d[kDWQB_SD_W_Z] = Smaller(d[kDWQB_SD_W_Y_Top + 2], d[kDWQB_SD_W_Y_Top + 3]);
+    Modulus_Block(d, kDWQB_SD_W_Y_Top, kDWQB_SD_W_Y, kDWQB_SD_W_Z, V, kDWQB_SV_W_Y, kDWQB_SV_W_Z);
 
     const double i_eta = V[kDWQB_SV_I_Eta], i_zeta = V[kDWQB_SV_I_Zeta];
     d[kDWQB_SD_I_Eta] = i_eta;
@@ -73,12 +81,8 @@ int DWQB_Fill_Section_Data(DWQB_Section_Data* out, const DWQB_Result_Record* roo
     d[kDWQB_SD_R_Eta] = radius(i_eta);
     d[kDWQB_SD_R_Zeta] = radius(i_zeta);
     d[kDWQB_SD_R_P] = radius(i_eta + i_zeta);
-    d[kDWQB_SD_W_Eta_Top] = std::fabs(V[kDWQB_SV_W_Eta + 1]);
-    d[kDWQB_SD_W_Eta_Top + 1] = std::fabs(V[kDWQB_SV_W_Eta]);
-    d[kDWQB_SD_W_Eta_Top + 2] = std::fabs(V[kDWQB_SV_W_Zeta + 1]);
-    d[kDWQB_SD_W_Eta_Top + 3] = std::fabs(V[kDWQB_SV_W_Zeta]);
-    d[kDWQB_SD_W_Eta] = Smaller(d[kDWQB_SD_W_Eta_Top], d[kDWQB_SD_W_Eta_Top + 1]);
-    d[kDWQB_SD_W_Zeta] = Smaller(d[kDWQB_SD_W_Eta_Top + 2], d[kDWQB_SD_W_Eta_Top + 3]);
+    Modulus_Block(d, kDWQB_SD_W_Eta_Top, kDWQB_SD_W_Eta, kDWQB_SD_W_Zeta, V, kDWQB_SV_W_Eta,
+                  kDWQB_SV_W_Zeta);
 
     // Shear centre in principal axes: eta_M = dy cos a + dz sin a, zeta_M = -dy sin a + dz cos a.
     const double ca = std::cos(V[kDWQB_SV_Alpha]), sa = std::sin(V[kDWQB_SV_Alpha]);

@@ -206,20 +206,9 @@ void DWQB_Outline_Extents(const DWQB_Result_Record* node, DWQB_Extents_State* st
         if (e->kind != kDWQB_Record_Line || e->count != 1 || !e->line) continue;
         for (const DWQB_Outline_Edge& edge : e->line->edge) {
             if (!DWQB_Edge_Valid(edge)) continue;
-            if (!(edge.flags & kDWQB_Edge_Arc)) {
-                Add_Pair(st, edge.y0, edge.z0, edge.y1, edge.z1);
-                continue;
-            }
-            const int m = DWQB_Edge_Chords(edge);
-            double    y0, z0;
-            DWQB_Line_Point(-1.0, &edge, &y0, &z0);
-            for (int k = 1; k <= m; ++k) {
-                double y1, z1;
-                DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &edge, &y1, &z1);
+            DWQB_For_Edge_Chords(edge, [st](double y0, double z0, double y1, double z1) {
                 Add_Pair(st, y0, z0, y1, z1);
-                y0 = y1;
-                z0 = z1;
-            }
+            });
         }
     }
 }

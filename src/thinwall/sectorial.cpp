@@ -177,13 +177,16 @@ int DWQB_Line_Sectorial_Shift(DWQB_Shear_Item* item, void* context) {
     b[kDWQB_S_Omega_E] -= k;
     b[kDWQB_S_Pole_Y] = c->y;
     b[kDWQB_S_Pole_Z] = c->z;
-    // int (w - k)^2 = int w^2 + k (k A - 2 int w); int (w - k) f = int w f - k int f.
-    g[kDWQB_I_Omega + 3] += k * (k * g[kDWQB_I_Line_1] - 2.0 * g[kDWQB_I_Omega]);
-    g[kDWQB_I_Omega] -= k * g[kDWQB_I_Line_1];
-    g[kDWQB_I_Omega + 1] -= k * g[kDWQB_I_Line_Y];
-    g[kDWQB_I_Omega + 2] -= k * g[kDWQB_I_Line_Z];
-    g[kDWQB_I_Omega + 4] -= k * g[kDWQB_I_Line_YY];
-    g[kDWQB_I_Omega + 5] -= k * g[kDWQB_I_Line_YZ];
-    g[kDWQB_I_Omega + 6] -= k * g[kDWQB_I_Line_ZZ];
+    DWQB_Shift_Sectorial_Sums(g, g, k);
     return 1;
+}
+
+void DWQB_Shift_Sectorial_Sums(double* g, const double* c, double k) {
+    g[kDWQB_I_Omega + 3] += k * (k * c[kDWQB_I_Line_1] - 2.0 * c[kDWQB_I_Omega]);
+    g[kDWQB_I_Omega] -= k * c[kDWQB_I_Line_1];
+    g[kDWQB_I_Omega + 1] -= k * c[kDWQB_I_Line_Y];
+    g[kDWQB_I_Omega + 2] -= k * c[kDWQB_I_Line_Z];
+    g[kDWQB_I_Omega + 4] -= k * c[kDWQB_I_Line_YY];
+    g[kDWQB_I_Omega + 5] -= k * c[kDWQB_I_Line_YZ];
+    g[kDWQB_I_Omega + 6] -= k * c[kDWQB_I_Line_ZZ];
 }

@@ -27,6 +27,11 @@ double DWQB_Line_Sectorial_At(const DWQB_Line* line, double s);
 // The closing step; 1.
 int DWQB_Sectorial_Closing();
 
+// The shift by k of the sectorial sums g[28..34] of a record whose centre-line
+// integrals are c[18..23] (c may be g): int (w - k)^2 = int w^2 + k (k A - 2 int w),
+// int (w - k) f = int w f - k int f.
+void DWQB_Shift_Sectorial_Sums(double* g, const double* c, double k);
+
 // Shear-item callback of both passes: shifts the item's line by the context's
 // k and sets its pole; 1.
 int DWQB_Line_Sectorial_Shift(DWQB_Shear_Item* item, void* context);

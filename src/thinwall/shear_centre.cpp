@@ -50,14 +50,7 @@ void Warping_Flow_Integrand(const DWQB_Line* l, double s, double f[4]) {
     DWQB_Line_Warping_At(l, kDWQB_Pole_Shear_Centre, s, 0.0, 0.0, v, 0);
     const double L = l->geom.length, q = v[3], inv_t = v[4];
     double       dy, dz;
-    DWQB_Geometry_Tangent(s, 0.0, &l->geom, &dy, &dz);
-    double d = std::hypot(dy, dz);
-    if (d > 0.0) {
-        dy *= L / d;
-        dz *= L / d;
-    } else {
-        dy = dz = 0.0;
-    }
+    DWQB_Geometry_Length_Tangent(s, &l->geom, &dy, &dz);
     f[0] = q * L * inv_t;
     f[1] = q * dy;
     f[2] = q * dz;
@@ -296,17 +289,10 @@ int DWQB_Warping_Part_End(DWQB_Result_Record* P, void* context) {
     }
 
     // 2. Closed cells: one right-hand side.
-    DWQB_Cells_Table* t = DWQB_Get_Cells_Table();
-    t->n = 0;
-    DWQB_Cell_Visitor cells{};
-    cells.begin = REALLOC_DWQB_CELLS_BUFFER;
-    if (!DWQB_Visit_Part_Cells(P, &cells)) {
-        t->n = 0;
-        return 0;
-    }
+    DWQB_Cells_Table* t = DWQB_Collect_Part_Cells(P);
+    if (!t) return 0;
     if (t->n >= 1) {
-        const int n = t->n;
-        std::memset(t->matrix, 0, (static_cast<size_t>(n) * n + 3 * n) * sizeof(double));
+        const int         n = t->n;
         DWQB_Tree_Visitor v{};
         v.shear_item = DWQB_Item_Assemble_One;
         if (DWQB_Visit_Part(P, &v)) {

@@ -31,19 +31,6 @@ double Inverse(double a) {
     return Reals_Within(a, 0.0, 0.0) ? 0.0 : 1.0 / a;
 }
 
-// The shift by k of the sectorial sums g[28..34] of a record whose centre-line
-// integrals are c[18..23]: int (w - k)^2 = int w^2 + k (k A - 2 int w),
-// int (w - k) f = int w f - k int f.
-void Shift_Sums(double* g, const double* c, double k) {
-    g[kDWQB_I_Omega + 3] += k * (k * c[kDWQB_I_Line_1] - 2.0 * c[kDWQB_I_Omega]);
-    g[kDWQB_I_Omega] -= k * c[kDWQB_I_Line_1];
-    g[kDWQB_I_Omega + 1] -= k * c[kDWQB_I_Line_Y];
-    g[kDWQB_I_Omega + 2] -= k * c[kDWQB_I_Line_Z];
-    g[kDWQB_I_Omega + 4] -= k * c[kDWQB_I_Line_YY];
-    g[kDWQB_I_Omega + 5] -= k * c[kDWQB_I_Line_YZ];
-    g[kDWQB_I_Omega + 6] -= k * c[kDWQB_I_Line_ZZ];
-}
-
 } // namespace
 
 int DWQB_Part_Shear_Walk() {
@@ -217,10 +204,10 @@ void DWQB_Part_Sectorial_Step(DWQB_Result_Record* P, void* context) {
 
     // 2. The root's sums change by the part's shift, then the part's own.
     c->k = k;
-    if (c->root) Shift_Sums(c->root->v, g, k);
+    if (c->root) DWQB_Shift_Sectorial_Sums(c->root->v, g, k);
     double own[kDWQB_N_Integrals];
     std::memcpy(own, g, sizeof own);
-    Shift_Sums(g, own, k);
+    DWQB_Shift_Sectorial_Sums(g, own, k);
 
     // 3. First pass of several parts: the sums for the common pole.
     if (c->pass != 1 && c->n_parts > 1) {

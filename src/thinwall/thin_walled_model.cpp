@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/linked_list.h"
 #include "thinwall/result_buffer.h"
 
 namespace {
@@ -17,27 +18,26 @@ struct Arc_Cache {
     DWQB_Line_Geometry g;
 };
 
-DWQB_Node* Take_Node() {
-    DWQB_Node* n = g_model.free_nodes;
-    if (n) {
-        g_model.free_nodes = n->next;
+// A zeroed record from the free list, else a new one; null when memory runs out.
+template <class Record> Record* Take_Zeroed(Record*& free_list) {
+    Record* r = free_list;
+    if (r) {
+        free_list = r->next;
     } else {
-        n = static_cast<DWQB_Node*>(MEM_MALLOC(sizeof(DWQB_Node)));
-        if (!n) return nullptr;
+        r = static_cast<Record*>(MEM_MALLOC(sizeof(Record)));
+        if (!r) return nullptr;
     }
-    std::memset(n, 0, sizeof *n);
-    return n;
+    std::memset(r, 0, sizeof *r);
+    return r;
+}
+
+DWQB_Node* Take_Node() {
+    return Take_Zeroed(g_model.free_nodes);
 }
 
 DWQB_Line* Take_Line() {
-    DWQB_Line* l = g_model.free_lines;
-    if (l) {
-        g_model.free_lines = l->next;
-    } else {
-        l = static_cast<DWQB_Line*>(MEM_MALLOC(sizeof(DWQB_Line)));
-        if (!l) return nullptr;
-    }
-    std::memset(l, 0, sizeof *l);
+    DWQB_Line* l = Take_Zeroed(g_model.free_lines);
+    if (!l) return nullptr;
     for (auto& e : l->edge) e.flags = kDWQB_Edge_Invalid;
     return l;
 }
@@ -63,12 +63,7 @@ DWQB_Node* DWQB_Add_Node(int number, double y, double z) {
     n->number = number;
     n->y = y;
     n->z = z;
-    n->prev = g_model.last_node;
-    if (g_model.last_node)
-        g_model.last_node->next = n;
-    else
-        g_model.first_node = n;
-    g_model.last_node = n;
+    List_Append(n, g_model.first_node, g_model.last_node);
     return n;
 }
 
@@ -78,12 +73,7 @@ DWQB_Line* DWQB_Add_Line(int number, int type, int node_a, int node_e, const DWQ
         g_model.status = kDWQB_Status_Missing_Node;
         return nullptr;
     }
-    l->prev = g_model.last_line;
-    if (g_model.last_line)
-        g_model.last_line->next = l;
-    else
-        g_model.first_line = l;
-    g_model.last_line = l;
+    List_Append(l, g_model.first_line, g_model.last_line);
 
     DWQB_Line_Data d{};
     if (data) d = *data;
@@ -275,15 +265,9 @@ int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge) {
 
 double DWQB_Edge_Length(const DWQB_Outline_Edge& e) {
     if (!(e.flags & kDWQB_Edge_Arc)) return std::hypot(e.y1 - e.y0, e.z1 - e.z0);
-    const int m = DWQB_Edge_Chords(e);
-    double    len = 0.0, y0, z0;
-    DWQB_Line_Point(-1.0, &e, &y0, &z0);
-    for (int k = 1; k <= m; ++k) {
-        double y1, z1;
-        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &y1, &z1);
+    double len = 0.0;
+    DWQB_For_Edge_Chords(e, [&len](double y0, double z0, double y1, double z1) {
         len += std::hypot(y1 - y0, z1 - z0);
-        y0 = y1;
-        z0 = z1;
-    }
+    });
     return len;
 }

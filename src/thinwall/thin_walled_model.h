@@ -203,5 +203,23 @@ void DWQB_Line_Point(double s, const DWQB_Outline_Edge* edge, double* y, double*
 // Number of chords by which an edge is followed: 2 x steps (at least 1) for an
 // arc edge, 1 for a straight one.
 int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge);
+// Follows an edge chord by chord, in order: visit(y0, z0, y1, z1) once from
+// end to end for a straight edge, DWQB_Edge_Chords times along an arc.
+template <class Visit> void DWQB_For_Edge_Chords(const DWQB_Outline_Edge& edge, Visit visit) {
+    if (!(edge.flags & kDWQB_Edge_Arc)) {
+        visit(edge.y0, edge.z0, edge.y1, edge.z1);
+        return;
+    }
+    const int m = DWQB_Edge_Chords(edge);
+    double    y0, z0;
+    DWQB_Line_Point(-1.0, &edge, &y0, &z0);
+    for (int k = 1; k <= m; ++k) {
+        double y1, z1;
+        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &edge, &y1, &z1);
+        visit(y0, z0, y1, z1);
+        y0 = y1;
+        z0 = z1;
+    }
+}
 // Length of an outline edge: straight, or the sum of its chords for an arc.
 double DWQB_Edge_Length(const DWQB_Outline_Edge& edge);

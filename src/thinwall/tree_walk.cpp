@@ -79,14 +79,7 @@ void DWQB_Line_Shear_Integrand(double out[], int n, const DWQB_Line* l, double s
     f[2] = L * inv_t;
     if (n >= 4) {
         double dy, dz;
-        DWQB_Geometry_Tangent(s, 0.0, &l->geom, &dy, &dz);
-        double d = std::hypot(dy, dz);
-        if (d > 0.0) {
-            dy *= L / d;
-            dz *= L / d;
-        } else {
-            dy = dz = 0.0;
-        }
+        DWQB_Geometry_Length_Tangent(s, &l->geom, &dy, &dz);
         f[3] = dy * qe;
         f[4] = dy * qz;
         f[5] = dz * qe;
@@ -158,19 +151,14 @@ int DWQB_Part_Shear_Flows(DWQB_Result_Record* P, DWQB_Shear_Walk_Context* C) {
     _Calc_Part_Warping(P);
 
     // 5. Closed cells: two shear flows and the torsion flow.
-    DWQB_Cells_Table* t = DWQB_Get_Cells_Table();
-    t->n = 0;
-    DWQB_Cell_Visitor cells{};
-    cells.begin = REALLOC_DWQB_CELLS_BUFFER;
-    if (!DWQB_Visit_Part_Cells(P, &cells)) {
-        t->n = 0;
+    DWQB_Cells_Table* t = DWQB_Collect_Part_Cells(P);
+    if (!t) {
         P->cells = 0;
         C->failed = 1;
         return 0;
     }
     if (t->n >= 1) {
-        const int n = t->n;
-        std::memset(t->matrix, 0, (static_cast<size_t>(n) * n + 3 * n) * sizeof(double));
+        const int         n = t->n;
         DWQB_Tree_Visitor v{};
         v.shear_item = DWQB_Item_Assemble_Three;
         if (DWQB_Visit_Part(P, &v)) {

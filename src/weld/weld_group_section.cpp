@@ -31,25 +31,24 @@ struct Place {
     bool   tip = false;
 };
 
-Place H(double z_p, double centre, double t2, double n_z) {
+// A centred face at the fixed coordinate, its outward normal across it.
+Place Face(bool horizontal, double fixed, double centre, double t2, double normal) {
     Place p;
     p.ok = true;
-    p.horizontal = true;
-    p.fixed = z_p;
+    p.horizontal = horizontal;
+    p.fixed = fixed;
     p.centre = centre;
     p.t2 = t2;
-    p.n_z = n_z;
+    (horizontal ? p.n_z : p.n_y) = normal;
     return p;
 }
 
+Place H(double z_p, double centre, double t2, double n_z) {
+    return Face(true, z_p, centre, t2, n_z);
+}
+
 Place V(double y_p, double centre, double t2, double n_y) {
-    Place p;
-    p.ok = true;
-    p.fixed = y_p;
-    p.centre = centre;
-    p.t2 = t2;
-    p.n_y = n_y;
-    return p;
+    return Face(false, y_p, centre, t2, n_y);
 }
 
 Place From(Place p, double start, int dir) {

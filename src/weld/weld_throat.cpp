@@ -56,6 +56,15 @@ void Print_Header_Resultant(FILE* f) {
         Line_Prefix);
 }
 
+// A load on a throat of 0: the notice of what becomes of the force, no force;
+// 1, the caller's failure.
+int Zero_Throat(Weld_Seam* s, FILE* f, const char* force) {
+    Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft %s %s\n", Line_Prefix, force,
+                Markup_Alarm());
+    s->F_w_Ed = 0;
+    return 1;
+}
+
 void Clear_Forces(Weld_Seam* s) {
     s->F_sigma_perp = s->F_tau_perp = s->F_tau_par = 0;
 }
@@ -500,12 +509,7 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
             }
             Weld_Printf(f, " = %.2lf kN/m\n", F);
         }
-        if (a < 0.001 && F > 0.001) {
-            Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht ermittelbar %s\n",
-                        Line_Prefix, Markup_Alarm());
-            s->F_w_Ed = 0;
-            return 1;
-        }
+        if (a < 0.001 && F > 0.001) return Zero_Throat(s, f, "nicht ermittelbar");
         s->sigma_w_Ed = a < 0.001 ? 0.0 : F / a;
         s->F_w_Ed = s->F_w_Ed_given = 1000.0 * F;
         return 0;
@@ -513,10 +517,7 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
     case WELD_LOAD_PER_LENGTH:
         if (a < 0.001 && s->F_w_Ed_given > 0.001) {
             if (f && level >= 2) Print_Header_Resultant(f);
-            Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht wirksam %s\n",
-                        Line_Prefix, Markup_Alarm());
-            s->F_w_Ed = 0;
-            return 1;
+            return Zero_Throat(s, f, "nicht wirksam");
         }
         s->F_w_Ed = s->F_w_Ed_given;
         if (f && level >= 1 && s->geometry.l > 0.1) {
@@ -532,10 +533,7 @@ int Weld_Resultant_Force(Weld_Seam* s, FILE* f, int level) {
     case WELD_LOAD_STRESSES:
         if (a < 0.001 && s->sigma_w_Ed > 0.001) {
             if (f && level >= 2) Print_Header_Resultant(f);
-            Weld_Printf(f, "%swirksame Nahtdicke = 0  " WP_IMPLIES "  Kraft nicht ermittelbar %s\n",
-                        Line_Prefix, Markup_Alarm());
-            s->F_w_Ed = 0;
-            return 1;
+            return Zero_Throat(s, f, "nicht ermittelbar");
         }
         s->F_w_Ed = 1000.0 * s->sigma_w_Ed * a;
         if (f && level >= 1) {

@@ -63,24 +63,11 @@ bool Clip_Segment(double& x1, double& y1, double& x2, double& y2, double xlo, do
 void Styled_Line(int x1, int y1, int x2, int y2, long phase) {
     const Px_State& p = Px();
     uint32_t        rgb = Colour_Rgb(p.fg);
-    long            dx = std::labs(static_cast<long>(x2) - x1);
-    long            dy = -std::labs(static_cast<long>(y2) - y1);
-    int             sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    long            err = dx + dy;
-    int             x = x1, y = y1;
-    for (long i = phase;; ++i) {
+    long            i = phase;
+    Raster_Walk_Line(x1, y1, x2, y2, [&](int x, int y) {
         if ((p.line_mask >> (31 - (i & 31))) & 1u) Raster_Put(x, y, rgb);
-        if (x == x2 && y == y2) break;
-        long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+        ++i;
+    });
 }
 
 void Fill_Spans(const Span_Set& spans) {

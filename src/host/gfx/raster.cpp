@@ -179,23 +179,7 @@ void Raster_Disc(Span_Set& spans, double cx, double cy, double r) {
 }
 
 void Raster_Line_Points(Span_Set& spans, int x1, int y1, int x2, int y2) {
-    long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
-    int  sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    long err = dx + dy;
-    int  x = x1, y = y1;
-    for (;;) {
-        spans.Add_Point(x, y);
-        if (x == x2 && y == y2) break;
-        long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    Raster_Walk_Line(x1, y1, x2, y2, [&spans](int x, int y) { spans.Add_Point(x, y); });
 }
 
 void Raster_Capsule(Span_Set& spans, double ax, double ay, double bx, double by, double r) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -60,5 +61,27 @@ void Raster_Disc(Span_Set& spans, double cx, double cy, double r);
 // Adds the pixels whose centre lies closer than r to the segment from
 // (ax, ay) to (bx, by): a thick line with round ends.
 void Raster_Capsule(Span_Set& spans, double ax, double ay, double bx, double by, double r);
+// Visits the pixels of a 1-pixel line from (x1, y1) to (x2, y2), both ends,
+// in order (Bresenham): visit(x, y).
+template <class Visit> void Raster_Walk_Line(int x1, int y1, int x2, int y2, Visit visit) {
+    long dx = std::labs(static_cast<long>(x2) - x1), dy = -std::labs(static_cast<long>(y2) - y1);
+    int  sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    long err = dx + dy;
+    int  x = x1, y = y1;
+    for (;;) {
+        visit(x, y);
+        if (x == x2 && y == y2) break;
+        long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
 // Adds the pixels of a 1-pixel line from (x1, y1) to (x2, y2), both ends.
 void Raster_Line_Points(Span_Set& spans, int x1, int y1, int x2, int y2);

@@ -157,6 +157,19 @@ Element& Add(Sheet& s, Kind kind) {
     return s.elements.back();
 }
 
+// An element of the kind over the rectangle (corners in either order) on the
+// top sheet; nullptr when no sheet is open.
+Element* Add_Rect(Kind kind, int x1, int y1, int x2, int y2) {
+    Sheet* s = Top();
+    if (!s) return nullptr;
+    Element& e = Add(*s, kind);
+    e.x1 = std::min(x1, x2);
+    e.y1 = std::min(y1, y2);
+    e.x2 = std::max(x1, x2);
+    e.y2 = std::max(y1, y2);
+    return &e;
+}
+
 // ---- Scrolling ----
 
 int Visible_W(const Element& a) {
@@ -945,15 +958,10 @@ int Prop_Sheet_Edit_Float_Auto_Mode() {
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int kind, int code) {
     (void)kind;
-    Sheet* s = Top();
-    if (!s) return 0;
-    Element& e = Add(*s, ESCAPE);
-    e.x1 = std::min(x1, x2);
-    e.y1 = std::min(y1, y2);
-    e.x2 = std::max(x1, x2);
-    e.y2 = std::max(y1, y2);
-    e.code = code;
-    return e.handle;
+    Element* e = Add_Rect(ESCAPE, x1, y1, x2, y2);
+    if (!e) return 0;
+    e->code = code;
+    return e->handle;
 }
 
 void Set_Escape_Area_to_MouseMoveEvent(int area, int on) {
@@ -984,15 +992,10 @@ int ActivState_of_Button_PS(int handle) {
 }
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height) {
-    Sheet* s = Top();
-    if (!s) return 0;
-    Element& e = Add(*s, REGISTER);
-    e.x1 = std::min(x1, x2);
-    e.y1 = std::min(y1, y2);
-    e.x2 = std::max(x1, x2);
-    e.y2 = std::max(y1, y2);
-    e.tab_height = std::max(1, tab_height);
-    return e.handle;
+    Element* e = Add_Rect(REGISTER, x1, y1, x2, y2);
+    if (!e) return 0;
+    e->tab_height = std::max(1, tab_height);
+    return e->handle;
 }
 
 int Add_Member_to_Register(int reg, int x1, int x2, int flag, int code) {
@@ -1118,16 +1121,11 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
 int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int c, int d,
                               PS_Paint_Fn paint, void* data, int e) {
     (void)a, (void)b, (void)c, (void)d, (void)e;
-    Sheet* s = Top();
-    if (!s) return 0;
-    Element& el = Add(*s, AREA);
-    el.x1 = std::min(x1, x2);
-    el.y1 = std::min(y1, y2);
-    el.x2 = std::max(x1, x2);
-    el.y2 = std::max(y1, y2);
-    el.paint = paint;
-    el.data = data;
-    return el.handle;
+    Element* el = Add_Rect(AREA, x1, y1, x2, y2);
+    if (!el) return 0;
+    el->paint = paint;
+    el->data = data;
+    return el->handle;
 }
 
 namespace {

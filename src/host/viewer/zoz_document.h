@@ -120,5 +120,9 @@ int Zoz_Read_Document(const std::string& bytes, Zoz_Document& doc, Zoz_Message& 
 // 1 when name (such as "#SETYPOS") is a single directive of the format.
 int Zoz_Is_Directive(const char* name);
 
+// Appends the bytes of the file at path to bytes; 0, or -1 with the reason
+// ("cannot open <path>: ...", "cannot read <path>") in error_text.
+int Zoz_Read_File_Bytes(const char* path, std::string& bytes, std::string& error_text);
+
 // Reads a file; -1 also when it cannot be read (error line 0).
 int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error);

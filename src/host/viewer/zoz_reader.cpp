@@ -567,20 +567,25 @@ int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error) {
         error.text = "no file name";
         return -1;
     }
+    std::string bytes;
+    if (Zoz_Read_File_Bytes(path, bytes, error.text) != 0) return -1;
+    return Zoz_Read_Document(bytes, doc, error);
+}
+
+int Zoz_Read_File_Bytes(const char* path, std::string& bytes, std::string& error_text) {
     FILE* f = fopen(path, "rb");
     if (!f) {
-        error.text = std::string("cannot open ") + path + ": " + strerror(errno);
+        error_text = std::string("cannot open ") + path + ": " + strerror(errno);
         return -1;
     }
-    std::string bytes;
-    char        buffer[65536];
-    size_t      n;
+    char   buffer[65536];
+    size_t n;
     while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
     const bool failed = ferror(f);
     fclose(f);
     if (failed) {
-        error.text = std::string("cannot read ") + path;
+        error_text = std::string("cannot read ") + path;
         return -1;
     }
-    return Zoz_Read_Document(bytes, doc, error);
+    return 0;
 }

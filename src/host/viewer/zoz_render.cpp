@@ -12,6 +12,7 @@
 
 #include "host/viewer/page_layout.h"
 #include "host/viewer/render_context.h"
+#include "host/viewer/zoz_document.h"
 
 namespace {
 
@@ -34,19 +35,13 @@ int Lay_Out(const std::string& zoz, const Viewer_Text& text, Viewer_Pages& pages
 
 int Read_Whole_File(const char* path, std::string& bytes, Zoz_Message& error) {
     bytes.clear();
-    FILE* f = path ? fopen(path, "rb") : nullptr;
-    if (!f) {
-        error = {0, std::string("cannot open ") + (path ? path : "(no name)") + ": " +
-                        strerror(path ? errno : EINVAL)};
+    if (!path) {
+        error = {0, std::string("cannot open (no name): ") + strerror(EINVAL)};
         return -1;
     }
-    char   buffer[65536];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    const bool failed = ferror(f);
-    fclose(f);
-    if (failed) {
-        error = {0, std::string("cannot read ") + path};
+    std::string text;
+    if (Zoz_Read_File_Bytes(path, bytes, text) != 0) {
+        error = {0, text};
         return -1;
     }
     return 0;
