@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../host/viewer/viewer_test_support.h"
 #include "../weld/weld_group_fixture.h"
 #include "base/numeric.h"
+#include "host/viewer/render_context.h"
+#include "host/viewer/zoz_render.h"
 #include "printout/plot_state.h"
 #include "sketch/sketch_pens.h"
 #include "weld/weld_group_design.h"
@@ -159,6 +163,97 @@ TEST_F(WeldGroupSketchPrint, IPE300AllRoundLinesEndWhereTheFacesEnd) {
     EXPECT_NE(out.find(std::string("{store 1 0.00}{restore 1 0.00}") + tabs + "{sety 1 0.20}"),
               std::string::npos)
         << out.substr(0, 300);
+}
+
+// ---- What a reader sees: the labels of the sketch and what they must keep clear of ----
+//
+// Both blocks read back in cm of paper (y downward from the block's top, as
+// the blocks run). A text's ink is taken as the viewer sets the blocks'
+// texts: digits and capitals 0.25 cm high on their baseline, 0.22 cm a
+// character ("M" 0.30); the baseline lies on the point of a text aligned at
+// its bottom, 0.12 cm below it for one aligned at its middle and 0.32 cm (the
+// font's ascent) for one aligned at its top; small letters reach 0.08 cm
+// below the baseline.
+struct Ink {
+    double      x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;
+};
+Ink Text_Ink(double x, double y, int align, const std::string& text) {
+    double w = 0;
+    bool   small = false;
+    for (char c : text) {
+        w += c == 'M' ? 0.30 : 0.22;
+        if (c >= 'a' && c <= 'z') small = true;
+    }
+    Ink i;
+    i.text = text;
+    i.x0 = (align & 4) ? x - w : (align & 2) ? x - w / 2 : x;
+    i.x1 = i.x0 + w;
+    const double base = (align & 8) ? y : (align & 16) ? y + 0.12 : y + 0.32;
+    i.y0 = base - 0.25;
+    i.y1 = base + (small ? 0.08 : 0.0);
+    return i;
+}
+
+// The ink model measured on the viewer's page: every text's dark pixels lie
+// inside its modelled ink (to 0.01 cm: the overshoot of round glyphs and a
+// pixel), which is at most 0.1 cm larger on any side (side bearings, the
+// small letters' x-height).
+TEST(WeldGroupSketchInk, ModelHoldsWhatTheViewerDraws) {
+    const struct {
+        int         align;
+        const char* text;
+    } cases[] = {{201, "8"}, {209, "8"}, {226, "8"}, {228, "12"}, {212, "11"},
+                 {210, "y"}, {210, "z"}, {209, "S"}, {209, "M"}};
+    const int n = static_cast<int>(std::size(cases));
+    // One block as the sketches write it, y downward, in the size class the
+    // weld block sets; the texts 2 cm apart.
+    const auto at = [](int i, double* x, double* y) {
+        *x = 2.0 + 2.0 * (i % 4);
+        *y = 2.0 + 2.0 * (i / 4);
+    };
+    std::string zoz = "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 10.000000 10.000000 0.000000\n"
+                      " 7 10\n";
+    for (int i = 0; i < n; ++i) {
+        double x = 0, y = 0;
+        at(i, &x, &y);
+        char line[100];
+        snprintf(line, sizeof line, " 9 %f %f %f %f %d \xAE%s\xAF\n", x, y, x, y, cases[i].align,
+                 cases[i].text);
+        zoz += line;
+    }
+    zoz += " -1\n";
+    constexpr double         kDpi = 400;
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, kDpi, pngs, report), 0) << report.error.text;
+    ASSERT_EQ(pngs.size(), 1u);
+    Png_Page page(pngs[0]);
+    ASSERT_TRUE(page.Ok());
+    const double px = kDpi / 2.54; // pixels per cm
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(std::string(cases[i].text) + " " + std::to_string(cases[i].align));
+        double ax = 0, ay = 0;
+        at(i, &ax, &ay);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (int y = static_cast<int>((kArea_Top + ay - 0.9) * px); y < (kArea_Top + ay + 0.9) * px;
+             ++y)
+            for (int x = static_cast<int>((kArea_Left + ax - 0.9) * px);
+                 x < (kArea_Left + ax + 0.9) * px; ++x)
+                if (page.Dark(x, y) > 0.5) {
+                    x0 = std::min(x0, x / px - kArea_Left);
+                    x1 = std::max(x1, (x + 1) / px - kArea_Left);
+                    y0 = std::min(y0, y / px - kArea_Top);
+                    y1 = std::max(y1, (y + 1) / px - kArea_Top);
+                }
+        ASSERT_LT(x0, x1);
+        const Ink m = Text_Ink(ax, ay, cases[i].align, cases[i].text);
+        EXPECT_GE(x0, m.x0 - 0.01);
+        EXPECT_LE(x1, m.x1 + 0.01);
+        EXPECT_GE(y0, m.y0 - 0.01);
+        EXPECT_LE(y1, m.y1 + 0.01);
+        EXPECT_LT(std::max({x0 - m.x0, m.x1 - x1, y0 - m.y0, m.y1 - y1}), 0.1);
+    }
 }
 
 TEST(WeldGroupSketchWidth, GrowsWithTheThroatFromTwoToFive) {
