@@ -41,6 +41,7 @@ constexpr double kTop_Baseline = 0.32;
 constexpr double kDescent = 0.08;
 
 constexpr double kClear = 0.04;           // cm kept free round every label
+constexpr double kBottom_Clear = 0.1;     // cm between the lowest text and what follows the block
 constexpr double kLine_Half_Width = 0.03; // cm, half the widest weld line
 // The marks of the profile sketch: the axis cross's arrows of 0.5 cm with
 // heads 0.05 cm to either side and their labels 0.18 cm beyond the tips, the
@@ -201,8 +202,11 @@ public:
 
     void Avoid(const Obstacle& o) { obstacles_.push_back(o); }
 
-    // A text already set.
-    void Avoid_Text(const Box& b) { Avoid({Obstacle::Kind::Box, b}); }
+    // A text already set: avoided, and counted for the depth.
+    void Avoid_Text(const Box& b) {
+        Avoid({Obstacle::Kind::Box, b});
+        bottom_ = std::max(bottom_, b.y1);
+    }
 
     // Places the text with its side codes at the first clear one of the
     // candidate points, the cheapest first; with none clear, at the first.
@@ -219,6 +223,9 @@ public:
         return Keep({c.x, c.y, vertical, horizontal}, Ink(c.x, c.y, vertical, horizontal, text));
     }
 
+    // The depth (cm below the drawing's origin) of the lowest text.
+    double Bottom() const { return bottom_; }
+
 private:
     bool Clear(const Box& b, bool inside_left) const {
         if (b.y0 < top_ - 1e-9) return false;
@@ -234,6 +241,7 @@ private:
     }
 
     double                top_, left_;
+    double                bottom_ = -1e9;
     std::vector<Obstacle> obstacles_;
 };
 
@@ -269,6 +277,10 @@ public:
                 Place_Line_Number(i, L);
         }
     }
+
+    // The depth (cm below the drawing's origin) of the lowest text of both
+    // blocks, once planned.
+    double Bottom() const { return places_.Bottom(); }
 
     void Draw() const {
         for (int i = 0; i < kWeld_Group_Slots; ++i) {
@@ -494,15 +506,16 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     if (!(k > kMin_Scale)) return 0;
 
     // The lines go over the profile: back to where its block began, and a
-    // block of the same box and scale.
+    // block of the same box and scale, as deep as its lowest text needs.
     ZOZ_restoreYPosition(printout, 1);
     double w = 0, hh = 0;
     Profil_Outline_Extent(p, &w, &hh);
     Weld_Lines welds(*group, lines, k);
     welds.Plan();
+    const double bottom = std::max(hh + kMargin * k, (welds.Bottom() + kBottom_Clear) * k);
     const double s = 1.0 / k;
-    Plot_Begin_Grafic(printout, -kMargin * k, hh + kMargin * k, w + kMargin * k, -kMargin * k, s, s,
-                      0, nullptr);
+    Plot_Begin_Grafic(printout, -kMargin * k, bottom, w + kMargin * k, -kMargin * k, s, s, 0,
+                      nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Open_Group();
     Plot_Set_Fill_Pattern(kFill_Pattern);

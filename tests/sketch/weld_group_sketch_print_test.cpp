@@ -409,17 +409,19 @@ TEST(WeldGroupSketchInk, ModelHoldsWhatTheViewerDraws) {
 
 // Every label of the weld block clear of the other labels, the marks and
 // texts of the profile sketch, the axis arrows, the dots and the weld lines;
-// the weld block over the profile's (same left and top edge), every text of
-// both blocks below the text above it.
+// the weld block over the profile's (same left and top edge), its height
+// holding every text of both blocks, below the text above it.
 void Expect_Labels_Clear(const Sketch_View& v) {
     ASSERT_TRUE(v.found);
     constexpr double kApart = 0.02; // cm: visibly apart
     EXPECT_NEAR(v.welds.left, v.profile.left, 1e-6);
     EXPECT_NEAR(v.welds.top, v.profile.top, 1e-6);
+    EXPECT_GE(v.welds.bottom, v.profile.bottom - 1e-6);
     std::vector<Ink> all = v.labels;
     all.insert(all.end(), v.profile_texts.begin(), v.profile_texts.end());
     for (const Ink& a : all) {
         EXPECT_GE(a.y0, v.welds.top - 1e-6) << Where(a) << " above the block";
+        EXPECT_LE(a.y1, v.welds.bottom - 0.05) << Where(a) << " below the block";
     }
     for (size_t i = 0; i < v.labels.size(); ++i) {
         const Ink& a = v.labels[i];
