@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "printout/plot_state.h"
 #include "printout/plot_texts.h"
 #include "profiles/profil.h"
+#include "profiles/profile_services.h"
 #include "sketch/profile_outline.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_pens.h"
@@ -20,9 +24,41 @@ namespace {
 constexpr double kMin_Scale = 0.001; // mm per cm below which nothing is drawn
 constexpr double kMargin = 0.4;      // cm round the section, as the profile sketch leaves it
 constexpr double kDot = 0.1;         // cm, radius of a point's dot
-constexpr double kLabel_Gap = 0.25;  // cm between a line and its number
 constexpr int    kFill_Pattern = 64;
 constexpr double kSide = 0.001; // mm: a point this close to the centroid's vertical is centred
+
+// The texts of the blocks as the viewer sets them (cm of paper): digits and
+// capitals 0.25 cm high on their baseline and 0.22 cm a character ("M"
+// 0.30); the baseline lies on the point of a text aligned at its bottom,
+// 0.12 cm below the point of one aligned at its middle and 0.32 cm (the
+// font's ascent) below that of one aligned at its top; small letters reach
+// 0.08 cm below the baseline.
+constexpr double kInk_Height = 0.25;
+constexpr double kChar_Width = 0.22;
+constexpr double kWide_Char_Width = 0.30;
+constexpr double kMiddle_Baseline = 0.12;
+constexpr double kTop_Baseline = 0.32;
+constexpr double kDescent = 0.08;
+
+constexpr double kClear = 0.04;           // cm kept free round every label
+constexpr double kBottom_Clear = 0.1;     // cm between the lowest text and what follows the block
+constexpr double kLine_Half_Width = 0.03; // cm, half the widest weld line
+// The marks of the profile sketch: the axis cross's arrows of 0.5 cm with
+// heads 0.05 cm to either side and their labels 0.18 cm beyond the tips, the
+// centroid's dot of 0.05 cm radius with its name 0.15 cm to its right.
+constexpr double kArrow = 0.5;
+constexpr double kArrow_Half_Width = 0.05;
+constexpr double kArrow_Label = 0.18;
+constexpr double kMark_Dot = 0.05;
+constexpr double kMark_Name = 0.15;
+
+// Distances (cm) of a label's near edge from the middle of its line or from
+// the centre of its point, the closest first.
+constexpr double kGaps[] = {0.12, 0.14, 0.17, 0.22, 0.3, 0.4, 0.55, 0.75};
+// Places of a line's label along the line, as fractions of its length.
+constexpr double kAlong[] = {0.5, 0.375, 0.625, 0.25, 0.75, 0.125, 0.875};
+// Shifts (cm) of a point's label across its side.
+constexpr double kAcross[] = {0, -0.15, 0.15, -0.3, 0.3, -0.45, 0.45, -0.6, 0.6};
 
 bool Round(const Profil& p) {
     return p.type == PROFIL_ROUND || p.type == PROFIL_TUBE;
@@ -47,37 +83,213 @@ void Dot(double x, double y, double radius, int fill_pen, int line_pen) {
     Sketch_Circle(x, y, radius, fill_pen, kFill_Pattern, 1, line_pen);
 }
 
-// The number beside (x, y), offset along the drawing direction (dx, dy) and
-// aligned so that it stands on that side.
-void Number_Beside(double x, double y, double dx, double dy, double gap, int number) {
-    const double n = std::hypot(dx, dy);
-    if (n > 1e-9) {
-        dx /= n;
-        dy /= n;
+// A rectangle of the paper, cm, y downward as the block runs.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// The ink of a text at (x, y) with the side codes of Plot_Printf_Aligned
+// (vertical 0 bottom, 4 middle, else top; horizontal 1 right, 4 centre,
+// else left).
+Box Ink(double x, double y, int vertical, int horizontal, const char* text) {
+    double w = 0;
+    bool   small = false;
+    for (const char* c = text; *c; ++c) {
+        w += *c == 'M' ? kWide_Char_Width : kChar_Width;
+        if (*c >= 'a' && *c <= 'z') small = true;
     }
-    int vertical = 4, horizontal = 4; // centred
-    if (std::fabs(dx) >= std::fabs(dy) && n > 1e-9)
-        horizontal =
-            dx > 0 ? 3 : 1; // left-aligned to the right of the line, right-aligned left of it
-    else if (n > 1e-9)
-        vertical =
-            dy > 0 ? 2 : 0; // y runs downward: below the line top-aligned, above bottom-aligned
-    Plot_Printf_Aligned(x + dx * gap, y + dy * gap, vertical, horizontal, "%d", number);
+    Box b;
+    b.x0 = horizontal == 1 ? x - w : horizontal == 4 ? x - w / 2 : x;
+    b.x1 = b.x0 + w;
+    const double base = vertical == 0   ? y
+                        : vertical == 4 ? y + kMiddle_Baseline
+                                        : y + kTop_Baseline;
+    b.y0 = base - kInk_Height;
+    b.y1 = base + (small ? kDescent : 0.0);
+    return b;
 }
+
+double Point_To_Box(double x, double y, const Box& b) {
+    return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
+}
+
+double Point_To_Segment(double x, double y, double ax, double ay, double bx, double by) {
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+// True when the segment runs through the box (Liang-Barsky clipping).
+bool Segment_Meets_Box(double ax, double ay, double bx, double by, const Box& b) {
+    double       t0 = 0, t1 = 1;
+    const double d[2] = {bx - ax, by - ay};
+    const double lo[2] = {b.x0 - ax, b.y0 - ay}, hi[2] = {b.x1 - ax, b.y1 - ay};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(d[i]) < 1e-12) {
+            if (lo[i] > 0 || hi[i] < 0) return false;
+            continue;
+        }
+        double ta = lo[i] / d[i], tb = hi[i] / d[i];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// What a label keeps clear of: a box, a filled disc, a line of some width
+// or a circle drawn as a line.
+struct Obstacle {
+    enum class Kind { Box, Disc, Segment, Ring };
+    Kind   kind = Kind::Box;
+    Box    at;    // the box; a segment's ends (x0, y0)-(x1, y1); a disc's or ring's centre (x0, y0)
+    double r = 0; // radius of a disc or ring; half the width of a segment
+    double half = 0; // half the width of a ring's line
+};
+
+// How far the box b stays from o; 0 where they touch.
+double Distance(const Obstacle& o, const Box& b) {
+    const Box& a = o.at;
+    switch (o.kind) {
+    case Obstacle::Kind::Box:
+        return std::hypot(std::max({a.x0 - b.x1, b.x0 - a.x1, 0.0}),
+                          std::max({a.y0 - b.y1, b.y0 - a.y1, 0.0}));
+    case Obstacle::Kind::Disc: return std::max(0.0, Point_To_Box(a.x0, a.y0, b) - o.r);
+    case Obstacle::Kind::Segment: {
+        if (Segment_Meets_Box(a.x0, a.y0, a.x1, a.y1, b)) return 0;
+        double       d = std::min(Point_To_Box(a.x0, a.y0, b), Point_To_Box(a.x1, a.y1, b));
+        const double cx[4] = {b.x0, b.x1, b.x1, b.x0}, cy[4] = {b.y0, b.y0, b.y1, b.y1};
+        for (int i = 0; i < 4; ++i)
+            d = std::min(d, Point_To_Segment(cx[i], cy[i], a.x0, a.y0, a.x1, a.y1));
+        return std::max(0.0, d - o.r);
+    }
+    case Obstacle::Kind::Ring: {
+        const double near = Point_To_Box(a.x0, a.y0, b);
+        const double far = std::hypot(std::max(std::fabs(b.x0 - a.x0), std::fabs(b.x1 - a.x0)),
+                                      std::max(std::fabs(b.y0 - a.y0), std::fabs(b.y1 - a.y0)));
+        if (near > o.r + o.half) return near - o.r - o.half;
+        if (far < o.r - o.half) return o.r - o.half - far;
+        return 0;
+    }
+    }
+    return 0;
+}
+
+// A label as it is drawn: its point (cm) and side codes.
+struct Label {
+    double x = 0, y = 0;
+    int    vertical = 4, horizontal = 4;
+};
+
+// A place a label may take, and how far it strays from the place it would
+// have alone: four times the added distance from its line or point (cm),
+// plus the shift along the line as a fraction of the line's length, or the
+// shift across the point's side (cm). So a label rather slides along its
+// line than stands off it, where it could be taken for another's.
+constexpr double kGap_Cost = 4;
+struct Candidate {
+    double x = 0, y = 0;
+    double cost = 0;
+};
+
+// The labels' places: each label takes the cheapest of its candidate places
+// whose ink stays below the block's top edge and clear of everything drawn
+// and set before it, at first also right of the block's left edge.
+class Label_Places {
+public:
+    Label_Places(double top, double left) : top_(top), left_(left) {}
+
+    void Avoid(const Obstacle& o) { obstacles_.push_back(o); }
+
+    // A text already set: avoided, and counted for the depth.
+    void Avoid_Text(const Box& b) {
+        Avoid({Obstacle::Kind::Box, b});
+        bottom_ = std::max(bottom_, b.y1);
+    }
+
+    // Places the text with its side codes at the first clear one of the
+    // candidate points, the cheapest first; with none clear, at the first.
+    Label Take(int vertical, int horizontal, const char* text, std::vector<Candidate> at) {
+        std::stable_sort(at.begin(), at.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const Candidate& c : at) {
+                const Box b = Ink(c.x, c.y, vertical, horizontal, text);
+                if (Clear(b, pass == 0)) return Keep({c.x, c.y, vertical, horizontal}, b);
+            }
+        }
+        const Candidate c = at.empty() ? Candidate{} : at.front();
+        return Keep({c.x, c.y, vertical, horizontal}, Ink(c.x, c.y, vertical, horizontal, text));
+    }
+
+    // The depth (cm below the drawing's origin) of the lowest text.
+    double Bottom() const { return bottom_; }
+
+private:
+    bool Clear(const Box& b, bool inside_left) const {
+        if (b.y0 < top_ - 1e-9) return false;
+        if (inside_left && b.x0 < left_ - 1e-9) return false;
+        for (const Obstacle& o : obstacles_)
+            if (Distance(o, b) < kClear - 1e-9) return false;
+        return true;
+    }
+
+    Label Keep(const Label& L, const Box& b) {
+        Avoid_Text(b);
+        return L;
+    }
+
+    double                top_, left_;
+    double                bottom_ = -1e9;
+    std::vector<Obstacle> obstacles_;
+};
 
 class Weld_Lines {
 public:
     Weld_Lines(const Weld_Group& r, const Weld_Group_Line* lines, double k)
-        : r_(r), p_(r.profil), lines_(lines), k_(k), pens_(Sketch_Pens()) {}
+        : r_(r), p_(r.profil), lines_(lines), k_(k), pens_(Sketch_Pens()),
+          places_(-kMargin, -kMargin) {}
 
-    void Draw() {
+    // Places the numbers clear of each other and of the profile sketch's
+    // marks, from the first slot to the last.
+    void Plan() {
+        Profile_Marks();
+        for (int i = 0; i < kWeld_Group_Slots; ++i) {
+            const Weld_Group_Line& L = lines_[i];
+            if (!Active(L)) continue;
+            if (L.circle || Round(p_)) {
+                Avoid_Circle(L);
+            } else {
+                double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                if (!Ends(L, &x1, &y1, &x2, &y2)) continue;
+                places_.Avoid({Obstacle::Kind::Segment, {x1, y1, x2, y2}, kLine_Half_Width});
+                places_.Avoid({Obstacle::Kind::Disc, {x1, y1}, kDot});
+                places_.Avoid({Obstacle::Kind::Disc, {x2, y2}, kDot});
+            }
+        }
         for (int i = 0; i < kWeld_Group_Slots; ++i) {
             const Weld_Group_Line& L = lines_[i];
             if (!Active(L)) continue;
             if (L.circle || Round(p_))
-                Circle(L);
+                Place_Point_Numbers(i, L);
             else
-                Line(L);
+                Place_Line_Number(i, L);
+        }
+    }
+
+    // The depth (cm below the drawing's origin) of the lowest text of both
+    // blocks, once planned.
+    double Bottom() const { return places_.Bottom(); }
+
+    void Draw() const {
+        for (int i = 0; i < kWeld_Group_Slots; ++i) {
+            const Weld_Group_Line& L = lines_[i];
+            if (!Active(L)) continue;
+            if (L.circle || Round(p_))
+                Circle(i, L);
+            else
+                Line(i, L);
         }
     }
 
@@ -87,7 +299,138 @@ private:
         return fillet ? pens_.weld_pen : pens_.weld_other_pen;
     }
 
-    void Line(const Weld_Group_Line& L) {
+    // The line's two ends in cm of paper; false when one is unused.
+    bool Ends(const Weld_Group_Line& L, double* x1, double* y1, double* x2, double* y2) const {
+        const Weld_Group_Point& a = L.points[0];
+        const Weld_Group_Point& b = L.points[1];
+        if (!Weld_Point_Used(a) || !Weld_Point_Used(b)) return false;
+        Weld_Group_Sketch_Point(p_, a.y, a.z_p, x1, y1);
+        Weld_Group_Sketch_Point(p_, b.y, b.z_p, x2, y2);
+        *x1 /= k_;
+        *y1 /= k_;
+        *x2 /= k_;
+        *y2 /= k_;
+        return true;
+    }
+
+    // Where the profile sketch puts the axis cross, "S" and "M" (axis mode
+    // 1): at the centroid, the first arrow downward, the second to the left,
+    // each label centred beyond its tip.
+    void Profile_Marks() {
+        if (!Profil_Value_Known(p_.y_s) || !Profil_Value_Known(p_.z_s)) return;
+        double cx = 0, cy = 0;
+        Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
+        cx /= k_;
+        cy /= k_;
+        const bool   angle = p_.type == PROFIL_ANGLE;
+        const double u = kArrow_Label;
+        places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx, cy + kArrow}, kArrow_Half_Width});
+        places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx - kArrow, cy}, kArrow_Half_Width});
+        places_.Avoid_Text(Ink(cx + u, cy + kArrow + u, 4, 4, angle ? "y" : "z"));
+        places_.Avoid_Text(Ink(cx - kArrow - u / 2, cy - u, 4, 4, angle ? "z" : "y"));
+        places_.Avoid({Obstacle::Kind::Disc, {cx, cy}, kMark_Dot});
+        places_.Avoid_Text(Ink(cx + kMark_Name, cy, 4, 3, "S"));
+        if (!Profil_Value_Known(p_.y_M) || !Profil_Value_Known(p_.z_M)) return;
+        if (!(std::fabs(p_.y_M) > 0.1 || std::fabs(p_.z_M) > 0.1)) return;
+        const double mx = cx - p_.y_M / k_, my = cy + p_.z_M / k_;
+        places_.Avoid({Obstacle::Kind::Disc, {mx, my}, kMark_Dot});
+        places_.Avoid_Text(Ink(mx + kMark_Name, my, 4, 3, "M"));
+    }
+
+    // The number beside the line on the side away from the profile: left-
+    // or right-aligned beside a line that runs across that side, centred
+    // below (top-aligned) or above (bottom-aligned) one that runs along it;
+    // at the line's middle unless that is taken, else farther along it, then
+    // farther from it.
+    void Place_Line_Number(int slot, const Weld_Group_Line& L) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Ends(L, &x1, &y1, &x2, &y2);
+        double dx = 0, dy = 0;
+        Direction(p_, L.n_y, L.n_z, &dx, &dy);
+        const double n = std::hypot(dx, dy);
+        int          vertical = 4, horizontal = 4; // centred
+        if (n > 1e-9) {
+            dx /= n;
+            dy /= n;
+            if (std::fabs(dx) >= std::fabs(dy))
+                horizontal = dx > 0 ? 3 : 1;
+            else
+                vertical = dy > 0 ? 2 : 0; // y runs downward
+        }
+        // A text hanging from its top has its ink below the leading.
+        const double           lead = vertical == 2 ? kTop_Baseline - kInk_Height : 0.0;
+        std::vector<Candidate> at;
+        for (double g : kGaps) {
+            for (double t : kAlong) {
+                const double gap = n > 1e-9 ? g : 0.0;
+                at.push_back({x1 + (x2 - x1) * t + dx * gap, y1 + (y2 - y1) * t + dy * gap - lead,
+                              kGap_Cost * (gap - kGaps[0]) + std::fabs(t - 0.5)});
+            }
+        }
+        char text[16];
+        snprintf(text, sizeof text, "%d", L.shown);
+        labels_[slot][0] = places_.Take(vertical, horizontal, text, std::move(at));
+    }
+
+    void Avoid_Circle(const Weld_Group_Line& L) {
+        double cx = 0, cy = 0;
+        Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
+        places_.Avoid({Obstacle::Kind::Ring, {cx / k_, cy / k_}, p_.h / 2 / k_, kLine_Half_Width});
+        for (int k = 0; k < kWeld_Line_Points; ++k) {
+            const Weld_Group_Point& pt = L.points[k];
+            if (!Weld_Point_Used(pt)) continue;
+            double x = 0, y = 0;
+            Weld_Group_Sketch_Point(p_, pt.y, pt.z_p, &x, &y);
+            places_.Avoid({Obstacle::Kind::Disc, {x / k_, y / k_}, kDot});
+        }
+    }
+
+    // Each point's number right of its dot for a point right of the
+    // centroid, left of it for one left of it, else centred below or above
+    // it; shifted across that side where the place is taken, then farther out.
+    void Place_Point_Numbers(int slot, const Weld_Group_Line& L) {
+        double cx = 0, cy = 0;
+        Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
+        for (int k = 0; k < kWeld_Line_Points; ++k) {
+            const Weld_Group_Point& pt = L.points[k];
+            if (!Weld_Point_Used(pt)) continue;
+            double x = 0, y = 0;
+            Weld_Group_Sketch_Point(p_, pt.y, pt.z_p, &x, &y);
+            const double side = x - cx;
+            double       dx = 0, dy = 0;
+            int          vertical = 4, horizontal = 4;
+            if (side > kSide) {
+                dx = 1;
+                horizontal = 3;
+            } else if (side < -kSide) {
+                dx = -1;
+                horizontal = 1;
+            } else if (y > cy) {
+                dy = 1;
+                vertical = 2;
+            } else {
+                dy = -1;
+                vertical = 0;
+            }
+            const double           lead = vertical == 2 ? kTop_Baseline - kInk_Height : 0.0;
+            const double           px = x / k_, py = y / k_;
+            std::vector<Candidate> at;
+            for (double g : kGaps)
+                for (double a : kAcross)
+                    at.push_back({px + dx * g + dy * a, py + dy * g + dx * a - lead,
+                                  kGap_Cost * (g - kGaps[0]) + std::fabs(a)});
+            char text[16];
+            snprintf(text, sizeof text, "%d", k);
+            labels_[slot][k] = places_.Take(vertical, horizontal, text, std::move(at));
+        }
+    }
+
+    void Number(const Label& at, int number) const {
+        Sketch_Set_Pen(static_cast<unsigned>(pens_.weld_number_pen));
+        Plot_Printf_Aligned(at.x * k_, at.y * k_, at.vertical, at.horizontal, "%d", number);
+    }
+
+    void Line(int slot, const Weld_Group_Line& L) const {
         const Weld_Group_Point& a = L.points[0];
         const Weld_Group_Point& b = L.points[1];
         if (!Weld_Point_Used(a) || !Weld_Point_Used(b)) return;
@@ -98,13 +441,10 @@ private:
         Sketch_Line(x1, y1, x2, y2, pen, Weld_Group_Sketch_Width_Code(L.a));
         Dot(x1, y1, kDot * k_, pen, pens_.outline_pen);
         Dot(x2, y2, kDot * k_, pen, pens_.outline_pen);
-        double dx = 0, dy = 0;
-        Direction(p_, L.n_y, L.n_z, &dx, &dy);
-        Sketch_Set_Pen(static_cast<unsigned>(pens_.weld_number_pen));
-        Number_Beside((x1 + x2) / 2, (y1 + y2) / 2, dx, dy, kLabel_Gap * k_, L.shown);
+        Number(labels_[slot][0], L.shown);
     }
 
-    void Circle(const Weld_Group_Line& L) {
+    void Circle(int slot, const Weld_Group_Line& L) const {
         double cx = 0, cy = 0;
         Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
         const int pen = Pen(L);
@@ -115,18 +455,7 @@ private:
             double x = 0, y = 0;
             Weld_Group_Sketch_Point(p_, pt.y, pt.z_p, &x, &y);
             Dot(x, y, kDot * k_, pen, pens_.outline_pen);
-            Sketch_Set_Pen(static_cast<unsigned>(pens_.weld_number_pen));
-            // Right of the centroid to the right, left of it to the left, else centred.
-            const double side = x - cx;
-            const double gap = (kDot + kLabel_Gap) * k_;
-            if (side > kSide)
-                Plot_Printf_Aligned(x + gap, y, 4, 3, "%d", k);
-            else if (side < -kSide)
-                Plot_Printf_Aligned(x - gap, y, 4, 1, "%d", k);
-            else if (y > cy)
-                Plot_Printf_Aligned(x, y + gap, 2, 4, "%d", k);
-            else
-                Plot_Printf_Aligned(x, y - gap, 0, 4, "%d", k);
+            Number(labels_[slot][k], k);
         }
     }
 
@@ -135,6 +464,8 @@ private:
     const Weld_Group_Line*  lines_;
     double                  k_;
     const Sketch_Pen_Table& pens_;
+    Label_Places            places_;
+    Label                   labels_[kWeld_Group_Slots][kWeld_Line_Points];
 };
 
 } // namespace
@@ -175,18 +506,21 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     if (!(k > kMin_Scale)) return 0;
 
     // The lines go over the profile: back to where its block began, and a
-    // block of the same box and scale.
+    // block of the same box and scale, as deep as its lowest text needs.
     ZOZ_restoreYPosition(printout, 1);
     double w = 0, hh = 0;
     Profil_Outline_Extent(p, &w, &hh);
+    Weld_Lines welds(*group, lines, k);
+    welds.Plan();
+    const double bottom = std::max(hh + kMargin * k, (welds.Bottom() + kBottom_Clear) * k);
     const double s = 1.0 / k;
-    Plot_Begin_Grafic(printout, -kMargin * k, hh + kMargin * k, w + kMargin * k, -kMargin * k, s, s,
-                      0, nullptr);
+    Plot_Begin_Grafic(printout, -kMargin * k, bottom, w + kMargin * k, -kMargin * k, s, s, 0,
+                      nullptr);
     Plot_Set_Colour_Mode(1);
     Plot_Open_Group();
     Plot_Set_Fill_Pattern(kFill_Pattern);
     Fprintf_If_File(printout, " 7 %d\n", 10);
-    Weld_Lines(*group, lines, k).Draw();
+    welds.Draw();
     Plot_Close_Group();
     Fprintf_If_File(printout, " -1\n");
     return k;

@@ -27,7 +27,11 @@ int Weld_Group_Sketch_Width_Code(double a);
 // Draws the profile sketch of group->profil at a scale it chooses and, when
 // that scale exceeds 0.001 mm per cm, goes back to the printout's Y position
 // of slot 1 (which the caller stored before) and draws the weld lines of the
-// 20 slots of lines (number 0 or length 0: none) over it. Returns the scale
+// 20 slots of lines (number 0 or length 0: none) over it. Each number stands
+// on its side of its line or point, where it keeps clear of the other
+// numbers, the dots and lines, and the profile sketch's axis cross, "S" and
+// "M", and below the text above the sketch; the weld block reaches below its
+// lowest text, so that what follows keeps clear of it too. Returns the scale
 // (mm of the section per cm of paper); 0 without a printout, group or lines,
 // or when the profile cannot be drawn.
 double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* lines,
