@@ -60,6 +60,23 @@ int KWSCopyFile(const char* source, const char* target, int fail_if_exists) {
     return ok ? 1 : 0;
 }
 
+FILE* Host_Open_Untrusted(const char* name) {
+    if (!name || !*name) return nullptr;
+    // Non-blocking, so that a pipe put in its place cannot stall the open.
+    const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+}
+
 int KWSRemoveFile(const char* name, int /*flags*/) {
     if (!name || !*name) return 0;
     struct stat s {};
