@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/services/file_ops.h"
 #include "host/viewer/grafic_commands.h"
 #include "host/viewer/zoz_document.h"
 #include "host/viewer/zoz_numbers.h"
@@ -567,7 +568,7 @@ int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error) {
         error.text = "no file name";
         return -1;
     }
-    FILE* f = fopen(path, "rb");
+    FILE* f = Host_Open_Untrusted(path);
     if (!f) {
         error.text = std::string("cannot open ") + path + ": " + strerror(errno);
         return -1;
@@ -582,5 +583,14 @@ int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error) {
         error.text = std::string("cannot read ") + path;
         return -1;
     }
-    return Zoz_Read_Document(bytes, doc, error);
+    const int result = Zoz_Read_Document(bytes, doc, error);
+    doc.folder = Zoz_Folder_Of(path);
+    return result;
+}
+
+std::string Zoz_Folder_Of(const char* path) {
+    const std::string p = path ? path : "";
+    const size_t      slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
 }
