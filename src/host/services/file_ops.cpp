@@ -34,13 +34,15 @@ bool Copy_Bytes(int in, int out) {
 
 int KWSCopyFile(const char* source, const char* target, int fail_if_exists) {
     if (!source || !target || !*source || !*target) return 0;
-    int in = open(source, O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO in the source's place is refused, not waited for.
+    int in = open(source, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return 0;
     struct stat s {};
     if (fstat(in, &s) != 0 || !S_ISREG(s.st_mode)) {
         close(in);
         return 0;
     }
+    fcntl(in, F_SETFL, fcntl(in, F_GETFL) & ~O_NONBLOCK);
     // Opening the source itself for writing would truncate it before the copy.
     struct stat t {};
     if (stat(target, &t) == 0 && t.st_dev == s.st_dev && t.st_ino == s.st_ino) {

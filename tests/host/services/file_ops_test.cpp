@@ -45,6 +45,17 @@ TEST(KWSCopyFile, MissingSourceOrNames) {
     EXPECT_EQ(KWSCopyFile(dir.path().c_str(), (dir / "b").c_str(), 0), 0); // a folder
 }
 
+TEST(KWSCopyFile, AFifoAsTheSourceIsRefusedWithoutBlocking) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Make_Fifo(dir / "a.XPR"));
+    int copied = -1;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] { copied = KWSCopyFile((dir / "a.XPR").c_str(), (dir / "b.XPR").c_str(), 0); },
+        {dir / "a.XPR"}));
+    EXPECT_EQ(copied, 0);
+    EXPECT_FALSE(File_Exists(dir / "b.XPR"));
+}
+
 TEST(KWSRemoveFile, FilesOnly) {
     Scratch_Dir dir;
     ASSERT_TRUE(Write_File(dir / "x.TMP", "x"));
