@@ -183,7 +183,7 @@ FILE* Fopen_Base_Path(const char* suffix, const char* mode) {
     if (!mode || !Build_Name(suffix, name)) return nullptr;
     // A file only read is outside data: a FIFO or a link in its place is refused.
     const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
-    return read_only ? Open_Untrusted_For_Reading(name) : fopen(name, mode);
+    return read_only ? Open_Regular_For_Reading(name) : fopen(name, mode);
 }
 
 int Access_Base_Path(const char* suffix) {

@@ -28,6 +28,10 @@ void Replacing_File_Abort(Replacing_File* rf);
 // without blocking (a link, a folder, a FIFO or a device gives null at once);
 // the host's opener Host_Open_Untrusted, for the module's readers.
 FILE* Open_Untrusted_For_Reading(const char* name);
+// The same, but following a symbolic link to the regular file it names
+// (Host_Open_Regular_File): for the installation's data and the position's
+// own files.
+FILE* Open_Regular_For_Reading(const char* name);
 // Copies source to target byte for byte: the source opened as above, the
 // target written in place. 0, or 1 when the source cannot be read or the
 // target cannot be written (the old target then stays).

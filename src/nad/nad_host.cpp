@@ -83,7 +83,7 @@ FILE* NAD_Open_File(const std::string& path, const char* mode) {
     // A file only read is outside data: a FIFO or a link in its place is refused.
     const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
     auto       open_file = [&](const std::string& name) {
-        return read_only ? Open_Untrusted_For_Reading(name.c_str()) : fopen(name.c_str(), mode);
+        return read_only ? Open_Regular_For_Reading(name.c_str()) : fopen(name.c_str(), mode);
     };
     FILE* f = open_file(path);
     if (f || mode[0] != 'r') return f;

@@ -454,7 +454,7 @@ bool File_Exists(const std::string& path) {
 // the origin and the principal values of the profile (cm⁴, rad), each only
 // where the profile has it.
 void Append_Values(const Profil* p, const std::string& path) {
-    if (FILE* r = Open_Untrusted_For_Reading(path.c_str())) {
+    if (FILE* r = Open_Regular_For_Reading(path.c_str())) {
         const int has = Find_Line_With_Keyword(r, "VALUES", 1);
         std::fclose(r);
         if (has) return;

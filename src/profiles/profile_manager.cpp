@@ -196,7 +196,7 @@ std::unique_ptr<Profile_Manager_Record> Load_Profile_Manager_Record(const char* 
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
     const std::string path = std::string(data) + "/ProfilData.bin";
-    File_Ptr          f(Open_Untrusted_For_Reading(path.c_str()));
+    File_Ptr          f(Open_Regular_For_Reading(path.c_str()));
     if (!f) return nullptr;
     if (fseek(f.get(), 0, SEEK_END) != 0) return nullptr;
     const long size = ftell(f.get());

@@ -35,7 +35,7 @@ const Profile_Table_Entry* Search_Table(const char* name) {
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
     std::unique_ptr<FILE, File_Closer> f(
-        Open_Untrusted_For_Reading((std::string(data) + "/PROFIL").c_str()));
+        Open_Regular_For_Reading((std::string(data) + "/PROFIL").c_str()));
     if (!f) return nullptr;
     unsigned char rec[kProfil_Record_Size];
     while (fread(rec, 1, sizeof rec, f.get()) == sizeof rec) {

@@ -91,7 +91,7 @@ using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 File_Ptr Open_Table() {
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
-    return File_Ptr(Open_Untrusted_For_Reading((std::string(data) + "/PROFIL").c_str()));
+    return File_Ptr(Open_Regular_For_Reading((std::string(data) + "/PROFIL").c_str()));
 }
 
 bool Read_Record(FILE* f, long index, unsigned char* bytes) {

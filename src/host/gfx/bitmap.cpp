@@ -116,7 +116,7 @@ int Read_Bmp(const char* path, Host_Image& image, std::string* error) {
         if (error) *error = why;
         return -1;
     };
-    FILE* f = Host_Open_Untrusted(path);
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) return fail("cannot be opened");
     std::vector<unsigned char> d;
     unsigned char              buf[65536];

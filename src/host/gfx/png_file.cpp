@@ -53,7 +53,7 @@ int Write_Png_Rgb(const char* path, const uint32_t* pixels, int w, int h) {
 }
 
 int Read_Png_Rgb(const char* path, std::vector<uint32_t>& pixels, int& w, int& h) {
-    std::unique_ptr<FILE, File_Closer> f(Host_Open_Untrusted(path));
+    std::unique_ptr<FILE, File_Closer> f(Host_Open_Regular_File(path));
     if (!f) return -1;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return -1;

@@ -62,10 +62,12 @@ int KWSCopyFile(const char* source, const char* target, int fail_if_exists) {
     return ok ? 1 : 0;
 }
 
-FILE* Host_Open_Untrusted(const char* name) {
+namespace {
+
+FILE* Open_Regular(const char* name, int extra_flags) {
     if (!name || !*name) return nullptr;
     // Non-blocking, so that a pipe put in its place cannot stall the open.
-    const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | extra_flags);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -77,6 +79,16 @@ FILE* Host_Open_Untrusted(const char* name) {
     FILE* f = fdopen(fd, "rb");
     if (!f) close(fd);
     return f;
+}
+
+} // namespace
+
+FILE* Host_Open_Untrusted(const char* name) {
+    return Open_Regular(name, O_NOFOLLOW);
+}
+
+FILE* Host_Open_Regular_File(const char* name) {
+    return Open_Regular(name, 0);
 }
 
 int KWSRemoveFile(const char* name, int /*flags*/) {

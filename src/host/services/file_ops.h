@@ -17,3 +17,7 @@ int KWSRemoveFile(const char* name, int flags);
 // symbolic link, and without blocking, so that a FIFO, a device, a folder or a
 // link in its place gives null at once. The stream reads bytes ("rb").
 FILE* Host_Open_Untrusted(const char* name);
+// The same for files of the installation and of the position's own folder: a
+// symbolic link is followed (installations link their data), but what it
+// names must be a regular file, opened without blocking.
+FILE* Host_Open_Regular_File(const char* name);

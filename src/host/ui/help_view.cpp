@@ -164,7 +164,7 @@ void Init_Helpview(const char* folder, const char* file) {
 
 int Read_Help_File(const char* path, std::vector<Help_Topic>& topics, std::string* error) {
     topics.clear();
-    FILE* f = Host_Open_Untrusted(path);
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         if (error) *error = std::string("cannot read ") + (path ? path : "(none)");
         return -1;

@@ -31,7 +31,7 @@ struct Pen_State {
 // The PNG picture of the file, or null when it cannot be opened as outside
 // data (a FIFO or a link in its place is refused).
 cairo_surface_t* Read_Png_Picture(const std::string& path) {
-    FILE* f = Host_Open_Untrusted(path.c_str());
+    FILE* f = Host_Open_Regular_File(path.c_str());
     if (!f) return nullptr;
     cairo_surface_t* image = cairo_image_surface_create_from_png_stream(
         [](void* closure, unsigned char* out, unsigned int n) {

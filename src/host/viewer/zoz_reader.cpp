@@ -568,7 +568,7 @@ int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error) {
         error.text = "no file name";
         return -1;
     }
-    FILE* f = Host_Open_Untrusted(path);
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         error.text = std::string("cannot open ") + path + ": " + strerror(errno);
         return -1;

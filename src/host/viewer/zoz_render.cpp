@@ -36,7 +36,7 @@ int Lay_Out(const std::string& zoz, const std::string& folder, const Viewer_Text
 
 int Read_Whole_File(const char* path, std::string& bytes, Zoz_Message& error) {
     bytes.clear();
-    FILE* f = Host_Open_Untrusted(path);
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         error = {0, std::string("cannot open ") + (path ? path : "(no name)") + ": " +
                         strerror(path ? errno : EINVAL)};
