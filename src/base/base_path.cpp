@@ -1,5 +1,6 @@
 #include "base/base_path.h"
 
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "host/services/file_ops.h"
 
@@ -180,7 +181,9 @@ const char* Base_Path_With(const char* suffix) {
 FILE* Fopen_Base_Path(const char* suffix, const char* mode) {
     char name[kMax_Base_Name + 1];
     if (!mode || !Build_Name(suffix, name)) return nullptr;
-    return fopen(name, mode);
+    // A file only read is outside data: a FIFO or a link in its place is refused.
+    const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
+    return read_only ? Open_Regular_For_Reading(name) : fopen(name, mode);
 }
 
 int Access_Base_Path(const char* suffix) {

@@ -1,5 +1,7 @@
 #include "base/safe_file.h"
 
+#include "host/services/file_ops.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,19 +54,11 @@ void Replacing_File_Abort(Replacing_File* rf) {
 }
 
 FILE* Open_Untrusted_For_Reading(const char* name) {
-    if (!name || !*name) return nullptr;
-    // Non-blocking, so that a pipe put in its place cannot stall the open.
-    const int fd = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FILE* f = fdopen(fd, "r");
-    if (!f) close(fd);
-    return f;
+    return Host_Open_Untrusted(name);
+}
+
+FILE* Open_Regular_For_Reading(const char* name) {
+    return Host_Open_Regular_File(name);
 }
 
 int Copy_File_Safely(const char* source, const char* target) {

@@ -24,9 +24,14 @@ int Replacing_File_Commit(Replacing_File* rf);
 // Closes and removes the temporary file; the old file stays.
 void Replacing_File_Abort(Replacing_File* rf);
 
-// Opens a regular file for reading without following a symbolic link (a
-// link, a folder or a device gives null).
+// Opens a regular file for reading without following a symbolic link and
+// without blocking (a link, a folder, a FIFO or a device gives null at once);
+// the host's opener Host_Open_Untrusted, for the module's readers.
 FILE* Open_Untrusted_For_Reading(const char* name);
+// The same, but following a symbolic link to the regular file it names
+// (Host_Open_Regular_File): for the installation's data and the position's
+// own files.
+FILE* Open_Regular_For_Reading(const char* name);
 // Copies source to target byte for byte: the source opened as above, the
 // target written in place. 0, or 1 when the source cannot be read or the
 // target cannot be written (the old target then stays).

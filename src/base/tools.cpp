@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/alloc.h"
+#include "base/safe_file.h"
 
 namespace {
 
@@ -408,7 +409,7 @@ int Program_Version_Number(const char* folder) {
 
 int Replace_In_File(const char* path, const char* pattern, const char* replacement) {
     if (!path || !pattern || !replacement || !*pattern) return -1;
-    FILE* in = fopen(path, "rb");
+    FILE* in = Open_Regular_For_Reading(path);
     if (!in) return -1;
     struct stat st;
     if (fstat(fileno(in), &st) != 0) {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "base/line_reader.h"
+#include "base/safe_file.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/screen.h"
 #include "host/services/environment.h"
@@ -78,10 +80,15 @@ bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
 }
 
 FILE* NAD_Open_File(const std::string& path, const char* mode) {
-    FILE* f = fopen(path.c_str(), mode);
+    // A file only read is outside data: a FIFO or a link in its place is refused.
+    const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
+    auto       open_file = [&](const std::string& name) {
+        return read_only ? Open_Regular_For_Reading(name.c_str()) : fopen(name.c_str(), mode);
+    };
+    FILE* f = open_file(path);
     if (f || mode[0] != 'r') return f;
     std::string resolved = Resolve_No_Case(path);
-    return resolved.empty() ? nullptr : fopen(resolved.c_str(), mode);
+    return resolved.empty() ? nullptr : open_file(resolved);
 }
 
 int NAD_Folder_Exists(const std::string& path) {

@@ -135,7 +135,7 @@ void Read_Input_File() {
         g_position.section_at_start = Exists(section);
     }
     const std::string input = Position_Name(Position_File_Names.input);
-    FILE*             f = input.empty() ? nullptr : fopen(input.c_str(), "r");
+    FILE*             f = input.empty() ? nullptr : Open_Regular_For_Reading(input.c_str());
     if (!f) {
         Clear_Weld_Component(&Current_Component);
     } else {

@@ -311,9 +311,15 @@ int Interactive_Road() {
 int Refresh_Road() {
     Install_Position_Services(false);
     Read_Input_File();
-    Compute_And_Write_Printout();
+    const int failed = Compute_And_Write_Printout();
     Remove_Temp_Files();
-    return 1;
+    return failed ? kExit_Refresh_Failed : 1;
+}
+
+// Says on standard error why the run ends before either road.
+int Refuse(const char* why, int exit_code) {
+    fprintf(stderr, "ec3weld: %s\n", why);
+    return exit_code;
 }
 
 } // namespace
@@ -340,20 +346,25 @@ int Ec3weld_Main(int argc, char** argv) {
         Print_Usage(argc > 0 && argv && argv[0] ? argv[0] : "ec3weld");
         return 0;
     }
-    if (parsed != 0) return 0;
+    if (parsed != 0) return Refuse("key refused: longer than 31 characters", kExit_Refused_Key);
     memcpy(Component_Key, cl.key, sizeof Component_Key);
     Position_File_Id = cl.file_id;
     Frame_Set_Refresh_Mode(cl.refresh);
     NAD_Set_Refresh_Mode(cl.refresh);
     // The key is the base path of every file: a key that names no file of
     // the working folder is refused before anything is read.
-    if (Set_Position_Files(Component_Key, cl.file_id, cl.position_id) != 0) return 0;
+    if (Set_Position_Files(Component_Key, cl.file_id, cl.position_id) != 0)
+        return Refuse("key refused: empty, or it holds \"..\", a wildcard or a control character",
+                      kExit_Refused_Key);
     Load_Position_Header(Component_Key, cl.file_id);
     snprintf(Position_Header.number, sizeof Position_Header.number, "%s", g_Position_Header.number);
     snprintf(Position_Header.title, sizeof Position_Header.title, "%s", g_Position_Header.title);
-    if (!Copy_Limited(Exec_Path, sizeof Exec_Path, KWSGetEnv("EXEC"))) return 0;
+    if (!Copy_Limited(Exec_Path, sizeof Exec_Path, KWSGetEnv("EXEC")))
+        return Refuse("EXEC is unset or longer than 575 characters", kExit_Refused_Environment);
     if (!Copy_Limited(Private_Data_Path, sizeof Private_Data_Path, CurOb_Privat_Datapath()))
-        return 0;
+        return Refuse("the private data folder (EC3_PRIVAT_DATAPATH) is unset or longer than 263 "
+                      "characters",
+                      kExit_Refused_Environment);
     Set_Program_Version_Reader(Read_Program_Version);
     Init_KWS_Bridge();
     Init_RFont();

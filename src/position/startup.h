@@ -48,10 +48,16 @@ struct Command_Line {
 // ignored.
 int Parse_Command_Line(int argc, char** argv, Command_Line* out);
 
+// Exit codes beside 0 and 1 (docs/command-line.md); each comes with one line
+// on standard error.
+constexpr int kExit_Refused_Key = 2; // too long, empty, "..", a wildcard, a control character
+constexpr int kExit_Refused_Environment = 3; // EXEC or the private data folder unset or too long
+constexpr int kExit_Refresh_Failed = 4;      // the refresh could not write the printout
+
 // The entry: the start-up and then the refresh road or the edit loop. Returns
-// the exit code: 0 for the usage line, a refused key, a missing or too long
-// EXEC value or private data folder, and an end without saving in a run that
-// never saved; 1 for the refresh road and for an end that saved.
+// the exit code: 0 for the usage line and an end without saving in a run that
+// never saved; 1 for a refresh that wrote the printout and for an end that
+// saved; kExit_Refused_Key, kExit_Refused_Environment or kExit_Refresh_Failed.
 int Ec3weld_Main(int argc, char** argv);
 
 // ---- Services of other pieces ----

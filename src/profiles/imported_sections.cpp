@@ -12,6 +12,7 @@
 #include "base/linked_list.h"
 #include "base/message.h"
 #include "base/quoted_text.h"
+#include "base/safe_file.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
 #include "host/services/current_object.h"
@@ -448,7 +449,7 @@ void Read_Exchange_File(Imported_Section* section) {
     if (!section) return;
     Make_Empty(section);
     const std::string path = Exchange_File_Path();
-    FILE*             f = std::fopen(path.c_str(), "rb");
+    FILE*             f = Open_Untrusted_For_Reading(path.c_str());
     if (!f) return;
     File_Closer closer{f};
 
@@ -707,7 +708,7 @@ int Load_Import_Store(int number) {
     for (const Imported_Section* s = g.head; s; s = s->next)
         if (s->use_count > 0) return -1;
     Free_All();
-    FILE* f = std::fopen(Store_Path(number).c_str(), "rb");
+    FILE* f = Open_Untrusted_For_Reading(Store_Path(number).c_str());
     if (!f) return 0;
     File_Closer closer{f};
     int         loaded = 0;

@@ -10,6 +10,7 @@
 #include "base/base_path.h"
 #include "base/line_reader.h"
 #include "base/numeric.h"
+#include "base/safe_file.h"
 #include "position/position_names.h"
 #include "profiles/descriptor_imports.h"
 #include "profiles/imported_file.h"
@@ -456,7 +457,7 @@ bool File_Exists(const std::string& path) {
 // the origin and the principal values of the profile (cm⁴, rad), each only
 // where the profile has it.
 void Append_Values(const Profil* p, const std::string& path) {
-    if (FILE* r = std::fopen(path.c_str(), "rb")) {
+    if (FILE* r = Open_Regular_For_Reading(path.c_str())) {
         const int has = Find_Line_With_Keyword(r, "VALUES", 1);
         std::fclose(r);
         if (has) return;

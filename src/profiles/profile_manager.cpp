@@ -1,6 +1,7 @@
 #include "profiles/profile_manager.h"
 
 #include "base/message.h"
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "host/services/sleep.h"
 #include "host/services/spawn.h"
@@ -162,7 +163,7 @@ const char* Run_Profile_Manager(int transfer) {
     const char* temp = KWSGetEnv("TEMP");
     if (!temp) return nullptr;
     const std::string answer_path = std::string(temp) + "/PROFIL";
-    FILE*             f = fopen(answer_path.c_str(), "rb");
+    FILE*             f = Open_Untrusted_For_Reading(answer_path.c_str());
     if (!f) return nullptr;
     // One line of at most 100 characters; its line end (LF or CR LF) is
     // dropped only when there is one.
@@ -195,7 +196,7 @@ std::unique_ptr<Profile_Manager_Record> Load_Profile_Manager_Record(const char* 
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
     const std::string path = std::string(data) + "/ProfilData.bin";
-    File_Ptr          f(fopen(path.c_str(), "rb"));
+    File_Ptr          f(Open_Regular_For_Reading(path.c_str()));
     if (!f) return nullptr;
     if (fseek(f.get(), 0, SEEK_END) != 0) return nullptr;
     const long size = ftell(f.get());

@@ -1,5 +1,6 @@
 #include "profiles/profile_search.h"
 
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "profiles/profile_table.h"
 
@@ -33,7 +34,8 @@ const Profile_Table_Entry* Search_Table(const char* name) {
 
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
-    std::unique_ptr<FILE, File_Closer> f(fopen((std::string(data) + "/PROFIL").c_str(), "rb"));
+    std::unique_ptr<FILE, File_Closer> f(
+        Open_Regular_For_Reading((std::string(data) + "/PROFIL").c_str()));
     if (!f) return nullptr;
     unsigned char rec[kProfil_Record_Size];
     while (fread(rec, 1, sizeof rec, f.get()) == sizeof rec) {

@@ -1,6 +1,7 @@
 #include "profiles/profile_table.h"
 
 #include "base/numeric.h"
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "host/ui/prop_sheet.h"
 
@@ -90,7 +91,7 @@ using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 File_Ptr Open_Table() {
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
-    return File_Ptr(fopen((std::string(data) + "/PROFIL").c_str(), "rb"));
+    return File_Ptr(Open_Regular_For_Reading((std::string(data) + "/PROFIL").c_str()));
 }
 
 bool Read_Record(FILE* f, long index, unsigned char* bytes) {

@@ -13,6 +13,7 @@
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_test_support.h"
+#include "support/fifo.h"
 
 using nadtest::Open_Text;
 using nadtest::Scratch;
@@ -103,4 +104,18 @@ TEST(NadHost, EmptyEnvironmentValueCountsAsUnset) {
     EXPECT_EQ(KWSGetEnv("DRAM"), nullptr);
     nadtest::Env e2("DRAM", "x");
     ASSERT_NE(KWSGetEnv("DRAM"), nullptr);
+}
+
+TEST(NadHost, OpenForReadingRefusesAFifoWithoutBlocking) {
+    Scratch s;
+    s.write("data/nad/Standard.NAD", "NAD/Version 1\n");
+    const std::string fifo = s.path("data/nad/Deutschland.NAD");
+    ASSERT_TRUE(Make_Fifo(fifo));
+    FILE* f = reinterpret_cast<FILE*>(1);
+    EXPECT_TRUE(Returns_Without_Blocking([&] { f = NAD_Open_File(fifo, "rb"); }, {fifo}));
+    EXPECT_EQ(f, nullptr);
+    // Found through its folder's other letter case as well: still refused.
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] { f = NAD_Open_File(s.path("data/NAD/Deutschland.NAD"), "rb"); }, {fifo}));
+    EXPECT_EQ(f, nullptr);
 }

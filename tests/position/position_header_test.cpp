@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "position/position_header.h"
+#include "support/fifo.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -79,3 +81,12 @@ TEST(PositionHeader, LoadBuildsTheNameFromKeyAndFileId) {
 }
 
 } // namespace
+
+TEST(PositionHeader, AFifoIsRefusedWithoutBlocking) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Make_Fifo(dir / "K_07.TXT"));
+    int result = 0;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] { result = Read_Position_Header((dir / "K_07.TXT").c_str()); }, {dir / "K_07.TXT"}));
+    EXPECT_EQ(result, 1);
+}

@@ -32,6 +32,7 @@
 #include "position/input_file.h"
 #include "position/position_files.h"
 #include "support/component_fixture.h"
+#include "support/fifo.h"
 #include "support/scratch.h"
 
 namespace {
@@ -300,7 +301,7 @@ TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
     EXPECT_EXIT(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), testing::ExitedWithCode(1), "");
 }
 
-TEST_F(Startup, RefusedValuesEndWithZeroBeforeAnythingIsRead) {
+TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
     Install();
     const std::string long_exec = "/" + std::string(575, 'e');
     const std::string long_private = "/" + std::string(263, 'p');
@@ -309,17 +310,19 @@ TEST_F(Startup, RefusedValuesEndWithZeroBeforeAnythingIsRead) {
         const char*              name; // environment value changed
         const char*              value;
         std::vector<std::string> args;
+        int                      exit_code;
     };
-    const Case kCases[] = {
-        {"key of 32", nullptr, nullptr, {"ec3weld", std::string(32, 'K'), "1", "7", "12"}},
-        {"key with ..", nullptr, nullptr, {"ec3weld", "../K", "1", "7", "12"}},
-        {"no EXEC", "EXEC", nullptr, {"ec3weld", "K", "1", "7", "12"}},
-        {"EXEC of 576", "EXEC", long_exec.c_str(), {"ec3weld", "K", "1", "7", "12"}},
-        {"no private folder", "EC3_PRIVAT_DATAPATH", nullptr, {"ec3weld", "K", "1", "7", "12"}},
-        {"private of 264",
-         "EC3_PRIVAT_DATAPATH",
-         long_private.c_str(),
-         {"ec3weld", "K", "1", "7", "12"}},
+    const std::vector<std::string> kK = {"ec3weld", "K", "1", "7", "12"};
+    const Case                     kCases[] = {
+                            {"key of 32", nullptr, nullptr, {"ec3weld", std::string(32, 'K'), "1", "7", "12"}, 2},
+                            {"key with ..", nullptr, nullptr, {"ec3weld", "../K", "1", "7", "12"}, 2},
+                            {"empty key", nullptr, nullptr, {"ec3weld", "", "1", "7", "12"}, 2},
+                            {"key with *", nullptr, nullptr, {"ec3weld", "K*", "1", "7", "12"}, 2},
+                            {"key with a newline", nullptr, nullptr, {"ec3weld", "K\nL", "1", "7", "12"}, 2},
+                            {"no EXEC", "EXEC", nullptr, kK, 3},
+                            {"EXEC of 576", "EXEC", long_exec.c_str(), kK, 3},
+                            {"no private folder", "EC3_PRIVAT_DATAPATH", nullptr, kK, 3},
+                            {"private of 264", "EC3_PRIVAT_DATAPATH", long_private.c_str(), kK, 3},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -328,11 +331,48 @@ TEST_F(Startup, RefusedValuesEndWithZeroBeforeAnythingIsRead) {
         for (const char* refresh : {"", "-refresh"}) {
             std::vector<std::string> args = c.args;
             if (*refresh) args.push_back(refresh);
-            EXPECT_EQ(Run(args), 0);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Run(args), c.exit_code);
+            const std::string said = testing::internal::GetCapturedStderr();
+            // One line that names the program.
+            EXPECT_EQ(said.rfind("ec3weld: ", 0), 0u) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
             EXPECT_EQ(g_seen.runs, 0);
             EXPECT_FALSE(Screen_Is_Open());
             EXPECT_FALSE(File_Exists("K_07.ZOZ"));
         }
+    }
+}
+
+TEST_F(Startup, RefreshRoadThatCannotWriteThePrintoutEndsWithItsCode) {
+    Install();
+    Write_Default_Input();
+    // A folder in the printout's place: no file can be written there.
+    ASSERT_TRUE(std::filesystem::create_directory("K_07.ZOZ"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), kExit_Refresh_Failed);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(std::filesystem::is_directory("K_07.ZOZ"));
+}
+
+TEST_F(Startup, RefreshRoadWithFifosInPlaceOfItsInputsDoesNotBlock) {
+    // The input file and the position text file, each a FIFO without a
+    // writer: read as missing, the printout of an empty connection is written.
+    for (const char* name : {"K_07.INP", "K_07.TXT"}) {
+        SCOPED_TRACE(name);
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        std::filesystem::remove("K_07.ZOZ");
+        ASSERT_TRUE(Make_Fifo(name));
+        int rc = -1;
+        EXPECT_TRUE(Returns_Without_Blocking(
+            [&] {
+                rc = Run({"ec3weld", "K", "1", "7", "12", "-refresh"});
+            },
+            {name}));
+        EXPECT_EQ(rc, 1);
+        EXPECT_TRUE(File_Exists("K_07.ZOZ"));
+        std::filesystem::remove(name);
     }
 }
 

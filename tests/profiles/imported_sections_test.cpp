@@ -9,6 +9,7 @@
 #include "base/base_path.h"
 #include "host/gfx/headless_screen.h"
 #include "host/services/spawn.h"
+#include "support/fifo.h"
 #include "support/scratch.h"
 
 namespace {
@@ -623,4 +624,12 @@ TEST_F(ImportPicture, PlatesAreDrawnAsWidenedSegments) {
     // Scale 100 about (200, 200): the web from (175, 150) to (175, 250), 8 px wide.
     EXPECT_EQ(Screen_Pixel(175, 200), plate);
     EXPECT_EQ(Screen_Pixel(200, 200), Colour_Rgb(Nearest_RGB_Color(255, 251, 240)));
+}
+
+TEST_F(ImportedSections, AFifoAsTheExchangeFileLeavesTheSectionEmpty) {
+    ASSERT_TRUE(Make_Fifo(Exchange()));
+    Imported_Section* s = New_Imported_Section();
+    EXPECT_TRUE(Returns_Without_Blocking([&] { Read_Exchange_File(s); }, {Exchange()}));
+    EXPECT_EQ(s->kind, IMPORT_EMPTY);
+    EXPECT_TRUE(s->text.empty());
 }

@@ -4,6 +4,8 @@
 #include "profiles/profile_table.h"
 
 #include "host/ui/prop_sheet.h"
+#include "profiles/profile_manager.h"
+#include "support/fifo.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
@@ -442,4 +444,20 @@ TEST_F(Profile_Table, RegistryById) {
     int result = 0;
     Lookup_Profile_Counted(&result, values, "IPE300", 6); // no profile manager
     EXPECT_EQ(result, -1);
+}
+
+TEST_F(Profile_Table, FifosInPlaceOfTheTableAndTheDatabaseAreNotRead) {
+    ASSERT_EQ(remove((data / "PROFIL").c_str()), 0);
+    ASSERT_TRUE(Make_Fifo(data / "PROFIL"));
+    ASSERT_TRUE(Make_Fifo(data / "ProfilData.bin"));
+    int  found = -1;
+    bool loaded = true;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] {
+            found = Lookup_Profile("IPE300", nullptr, nullptr);
+            loaded = Load_Profile_Manager_Record("P 001") != nullptr;
+        },
+        {data / "PROFIL", data / "ProfilData.bin"}));
+    EXPECT_EQ(found, 0);
+    EXPECT_FALSE(loaded);
 }

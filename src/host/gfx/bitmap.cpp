@@ -2,6 +2,7 @@
 
 #include "host/gfx/raster.h"
 #include "host/gfx/screen.h"
+#include "host/services/file_ops.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -115,7 +116,7 @@ int Read_Bmp(const char* path, Host_Image& image, std::string* error) {
         if (error) *error = why;
         return -1;
     };
-    FILE* f = path ? fopen(path, "rb") : nullptr;
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) return fail("cannot be opened");
     std::vector<unsigned char> d;
     unsigned char              buf[65536];

@@ -1,5 +1,7 @@
 #include "host/gfx/png_file.h"
 
+#include "host/services/file_ops.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -51,7 +53,7 @@ int Write_Png_Rgb(const char* path, const uint32_t* pixels, int w, int h) {
 }
 
 int Read_Png_Rgb(const char* path, std::vector<uint32_t>& pixels, int& w, int& h) {
-    std::unique_ptr<FILE, File_Closer> f(path ? fopen(path, "rb") : nullptr);
+    std::unique_ptr<FILE, File_Closer> f(Host_Open_Regular_File(path));
     if (!f) return -1;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return -1;

@@ -1,6 +1,7 @@
 #include "host/services/user_settings.h"
 
 #include "host/services/current_object.h"
+#include "host/services/file_ops.h"
 
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ int KWSGetUserString(const char* name, char* buffer, int size) {
     const char* folder = CurOb_Privat_Datapath();
     if (!folder) return 0;
     const std::string path = std::string(folder) + "/" + kUser_Settings_File;
-    FILE*             f = fopen(path.c_str(), "rb");
+    FILE*             f = Host_Open_Regular_File(path.c_str());
     if (!f) return 0;
     std::string line;
     int         found = 0;

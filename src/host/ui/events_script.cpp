@@ -1,6 +1,7 @@
 #include "host/ui/events_script.h"
 
 #include "host/gfx/charset.h"
+#include "host/services/file_ops.h"
 
 #include <cctype>
 #include <cerrno>
@@ -174,7 +175,7 @@ int Parse_Event_Script(const std::string& text, const std::string& base_dir,
 }
 
 int Read_Event_Script(const char* path, std::vector<Script_Item>& items, std::string* error) {
-    FILE* f = path ? fopen(path, "rb") : nullptr;
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         if (error) *error = std::string("cannot read ") + (path ? path : "(none)");
         return -1;

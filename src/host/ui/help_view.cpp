@@ -5,6 +5,7 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/services/environment.h"
+#include "host/services/file_ops.h"
 #include "host/ui/prop_sheet.h"
 #include "host/ui/sheet_internal.h"
 #include "host/ui/ui_draw.h"
@@ -163,7 +164,7 @@ void Init_Helpview(const char* folder, const char* file) {
 
 int Read_Help_File(const char* path, std::vector<Help_Topic>& topics, std::string* error) {
     topics.clear();
-    FILE* f = path ? fopen(path, "rb") : nullptr;
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         if (error) *error = std::string("cannot read ") + (path ? path : "(none)");
         return -1;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "host/services/file_ops.h"
+#include "host/viewer/picture_file.h"
 #include "host/viewer/zoz_numbers.h"
 
 namespace {
@@ -24,6 +27,21 @@ struct Pen_State {
     double              angle = 0; // degrees, counter-clockwise on the paper
     bool                bracket = false;
 };
+
+// The PNG picture of the file, or null when it cannot be opened as outside
+// data (a FIFO or a link in its place is refused).
+cairo_surface_t* Read_Png_Picture(const std::string& path) {
+    FILE* f = Host_Open_Regular_File(path.c_str());
+    if (!f) return nullptr;
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(
+        [](void* closure, unsigned char* out, unsigned int n) {
+            return fread(out, 1, n, static_cast<FILE*>(closure)) == n ? CAIRO_STATUS_SUCCESS
+                                                                      : CAIRO_STATUS_READ_ERROR;
+        },
+        f);
+    fclose(f);
+    return image;
+}
 
 Viewer_Rgb Rgb(const std::vector<double>& v) {
     auto c = [](double x) { return std::clamp(x, 0.0, 255.0) / 255.0; };
@@ -192,7 +210,15 @@ private:
                 },
                 &reader);
         } else if (png) {
-            image = cairo_image_surface_create_from_png(c.text.c_str());
+            const std::string path = Viewer_Picture_Path(c.text, place_.folder);
+            if (path.empty()) {
+                warnings_.push_back({c.line, "the picture of graphic command 75 is neither in the "
+                                             "document's folder nor in a picture folder of the "
+                                             "installation; a frame stands in its place"});
+                Missing_Picture(x, y, w, h);
+                return;
+            }
+            image = Read_Png_Picture(path);
         }
         if (image && cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
             const double iw = cairo_image_surface_get_width(image);
@@ -213,6 +239,11 @@ private:
         if (image) cairo_surface_destroy(image);
         warnings_.push_back({c.line, "the picture of graphic command 75 cannot be shown (only PNG "
                                      "pictures are read); a frame stands in its place"});
+        Missing_Picture(x, y, w, h);
+    }
+
+    // The frame that stands in place of a picture that cannot be shown.
+    void Missing_Picture(double x, double y, double w, double h) {
         if (w <= 0 || h <= 0) w = h = 1;
         cairo_new_path(cr_);
         cairo_rectangle(cr_, x, y, Len(w), Len(h));

@@ -10,8 +10,9 @@
 // Where the block's box stands on the page (cm from the page's top left) and
 // the scale (1 but for a block taller than a page).
 struct Viewer_Grafic_Place {
-    double left = 0, top = 0;
-    double scale = 1;
+    double      left = 0, top = 0;
+    double      scale = 1;
+    std::string folder; // the document's folder, where named pictures are looked for first
 };
 
 // Draws every command of g; texts follow markup unless verbatim. Commands

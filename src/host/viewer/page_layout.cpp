@@ -569,6 +569,7 @@ private:
         place.left = Text_Left();
         place.top = kArea_Top + y_;
         place.scale = scale;
+        place.folder = doc_.folder;
         Viewer_Draw_Grafic(cr, text_, g, place, verbatim_, warnings_);
         y_ += h * scale;
         Track_Max();

@@ -111,6 +111,7 @@ struct Zoz_Message {
 struct Zoz_Document {
     std::vector<Zoz_Block>   blocks;
     std::vector<Zoz_Message> warnings; // readable, but something is left out
+    std::string folder; // of the document's file, empty for bytes: see Viewer_Picture_Path
 };
 
 // Reads the bytes of a document. 0, or -1 with error holding the line and the
@@ -126,3 +127,6 @@ int Zoz_Read_File_Bytes(const char* path, std::string& bytes, std::string& error
 
 // Reads a file; -1 also when it cannot be read (error line 0).
 int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error);
+
+// The folder of a document's file name ("." when the name has none).
+std::string Zoz_Folder_Of(const char* path);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/services/file_ops.h"
 #include "host/viewer/grafic_commands.h"
 #include "host/viewer/zoz_document.h"
 #include "host/viewer/zoz_numbers.h"
@@ -569,11 +570,13 @@ int Zoz_Read_File(const char* path, Zoz_Document& doc, Zoz_Message& error) {
     }
     std::string bytes;
     if (Zoz_Read_File_Bytes(path, bytes, error.text) != 0) return -1;
-    return Zoz_Read_Document(bytes, doc, error);
+    const int result = Zoz_Read_Document(bytes, doc, error);
+    doc.folder = Zoz_Folder_Of(path);
+    return result;
 }
 
 int Zoz_Read_File_Bytes(const char* path, std::string& bytes, std::string& error_text) {
-    FILE* f = fopen(path, "rb");
+    FILE* f = Host_Open_Regular_File(path);
     if (!f) {
         error_text = std::string("cannot open ") + path + ": " + strerror(errno);
         return -1;
@@ -588,4 +591,11 @@ int Zoz_Read_File_Bytes(const char* path, std::string& bytes, std::string& error
         return -1;
     }
     return 0;
+}
+
+std::string Zoz_Folder_Of(const char* path) {
+    const std::string p = path ? path : "";
+    const size_t      slash = p.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : p.substr(0, slash);
 }

@@ -22,11 +22,12 @@ cairo_status_t Append_Bytes(void* closure, const unsigned char* data, unsigned i
 }
 
 // Reads and lays out; the pages stay for the writers.
-int Lay_Out(const std::string& zoz, const Viewer_Text& text, Viewer_Pages& pages,
-            Zoz_Render_Report& report) {
+int Lay_Out(const std::string& zoz, const std::string& folder, const Viewer_Text& text,
+            Viewer_Pages& pages, Zoz_Render_Report& report) {
     report = Zoz_Render_Report();
     Zoz_Document doc;
     if (Zoz_Read_Document(zoz, doc, report.error) != 0) return -1;
+    doc.folder = folder;
     report.warnings = doc.warnings;
     if (Viewer_Lay_Out(doc, text, pages, report.warnings, report.error) != 0) return -1;
     report.pages = pages.Count();
@@ -85,11 +86,12 @@ int Zoz_Write_Whole_File(const std::string& path, const std::string& bytes, std:
     return 0;
 }
 
-int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Report& report) {
+int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Report& report,
+                         const std::string& folder) {
     pdf.clear();
     Viewer_Text  text;
     Viewer_Pages pages;
-    if (Lay_Out(zoz, text, pages, report) != 0) return -1;
+    if (Lay_Out(zoz, folder, text, pages, report) != 0) return -1;
     std::string      out;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
         Append_Bytes, &out, kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm);
@@ -128,7 +130,7 @@ int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Re
 }
 
 int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::string>& pngs,
-                         Zoz_Render_Report& report) {
+                         Zoz_Render_Report& report, const std::string& folder) {
     pngs.clear();
     if (!(dpi >= 36 && dpi <= 1200)) {
         report = Zoz_Render_Report();
@@ -137,7 +139,7 @@ int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::st
     }
     Viewer_Text  text;
     Viewer_Pages pages;
-    if (Lay_Out(zoz, text, pages, report) != 0) return -1;
+    if (Lay_Out(zoz, folder, text, pages, report) != 0) return -1;
     const int                width = static_cast<int>(std::lround(kPage_Width / 2.54 * dpi));
     const int                height = static_cast<int>(std::lround(kPage_Height / 2.54 * dpi));
     std::vector<std::string> out;
@@ -173,7 +175,7 @@ int Zoz_Render_PDF(const char* zoz_path, const char* pdf_path, Zoz_Render_Report
         report.error = {0, "no PDF file name"};
         return -1;
     }
-    if (Zoz_Render_PDF_Bytes(zoz, pdf, report) != 0) return -1;
+    if (Zoz_Render_PDF_Bytes(zoz, pdf, report, Zoz_Folder_Of(zoz_path)) != 0) return -1;
     std::string error;
     if (Zoz_Write_Whole_File(pdf_path, pdf, error) != 0) {
         report.error = {0, error};
@@ -193,7 +195,7 @@ int Zoz_Render_PNG(const char* zoz_path, const char* dir, double dpi, Zoz_Render
         return -1;
     }
     std::vector<std::string> pngs;
-    if (Zoz_Render_PNG_Bytes(zoz, dpi, pngs, report) != 0) return -1;
+    if (Zoz_Render_PNG_Bytes(zoz, dpi, pngs, report, Zoz_Folder_Of(zoz_path)) != 0) return -1;
     struct stat st;
     if (stat(dir, &st) != 0) {
         if (mkdir(dir, 0777) != 0) {

@@ -18,11 +18,14 @@ struct Zoz_Render_Report {
 // Default resolution of PNG pages, dots per inch.
 constexpr double kZoz_Png_Dpi = 150.0;
 
-// The document's bytes as the bytes of a PDF file. 0, or -1 (report.error).
-int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Report& report);
+// The document's bytes as the bytes of a PDF file; its named pictures are
+// looked for in folder (empty: none) and in the installation's picture folders.
+// 0, or -1 (report.error).
+int Zoz_Render_PDF_Bytes(const std::string& zoz, std::string& pdf, Zoz_Render_Report& report,
+                         const std::string& folder = std::string());
 // The document's bytes as one PNG file's bytes per page, at dpi (36 to 1200).
 int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::string>& pngs,
-                         Zoz_Render_Report& report);
+                         Zoz_Render_Report& report, const std::string& folder = std::string());
 
 // Renders the document in zoz_path into the file pdf_path (replaced whole, or
 // left as it was on failure). 0, or -1 (report.error).

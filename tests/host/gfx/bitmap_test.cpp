@@ -4,6 +4,8 @@
 #include "bmp_writer.h"
 #include "headless_screen.h"
 #include "host/gfx/bitmap.h"
+#include "host/gfx/png_file.h"
+#include "support/fifo.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -164,4 +166,23 @@ TEST_F(Pictures, DecodedPicturesAreKeptUntilTheCacheIsCleared) {
     Picture_Cache_Clear();
     pxDrawDIB("c.bmp", 0, 0, 1, 1);
     EXPECT_EQ(Screen_Pixel(0, 0), 0x654321u);
+}
+
+TEST_F(Pictures, AFifoIsNoPictureAndDoesNotBlock) {
+    const std::string fifo = dir_ + "/Buttons.bmp";
+    ASSERT_TRUE(Make_Fifo(fifo));
+    Host_Image            img;
+    std::string           why;
+    std::vector<uint32_t> px;
+    int                   bmp = 0, png = 0, drawn = 0, w = 0, h = 0;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] {
+            bmp = Read_Bmp(fifo.c_str(), img, &why);
+            png = Read_Png_Rgb(fifo.c_str(), px, w, h);
+            drawn = pxDrawDIB("Buttons.bmp", 0, 0, 10, 10);
+        },
+        {fifo}));
+    EXPECT_EQ(bmp, -1);
+    EXPECT_EQ(png, -1);
+    EXPECT_EQ(drawn, -1);
 }

@@ -1,7 +1,8 @@
-// File copy and removal.
+// File copy, removal and the opener of outside data.
 
 #include "host/services/file_ops.h"
 
+#include "support/fifo.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,17 @@ TEST(KWSCopyFile, MissingSourceOrNames) {
     EXPECT_EQ(KWSCopyFile(dir.path().c_str(), (dir / "b").c_str(), 0), 0); // a folder
 }
 
+TEST(KWSCopyFile, AFifoAsTheSourceIsRefusedWithoutBlocking) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Make_Fifo(dir / "a.XPR"));
+    int copied = -1;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] { copied = KWSCopyFile((dir / "a.XPR").c_str(), (dir / "b.XPR").c_str(), 0); },
+        {dir / "a.XPR"}));
+    EXPECT_EQ(copied, 0);
+    EXPECT_FALSE(File_Exists(dir / "b.XPR"));
+}
+
 TEST(KWSRemoveFile, FilesOnly) {
     Scratch_Dir dir;
     ASSERT_TRUE(Write_File(dir / "x.TMP", "x"));
@@ -54,4 +66,32 @@ TEST(KWSRemoveFile, FilesOnly) {
     EXPECT_EQ(KWSRemoveFile((dir / "sub").c_str(), 0), 0);
     EXPECT_TRUE(File_Exists(dir / "sub"));
     EXPECT_EQ(KWSRemoveFile(nullptr, 0), 0);
+}
+
+TEST(HostOpenUntrusted, OpensRegularFilesOnly) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "echt", "Inhalt"));
+    ASSERT_EQ(symlink((dir / "echt").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_TRUE(Make_Fifo(dir / "fifo"));
+    struct Case {
+        std::string name;
+        bool        opens;
+    };
+    const Case kCases[] = {{dir / "echt", true},  {dir / "link", false}, {dir / "fifo", false},
+                           {dir.path(), false},   {"/dev/zero", false},  {dir / "none", false},
+                           {std::string(), false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        FILE* f = nullptr;
+        // A FIFO without a writer would block an ordinary open for good.
+        EXPECT_TRUE(Returns_Without_Blocking([&] { f = Host_Open_Untrusted(c.name.c_str()); },
+                                             {dir / "fifo"}));
+        EXPECT_EQ(f != nullptr, c.opens);
+        if (!f) continue;
+        char buffer[16] = {};
+        EXPECT_EQ(fread(buffer, 1, sizeof buffer, f), 6u);
+        EXPECT_STREQ(buffer, "Inhalt");
+        fclose(f);
+    }
+    EXPECT_EQ(Host_Open_Untrusted(nullptr), nullptr);
 }

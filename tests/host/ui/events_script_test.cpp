@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fifo.h"
+#include "support/scratch.h"
+
 TEST(EventScript, EveryCommandBecomesItsItems) {
     const char*              text = "# a comment\r\n"
                                     "move 10 20   # a trailing comment\r\n"
@@ -83,4 +86,17 @@ TEST(EventScript, BadLinesAreRefusedWithTheirNumber) {
         EXPECT_EQ(Parse_Event_Script(script, "", items, &why), -1) << text;
         EXPECT_EQ(why.rfind("line 2:", 0), 0u) << why;
     }
+}
+
+TEST(EventScript, AFifoIsRefusedWithoutBlocking) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Make_Fifo(dir / "session.txt"));
+    std::vector<Script_Item> items;
+    std::string              error;
+    int                      result = 0;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] { result = Read_Event_Script((dir / "session.txt").c_str(), items, &error); },
+        {dir / "session.txt"}));
+    EXPECT_EQ(result, -1);
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }

@@ -1,11 +1,12 @@
 // Rendering printouts to PDF and PNG pages: documents of the program's own
-// writers, the graphic fixture measured on the page, page handling, and
-// malformed documents that write nothing.
+// writers, the graphic fixture measured on the page, page handling, named
+// pictures, and malformed documents that write nothing.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "host/viewer/viewer_test_support.h"
 #include "host/viewer/writer_documents.h"
 #include "host/viewer/zoz_render.h"
+#include "support/fifo.h"
 
 // Fontconfig keeps what it allocates while parsing its configuration for the
 // life of the process; that is no leak of ours.
@@ -343,4 +345,81 @@ TEST(ZozRender, PngPagesAreNamedAfterTheDocument) {
     ASSERT_TRUE(first.Ok());
     EXPECT_EQ(first.Height(), static_cast<int>(std::lround(29.7 / 2.54 * 72)));
     EXPECT_EQ(Zoz_Render_PNG(zoz.c_str(), (dir / "pages").c_str(), 5, report), -1); // resolution
+}
+
+// A named picture is looked for beside the document and in the installation's
+// picture folders only: a name that is absolute, climbs out with "..", or is a
+// link or a FIFO there is drawn as the frame of a missing picture.
+TEST(ZozRender, NamedPicturesComeFromTheDocumentsFolderAndThePictureFolders) {
+    Scratch_Dir dir;
+    for (const char* folder : {"doc", "doc/Sub", "outside", "exec", "exec/bitmaps"})
+        ASSERT_TRUE(std::filesystem::create_directory(dir / folder));
+    // A black picture of 10 x 10 pixels.
+    cairo_surface_t* black = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 10, 10);
+    for (const char* name :
+         {"doc/bild.png", "doc/Sub/Bild.png", "outside/bild.png", "exec/bitmaps/logo.png"})
+        ASSERT_EQ(cairo_surface_write_to_png(black, (dir / name).c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(black);
+    ASSERT_EQ(symlink((dir / "outside/bild.png").c_str(), (dir / "doc/link.png").c_str()), 0);
+    ASSERT_TRUE(Make_Fifo(dir / "doc/fifo.png"));
+    Env_Override exec("EXEC", (dir / "exec").c_str());
+    Env_Override data("DATA", nullptr);
+    Env_Override private_folder("EC3_PRIVAT_DATAPATH", nullptr);
+    struct Case {
+        std::string name;
+        bool        shown;
+    };
+    const Case kCases[] = {
+        {"bild.png", true},
+        {"sub\\bild.png", true},
+        {"./Sub/BILD.PNG", true},
+        {"logo.png", true},
+        {dir / "outside/bild.png", false},
+        {"../outside/bild.png", false},
+        {"Sub/../bild.png", false},
+        {"C:\\bild.png", false},
+        {"link.png", false},
+        {"fifo.png", false},
+        {"fehlt.png", false},
+    };
+    const double px = kZoz_Png_Dpi / 2.54;
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        // The picture 4 cm square with its top left corner at (2, 18) of the box.
+        const std::string zoz =
+            "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 15 0 20\n 75 2 2 18 4 4 «" + c.name + "»\n -1\n";
+        ASSERT_TRUE(Write_File(dir / "doc/P_01.ZOZ", zoz));
+        Zoz_Render_Report        report;
+        std::vector<std::string> files;
+        bool                     rendered = false;
+        EXPECT_TRUE(Returns_Without_Blocking(
+            [&] {
+                rendered = Zoz_Render_PNG((dir / "doc/P_01.ZOZ").c_str(), (dir / "png").c_str(),
+                                          kZoz_Png_Dpi, report, &files) == 0;
+            },
+            {dir / "doc/fifo.png"}));
+        ASSERT_TRUE(rendered) << report.error.text;
+        EXPECT_EQ(report.warnings.empty(), c.shown);
+        ASSERT_EQ(files.size(), 1u);
+        Png_Page page(Read_File(files[0]));
+        ASSERT_TRUE(page.Ok());
+        // The middle of the picture: black when shown, inside the frame when not.
+        const double dark = page.Dark(static_cast<int>((kArea_Left + 4.0) * px),
+                                      static_cast<int>((kArea_Top + 20.0 - 16.0) * px));
+        EXPECT_EQ(dark > 0.9, c.shown) << dark;
+    }
+}
+
+TEST(ZozRender, AFifoAsTheDocumentIsRefusedAtOnce) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Make_Fifo(dir / "P_01.ZOZ"));
+    Zoz_Render_Report report;
+    int               result = 0;
+    EXPECT_TRUE(Returns_Without_Blocking(
+        [&] {
+            result = Zoz_Render_PDF((dir / "P_01.ZOZ").c_str(), (dir / "P_01.pdf").c_str(), report);
+        },
+        {dir / "P_01.ZOZ"}));
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(File_Exists(dir / "P_01.pdf"));
 }
