@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/gfx/screen.h"
 #include "host/ui/message_box.h"
 
 namespace {
@@ -23,4 +24,11 @@ void Frame_Print_Message(const char* text) {
         fprintf(stderr, "%s\n", text);
     else
         PrintMessageText(text);
+}
+
+void Frame_Print_Warning(const char* text) {
+    if (!text) return;
+    // Without a screen the box itself goes to standard error: once is enough.
+    if (!g_refresh_mode && Screen_Is_Open()) fprintf(stderr, "%s\n", text);
+    Frame_Print_Message(text);
 }

@@ -9,3 +9,7 @@ void Frame_Set_Refresh_Mode(int on);
 // PrintMessage of the host's user-interface layer: shows the text and waits
 // for acknowledgement; in refresh mode the text goes to standard error.
 void Frame_Print_Message(const char* text);
+
+// A warning the run's log must keep: one line on standard error in every mode,
+// and outside refresh mode the box as well.
+void Frame_Print_Warning(const char* text);

@@ -57,6 +57,15 @@ void Chapter(FILE* p, const char* title, int code) {
     ZOZ_Para_Add_Space(0.3);
 }
 
+// A set whose section could not be read runs on defaults under its own name:
+// the line under the annex line says so, and so does standard error.
+void Annex_Defaults_Note(FILE* p) {
+    const char* note = NAD_Unread_Parts_Note();
+    if (!note) return;
+    ZOZ_Para_Printf(p, "%s %s\n", Markup_Violet_Text(note), Markup_Warning());
+    Frame_Print_Warning(note);
+}
+
 // The heading of a load-combination chapter with its collapsible group.
 void Lk_Chapter_Heading(FILE* p, const std::string& text) {
     Chapter_Level = 1;
@@ -487,6 +496,7 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
                 ZOZ_Para_Printf(p, "  ╬S%s, NA: %s", Code_Citation_Label(13, 1, 1),
                                 NAD_Display_Name());
             ZOZ_Para_Printf(p, "\n");
+            if (r->design_code != 1) Annex_Defaults_Note(p);
         }
         ZOZ_Para_Add_Space(0.3);
         Print_Remarks_Block(p, z.remarks);

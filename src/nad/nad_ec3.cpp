@@ -202,7 +202,8 @@ int NAD_EC3_8_Read(FILE* f, NAD_EC3_8* r) {
     return 0;
 }
 
-int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file) {
+int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file, int* complete) {
+    if (complete) *complete = 0;
     if (!f || !part) return in_set_file;
     part->variant = 0;
     NAD_EC3_1_Defaults(&part->ec3_1);
@@ -228,6 +229,7 @@ int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file) {
                 n = fscanf(f, "%lf", p);
                 if (n != 1) return n;
             }
+            if (complete) *complete = 1;
             return 0;
         }
         int n = fscanf(f, "%d", &part->variant);
@@ -239,7 +241,9 @@ int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file) {
     if (r != 0) return r;
     r = Find_Block_Header(f, " EC3-8 Parameter", "#NAD", nullptr);
     if (r != 1) return r;
-    return NAD_EC3_8_Read(f, &part->ec3_8);
+    r = NAD_EC3_8_Read(f, &part->ec3_8);
+    if (complete) *complete = r == 0 ? 1 : 0;
+    return r;
 }
 
 int NAD_EC3_1_Compare(const NAD_EC3_1* a, const NAD_EC3_1* b) {

@@ -62,8 +62,10 @@ void NAD_EC3_Set_Variant(NAD_EC3_Part* part, int variant);
 void NAD_EC3_Write(FILE* f, const NAD_EC3_Part* part);
 // Reads an EC3 block; in_set_file 1 in set files, 0 in the legacy annex list.
 // 0 when read; 1 a record failed; 2 or 0 from a header search that did not find
-// its header; a conversion count from a failed single value.
-int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file);
+// its header; a conversion count from a failed single value. Since 0 also
+// answers a header that is not there, *complete (when given) tells: 1 when
+// every record of the layout was found and read, 0 otherwise.
+int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file, int* complete = nullptr);
 // 0 equal, 1 different.
 int  NAD_EC3_Compare(const NAD_EC3_Part* a, const NAD_EC3_Part* b);
 void NAD_EC3_Copy(NAD_EC3_Part* target, const NAD_EC3_Part* source);

@@ -102,7 +102,9 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
 
     if (Find_Line_With_Keyword(f, "#EC0", 1)) NAD_Raw_Part_Read_Section(f, &set->ec0);
     if (Find_Line_With_Keyword(f, "#EC2", 1)) NAD_Raw_Part_Read_Section(f, &set->ec2);
-    if (Find_Line_With_Keyword(f, "#EC3", 1)) NAD_EC3_Read(f, &set->ec3, 1);
+    int ec3_read = 0;
+    if (Find_Line_With_Keyword(f, "#EC3", 1)) NAD_EC3_Read(f, &set->ec3, 1, &ec3_read);
+    set->unread_parts = ec3_read ? 0 : kNadPart_EC3;
     if (Find_Line_With_Keyword(f, "#EC5", 1)) NAD_Raw_Part_Read_Section(f, &set->ec5);
     if (Find_Line_With_Keyword(f, "#EC6", 1)) NAD_Raw_Part_Read_Section(f, &set->ec6);
     if (Find_Line_With_Keyword(f, "#EC9", 1)) NAD_Raw_Part_Read_Section(f, &set->ec9);

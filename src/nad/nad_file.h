@@ -14,7 +14,8 @@ int NAD_File_Write(FILE* f, const NAD_Set* set);
 
 // Reads a set file into set: 1 when the magic line was read, 0 otherwise (the
 // set is then untouched). Each section is searched from the start of the file;
-// a missing one leaves its part as it was.
+// a missing one leaves its part as it was. unread_parts gets the parts with
+// values (kNadPart_*) whose section was missing or could not be read in full.
 int NAD_File_Read(FILE* f, NAD_Set* set);
 
 // Opens, reads and completes a set: file number n > 0 reads user set n, 0 the

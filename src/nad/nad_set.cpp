@@ -11,7 +11,7 @@
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
 
-NAD_Set Active_NAD_Set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}};
+NAD_Set Active_NAD_Set = {-1, -1, -1, "", {}, {}, {}, {}, {}, {}, 0};
 
 namespace {
 
@@ -109,6 +109,7 @@ void NAD_Set_Reset_Defaults(NAD_Set* set) {
     NAD_Raw_Part_Clear(&set->ec5);
     NAD_Raw_Part_Clear(&set->ec6);
     NAD_Raw_Part_Clear(&set->ec9);
+    set->unread_parts = 0;
 }
 
 int NAD_Activate() {
@@ -202,6 +203,21 @@ NAD_EC3_Part* NAD_Get_EC3() {
     return &Active_NAD_Set.ec3;
 }
 
+int NAD_Unread_Parts() {
+    First_Use(false);
+    return Active_NAD_Set.unread_parts;
+}
+
+const char* NAD_Unread_Parts_Note() {
+    if (!(NAD_Unread_Parts() & kNadPart_EC3)) return nullptr;
+    static char text[160];
+    snprintf(text, sizeof text,
+             "NAD «%.43s»: Abschnitt EC3 nicht lesbar, es werden die Standardwerte "
+             "(EC-Standard) verwendet",
+             g.active_name.c_str());
+    return text;
+}
+
 int NAD_Header_Int() {
     First_Use(false);
     return Active_NAD_Set.variant;
@@ -209,5 +225,5 @@ int NAD_Header_Int() {
 
 void NAD_Reset_State() {
     g = NAD_State();
-    Active_NAD_Set = NAD_Set{-1, -1, -1, "", {}, {}, {}, {}, {}, {}};
+    Active_NAD_Set = NAD_Set{-1, -1, -1, "", {}, {}, {}, {}, {}, {}, 0};
 }

@@ -22,7 +22,13 @@ struct NAD_Set {
     NAD_Raw_Part ec5;            // EN 1995 timber
     NAD_Raw_Part ec6;            // EN 1996 masonry
     NAD_Raw_Part ec9;            // EN 1999 aluminium
+    int          unread_parts;   // kNadPart_* bits: parts whose section the last read missed
 };
+
+// The parts whose set-file section carries values this module uses. A section
+// that is missing or cut short leaves its part as it was: for the active set,
+// which is reset before each load, its defaults.
+constexpr int kNadPart_EC3 = 1;
 
 // The module's one active set. Other code holds pointers into it, never copies.
 extern NAD_Set Active_NAD_Set;
@@ -78,11 +84,17 @@ void NAD_Draw_Active_Flag(int x, int y);
 
 // The EN 1993 part of the active set; never null.
 NAD_EC3_Part* NAD_Get_EC3();
+// The kNadPart_* bits of the active set's parts whose file section could not
+// be read, so that the set runs on their defaults; 0 when all were read.
+int NAD_Unread_Parts();
+// The line that tells the user so ("NAD «name»: Abschnitt EC3 nicht lesbar,
+// ..."; static text, overwritten by the next call); null when all were read.
+const char* NAD_Unread_Parts_Note();
 // The variant of the active set.
 int NAD_Header_Int();
 
 // The built-in defaults: flag 19, variant 0, name "EC-Standard", every part at
-// its defaults.
+// its defaults, no unread part.
 void NAD_Set_Reset_Defaults(NAD_Set* set);
 
 // Empties the catalogue, the active name and the active set (start state).

@@ -10,11 +10,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "design/design_drivers.h"
+#include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
+#include "nad/nad_set.h"
 #include "position/input_file.h"
 #include "printout/markup.h"
 #include "printout/stream_text.h"
@@ -528,5 +532,71 @@ TEST_F(DesignRun, ProfileNameProblemAsksForTheProfileAgain) {
         EXPECT_EQ(component_test::g_boxes, refresh ? std::vector<std::string>{} : kAsked);
         Release_Weld_Component(&r);
     }
+    Frame_Set_Refresh_Mode(0);
+}
+
+// The demo position names «Deutschland»; its set file in DATA is the built-in
+// one or the same cut inside its EC3 section (a write that ran out of space).
+// The cut file leaves the defaults of EN 1993-1-1 6.1(1) NOTE 2B, gamma_M1 1.00,
+// where the German annex sets 1.10 (DIN EN 1993-1-1/NA, NDP 6.1(1)). The line
+// under the annex line says so, and standard error once, refresh or not.
+TEST_F(DesignRun, UnreadableAnnexSectionIsNotedUnderTheAnnexLine) {
+    const std::string kNote = "NAD «Deutschland»: Abschnitt EC3 nicht lesbar, es werden die "
+                              "Standardwerte (EC-Standard) verwendet";
+    const std::string kAscii = "Abschnitt EC3 nicht lesbar, es werden die Standardwerte";
+    struct Annex_Case {
+        const char* file;
+        bool        damaged;
+        int         refresh;
+        double      gamma_M1;
+    };
+    const Annex_Case kCases[] = {
+        {EC3_FIXTURES_DIR "/nad/Deutschland_EC3_cut.NAD", true, 0, 1.00},
+        {EC3_FIXTURES_DIR "/nad/Deutschland_EC3_cut.NAD", true, 1, 1.00},
+        {EC3_SOURCE_DIR "/data/nad/Deutschland.NAD", false, 0, 1.10},
+        {EC3_SOURCE_DIR "/data/nad/Deutschland.NAD", false, 1, 1.10},
+    };
+    for (const Annex_Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.file) + (c.refresh ? " refresh" : ""));
+        Scratch_Dir dir;
+        std::filesystem::create_directories(dir / "data/NAD");
+        std::filesystem::create_directories(dir / "dram");
+        ASSERT_TRUE(Write_File(dir / "data/NAD/Deutschland.NAD", Read_File(c.file)));
+        Env_Override data("DATA", (dir / "data").c_str());
+        Env_Override dram("DRAM", (dir / "dram").c_str());
+        Frame_Set_Refresh_Mode(c.refresh);
+        NAD_Set_Refresh_Mode(c.refresh);
+        Weld_Component r{};
+        Read_Demo(&r);
+        EXPECT_EQ(NAD_Unread_Parts(), c.damaged ? kNadPart_EC3 : 0);
+
+        testing::internal::CaptureStderr();
+        Zoz_Capture cap;
+        Weld_Design_Run(&r, cap.file());
+        const std::string              err = testing::internal::GetCapturedStderr();
+        const std::vector<std::string> lines = Printed_Lines(cap);
+
+        size_t title = 0;
+        while (title < lines.size() && lines[title].find(", NA: Deutschland") == std::string::npos)
+            ++title;
+        ASSERT_LT(title + 1, lines.size());
+        const std::string note =
+            std::string(Markup_Violet_Text(kNote.c_str())) + " " + Markup_Warning();
+        EXPECT_EQ(lines[title + 1] == note, c.damaged) << lines[title + 1];
+        EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 1 : 0);
+        EXPECT_EQ(Count(err, kAscii), c.damaged ? 1 : 0) << err;
+        // Refresh mode writes the text as it stands; the box without a screen
+        // converts it for the terminal.
+        if (c.damaged && c.refresh) {
+            EXPECT_NE(err.find(kNote + "\n"), std::string::npos) << err;
+        }
+        // The run computes with the factors the set gave.
+        EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M0, 1.00, 1e-12);
+        EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M1, c.gamma_M1, 1e-12);
+        EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25, 1e-12);
+        EXPECT_NEAR(r.partial_factors.gamma_M1, c.gamma_M1, 1e-12);
+        Release_Weld_Component(&r);
+    }
+    NAD_Set_Refresh_Mode(0);
     Frame_Set_Refresh_Mode(0);
 }

@@ -290,3 +290,37 @@ TEST(NadEc3, MissingBlockAndMissingFile) {
     EXPECT_EQ(NAD_EC3_Read(nullptr, &p, 1), 1);
     EXPECT_EQ(NAD_EC3_Read(nullptr, &p, 0), 0);
 }
+
+// The result 0 answers a block read in full and a header that is not there
+// alike; complete tells them apart, in every layout.
+TEST(NadEc3, CompleteTellsAFullReadFromAMissingRecord) {
+    struct Complete_Case {
+        const char* what;
+        const char* text;
+        int         in_set_file, result, complete;
+    };
+    const Complete_Case kCases[] = {
+        {"both records", " EC3-1 Parameter\n 0 1.0 1.1 1.25\n EC3-8 Parameter\n 0 1 1 1 1 1 1\n", 1,
+         0, 1},
+        {"no EC3-8 record", " EC3-1 Parameter\n 0 1.0 1.1 1.25\n", 1, 0, 0},
+        {"no EC3-1 record", " EC3-8 Parameter\n 0 1 1 1 1 1 1\n", 1, 0, 0},
+        {"EC3-1 cut short", " EC3-1 Parameter\n 5 1.0", 1, 1, 0},
+        {"legacy old layout",
+         " EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.0 1.1 1.25\n EC3-8 Parameter\n"
+         " 0 1 1 1 1 1 1\n#NAD\n",
+         0, 0, 1},
+        {"legacy short layout", " EC3-8 Parameter\n 1\n 0 1.0 1.1 1.25\n 1.3 1 1 1 1.1 1.1\n#NAD\n",
+         0, 0, 1},
+        {"legacy short layout cut", " EC3-8 Parameter\n 1\n 0 1.0 1.1 1.25\n 1.3 1\n", 0, -1, 0},
+    };
+    Scratch s;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FILE*        f = Open_Text(s, "b.txt", c.text);
+        NAD_EC3_Part p;
+        int          complete = -7;
+        EXPECT_EQ(NAD_EC3_Read(f, &p, c.in_set_file, &complete), c.result);
+        fclose(f);
+        EXPECT_EQ(complete, c.complete);
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -306,4 +308,44 @@ TEST(NadFile, FailedWriteDoesNotUseUpItsNumber) {
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0], std::make_pair(1, std::string("Kurz")));
     EXPECT_EQ(written[1], std::make_pair(2, std::string("Leer")));
+}
+
+// The sections with values that a read could not give are flagged: one cut
+// short (the fixture: Deutschland.NAD cut inside its EC3-1 record), one that is
+// not there, one without its EC3-8 record. Every read sets the flag anew, so an
+// intact file read into the same set clears it.
+TEST(NadFile, SectionsThatCannotBeReadAreFlagged) {
+    auto contents = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string kIntact = contents(EC3_SOURCE_DIR "/data/nad/Deutschland.NAD");
+    const std::string kCut = contents(EC3_FIXTURES_DIR "/nad/Deutschland_EC3_cut.NAD");
+    ASSERT_FALSE(kIntact.empty());
+    ASSERT_FALSE(kCut.empty());
+    struct Unread_Case {
+        const char* what;
+        std::string text;
+        int         unread;
+    };
+    const Unread_Case kCases[] = {
+        {"cut inside EC3", kCut, kNadPart_EC3},
+        {"intact", kIntact, 0},
+        {"no EC3 section", "NAD/Version 1\n\n 4 «Nur Kopf» 3\n", kNadPart_EC3},
+        {"intact again", kIntact, 0},
+        {"no EC3-8 record",
+         "NAD/Version 1\n\n 4 «X» 0\n\n\n#EC3\n EC3-1 Parameter\n 0 1.05 1.1 1.3\n", kNadPart_EC3},
+    };
+    Scratch s;
+    NAD_Set set;
+    NAD_Set_Reset_Defaults(&set);
+    EXPECT_EQ(set.unread_parts, 0);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Open_Text(s, "x.NAD", c.text);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(NAD_File_Read(f, &set), 1);
+        fclose(f);
+        EXPECT_EQ(set.unread_parts, c.unread);
+    }
 }

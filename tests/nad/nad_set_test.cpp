@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,30 @@ TEST_F(NadSetTest, UserSetIsLoadedWithItsVariant) {
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
     EXPECT_EQ(Active_NAD_Set.from_user_file, 0);
     EXPECT_STREQ(NAD_Display_Name(), "Deutschland");
+}
+
+// The active set read from Deutschland.NAD cut inside its EC3 section: the
+// header is the file's, the section's values are the defaults (EN 1993-1-1
+// 6.1(1) NOTE 2B: gamma_M1 1.00, where the German annex has 1.10), and the set
+// says so until an intact set is activated. The activation shows nothing: the
+// run that uses the set reports it.
+TEST_F(NadSetTest, UnreadSectionIsFlaggedUntilAnIntactSetIsActive) {
+    std::ifstream cut(EC3_FIXTURES_DIR "/nad/Deutschland_EC3_cut.NAD", std::ios::binary);
+    s_.write("data/NAD/Deutschland.NAD",
+             std::string(std::istreambuf_iterator<char>(cut), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(NAD_Set_Active_By_Name("Deutschland"), 0);
+    EXPECT_EQ(NAD_Unread_Parts(), kNadPart_EC3);
+    EXPECT_EQ(Active_NAD_Set.flag_index, 18);
+    EXPECT_EQ(NAD_Get_EC3()->variant, 1);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M2, 1.25);
+    EXPECT_STREQ(NAD_Unread_Parts_Note(), "NAD «Deutschland»: Abschnitt EC3 nicht lesbar, es "
+                                          "werden die Standardwerte (EC-Standard) verwendet");
+    EXPECT_TRUE(log_.boxes.empty());
+
+    EXPECT_EQ(NAD_Set_Active_By_Name("EC-Standardparameter"), 0);
+    EXPECT_EQ(NAD_Unread_Parts(), 0);
+    EXPECT_EQ(NAD_Unread_Parts_Note(), nullptr);
 }
 
 TEST_F(NadSetTest, DisplayNameOfLongUserNamesKeepsItsSuffix) {

@@ -1,0 +1,39 @@
+// The run's warnings: one line on standard error in every mode, and the box
+// as well where the user sits at a screen.
+
+#include "base/run_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/ui/scripted_screen.h"
+
+class RunModeWarning : public ScriptedScreen {
+protected:
+    void TearDown() override {
+        Frame_Set_Refresh_Mode(0);
+        ScriptedScreen::TearDown();
+    }
+};
+
+TEST_F(RunModeWarning, OneLineOnStandardErrorInEveryMode) {
+    const char* const kText = "Abschnitt EC3 nicht lesbar";
+    // Refresh mode: the line, no box.
+    Frame_Set_Refresh_Mode(1);
+    testing::internal::CaptureStderr();
+    Frame_Print_Warning(kText);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kText) + "\n");
+    // No screen: the box goes to standard error itself, once.
+    Frame_Set_Refresh_Mode(0);
+    testing::internal::CaptureStderr();
+    Frame_Print_Warning(kText);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kText) + "\n");
+    // At the screen: the box, drawn and acknowledged, and the line beside it.
+    Open("shot box.png\nkey Enter\n");
+    testing::internal::CaptureStderr();
+    Frame_Print_Warning(kText);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(kText) + "\n");
+    EXPECT_GT(Count_In(Shot("box.png"), 0x005493, 330, 246, 500, 249), 500); // its title bar
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+}
