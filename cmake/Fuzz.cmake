@@ -22,8 +22,8 @@ option(EC3_FUZZ "Build and run the fuzz targets of the readers (needs clang)"
 set(EC3_FUZZ_SECONDS 60 CACHE STRING "Seconds the fuzz test of the input-file reader runs")
 set(EC3_FUZZ_READER_SECONDS 15 CACHE STRING "Seconds each other fuzz test runs")
 # The readers, each tests/fuzz/<name>_fuzz.cpp with its seeds in corpus/<name>/.
-set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file profile_table
-                     profile_manager)
+set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file
+                     profile_table profile_manager)
 
 if(EC3_FUZZ AND EC3_BUILD_TESTS)
     find_program(EC3_CLANGXX NAMES clang++ clang++-14)
