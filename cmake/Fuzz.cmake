@@ -1,22 +1,29 @@
-# The libFuzzer target of the input-file reader (tests/fuzz/) and its ctest
-# test, which fuzzes for a bounded time with the seed corpus tests/fuzz/corpus/
-# and fails on anything AddressSanitizer or LeakSanitizer finds.
+# The libFuzzer targets of the readers of outside data (tests/fuzz/) and their
+# ctest tests fuzz_<name>, each of which fuzzes for a bounded time with the
+# seed corpus tests/fuzz/corpus/<name>/ and fails on anything AddressSanitizer
+# or LeakSanitizer finds. tests/fuzz/README.md says how to fuzz for longer.
 #
-# The target is a separate CMake build made with clang (libFuzzer comes with
+# The targets are a separate CMake build made with clang (libFuzzer comes with
 # clang, not with gcc), configured and built below as an external project
-# inside this build folder; it links the host library of this build.
+# inside this build folder; it compiles the whole of src/, the host layer too.
 #
-# EC3_FUZZ switches it on; by default it is on in the test build with warnings
-# as errors and without sanitizers (the "ci" preset), so that the sanitizer
-# build does not make it a second time. EC3_FUZZ_SECONDS is the fuzzing time.
+# EC3_FUZZ switches them on; by default they are on in the test build with
+# warnings as errors and without sanitizers (the "ci" preset), so that the
+# sanitizer build does not make them a second time. EC3_FUZZ_SECONDS is the
+# fuzzing time of the input-file reader, EC3_FUZZ_READER_SECONDS that of each
+# of the others (the tests run side by side under ctest -j).
 
 set(_ec3_fuzz_default OFF)
 if(EC3_BUILD_TESTS AND EC3_WERROR AND NOT EC3_SANITIZE)
     set(_ec3_fuzz_default ON)
 endif()
-option(EC3_FUZZ "Build and run the fuzz target of the input-file reader (needs clang)"
+option(EC3_FUZZ "Build and run the fuzz targets of the readers (needs clang)"
        ${_ec3_fuzz_default})
-set(EC3_FUZZ_SECONDS 60 CACHE STRING "Seconds the fuzz test runs")
+set(EC3_FUZZ_SECONDS 60 CACHE STRING "Seconds the fuzz test of the input-file reader runs")
+set(EC3_FUZZ_READER_SECONDS 15 CACHE STRING "Seconds each other fuzz test runs")
+# The readers, each tests/fuzz/<name>_fuzz.cpp with its seeds in corpus/<name>/.
+set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file
+                     profile_table profile_manager)
 
 if(EC3_FUZZ AND EC3_BUILD_TESTS)
     find_program(EC3_CLANGXX NAMES clang++ clang++-14)
@@ -26,26 +33,37 @@ if(EC3_FUZZ AND EC3_BUILD_TESTS)
     else()
         include(ExternalProject)
         set(EC3_FUZZ_BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz)
+        set(_ec3_fuzz_programs)
+        foreach(target ${EC3_FUZZ_TARGETS})
+            list(APPEND _ec3_fuzz_programs ${EC3_FUZZ_BINARY_DIR}/${target}_fuzz)
+        endforeach()
+        string(REPLACE ";" "|" _ec3_fuzz_names "${EC3_FUZZ_TARGETS}")
         ExternalProject_Add(ec3_fuzz
             SOURCE_DIR ${CMAKE_SOURCE_DIR}/tests/fuzz
             BINARY_DIR ${EC3_FUZZ_BINARY_DIR}
             CMAKE_GENERATOR ${CMAKE_GENERATOR}
+            LIST_SEPARATOR |
             CMAKE_ARGS -DCMAKE_CXX_COMPILER=${EC3_CLANGXX}
                        -DCMAKE_C_COMPILER=${EC3_CLANG}
                        -DCMAKE_BUILD_TYPE=RelWithDebInfo
                        -DEC3_ROOT=${CMAKE_SOURCE_DIR}
-                       -DEC3_HOST_LIBRARY=$<TARGET_FILE:host>
+                       -DEC3_FUZZ_TARGETS=${_ec3_fuzz_names}
             BUILD_ALWAYS ON
             INSTALL_COMMAND ""
-            BUILD_BYPRODUCTS ${EC3_FUZZ_BINARY_DIR}/input_file_fuzz
-            DEPENDS host)
-        add_test(NAME fuzz_input_file
-                 COMMAND ${CMAKE_COMMAND}
-                         -DFUZZER=${EC3_FUZZ_BINARY_DIR}/input_file_fuzz
-                         -DSEEDS=${CMAKE_SOURCE_DIR}/tests/fuzz/corpus
-                         -DWORK=${EC3_FUZZ_BINARY_DIR}/run
-                         -DSECONDS=${EC3_FUZZ_SECONDS}
-                         -P ${CMAKE_SOURCE_DIR}/tests/fuzz/run_fuzz.cmake)
-        set_tests_properties(fuzz_input_file PROPERTIES TIMEOUT 900 LABELS fuzz)
+            BUILD_BYPRODUCTS ${_ec3_fuzz_programs})
+        foreach(target ${EC3_FUZZ_TARGETS})
+            set(seconds ${EC3_FUZZ_READER_SECONDS})
+            if(target STREQUAL "input_file")
+                set(seconds ${EC3_FUZZ_SECONDS})
+            endif()
+            add_test(NAME fuzz_${target}
+                     COMMAND ${CMAKE_COMMAND}
+                             -DFUZZER=${EC3_FUZZ_BINARY_DIR}/${target}_fuzz
+                             -DSEEDS=${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${target}
+                             -DWORK=${EC3_FUZZ_BINARY_DIR}/run/${target}
+                             -DSECONDS=${seconds}
+                             -P ${CMAKE_SOURCE_DIR}/tests/fuzz/run_fuzz.cmake)
+            set_tests_properties(fuzz_${target} PROPERTIES TIMEOUT 900 LABELS fuzz)
+        endforeach()
     endif()
 endif()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -177,7 +178,8 @@ std::string Counted_Name(const char* name, int length) {
 int Profile_Table_Record_Count(FILE* file) {
     if (!file || fseek(file, 0, SEEK_END) != 0) return 0;
     const long size = ftell(file);
-    return size > 0 ? static_cast<int>(size / kProfil_Record_Size) : 0;
+    if (size <= 0) return 0;
+    return static_cast<int>(std::min<long>(size / kProfil_Record_Size, INT_MAX));
 }
 
 int Search_Profile_File(char* name, FILE* file, int count, float* values, char* tag) {

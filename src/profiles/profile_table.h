@@ -79,7 +79,8 @@ struct Profil_Table_Record {
 int Search_Profile_File(char* name, FILE* file, int count, float* values, char* tag);
 // 1 when Search_Profile_File does not find the name, else 0.
 int Profile_Not_In_File(char* name, FILE* file, int count, float* values, char* tag);
-// Number of whole records of an open table (its size / 160); 0 for null.
+// Number of whole records of an open table (its size / 160, at most INT_MAX);
+// 0 for null.
 int Profile_Table_Record_Count(FILE* file);
 
 // The 35 values and the tag (5 bytes) of a name trimmed of blanks (35

@@ -18,7 +18,7 @@
 
 namespace {
 
-const std::string kCorpus = std::string(EC3_SOURCE_DIR) + "/tests/fuzz/corpus/";
+const std::string kCorpus = std::string(EC3_SOURCE_DIR) + "/tests/fuzz/corpus/input_file/";
 
 class FuzzCorpus : public component_test::Component_Test {
 protected:

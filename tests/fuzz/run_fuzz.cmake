@@ -17,11 +17,12 @@ endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus)
 
-# Standard output is closed (-close_fd_mask=1): the readers' diagnostics go
-# there; libFuzzer and the sanitizers report on standard error.
+# Standard output and standard error are closed (-close_fd_mask=3): the
+# readers' diagnostics (and libpng's) go there; libFuzzer and the sanitizers
+# report on a copy of standard error that libFuzzer keeps.
 execute_process(
     COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
-            -max_len=16384 -close_fd_mask=1 -print_final_stats=1
+            -max_len=16384 -close_fd_mask=3 -print_final_stats=1
             -artifact_prefix=${WORK}/ ${WORK}/corpus ${SEEDS}
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE rc
@@ -32,7 +33,7 @@ if(length GREATER 6000)
     string(SUBSTRING "${log}" ${from} 6000 log)
 endif()
 if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "run_fuzz: the input-file reader failed under the fuzzer (exit code "
+    message(FATAL_ERROR "run_fuzz: the reader failed under the fuzzer ${FUZZER} (exit code "
                         "${rc}); the input is kept in ${WORK}\n${log}")
 endif()
 string(REGEX MATCH "stat::number_of_executed_units: [0-9]+" runs "${log}")

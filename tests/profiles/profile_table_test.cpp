@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -162,6 +165,22 @@ TEST_F(Profile_Table, SearchCountsTheRecordsOfTheFile) {
         EXPECT_EQ(Search_Profile_File(above, f, count + 10, nullptr, nullptr), 0);
         fclose(f);
     }
+}
+
+// A table of 2^31 + 1 records (a sparse file of 320 GiB and nothing in it)
+// has more records than an int counts: the count stops at the largest int
+// instead of wrapping to a negative one, and a search over it stays in the file.
+TEST_F(Profile_Table, RecordCountOfATableTooLargeToCountStopsAtTheLargestInt) {
+    const std::string path = data / "HUGE";
+    ASSERT_TRUE(Write_File(path, ""));
+    ASSERT_EQ(truncate(path.c_str(), (2147483648LL + 1) * kProfil_Record_Size), 0);
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    const int count = Profile_Table_Record_Count(f);
+    EXPECT_EQ(count, INT_MAX);
+    char name[] = "IPE300";
+    EXPECT_EQ(Search_Profile_File(name, f, count, nullptr, nullptr), 0);
+    fclose(f);
 }
 
 TEST_F(Profile_Table, SearchCutsTheNameInPlace) {

@@ -136,7 +136,7 @@ int Read_Bmp(const char* path, Host_Image& image, std::string* error) {
         h = static_cast<int16_t>(U16(d, 20));
         bpp = U16(d, 24);
         pal_entry = 3;
-    } else if (hs >= 40 && d.size() >= 14 + hs) {
+    } else if (hs >= 40 && hs <= d.size() - 14) { // 14 + hs would wrap in 32 bits
         w = static_cast<int32_t>(U32(d, 18));
         h = static_cast<int32_t>(U32(d, 22));
         bpp = U16(d, 28);
@@ -174,7 +174,7 @@ int Read_Bmp(const char* path, Host_Image& image, std::string* error) {
         if (bpp != 1 && bpp != 4 && bpp != 8) return fail("unsupported bits per pixel");
         size_t count = used ? used : (size_t(1) << bpp);
         if (count > 256) return fail("palette too large");
-        size_t at = 14 + hs;
+        size_t at = 14 + static_cast<size_t>(hs);
         if (d.size() < at + count * pal_entry) return fail("truncated palette");
         for (size_t i = 0; i < count; ++i) {
             const unsigned char* p = &d[at + i * pal_entry];

@@ -4,10 +4,15 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
 namespace {
+
+// The largest picture read, as for BMP files.
+constexpr png_uint_32 kPng_Max_Side = 32768;
+constexpr uint64_t    kPng_Max_Pixels = 64ull * 1024 * 1024;
 
 struct File_Closer {
     void operator()(FILE* f) const {
@@ -73,8 +78,17 @@ int Read_Png_Rgb(const char* path, std::vector<uint32_t>& pixels, int& w, int& h
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_read_update_info(png, info);
-    w = static_cast<int>(png_get_image_width(png, info));
-    h = static_cast<int>(png_get_image_height(png, info));
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    // The header's size is the file's word: a picture of more pixels than
+    // a screen could show is refused before anything is allocated for it.
+    if (width == 0 || height == 0 || width > kPng_Max_Side || height > kPng_Max_Side ||
+        static_cast<uint64_t>(width) * height > kPng_Max_Pixels) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return -1;
+    }
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
     int channels = png_get_channels(png, info);
     row.resize(png_get_rowbytes(png, info));
     pixels.assign(static_cast<size_t>(w) * h, 0);

@@ -8,5 +8,6 @@
 // cannot be written.
 int Write_Png_Rgb(const char* path, const uint32_t* pixels, int w, int h);
 
-// Reads an 8-bit RGB or RGBA PNG into 0x00RRGGBB pixels; 0, or -1.
+// Reads an 8-bit RGB or RGBA PNG into 0x00RRGGBB pixels; 0, or -1 (also for a
+// picture wider or higher than 32768 pixels or of more than 64 Mi pixels).
 int Read_Png_Rgb(const char* path, std::vector<uint32_t>& pixels, int& w, int& h);

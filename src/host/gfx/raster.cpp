@@ -96,7 +96,8 @@ void Span_Set::Add(int y, int x1, int x2) {
 void Span_Set::Paint(uint32_t rgb, bool pattern) const {
     const Px_State& p = g_px;
     if (!Screen_Pixels() || p.vx1 > p.vx2 || p.vy1 > p.vy2) return;
-    for (const auto& [y, spans_in] : rows_) {
+    for (const auto& [row, spans_in] : rows_) {
+        const int y = row; // a lambda cannot capture a structured binding before clang 16
         if (y < p.vy1 || y > p.vy2) continue;
         std::vector<std::pair<int, int>> spans = spans_in;
         std::sort(spans.begin(), spans.end());

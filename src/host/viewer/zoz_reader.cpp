@@ -20,6 +20,14 @@ constexpr unsigned kContinuation = 0x4, kSpace_After = 0x1000;
 constexpr int kMax_Tabs = 100;
 constexpr int kMax_Captions = 1000;
 
+// The three caption counts of a table, each from 0, together at most
+// kMax_Captions; each is bounded before they are added, so the sum cannot wrap.
+bool Caption_Counts_Fit(const int* c) {
+    for (int i = 0; i < 3; ++i)
+        if (c[i] < 0 || c[i] > kMax_Captions) return false;
+    return c[0] + c[1] + c[2] <= kMax_Captions;
+}
+
 // The single directives and the lines of their arguments: one string a line,
 // one letter an operand (i integer, r real), "L" any line, "Q" a text between
 // « and ».
@@ -344,8 +352,7 @@ private:
         auto words = Zoz_Words(line);
         if (words.size() != 3 || !Zoz_Int(words[0], t.captions[0]) ||
             !Zoz_Int(words[1], t.captions[1]) || !Zoz_Int(words[2], t.captions[2]) ||
-            t.captions[0] < 0 || t.captions[1] < 0 || t.captions[2] < 0 ||
-            t.captions[0] + t.captions[1] + t.captions[2] > kMax_Captions)
+            !Caption_Counts_Fit(t.captions))
             return Fail(no, "table: three caption counts expected");
         for (int i = 0; i < t.captions[0] + t.captions[1] + t.captions[2]; ++i) {
             if (!Next(line, no, "its captions", block_line, kBlock)) return false;

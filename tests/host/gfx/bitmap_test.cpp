@@ -85,6 +85,33 @@ TEST_F(Pictures, RefusesFilesThatAreNotPictures) {
     EXPECT_EQ(pxDrawDIB("none.bmp", 0, 0, 10, 10), -1);
 }
 
+// A header size near 2^32 once wrapped the size check, and the reads that
+// followed passed the end of the file: the 49-byte fixture has hs 0xFFFFFFFF,
+// the others the same bytes with a header size that ends past the file.
+TEST_F(Pictures, RefusesAHeaderSizeThatEndsPastTheFile) {
+    const std::string          fixture = EC3_FIXTURES_DIR "/pictures/header_size_wraps.bmp";
+    FILE*                      f = fopen(fixture.c_str(), "rb");
+    std::vector<unsigned char> bytes(64);
+    ASSERT_NE(f, nullptr);
+    bytes.resize(fread(bytes.data(), 1, bytes.size(), f));
+    fclose(f);
+    ASSERT_EQ(bytes.size(), 49u);
+    for (uint32_t hs : {0xFFFFFFFFu, 0xFFFFFFF2u, 36u, 40u}) {
+        SCOPED_TRACE(hs);
+        for (int i = 0; i < 4; ++i) bytes[14 + i] = static_cast<unsigned char>(hs >> (8 * i));
+        const std::string path = dir_ + "/wraps.bmp";
+        f = fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(bytes.data(), 1, bytes.size(), f);
+        fclose(f);
+        Host_Image  img;
+        std::string why;
+        EXPECT_EQ(Read_Bmp(hs == 0xFFFFFFFFu ? fixture.c_str() : path.c_str(), img, &why), -1);
+        EXPECT_EQ(why, "unknown BMP header");
+        EXPECT_EQ(img.w, 0);
+    }
+}
+
 TEST_F(Pictures, NamesAreLookedUpCaseBlindInTheHostFolders) {
     mkdir((dir_ + "/private").c_str(), 0700);
     mkdir((dir_ + "/exec").c_str(), 0700);

@@ -241,6 +241,9 @@ TEST(ZozReader, MalformedDocumentsNameTheLine) {
         {"paragraph running into a table", "#SHOWPARA\n0x0\n4\n-1\n a\n#SHOWTABLE\n", 6},
         {"unterminated table", "\n\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a\n", 3},
         {"table layout line", "#SHOWTABLE\n 0 0 0\n 1 1 -1\n", 3},
+        // Their sum wraps to 0 in 32 bits.
+        {"caption counts past the largest int",
+         "#SHOWTABLE\n 2147483647 2147483647 2\n 0 0 -1 -1\n a\n#END_OF_TEXT\n", 2},
         {"directive argument missing", "#SETYPOS\n", 1},
         {"directive argument not a number", "#RESERVESPACE\nviel\n", 2},
         {"slot out of range", "#STOREYPOS\n10\n", 2},
