@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
@@ -65,8 +66,7 @@ int Read_Name(FILE* f, char* name) {
 }
 
 int Read_Forces(FILE* f, Weld_Load_Case* lc) {
-    return fscanf(f, "%lf%lf%lf", &lc->N, &lc->My, &lc->Vz) == 3 &&
-           fscanf(f, "%lf%lf%lf", &lc->Mz, &lc->Vy, &lc->Mx) == 3;
+    return Read_Finite_Doubles(f, {&lc->N, &lc->My, &lc->Vz, &lc->Mz, &lc->Vy, &lc->Mx});
 }
 
 // A trimmed copy of a name; empty for a name of blanks.
