@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "base/numeric.h"
@@ -225,6 +226,35 @@ void Protocol_Text(const Run& run) {
 
 // ---- Checks ----
 
+bool All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool Material_Finite(const Material_Data& m) {
+    return All_Finite({m.f_y_1, m.f_u_1, m.f_y_2, m.f_u_2, m.f_y_3, m.f_u_3, m.E, m.beta_w, m.f_y,
+                       m.f_u, m.G, m.nu});
+}
+
+// The values the checks take from the record: its forces, throats, lengths,
+// strengths, factors and dimensions. Every comparison with NaN is false, so a
+// value that is no finite number would pass a check unseen.
+bool Check_Values_Finite(const Weld_Component* w, const Weld_Load_Case& lc) {
+    const Partial_Factors& f = w->partial_factors;
+    const Profil&          pr = w->profil;
+    const Plate_Data&      pl = w->plate;
+    for (int s = 0; s < kWeldSlots; ++s)
+        if (!All_Finite({w->weld_throat[s], w->weld_length[s]})) return false;
+    return All_Finite({lc.N, lc.My, lc.Vz, lc.Mz, lc.Vy, lc.Mx}) &&
+           All_Finite({w->gamma_M, w->a_w1, w->a_w2, w->a_wfu, w->contact_share, w->f_u_FM}) &&
+           All_Finite({f.gamma_M0, f.gamma_M1, f.gamma_M2, pl.t, pl.b, pl.l}) &&
+           All_Finite({pr.h, pr.t_w, pr.b_fo, pr.t_fo, pr.b_fu, pr.t_fu, pr.r_o, pr.r_u}) &&
+           All_Finite({pr.r_2o, pr.r_2u, pr.a_o, pr.a_u, pr.b_uo, pr.b_uu}) &&
+           Material_Finite(w->material) && Material_Finite(pl.material) &&
+           Material_Finite(pr.grade);
+}
+
 // Checks load combination i (0-based) as F.5 to F.9: the forces into its row,
 // the drivers, the calculation-error lines, the chapter closed. chapter: the
 // printout when the combination has a chapter there, else null.
@@ -254,7 +284,16 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
     };
 
     bool failed = false;
-    if (w->design_code == 1) {
+    if (!Check_Values_Finite(w, lc)) {
+        // Not computable, as a check that fails would say.
+        if (w->design_code != 1 && w->section_check) {
+            row->U_section = -1;
+            error_lines("der Querschnittstragfähigkeit");
+        }
+        row->U_weld = -1;
+        error_lines("des Schweißnahtnachweises");
+        failed = true;
+    } else if (w->design_code == 1) {
         if (g_din_route) {
             failed = g_din_route(w, row, chapter) != 0;
         } else {
@@ -279,6 +318,17 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
         if (weld_check()) failed = true;
     } else {
         failed = weld_check();
+    }
+    // A utilisation that came out as no finite number is no result.
+    if (!All_Finite({row->U_section, row->U_ct})) {
+        row->U_section = row->U_ct = -1;
+        error_lines("der Querschnittstragfähigkeit");
+        failed = true;
+    }
+    if (!std::isfinite(row->U_weld)) {
+        row->U_weld = -1;
+        error_lines("des Schweißnahtnachweises");
+        failed = true;
     }
     if (failed) w->failed = 1;
 
