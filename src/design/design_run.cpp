@@ -237,22 +237,36 @@ bool Material_Finite(const Material_Data& m) {
                        m.f_u, m.G, m.nu});
 }
 
+// The section's dimensions, and of an imported section its stored values and
+// its outline.
+bool Profil_Finite(const Profil& p) {
+    if (!All_Finite({p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.r_o, p.r_u, p.r_2o, p.r_2u}) ||
+        !All_Finite({p.a_o, p.a_u, p.b_uo, p.b_uu, p.A_imp, p.U_imp, p.e_y_imp, p.e_z_imp}) ||
+        !All_Finite({p.y_M_imp, p.z_M_imp, p.I_1_imp, p.I_2_imp, p.alpha_imp, p.I_T_imp}) ||
+        !All_Finite({p.C_M_imp, p.width_imp, p.height_imp, p.shift_y, p.shift_z}) ||
+        !Material_Finite(p.grade))
+        return false;
+    for (int i = 0; p.nodes && i < p.node_count; ++i)
+        if (!All_Finite({p.nodes[i].y, p.nodes[i].z, p.nodes[i].s_p})) return false;
+    for (int i = 0; p.lines && i < p.line_count; ++i) {
+        const Profil_Line& l = p.lines[i];
+        if (!All_Finite({l.d_a, l.d_e, l.s, l.r_al, l.r_ar, l.r_el, l.r_er})) return false;
+    }
+    return true;
+}
+
 // The values the checks take from the record: its forces, throats, lengths,
 // strengths, factors and dimensions. Every comparison with NaN is false, so a
 // value that is no finite number would pass a check unseen.
 bool Check_Values_Finite(const Weld_Component* w, const Weld_Load_Case& lc) {
     const Partial_Factors& f = w->partial_factors;
-    const Profil&          pr = w->profil;
     const Plate_Data&      pl = w->plate;
     for (int s = 0; s < kWeldSlots; ++s)
         if (!All_Finite({w->weld_throat[s], w->weld_length[s]})) return false;
     return All_Finite({lc.N, lc.My, lc.Vz, lc.Mz, lc.Vy, lc.Mx}) &&
            All_Finite({w->gamma_M, w->a_w1, w->a_w2, w->a_wfu, w->contact_share, w->f_u_FM}) &&
            All_Finite({f.gamma_M0, f.gamma_M1, f.gamma_M2, pl.t, pl.b, pl.l}) &&
-           All_Finite({pr.h, pr.t_w, pr.b_fo, pr.t_fo, pr.b_fu, pr.t_fu, pr.r_o, pr.r_u}) &&
-           All_Finite({pr.r_2o, pr.r_2u, pr.a_o, pr.a_u, pr.b_uo, pr.b_uu}) &&
-           Material_Finite(w->material) && Material_Finite(pl.material) &&
-           Material_Finite(pr.grade);
+           Material_Finite(w->material) && Material_Finite(pl.material) && Profil_Finite(w->profil);
 }
 
 // Checks load combination i (0-based) as F.5 to F.9: the forces into its row,

@@ -590,12 +590,29 @@ TEST_F(DesignRun, NonFiniteForceIsNotComputable) {
 // A value of the record that is no finite number (a throat from a page, a
 // section check's result) makes the combinations not computable, never a pass.
 TEST_F(DesignRun, NonFiniteValueOrResultIsNotComputable) {
-    {
-        SCOPED_TRACE("a_w1 = nan");
+    struct Bad_Value {
+        const char* what;
+        void (*set)(Weld_Component*);
+    };
+    const Bad_Value kValues[] = {
+        {"throats = nan", [](Weld_Component* r) { r->a_w1 = r->a_w2 = r->a_wfu = NAN; }},
+        {"plate thickness = inf", [](Weld_Component* r) { r->plate.t = INFINITY; }},
+        {"profile height = nan", [](Weld_Component* r) { r->profil.h = NAN; }},
+        {"user f_u = nan",
+         [](Weld_Component* r) {
+             for (Material_Data* m : {&r->material, &r->profil.grade, &r->plate.material}) {
+                 m->user_values = 1;
+                 m->f_u_1 = m->f_u_2 = m->f_u_3 = NAN;
+             }
+         }},
+        {"stored area = -inf", [](Weld_Component* r) { r->profil.A_imp = -INFINITY; }},
+    };
+    for (const auto& c : kValues) {
+        SCOPED_TRACE(c.what);
         g_section_by_N = {{100, 0.4}};
         Weld_Component r{};
         Small_Forces(&r, {100});
-        r.a_w1 = r.a_w2 = r.a_wfu = NAN;
+        c.set(&r);
         const std::string doc = Run(&r);
         EXPECT_NEAR(r.results[0].U_weld, -1, 1e-12);
         EXPECT_NEAR(r.max_util, -1, 1e-12);
