@@ -132,8 +132,7 @@ int Read_Line_Ints(FILE* file, int* values, int n) {
 int Read_Doubles(FILE* file, double* values, int n) {
     if (!file || !values || n <= 0) return 0;
     int read = 0;
-    for (double v = 0; read < n && fscanf(file, " %lf", &v) == 1 && std::isfinite(v);)
-        values[read++] = v;
+    while (read < n && Read_Finite_Double(file, &values[read])) ++read;
     for (int i = read; i < n; ++i) values[i] = 0.0;
     return read;
 }
@@ -146,4 +145,30 @@ int Read_Ints(FILE* file, int* values, int n) {
         values[read++] = static_cast<int>(v);
     for (int i = read; i < n; ++i) values[i] = 0;
     return read;
+}
+
+bool Read_Finite_Double(FILE* file, double* value) {
+    double v = 0;
+    if (!file || !value || fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+bool Read_Finite_Doubles(FILE* file, std::initializer_list<double*> values) {
+    for (double* v : values)
+        if (!Read_Finite_Double(file, v)) return false;
+    return true;
+}
+
+int Line_At_Position(FILE* file) {
+    if (!file) return 0;
+    const long here = ftell(file);
+    if (here < 0 || fseek(file, 0, SEEK_SET) != 0) return 0;
+    int line = 1;
+    for (long i = 0; i < here; ++i) {
+        const int c = getc(file);
+        if (c == EOF) break;
+        if (c == '\n') ++line;
+    }
+    return fseek(file, here, SEEK_SET) == 0 ? line : 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // Longest keyword compared by Find_Line_With_Keyword; later characters do not count.
 constexpr int kMax_Keyword_Length = 100;
@@ -39,3 +40,17 @@ int Read_Line_Ints(FILE* file, int* values, int n);
 // Returns how many were read; 0 for a null file, null values or n <= 0.
 int Read_Doubles(FILE* file, double* values, int n);
 int Read_Ints(FILE* file, int* values, int n);
+
+// Reads one number with "%lf" from the stream, which also takes "nan" and
+// "inf": true when a number was there and is finite, *value then holding it;
+// false otherwise, *value unchanged (the stream stands behind a refused
+// number, so Line_At_Position names its line).
+bool Read_Finite_Double(FILE* file, double* value);
+// Read_Finite_Double into each of the values in turn; false at the first that
+// fails, the later ones unchanged.
+bool Read_Finite_Doubles(FILE* file, std::initializer_list<double*> values);
+
+// The line (from 1) of the stream's current position: the line ends before it
+// counted from the start; the position is kept. 0 for a null file or one that
+// cannot be positioned.
+int Line_At_Position(FILE* file);

@@ -498,7 +498,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
         const Weld_Load_Case& lc = w->load_cases[i];
         for (int k = 0; k < 6; ++k) {
             const double f = kSummaryForces[k].moment ? moment : force;
-            if (std::fabs(lc.*kSummaryForces[k].value * f) > 0.001) show_force[k] = true;
+            if (Value_Shown(lc.*kSummaryForces[k].value * f, 0.001)) show_force[k] = true;
         }
         const Weld_Lk_Result& r = w->results[i];
         // A not computable value is shown too.
@@ -562,7 +562,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
             const double v = lc.*kSummaryForces[k].value;
             const double kn = v * (kSummaryForces[k].moment ? 1e-6 : 0.001);
             const double f = kSummaryForces[k].moment ? moment : force;
-            if (std::fabs(kn) <= 0.001)
+            if (!Value_Shown(kn, 0.001))
                 Fprintf_If_File(p, "     ---  ");
             else
                 Fprintf_If_File(p, "%9.2lf ", v * f);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "base/numeric.h"
@@ -234,6 +235,49 @@ void Protocol_Text(const Run& run) {
 
 // ---- Checks ----
 
+bool All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool Material_Finite(const Material_Data& m) {
+    return All_Finite({m.f_y_1, m.f_u_1, m.f_y_2, m.f_u_2, m.f_y_3, m.f_u_3, m.E, m.beta_w, m.f_y,
+                       m.f_u, m.G, m.nu});
+}
+
+// The section's dimensions, and of an imported section its stored values and
+// its outline.
+bool Profil_Finite(const Profil& p) {
+    if (!All_Finite({p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.r_o, p.r_u, p.r_2o, p.r_2u}) ||
+        !All_Finite({p.a_o, p.a_u, p.b_uo, p.b_uu, p.A_imp, p.U_imp, p.e_y_imp, p.e_z_imp}) ||
+        !All_Finite({p.y_M_imp, p.z_M_imp, p.I_1_imp, p.I_2_imp, p.alpha_imp, p.I_T_imp}) ||
+        !All_Finite({p.C_M_imp, p.width_imp, p.height_imp, p.shift_y, p.shift_z}) ||
+        !Material_Finite(p.grade))
+        return false;
+    for (int i = 0; p.nodes && i < p.node_count; ++i)
+        if (!All_Finite({p.nodes[i].y, p.nodes[i].z, p.nodes[i].s_p})) return false;
+    for (int i = 0; p.lines && i < p.line_count; ++i) {
+        const Profil_Line& l = p.lines[i];
+        if (!All_Finite({l.d_a, l.d_e, l.s, l.r_al, l.r_ar, l.r_el, l.r_er})) return false;
+    }
+    return true;
+}
+
+// The values the checks take from the record: its forces, throats, lengths,
+// strengths, factors and dimensions. Every comparison with NaN is false, so a
+// value that is no finite number would pass a check unseen.
+bool Check_Values_Finite(const Weld_Component* w, const Weld_Load_Case& lc) {
+    const Partial_Factors& f = w->partial_factors;
+    const Plate_Data&      pl = w->plate;
+    for (int s = 0; s < kWeldSlots; ++s)
+        if (!All_Finite({w->weld_throat[s], w->weld_length[s]})) return false;
+    return All_Finite({lc.N, lc.My, lc.Vz, lc.Mz, lc.Vy, lc.Mx}) &&
+           All_Finite({w->gamma_M, w->a_w1, w->a_w2, w->a_wfu, w->contact_share, w->f_u_FM}) &&
+           All_Finite({f.gamma_M0, f.gamma_M1, f.gamma_M2, pl.t, pl.b, pl.l}) &&
+           Material_Finite(w->material) && Material_Finite(pl.material) && Profil_Finite(w->profil);
+}
+
 // Checks load combination i (0-based) as F.5 to F.9: the forces into its row,
 // the drivers, the calculation-error lines, the chapter closed. chapter: the
 // printout when the combination has a chapter there, else null.
@@ -263,7 +307,16 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
     };
 
     bool failed = false;
-    if (w->design_code == 1) {
+    if (!Check_Values_Finite(w, lc)) {
+        // Not computable, as a check that fails would say.
+        if (w->design_code != 1 && w->section_check) {
+            row->U_section = -1;
+            error_lines("der Querschnittstragfähigkeit");
+        }
+        row->U_weld = -1;
+        error_lines("des Schweißnahtnachweises");
+        failed = true;
+    } else if (w->design_code == 1) {
         if (g_din_route) {
             failed = g_din_route(w, row, chapter) != 0;
         } else {
@@ -288,6 +341,17 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
         if (weld_check()) failed = true;
     } else {
         failed = weld_check();
+    }
+    // A utilisation that came out as no finite number is no result.
+    if (!All_Finite({row->U_section, row->U_ct})) {
+        row->U_section = row->U_ct = -1;
+        error_lines("der Querschnittstragfähigkeit");
+        failed = true;
+    }
+    if (!std::isfinite(row->U_weld)) {
+        row->U_weld = -1;
+        error_lines("des Schweißnahtnachweises");
+        failed = true;
     }
     if (failed) w->failed = 1;
 

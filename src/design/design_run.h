@@ -17,8 +17,9 @@ extern int Chapter_Level;
 // Refreshes the record's partial factors, prepares its weld layout, drops the
 // load combinations without forces, checks every remaining one and replaces
 // the record's results (one row per load combination: U_section, U_ct,
-// U_weld; 0 not checked, -1 not computable), max_util, max_ct_util, max_lk
-// (-1 none) and failed. A null printout is a silent run. Leaves no paragraph
+// U_weld; 0 not checked, -1 not computable, as is every combination whose
+// forces or checked values are not all finite numbers), max_util,
+// max_ct_util, max_lk (-1 none) and failed. A null printout is a silent run. Leaves no paragraph
 // open. Nothing for a null record.
 void Weld_Design_Run(Weld_Component* r, FILE* printout);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
@@ -65,8 +66,7 @@ int Read_Name(FILE* f, char* name) {
 }
 
 int Read_Forces(FILE* f, Weld_Load_Case* lc) {
-    return fscanf(f, "%lf%lf%lf", &lc->N, &lc->My, &lc->Vz) == 3 &&
-           fscanf(f, "%lf%lf%lf", &lc->Mz, &lc->Vy, &lc->Mx) == 3;
+    return Read_Finite_Doubles(f, {&lc->N, &lc->My, &lc->Vz, &lc->Mz, &lc->Vy, &lc->Mx});
 }
 
 // A trimmed copy of a name; empty for a name of blanks.
@@ -111,7 +111,7 @@ int Lk_Has_Forces(const Weld_Component* r, int index) {
     if (!r || !r->load_cases || index < 0 || index >= r->lk_count) return 0;
     const Weld_Load_Case& lc = r->load_cases[index];
     for (double v : {lc.N, lc.My, lc.Vz, lc.Mz, lc.Vy, lc.Mx})
-        if (std::fabs(v) > kForceThreshold) return 1;
+        if (Value_Shown(v, kForceThreshold)) return 1;
     return 0;
 }
 
@@ -221,7 +221,7 @@ void Print_Load_Cases(const Weld_Component* r, FILE* p) {
     for (int i = 0; i < r->lk_count; ++i) {
         if (!Lk_Has_Forces(r, i)) continue;
         for (int k = 0; k < 6; ++k)
-            if (std::fabs(r->load_cases[i].*kColumns[k].value * factor(kColumns[k])) > 0.01)
+            if (Value_Shown(r->load_cases[i].*kColumns[k].value * factor(kColumns[k]), 0.01))
                 shown[k] = true;
     }
     const char* P = Line_Prefix;

@@ -38,6 +38,12 @@ inline constexpr int kMaxLoadCases = 100000;
 // A force or moment above this magnitude (N, Nmm) counts as a load.
 inline constexpr double kForceThreshold = 0.001;
 
+// A value the printout shows: its magnitude above limit, or no finite number
+// (such a value is shown as it is, never hidden as a zero).
+inline bool Value_Shown(double value, double limit) {
+    return !(value >= -limit && value <= limit);
+}
+
 // Frees the old rows, sets force_units to 0 and lk_count to n (at least 1) and
 // allocates that many zeroed rows named " ". Nothing for a null record. A
 // failed allocation ends the run (Fatal_Out_Of_Memory).
@@ -50,7 +56,8 @@ void Copy_Load_Cases(const Weld_Component* src, Weld_Component* dst);
 void Alloc_Lk_Results(Weld_Component* r, int n);
 
 // 1 when any of the six forces of row index (0-based) exceeds 0.001 in
-// magnitude, else 0 (also for a null record or an index outside the rows).
+// magnitude or is no finite number, else 0 (also for a null record or an
+// index outside the rows).
 int Lk_Has_Forces(const Weld_Component* r, int index);
 // Deletes every row without forces; the rows behind move up. When none is
 // left, lk_count becomes 1 and the first row stays.

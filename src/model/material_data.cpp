@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/concrete_grades.h"
+#include "base/line_reader.h"
 #include "base/message.h"
 #include "base/tools.h"
 #include "model/steel_grade_lists.h"
@@ -353,16 +354,16 @@ int Material_Read(FILE* file, Material_Data* m) {
     // A newer block is refused; versions above 9998 always pass.
     if (version > kMaterialBlockVersion && version <= 9998) return 1;
     double a = 0, b = 0;
-    if (fscanf(file, "%d%d%lf%lf%lf", &m->grade, &m->user_values, &a, &b, &m->beta_w) != 5)
+    if (fscanf(file, "%d%d", &m->grade, &m->user_values) != 2) return 1;
+    if (!Read_Finite_Doubles(file, {&a, &b, &m->beta_w, &m->E, &m->nu, &m->G, &m->alpha_T}))
         return 1;
-    if (fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
     if (version == 0) {
         m->f_y_1 = m->f_y_2 = m->f_y_3 = a;
         m->f_u_1 = m->f_u_2 = m->f_u_3 = b;
         return 0;
     }
-    if (fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3,
-               &m->f_u_3) != 6)
+    if (!Read_Finite_Doubles(file,
+                             {&m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3}))
         return 1;
     if (version == 1) return 0;
     char label[kMaterialLabelWidth + 1];

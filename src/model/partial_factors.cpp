@@ -1,5 +1,6 @@
 #include "model/partial_factors.h"
 
+#include "base/line_reader.h"
 #include "base/numeric.h"
 #include "nad/nad_set.h"
 #include "printout/markup.h"
@@ -163,7 +164,7 @@ int Partial_Factors_Read(FILE* file, Partial_Factors* pf) {
     // Nine factors in every version; version n adds the (9 + n)-th.
     const int count = version >= 3 ? 12 : 9 + (version > 0 ? version : 0);
     for (int i = 0; i < count; ++i)
-        if (fscanf(file, "%lf", Factor(pf, i)) != 1) return 1;
+        if (!Read_Finite_Double(file, Factor(pf, i))) return 1;
     return 0;
 }
 

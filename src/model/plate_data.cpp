@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "model/design_settings.h"
 #include "model/material_print.h"
@@ -126,7 +127,7 @@ int Plate_Read(FILE* file, Plate_Data* pl) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kPlateBlockVersion)) return 1;
-    if (fscanf(file, "%lf%lf%lf", &pl->t, &pl->b, &pl->l) != 3) return 1;
+    if (!Read_Finite_Doubles(file, {&pl->t, &pl->b, &pl->l})) return 1;
     return Material_Read(file, &pl->material) == 0 ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "host/services/current_object.h"
 #include "model/free_text.h"
@@ -124,9 +125,10 @@ int ZozProps_Read(FILE* file, ZozProps* z) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kZozPropsBlockVersion)) return 1;
-    if (fscanf(file, "%d%d%d%d%d%lf%d%d%d", &z->graphics, &z->additional_info, &z->safety_factors,
-               &z->input_parameters, &z->result_level, &z->scale, &z->annex_parameters,
-               &z->regulations, &z->design_quantities) != 9)
+    if (fscanf(file, "%d%d%d%d%d", &z->graphics, &z->additional_info, &z->safety_factors,
+               &z->input_parameters, &z->result_level) != 5 ||
+        !Read_Finite_Double(file, &z->scale) ||
+        fscanf(file, "%d%d%d", &z->annex_parameters, &z->regulations, &z->design_quantities) != 3)
         return 1;
     // Versions 1 to 4 each add one switch, in this order.
     int* const added[] = {&z->intermediate_results, &z->explanatory_sketches, &z->detail,
@@ -134,7 +136,7 @@ int ZozProps_Read(FILE* file, ZozProps* z) {
     for (int v = 1; v <= 4; ++v)
         if (version >= v && fscanf(file, "%d", added[v - 1]) != 1) return 1;
     if (version >= 6 && fscanf(file, "%d", &z->extra_switch) != 1) return 1;
-    if (version >= 7 && fscanf(file, "%lf", &z->tolerance_percent) != 1) return 1;
+    if (version >= 7 && !Read_Finite_Double(file, &z->tolerance_percent)) return 1;
     if (version >= 5) {
         int length = 0;
         if (fscanf(file, "%d", &length) != 1) return 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/line_reader.h"
 #include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "model/design_settings.h"
@@ -39,7 +40,7 @@ bool Weld_Count_In_Range(int n) {
 }
 
 int Read_Slot(FILE* f, double* throat, double* length, int* number) {
-    return fscanf(f, "%lf%lf%d", throat, length, number) == 3;
+    return Read_Finite_Doubles(f, {throat, length}) && fscanf(f, "%d", number) == 1;
 }
 
 // The TEMP folder followed by "/" and the name; empty without TEMP.
@@ -59,6 +60,10 @@ bool Exists(const std::string& name) {
 }
 
 } // namespace
+
+std::string Read_Error_Line_Text(int line) {
+    return "Fehler in Zeile " + std::to_string(line);
+}
 
 void Read_Annex_Selection(FILE* f) {
     if (!f) return;
@@ -114,8 +119,9 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
     }
     if (!Check_Data_Version(vo, kConnectionBlockVersion)) return 1;
     if (vo >= 7 && fscanf(f, "%d", &r->edition_flag) != 1) return 1;
-    if (fscanf(f, "%d%d%d%d%lf", &r->design_code, &r->section_check, &r->section_method,
-               &r->weld_method, &r->gamma_M) != 5)
+    if (fscanf(f, "%d%d%d%d", &r->design_code, &r->section_check, &r->section_method,
+               &r->weld_method) != 4 ||
+        !Read_Finite_Double(f, &r->gamma_M))
         return 1;
     Set_Check_Context(r->design_code == 0 && r->edition_flag ? 1 : 0);
     if (Partial_Factors_Read(f, &r->partial_factors)) return 1;
@@ -147,8 +153,9 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
             }
         }
     }
-    if (fscanf(f, "%lf%d%d%d%lf", &r->a_w1, &r->weld_type, &r->fillet_full, &r->no_length_check,
-               &r->contact_share) != 5)
+    if (!Read_Finite_Double(f, &r->a_w1) ||
+        fscanf(f, "%d%d%d", &r->weld_type, &r->fillet_full, &r->no_length_check) != 3 ||
+        !Read_Finite_Double(f, &r->contact_share))
         return 1;
     if (vi >= 1) {
         if (fscanf(f, "%d%d", &r->no_throat_check, &r->shear_split) != 2) return 1;
@@ -156,7 +163,7 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
         r->shear_split = 1;
     }
     if (vi >= 2) {
-        if (fscanf(f, "%lf%lf", &r->a_w2, &r->a_wfu) != 2) return 1;
+        if (!Read_Finite_Doubles(f, {&r->a_w2, &r->a_wfu})) return 1;
     } else {
         r->a_w2 = r->a_wfu = r->a_w1;
     }
@@ -165,8 +172,8 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
                                    "Bitte überprüfen Sie die Eingabe.");
     if (vi >= 5 && fscanf(f, "%d", &r->weld_adapt) != 1) return 1;
     if (vi >= 6 && fscanf(f, "%d", &r->full_penetration) != 1) return 1;
-    if (vi >= 7 &&
-        fscanf(f, "%d%d%d%lf", &r->filler_on, &r->filler_class, &r->filler_user, &r->f_u_FM) != 4)
+    if (vi >= 7 && (fscanf(f, "%d%d%d", &r->filler_on, &r->filler_class, &r->filler_user) != 3 ||
+                    !Read_Finite_Double(f, &r->f_u_FM)))
         return 1;
     if (Read_Load_Cases(f, r)) return 1;
     if (ZozProps_Read(f, &r->print_control)) return 1;
@@ -242,6 +249,7 @@ int Import_Data() {
         return 1;
     }
     const int read = Read_Weld_Component(f, &Current_Component);
+    const int line = read == 1 ? Line_At_Position(f) : 0;
     int       rc = 1;
     if (read == 0 || read == 2) {
         Record_To_Pages();
@@ -250,9 +258,11 @@ int Import_Data() {
         Component_Message(nullptr, "Die Daten wurden erfolgreich importiert.");
         rc = 0;
     } else {
-        Component_Message("Lesefehler", "Die Daten können nicht gelesen werden!\n"
-                                        "Der Datenzustand wird auf\n"
-                                        "voreingestellte Werte gesetzt!");
+        std::string text = "Die Daten können nicht gelesen werden!\n"
+                           "Der Datenzustand wird auf\n"
+                           "voreingestellte Werte gesetzt!";
+        if (line > 0) text += "\n" + Read_Error_Line_Text(line);
+        Component_Message("Lesefehler", text.c_str());
         Default_Weld_Component(&Current_Component);
     }
     Read_Annex_Selection(f);

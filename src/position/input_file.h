@@ -33,10 +33,15 @@ inline constexpr const char* kExportSectionName = "ZT-EC3WN#export.XPR";
 int Write_Weld_Component(FILE* file, Weld_Component* r);
 // Initialises the record and reads a connection block of any version up to 7.
 // 0 when read; 2 when the first value is negative (the record then holds the
-// defaults of Default_Weld_Component); 1 on a read error, a newer version
-// (after the version warning), a weld count outside -1 .. 20 or a failed
-// sub-block (the record holds what was read).
+// defaults of Default_Weld_Component); 1 on a read error (also a number that
+// is not finite, "nan" or "inf", in any block), a newer version (after the
+// version warning), a weld count outside -1 .. 20 or a failed sub-block (the
+// record holds what was read, the file stands where reading stopped).
 int Read_Weld_Component(FILE* file, Weld_Component* r);
+
+// The line added to a read-error message of the input or exchange file: the
+// line of the file where the reading stopped ("Fehler in Zeile 12").
+std::string Read_Error_Line_Text(int line);
 
 // The exchange command "Export": the page into the record, the position's
 // cross-section file and the connection block into the TEMP folder, the

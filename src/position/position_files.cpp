@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "base/safe_file.h"
 #include "design/design_run.h"
@@ -34,6 +35,9 @@ Position_State    g_position;
 Position_Services g_services;
 
 constexpr const char* kWriteError = "Schreibfehler !!!";
+constexpr const char* kReadError = "Die Eingabedaten können nicht gelesen werden!";
+constexpr const char* kReadErrorDefaults =
+    "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!";
 
 bool Exists(const std::string& name) {
     struct stat st;
@@ -128,7 +132,7 @@ const char* Position_Text_File_Name() {
     return g_position.text_file.c_str();
 }
 
-void Read_Input_File() {
+int Read_Input_File() {
     const std::string section = Position_Name(Section_File_Suffix());
     if (g_position.first_read) {
         g_position.first_read = false;
@@ -136,21 +140,26 @@ void Read_Input_File() {
     }
     const std::string input = Position_Name(Position_File_Names.input);
     FILE*             f = input.empty() ? nullptr : Open_Regular_For_Reading(input.c_str());
+    int               rc = 0;
     if (!f) {
         Clear_Weld_Component(&Current_Component);
     } else {
-        const int rc = Read_Weld_Component(f, &Current_Component);
+        rc = Read_Weld_Component(f, &Current_Component);
         if (rc != 2) {
             if (Exists(section))
                 Copy_File_Safely(section.c_str(), Position_Name(Section_Backup_Suffix()).c_str());
             if (rc == 1) {
+                const int line = Line_At_Position(f);
                 if (Frame_Refresh_Mode()) {
+                    // The old printout stays: the run ends before it is opened.
+                    const std::string at = line > 0 ? ": Zeile " + std::to_string(line) : "";
+                    Frame_Print_Message((input + at + ": " + kReadError).c_str());
                     fclose(f);
                     exit(1);
                 }
-                Component_Message("Lesefehler", "Die Eingabedaten können nicht gelesen werden!\n"
-                                                "Der Datenzustand wird auf\n"
-                                                "voreingestellte Werte gesetzt!");
+                std::string text = std::string(kReadError) + "\n" + kReadErrorDefaults;
+                if (line > 0) text += "\n" + Read_Error_Line_Text(line);
+                Component_Message("Lesefehler", text.c_str());
                 Default_Weld_Component(&Current_Component);
             }
         }
@@ -158,6 +167,7 @@ void Read_Input_File() {
         fclose(f);
     }
     if (!Frame_Refresh_Mode()) Record_To_Pages();
+    return rc == 1 ? 1 : 0;
 }
 
 int Save_Input_File(int confirm) {

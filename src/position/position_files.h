@@ -25,11 +25,12 @@ extern int Ask_Long_Printout;
 // Reads the input file into Current_Component: a missing file leaves the
 // record cleared (Clear_Weld_Component); a file asking for the defaults gives
 // them; otherwise the cross-section file is backed up first, and an
-// unreadable file gives the read-error message and the defaults (in refresh
-// mode the program ends at once with exit code 1). Then the annex set of the
-// file becomes active and, outside refresh mode, the record goes to the
-// pages.
-void Read_Input_File();
+// unreadable file gives the read-error message, with the line where reading
+// stopped, and the defaults (in refresh mode the program ends at once with
+// exit code 1, the message on standard error). Then the annex set of the file
+// becomes active and, outside refresh mode, the record goes to the pages.
+// 0, or 1 after a read error (the caller then writes no printout).
+int Read_Input_File();
 // Writes the input file (the pages into the record first) beside the old one
 // and puts it in place only when every write and the close succeeded; with
 // confirm the message "Der aktuelle Datenzustand wurde gesichert.". 0 when

@@ -187,8 +187,7 @@ int Run_Command(int command, Loop_State& st) {
         if (answer == 0) {
             if (st.saved) {
                 // The printout then matches the input file as last saved.
-                Read_Input_File();
-                Compute_And_Write_Printout();
+                if (Read_Input_File() == 0) Compute_And_Write_Printout();
             }
             Restore_XPR_Backup();
             return st.saved;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "base/alloc.h"
+#include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "base/text_utils.h"
 #include "model/material_data.h"
@@ -41,7 +42,7 @@ bool Read_Int(FILE* f, int* v) {
 }
 
 bool Read_Real(FILE* f, double* v) {
-    return std::fscanf(f, "%lf", v) == 1;
+    return Read_Finite_Double(f, v);
 }
 
 // A token longer than the name's 39 characters is read to its end, so that

@@ -1,5 +1,6 @@
 #include "weld/weld_seam.h"
 
+#include "base/line_reader.h"
 #include "base/numeric.h"
 #include "weld/weld_limits.h"
 
@@ -63,23 +64,25 @@ int Read_Weld_Geometry(FILE* f, Weld_Geometry* g) {
     if (fscanf(f, "%d", &version) != 1) return 1;
     if (!Weld_Check_Data_Version(version, 3)) return 1;
     int unused = 0;
-    if (fscanf(f, "%d%lf%lf%lf%d%d%lf", &g->kind, &g->a, &g->d, &g->hole_length,
-               &g->full_penetration, &unused, &g->theta) != 7)
+    if (fscanf(f, "%d", &g->kind) != 1 ||
+        !Read_Finite_Doubles(f, {&g->a, &g->d, &g->hole_length}) ||
+        fscanf(f, "%d%d", &g->full_penetration, &unused) != 2 || !Read_Finite_Double(f, &g->theta))
         return 1;
     if (version >= 1) {
-        if (fscanf(f, "%lf%d", &g->l, &g->no_crater_deduction) != 2) return 1;
+        if (!Read_Finite_Double(f, &g->l) || fscanf(f, "%d", &g->no_crater_deduction) != 1)
+            return 1;
     } else {
         g->l = 0;
         g->no_crater_deduction = 0;
     }
     if (version >= 2) {
-        if (fscanf(f, "%lf", &g->e) != 1) return 1;
+        if (!Read_Finite_Double(f, &g->e)) return 1;
     } else {
         g->e = 0;
     }
     if (version >= 3) {
-        if (fscanf(f, "%d%d%d%lf", &g->filler_on, &g->filler_class, &g->filler_user_value,
-                   &g->f_u_FM) != 4)
+        if (fscanf(f, "%d%d%d", &g->filler_on, &g->filler_class, &g->filler_user_value) != 3 ||
+            !Read_Finite_Double(f, &g->f_u_FM))
             return 1;
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "weld/weld_seam_block.h"
 
+#include "base/line_reader.h"
 #include "weld/weld_inputs.h"
 
 int Write_Weld_Seam(FILE* f, const Weld_Seam* s) {
@@ -43,10 +44,9 @@ int Read_Weld_Seam(FILE* f, Weld_Seam* s) {
 
     // 2. version 0 held the weld length where V_s,Ed stands
     double sixth = 0;
-    if (fscanf(f, "%d%d%lf%lf%lf", &s->options, &s->load_mode, &s->N_Ed, &s->V_p_Ed, &s->M_s_Ed) !=
-        5)
+    if (fscanf(f, "%d%d", &s->options, &s->load_mode) != 2 ||
+        !Read_Finite_Doubles(f, {&s->N_Ed, &s->V_p_Ed, &s->M_s_Ed, &sixth}))
         return 1;
-    if (fscanf(f, "%lf", &sixth) != 1) return 1;
     if (version == 0) {
         s->geometry.l = sixth;
         s->V_s_Ed = 0;
@@ -55,9 +55,8 @@ int Read_Weld_Seam(FILE* f, Weld_Seam* s) {
     }
 
     // 3. forces per length and stresses
-    if (fscanf(f, "%lf%lf%lf", &s->F_sigma_perp, &s->F_tau_perp, &s->F_tau_par) != 3) return 1;
-    if (fscanf(f, "%lf%lf%lf%lf%lf", &s->sigma_perp, &s->tau_perp, &s->tau_par, &s->F_w_Ed_given,
-               &s->sigma_w_Ed) != 5)
+    if (!Read_Finite_Doubles(f, {&s->F_sigma_perp, &s->F_tau_perp, &s->F_tau_par, &s->sigma_perp,
+                                 &s->tau_perp, &s->tau_par, &s->F_w_Ed_given, &s->sigma_w_Ed}))
         return 1;
 
     // 4. side, packing plates, M_p,Ed and the spare fields of the later versions
@@ -78,12 +77,14 @@ int Read_Weld_Seam(FILE* f, Weld_Seam* s) {
         s->packing_plates = s->t_p > 0.1 ? 1 : 0;
     }
     if (version >= 4) {
-        if (fscanf(f, "%lf", &s->M_p_Ed) != 1) return 1;
+        if (!Read_Finite_Double(f, &s->M_p_Ed)) return 1;
     } else {
         // the older blocks carried no such moment: none is taken over from the record
         s->M_p_Ed = 0;
     }
-    if (version >= 7 && fscanf(f, "%d%lf", &s->spare_int, &s->spare_real) != 2) return 1;
+    if (version >= 7 &&
+        (fscanf(f, "%d", &s->spare_int) != 1 || !Read_Finite_Double(f, &s->spare_real)))
+        return 1;
 
     // 5. forces per length at the root of a two-sided weld now refer to the whole weld
     if (version <= 4 && s->side == 0 && s->load_mode == WELD_LOAD_PER_LENGTH) {

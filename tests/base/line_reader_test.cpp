@@ -177,6 +177,50 @@ TEST(ReadDoubles, InfinityIsNoNumber) {
     EXPECT_DOUBLE_EQ(v[1], 0.0);
 }
 
+// Every spelling "%lf" takes for a non-finite value is refused; finite
+// spellings that older files may hold (exponents, hex, signs) are kept.
+struct FiniteCase {
+    const char* text;
+    bool        read;
+    double      value;
+};
+const FiniteCase kFinite[] = {
+    {"nan", false, 0},        {"NAN", false, 0},
+    {"-nan", false, 0},       {"nan(0x1)", false, 0},
+    {"inf", false, 0},        {"-inf", false, 0},
+    {"+INFINITY", false, 0},  {"1e999", false, 0},
+    {"word", false, 0},       {"", false, 0},
+    {"-2.5", true, -2.5},     {"1.5e3", true, 1500.0},
+    {"0x1p3", true, 8.0},     {"+0.000000", true, 0.0},
+    {"1e-320", true, 1e-320}, {"\n\n 7.25", true, 7.25},
+};
+TEST(ReadFiniteDouble, RefusesNanAndInfinity) {
+    for (const auto& c : kFinite) {
+        SCOPED_TRACE(c.text);
+        Stream s(c.text);
+        double v = -99;
+        EXPECT_EQ(Read_Finite_Double(s.f, &v), c.read);
+        EXPECT_DOUBLE_EQ(v, c.read ? c.value : -99);
+    }
+    double v = 0;
+    EXPECT_FALSE(Read_Finite_Double(nullptr, &v));
+}
+
+TEST(LineAtPosition, NamesTheLineOfARefusedNumber) {
+    Stream s(" 7\r\n 1 2\n\n 3 nan 4\n");
+    double v[3];
+    EXPECT_EQ(Line_At_Position(s.f), 1);
+    EXPECT_EQ(Read_Doubles(s.f, v, 3), 3);
+    EXPECT_EQ(Line_At_Position(s.f), 2);
+    EXPECT_TRUE(Read_Finite_Double(s.f, v));
+    EXPECT_FALSE(Read_Finite_Double(s.f, v));
+    EXPECT_EQ(Line_At_Position(s.f), 4);
+    // The position is kept: the next number is read where reading stopped.
+    EXPECT_TRUE(Read_Finite_Double(s.f, v));
+    EXPECT_DOUBLE_EQ(v[0], 4.0);
+    EXPECT_EQ(Line_At_Position(nullptr), 0);
+}
+
 TEST(ReadInts, AcrossCrLfLines) {
     Stream s("7 0x10\r\n010 x 9");
     int    v[4] = {-1, -1, -1, -1};

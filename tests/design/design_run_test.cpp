@@ -600,3 +600,109 @@ TEST_F(DesignRun, UnreadableAnnexSectionIsNotedUnderTheAnnexLine) {
     NAD_Set_Refresh_Mode(0);
     Frame_Set_Refresh_Mode(0);
 }
+
+// The demo connection with N = NaN and M_y = 500 kNm: with N = 0 the welds
+// fail (U = 4.04), so NaN must never let the combination pass. Every one of
+// the six forces, NaN or infinite, makes its combination not computable: the
+// red calculation-error lines, the scan stopping there, no proof; the other
+// combination is checked as before, and the printout shows the value.
+struct Bad_Force {
+    const char* what;
+    double Weld_Load_Case::*force;
+    double                  value;
+};
+const Bad_Force kBadForces[] = {
+    {"N = nan", &Weld_Load_Case::N, NAN},      {"M_y = nan", &Weld_Load_Case::My, NAN},
+    {"M_z = nan", &Weld_Load_Case::Mz, NAN},   {"V_y = nan", &Weld_Load_Case::Vy, NAN},
+    {"V_z = nan", &Weld_Load_Case::Vz, NAN},   {"M_x = nan", &Weld_Load_Case::Mx, NAN},
+    {"N = inf", &Weld_Load_Case::N, INFINITY}, {"M_y = -inf", &Weld_Load_Case::My, -INFINITY},
+    {"V_z = -nan", &Weld_Load_Case::Vz, -NAN},
+};
+TEST_F(DesignRun, NonFiniteForceIsNotComputable) {
+    {
+        Weld_Component r{};
+        Read_Demo(&r);
+        Alloc_Load_Cases(&r, 1);
+        r.load_cases[0].My = 500e6;
+        Run(&r);
+        EXPECT_NEAR(r.results[0].U_weld, 4.04, 0.005);
+        Release_Weld_Component(&r);
+    }
+    for (const auto& c : kBadForces) {
+        SCOPED_TRACE(c.what);
+        g_section_by_N = {{100, 0.4}, {200, 0.5}};
+        g_section_calls = 0;
+        Weld_Component r{};
+        Small_Forces(&r, {100, 200});
+        r.load_cases[1].My = 500e6;
+        r.load_cases[1].*c.force = c.value;
+        const std::string doc = Run(&r);
+        ASSERT_EQ(r.results_count, 2); // the combination is not dropped as empty
+        EXPECT_NEAR(r.results[0].U_section, 0.4, 1e-12);
+        EXPECT_GT(r.results[0].U_weld, 0.01);
+        EXPECT_NEAR(r.results[1].U_section, -1, 1e-12);
+        EXPECT_NEAR(r.results[1].U_weld, -1, 1e-12);
+        EXPECT_NEAR(r.max_util, -1, 1e-12);
+        EXPECT_EQ(r.max_lk, 2);
+        EXPECT_EQ(r.failed, 1);
+        EXPECT_EQ(g_section_calls, 1); // only the finite combination is checked
+        EXPECT_EQ(Count(doc, "Fehler bei der Berechnung der Querschnittstragfähigkeit"), 1);
+        EXPECT_EQ(Count(doc, "Fehler bei der Berechnung des Schweißnahtnachweises"), 1);
+        EXPECT_NE(doc.find("Fehler bei der Berechnung der maximalen Ausnutzung"),
+                  std::string::npos);
+        EXPECT_NE(doc.find(std::string("╬B") + Text_Capacity_Not_Ensured()), std::string::npos);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        EXPECT_TRUE(doc.find("nan") != std::string::npos || doc.find("inf") != std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// A value of the record that is no finite number (a throat from a page, a
+// section check's result) makes the combinations not computable, never a pass.
+TEST_F(DesignRun, NonFiniteValueOrResultIsNotComputable) {
+    struct Bad_Value {
+        const char* what;
+        void (*set)(Weld_Component*);
+    };
+    const Bad_Value kValues[] = {
+        {"throats = nan", [](Weld_Component* r) { r->a_w1 = r->a_w2 = r->a_wfu = NAN; }},
+        {"plate thickness = inf", [](Weld_Component* r) { r->plate.t = INFINITY; }},
+        {"profile height = nan", [](Weld_Component* r) { r->profil.h = NAN; }},
+        {"user f_u = nan",
+         [](Weld_Component* r) {
+             for (Material_Data* m : {&r->material, &r->profil.grade, &r->plate.material}) {
+                 m->user_values = 1;
+                 m->f_u_1 = m->f_u_2 = m->f_u_3 = NAN;
+             }
+         }},
+        {"stored area = -inf", [](Weld_Component* r) { r->profil.A_imp = -INFINITY; }},
+    };
+    for (const auto& c : kValues) {
+        SCOPED_TRACE(c.what);
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        c.set(&r);
+        const std::string doc = Run(&r);
+        EXPECT_NEAR(r.results[0].U_weld, -1, 1e-12);
+        EXPECT_NEAR(r.max_util, -1, 1e-12);
+        EXPECT_EQ(r.failed, 1);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+    {
+        SCOPED_TRACE("U_section = nan");
+        g_section_by_N = {{100, NAN}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        const std::string doc = Run(&r);
+        EXPECT_NEAR(r.results[0].U_section, -1, 1e-12);
+        EXPECT_NEAR(r.results[0].U_ct, -1, 1e-12);
+        EXPECT_GT(r.results[0].U_weld, 0.01);
+        EXPECT_NEAR(r.max_util, -1, 1e-12);
+        EXPECT_EQ(r.failed, 1);
+        EXPECT_EQ(Count(doc, "Fehler bei der Berechnung der Querschnittstragfähigkeit"), 1);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}

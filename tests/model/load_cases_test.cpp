@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -215,6 +216,28 @@ TEST_F(LoadCases, DisplayUnits) {
 
 // Four load combinations print as a list; units 1 show M_y = 2 500 000 Nmm
 // as 250.00 kNcm.
+// A force that is no finite number counts as a load, so the combination is
+// kept for the checks (which find it not computable), and the protocol shows
+// the value in its column, however small the other forces are.
+TEST_F(LoadCases, NonFiniteForceIsKeptAndShown) {
+    Alloc_Load_Cases(&r, 3);
+    Set(0, "A", 1000, 0, 0, 0, 0, 0);
+    Set(1, "nur V_y", 0, 0, 0, 0, NAN, 0);
+    Set(2, "nur M_x", 0, 0, 0, 0, 0, -INFINITY);
+    EXPECT_EQ(Lk_Has_Forces(&r, 1), 1);
+    EXPECT_EQ(Lk_Has_Forces(&r, 2), 1);
+    Remove_Empty_Load_Cases(&r);
+    ASSERT_EQ(r.lk_count, 3);
+    Zoz_Capture doc;
+    Print_Load_Cases(&r, doc.file());
+    const std::string text = doc.text();
+    EXPECT_NE(text.find("V╬\\y,Ed╬r = nan kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("M╬\\x,Ed╬r = -inf kNm"), std::string::npos) << text;
+    // Reading such a value is a read error of the block.
+    EXPECT_EQ(Read(" 2\n 1\n A 1 2 nan 4 5 6\n 0\n"), 1);
+    EXPECT_EQ(Read(" 2\n 1\n A 1 2 3 4 5 -inf\n 0\n"), 1);
+}
+
 TEST_F(LoadCases, FourCombinationsPrintAsAList) {
     Alloc_Load_Cases(&r, 4);
     r.force_units = 1;

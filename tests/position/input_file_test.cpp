@@ -359,7 +359,8 @@ TEST_F(Exchange, ImportRefusesLinksAndBrokenData) {
     EXPECT_EQ(Import_Data(), 1);
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0], "Lesefehler|Die Daten können nicht gelesen werden!\n"
-                          "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!");
+                          "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                          "Fehler in Zeile 2");
     EXPECT_STREQ(Current_Component.profil.name, "HE280A");
     EXPECT_EQ(Current_Component.lk_count, 1);
 }

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -230,7 +231,8 @@ TEST_F(PositionFiles, UnreadableInputFileGivesTheDefaults) {
     Read_Input_File();
     ASSERT_EQ(g_boxes.size(), 1u);
     EXPECT_EQ(g_boxes[0], "Lesefehler|Die Eingabedaten können nicht gelesen werden!\n"
-                          "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!");
+                          "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                          "Fehler in Zeile 2");
     EXPECT_STREQ(Current_Component.profil.name, "HE280A");
     EXPECT_NEAR(Current_Component.plate.t, 35, 1e-12);
 }
@@ -239,6 +241,98 @@ TEST_F(PositionFiles, UnreadableInputFileEndsTheRefreshRoad) {
     ASSERT_TRUE(Write_File(Input(), " 7\n 0 0 1 0 kaputt\n"));
     Frame_Set_Refresh_Mode(1);
     EXPECT_EXIT(Read_Input_File(), testing::ExitedWithCode(1), "");
+}
+
+// The input file of the defaults with field `field` (from 0) of line `line`
+// (from 1) replaced by text: the smallest complete file for each value.
+std::string Defaults_With(int line, int field, const std::string& text) {
+    Weld_Component c{};
+    Default_Weld_Component(&c);
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Weld_Component(f, &c), 0);
+    std::string bytes = Stream_Bytes(f);
+    fclose(f);
+    Release_Weld_Component(&c);
+    size_t start = 0;
+    for (int l = 1; l < line; ++l) start = bytes.find('\n', start) + 1;
+    // The fields of the line are separated by blanks.
+    size_t at = bytes.find_first_not_of(' ', start);
+    for (int k = 0; k < field; ++k) at = bytes.find_first_not_of(' ', bytes.find(' ', at));
+    const size_t end = bytes.find_first_of(" \n", at);
+    EXPECT_LE(end, bytes.find('\n', start)) << "line " << line << " has no field " << field;
+    // Only numbers are replaced, and the written file holds no non-finite one.
+    EXPECT_TRUE(std::isfinite(std::stod(bytes.substr(at, end - at))));
+    return bytes.replace(at, end - at, text);
+}
+
+// Every number "%lf" reads of the input file: a non-finite one is a read
+// error naming its line, whatever the block; finite spellings of any form
+// are read as before.
+struct Number_Case {
+    const char* what;
+    int         line, field;
+    const char* text;
+    bool        refused;
+};
+const Number_Case kNumbers[] = {
+    {"N of Lk 1", 45, 0, "nan", true},
+    {"M_y of Lk 1", 45, 1, "inf", true},
+    {"M_x of Lk 1", 45, 5, "-inf", true},
+    {"V_z of Lk 1 as -NAN", 45, 2, "-NAN", true},
+    {"profile height", 12, 2, "-inf", true},
+    {"plate thickness", 22, 0, "inf", true},
+    {"throat of slot 1", 28, 0, "nan", true},
+    {"length of slot 12", 39, 1, "INFINITY", true},
+    {"all-round throat a_w1", 40, 0, "nan", true},
+    {"f_y of the uniform grade", 8, 9, "-inf", true},
+    {"f_u,FM of the filler metal", 41, 3, "nan", true},
+    {"gamma_M2", 5, 2, "nan", true},
+    {"gamma_M of the DIN route", 2, 5, "inf", true},
+    {"tolerance of the final result", 48, 14, "nan", true},
+    {"scale", 48, 5, "1e999", true},
+    {"N of Lk 1 with an exponent", 45, 0, "1.5e5", false},
+    {"M_y of Lk 1 in hex", 45, 1, "0x1p20", false},
+    {"plate thickness with a sign", 22, 0, "+20", false},
+};
+TEST_F(PositionFiles, NonFiniteNumberIsAReadErrorNamingItsLine) {
+    for (const auto& c : kNumbers) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Write_File(Input(), Defaults_With(c.line, c.field, c.text)));
+        g_boxes.clear();
+        Init_Weld_Component(&Current_Component);
+        EXPECT_EQ(Read_Input_File(), c.refused ? 1 : 0);
+        if (!c.refused) {
+            EXPECT_TRUE(g_boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_EQ(g_boxes[0], "Lesefehler|Die Eingabedaten können nicht gelesen werden!\n"
+                              "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                              "Fehler in Zeile " +
+                                  std::to_string(c.line));
+        // The record holds the defaults, every force finite.
+        EXPECT_STREQ(Current_Component.profil.name, "HE280A");
+        EXPECT_NEAR(Current_Component.load_cases[0].N, 0, 1e-12);
+        EXPECT_NEAR(Current_Component.partial_factors.gamma_M2, 1.25, 1e-12);
+    }
+}
+
+// In refresh mode the run ends with exit code 1 before the printout is
+// opened: the old printout stays byte for byte, and standard error names the
+// file and the line.
+TEST_F(PositionFiles, NonFiniteForceEndsTheRefreshRoadBeforeThePrintout) {
+    ASSERT_TRUE(Write_File(Input(), Defaults_With(45, 0, "nan")));
+    const std::string printout = key + "_01.ZOZ";
+    ASSERT_TRUE(Write_File(printout, "#ALTER AUSDRUCK\n"));
+    Frame_Set_Refresh_Mode(1);
+    EXPECT_EXIT(
+        {
+            Read_Input_File();
+            Compute_And_Write_Printout();
+            exit(0);
+        },
+        testing::ExitedWithCode(1), "B0001_01\\.INP: Zeile 45: Die Eingabedaten k");
+    EXPECT_EQ(Read_File(printout), "#ALTER AUSDRUCK\n");
 }
 
 TEST_F(PositionFiles, SavedFileReadsBack) {

@@ -259,6 +259,30 @@ TEST_F(WeldSeamBlock, RefusedBlocks) {
     fclose(f);
 }
 
+// A real of the block that is no finite number ("%lf" takes nan and inf) is
+// a read error: the forces, stresses and M_p,Ed of the loading, and the
+// throat of the geometry.
+TEST_F(WeldSeamBlock, NonFiniteRealsAreRefused) {
+    const std::string loading = " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0\n";
+    Weld_Seam         s;
+    Init_Weld_Seam(&s);
+    ASSERT_EQ(Read(Block(7, loading), &s), 0);
+    // The reals of the loading line: N_Ed .. sigma_w,Ed, M_p,Ed, the spare real.
+    const int         reals[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 18};
+    const char* const bad[] = {"nan", "inf", "-inf"};
+    for (int k : reals) {
+        SCOPED_TRACE(k);
+        std::string  line = loading;
+        const size_t at = 1 + 2 * static_cast<size_t>(k);
+        line.replace(at, 1, bad[k % 3]);
+        Init_Weld_Seam(&s);
+        EXPECT_EQ(Read(Block(7, line), &s), 1);
+    }
+    std::string text = Block(7, loading);
+    text.replace(text.find(" 5.0 "), 5, " nan ");
+    EXPECT_EQ(Read(text, &s), 1);
+}
+
 // Without the shell's plate block nothing can be stored or read.
 TEST_F(WeldSeamBlock, PlateBlockNotAvailable) {
     Weld_Services svc = Weld_Get_Services();
