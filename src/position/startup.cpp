@@ -303,9 +303,9 @@ int Interactive_Road() {
 int Refresh_Road() {
     Install_Position_Services(false);
     Read_Input_File();
-    Compute_And_Write_Printout();
+    const int written = Compute_And_Write_Printout();
     Remove_Temp_Files();
-    return 1;
+    return written == 0 ? 1 : kExit_Printout_Not_Written;
 }
 
 } // namespace

@@ -51,8 +51,12 @@ int Parse_Command_Line(int argc, char** argv, Command_Line* out);
 // The entry: the start-up and then the refresh road or the edit loop. Returns
 // the exit code: 0 for the usage line, a refused key, a missing or too long
 // EXEC value or private data folder, and an end without saving in a run that
-// never saved; 1 for the refresh road and for an end that saved.
+// never saved; 1 for the refresh road and for an end that saved;
+// kExit_Printout_Not_Written for a refresh whose printout was not written.
 int Ec3weld_Main(int argc, char** argv);
+// Exit code of a refresh whose printout or plot file could not be written
+// (the old files then kept, "Schreibfehler !!!" on standard error).
+constexpr int kExit_Printout_Not_Written = 3;
 
 // ---- Services of other pieces ----
 
