@@ -393,8 +393,8 @@ TEST_F(PositionFiles, PrintoutRunsTheDesign) {
     EXPECT_NE(Read_File(key + "_01.ZOZ").find("#RESERVESPACE\n6\n"), std::string::npos);
 }
 
-// A printout that cannot be opened: the write-error message (not in refresh
-// mode), and the caller gets the failure.
+// A printout that cannot be opened: the write-error message, and the caller
+// gets the failure.
 TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     Position_Services svc;
     svc.design_run = Recording_Run;
@@ -404,8 +404,11 @@ TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     EXPECT_EQ(Compute_And_Write_Printout(), 1);
     EXPECT_EQ(g_run.runs, 0);
     EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+    // In refresh mode no box: the line goes to standard error.
     Frame_Set_Refresh_Mode(1);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Schreibfehler !!!\n");
     EXPECT_EQ(g_boxes.size(), 1u);
     // Nor is the viewer started on an old printout.
     Frame_Set_Refresh_Mode(0);
