@@ -15,6 +15,7 @@
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "printout/plot_texts.h"
+#include "printout/printout_file.h"
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
 #include "sketch/profile_sketch.h"
@@ -286,7 +287,7 @@ void Draw_Connection_Sketch(const Weld_Component* r, FILE* printout) {
 
     FILE* plot = nullptr;
     if (r->print_control.graphics && Position_File_Names.plot[0] != '\0')
-        plot = fopen(Position_File_Names.plot, "w");
+        plot = Frame_Open_Plot_File(Position_File_Names.plot);
     if (plot)
         Plot_File_Open(plot, -m, H + m, W + m, -m, f, 0.0, "%s: %s", Position_Header.number,
                        Position_Header.title);
@@ -338,6 +339,7 @@ void Draw_Connection_Sketch(const Weld_Component* r, FILE* printout) {
 
     Plot_Close_Group();
     Fprintf_If_File(printout, " -1\n");
-    Plot_File_Close();
+    // A plot file not written keeps the old one; the printout's close reports it.
+    if (FILE* written = Plot_File_End()) Frame_Close_Plot_File(written);
     ZOZ_setYPositionCM(printout, 1, -0.5f);
 }

@@ -36,8 +36,9 @@ int Copy_Check_Failed_Text(FILE* destination, FILE* source);
 
 // Opens the position's printout for writing and starts a contents entry:
 // "#NEWPAGE\n" unless no_page_break is set, the flags 896 and the layout
-// 4115, "#CONTENTS\n" and " POS. number: title\n"; the open file, or null
-// when the printout cannot be opened.
+// 4115, "#CONTENTS\n" and " POS. number: title\n"; the open file, to be
+// closed with Frame_Close_Printout_File (which puts it in place), or null when the
+// printout cannot be opened.
 FILE* Print_Contents_Entry(const char* number, const char* title, int no_page_break);
 // Paints a page picture over the page area: the picture name + ".BMP" of
 // the private data folder when it exists, else the host's RPC drawing of

@@ -39,6 +39,15 @@ constexpr const char* kReadError = "Die Eingabedaten können nicht gelesen werde
 constexpr const char* kReadErrorDefaults =
     "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!";
 
+// The write-error message: a box, or in refresh mode, which shows none, a
+// line on standard error.
+void Report_Write_Error() {
+    if (Frame_Refresh_Mode())
+        Frame_Print_Message(kWriteError);
+    else
+        Component_Message(nullptr, kWriteError);
+}
+
 bool Exists(const std::string& name) {
     struct stat st;
     return !name.empty() && lstat(name.c_str(), &st) == 0;
@@ -57,13 +66,12 @@ FILE* Open_Position_Printout(double reserve_cm) {
                          Current_Component.print_control.no_section_numbers);
 }
 
-// Runs the design into the open printout and closes it; true when nothing
-// failed while it was written.
+// Runs the design into the open printout and puts it in place; true when
+// nothing failed while it and its plot file were written (else the old
+// files stay).
 bool Design_Into(FILE* printout) {
     Run_Design(&Current_Component, printout);
-    const bool ok = !ferror(printout) && fflush(printout) == 0;
-    Close_Printout(printout);
-    return ok;
+    return Close_Printout(printout) == 0;
 }
 
 std::string Position_Name(const char* suffix) {
@@ -174,7 +182,7 @@ int Save_Input_File(int confirm) {
     const std::string name = Position_Name(Position_File_Names.input);
     Replacing_File    out;
     if (name.empty() || !Replacing_File_Open(&out, name.c_str())) {
-        Component_Message(nullptr, kWriteError);
+        Report_Write_Error();
         return 1;
     }
     Pages_To_Record();
@@ -187,7 +195,7 @@ int Save_Input_File(int confirm) {
         Replacing_File_Abort(&out);
     }
     if (!ok) {
-        Component_Message(nullptr, kWriteError);
+        Report_Write_Error();
         return 1;
     }
     if (confirm) Component_Message(nullptr, "Der aktuelle Datenzustand wurde gesichert.");
@@ -199,7 +207,7 @@ int Compute_And_Write_Printout() {
     if (!refresh) Pages_To_Record();
     FILE*      p = Open_Position_Printout(Current_Component.print_control.graphics ? 16.0 : 6.0);
     const bool ok = p && Design_Into(p);
-    if (!ok) Component_Message(nullptr, kWriteError);
+    if (!ok) Report_Write_Error();
     if (!refresh) Record_To_Pages();
     return ok ? 0 : 1;
 }
@@ -259,7 +267,7 @@ int Preview_Governing_Load_Case() {
     ZozProps_Copy(&saved, &Current_Component.print_control);
     ZozProps_Free(&saved);
     if (!ok) {
-        Component_Message(nullptr, kWriteError);
+        Report_Write_Error();
         return -1;
     }
     const std::string name = Position_Name(Position_File_Names.printout);

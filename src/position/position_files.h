@@ -39,9 +39,12 @@ int Read_Input_File();
 int Save_Input_File(int confirm);
 // Opens the printout with the position's header, runs the design on
 // Current_Component into it and closes it (the pages copied into the record
-// before and back after, outside refresh mode). 0 when the printout was
-// written; 1 with the write-error message when it could not be opened or
-// written, and then no viewer or printer may be started on it.
+// before and back after, outside refresh mode). The printout and the plot
+// file are written beside the old ones and put in place only when complete.
+// 0 when the printout was written; 1 with the write-error message when it or
+// its plot file could not be opened or written (a file not written keeps its
+// old version byte for byte), and then no viewer or printer may be started
+// on it.
 int Compute_And_Write_Printout();
 // Before preview and print: the question whether more than 10 load
 // combinations are to be printed in full, asked once per run and only

@@ -196,11 +196,16 @@ void Plot_File_Write_Header_Grey(FILE* f, const char* title, double origin_x, do
 }
 
 int Plot_File_Close() {
+    FILE* f = Plot_File_End();
+    return f ? fclose(f) : 0;
+}
+
+FILE* Plot_File_End() {
     FILE* f = Plot_State().plot_file;
-    if (!f) return 0;
+    if (!f) return nullptr;
     Fprintf_If_File(f, "*EOI\n\n");
     Plot_State().plot_file = nullptr;
-    return fclose(f);
+    return f;
 }
 
 void Plot_File_Set_Pen(int n) {

@@ -63,6 +63,9 @@ void Plot_File_Write_Header_Grey(FILE* file, const char* title, double origin_x,
 // Writes "*EOI" and an empty line, closes the file and turns plot output off;
 // the result of fclose, or 0 when no plot file is open.
 int Plot_File_Close();
+// The same without closing: the file, for its owner to close, or null when no
+// plot file is open.
+FILE* Plot_File_End();
 
 // Selections, clamped: pen 0 .. 7 colour count + 6; filling -1 (no areas) ..
 // 3 colour count + 2, -1 for any negative value; line type 0 .. 3; font 0 .. 11.

@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/safe_file.h"
+
 namespace {
-std::string g_printout_name;
+std::string    g_printout_name;
+Replacing_File g_printout;
+Replacing_File g_plot;
+bool           g_plot_failed = false; // a plot file of the open printout could not be written
 } // namespace
 
 void Frame_Set_Printout_Name(const char* key, int file_id) {
@@ -19,5 +24,30 @@ void Frame_Set_Printout_Name(const char* key, int file_id) {
 
 FILE* Frame_Open_Printout_File() {
     if (g_printout_name.empty() || g_printout_name.size() > 260) return nullptr;
-    return fopen(g_printout_name.c_str(), "w");
+    Replacing_File_Abort(&g_printout);
+    g_plot_failed = false;
+    return Replacing_File_Open(&g_printout, g_printout_name.c_str());
+}
+
+int Frame_Close_Printout_File(FILE* file) {
+    if (!file) return 1;
+    if (file != g_printout.file) return fclose(file) == 0 ? 0 : 1;
+    const int  rc = Replacing_File_Commit(&g_printout);
+    const bool plot_failed = g_plot_failed;
+    g_plot_failed = false;
+    return rc != 0 || plot_failed ? 1 : 0;
+}
+
+FILE* Frame_Open_Plot_File(const char* name) {
+    Replacing_File_Abort(&g_plot);
+    FILE* f = Replacing_File_Open(&g_plot, name);
+    if (!f) g_plot_failed = true;
+    return f;
+}
+
+int Frame_Close_Plot_File(FILE* file) {
+    if (!file || file != g_plot.file) return 1;
+    if (Replacing_File_Commit(&g_plot) == 0) return 0;
+    g_plot_failed = true;
+    return 1;
 }

@@ -1,5 +1,8 @@
 // The printout file of the position: its name as the start-up builds it and
-// the open for writing that every printout writer starts from.
+// the open for writing that every printout writer starts from. The printout
+// and the plot file written beside it go to temporary names and replace the
+// old files only when everything was written, so a full disk keeps the old
+// printout.
 #pragma once
 
 #include <cstdio>
@@ -8,5 +11,20 @@
 // with the file id, as the start-up builds it (Position_File_Names and the
 // base path). Set by the start-up; until then no printout can be opened.
 void Frame_Set_Printout_Name(const char* key, int file_id);
-// Opens the printout for writing; null when no name is set or it cannot be created.
+// Opens the printout for writing under a temporary name beside it (one
+// printout at a time: a printout still open is given up); null when no name
+// is set or it cannot be created.
 FILE* Frame_Open_Printout_File();
+// Closes the printout and puts it in place of the old one: 0; 1 when a write
+// or the close failed (the old printout then stays and the temporary file is
+// removed) or when a plot file written while it was open failed. A file that
+// is not the open printout is only closed (1 when that fails); null gives 1.
+int Frame_Close_Printout_File(FILE* file);
+
+// Opens the plot file name for writing in the same way; null when it cannot
+// be created, which the open printout's close then reports.
+FILE* Frame_Open_Plot_File(const char* name);
+// Closes the plot file opened above and puts it in place: 0; 1 when it could
+// not be written (the old plot file stays), which the open printout's close
+// then reports too. Null gives 1.
+int Frame_Close_Plot_File(FILE* file);

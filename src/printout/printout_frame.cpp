@@ -75,12 +75,12 @@ FILE* Open_Printout(const char* number, const char* title, int keep_page, double
     return file;
 }
 
-void Close_Printout(FILE* file) {
-    if (!file) return;
+int Close_Printout(FILE* file) {
+    if (!file) return 1;
     ZOZ_Para_End(file);
     if (const int slots = ZOZ_Layout_Check_Document(file))
         Debug_Printf("Close_Printout: Y-Position ohne Gegenstück (Slots 0x%x).\n", slots);
-    fclose(file);
+    return Frame_Close_Printout_File(file);
 }
 
 void Print_Picture_Block(FILE* file, const char* name, double width_cm, double height_cm) {

@@ -15,8 +15,10 @@
 // the printout cannot be created.
 FILE* Open_Printout(const char* number, const char* title, int keep_page, double reserve_cm,
                     int unnumbered);
-// Ends the open paragraph and closes the file; nothing for null.
-void Close_Printout(FILE* file);
+// Ends the open paragraph, closes the file and puts it in place of the old
+// printout (Frame_Close_Printout_File): 0; 1 when it could not be written,
+// the old printout then kept. Null gives 1.
+int Close_Printout(FILE* file);
 
 // A graphic block placing the symbol file name.ocm of the host's font folder
 // in a box of width x height cm; nothing for width below 1 cm, height below

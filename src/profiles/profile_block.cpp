@@ -1,9 +1,12 @@
 #include "profiles/profile_block.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "base/alloc.h"
 #include "base/line_reader.h"
@@ -135,11 +138,28 @@ void Drop_Geometry(Profil* p) {
     p->import_unavailable = 1;
 }
 
+// A section file that cannot be imported is still the user's: a regular
+// file is moved aside to its name + ".refused" (an older refused file of
+// that name is replaced), anything else (a folder, a link, a device) stays
+// where it is, and the message says which. rename works on the entry itself,
+// so no link is followed and nothing is removed.
+void Refuse_Section_File(const std::string& path) {
+    const std::string refused = path + ".refused";
+    struct stat       st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        rename(path.c_str(), refused.c_str()) == 0)
+        Profil_Message_Box("Die Querschnittsdatei %s kann nicht importiert werden; "
+                           "sie wurde in %s umbenannt.",
+                           path.c_str(), refused.c_str());
+    else
+        Profil_Message_Box("Die Querschnittsdatei %s kann nicht importiert werden.", path.c_str());
+}
+
 // The geometry is taken afresh from the position's section file, which the
 // exchange with the cross-section program keeps beside the input file: the
 // file becomes the exchange file, its text the profile's import, and the
 // import fills nodes, lines and stored values. A missing file leaves the
-// section without geometry; one that cannot be imported is deleted.
+// section without geometry; one that cannot be imported is refused.
 void Take_Section_File(Profil* p) {
     const std::string path = Profil_Section_File_Path();
     if (path.empty() || access(path.c_str(), F_OK) != 0) return Drop_Geometry(p);
@@ -155,7 +175,7 @@ void Take_Section_File(Profil* p) {
     p->import = s;
     Read_Exchange_File(s);
     if (Import_ZTSECT_Section(p, 0) != 0) {
-        std::remove(path.c_str());
+        Refuse_Section_File(path);
         // The failed import gave the profile's use back: nothing holds it.
         if (s->use_count <= 0) Delete_Imported_Section(s);
         Drop_Geometry(p);

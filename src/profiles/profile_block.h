@@ -55,7 +55,9 @@ int Write_Profil(FILE* file, const Profil* p);
 // cross-section program, and the imported-sections file is rewritten for a
 // plate model. Without that file the section keeps its stored values but no
 // nodes and lines and is marked import_unavailable; a file that cannot be
-// imported is deleted and the section is marked the same way.
+// imported is marked the same way and kept: a regular file is renamed to
+// key_NN.XPR.refused, anything else (a folder, a link) is left as it is, and
+// the message box (standard error in refresh mode) says which.
 //
 // The notices on the profile manager go to the host's message box at most
 // once per run each, and never in refresh mode.

@@ -109,7 +109,7 @@ TEST(ErrorList, ContentsEntryStartsThePrintout) {
         SCOPED_TRACE(no_break);
         FILE* f = Print_Contents_Entry("12a", "Stütze Achse B", no_break);
         ASSERT_NE(f, nullptr);
-        fclose(f);
+        ASSERT_EQ(Frame_Close_Printout_File(f), 0);
         EXPECT_EQ(Read_All(path), std::string(no_break ? "" : "#NEWPAGE\n") + directives +
                                       "#CONTENTS\n POS. 12a: Stütze Achse B\n");
     }

@@ -487,8 +487,8 @@ TEST_F(PositionFiles, PrintoutRunsTheDesign) {
     EXPECT_NE(Read_File(key + "_01.ZOZ").find("#RESERVESPACE\n6\n"), std::string::npos);
 }
 
-// A printout that cannot be opened: the write-error message (not in refresh
-// mode), and the caller gets the failure.
+// A printout that cannot be opened: the write-error message, and the caller
+// gets the failure.
 TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     Position_Services svc;
     svc.design_run = Recording_Run;
@@ -498,8 +498,11 @@ TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     EXPECT_EQ(Compute_And_Write_Printout(), 1);
     EXPECT_EQ(g_run.runs, 0);
     EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+    // In refresh mode no box: the line goes to standard error.
     Frame_Set_Refresh_Mode(1);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Schreibfehler !!!\n");
     EXPECT_EQ(g_boxes.size(), 1u);
     // Nor is the viewer started on an old printout.
     Frame_Set_Refresh_Mode(0);
@@ -507,6 +510,46 @@ TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     Set_Position_Services(&svc);
     EXPECT_EQ(Preview_Governing_Load_Case(), -1);
     EXPECT_TRUE(g_viewed.empty());
+}
+
+// A printout or plot file that cannot be written keeps the old file byte for
+// byte, leaves no temporary file, gives the write-error message once and
+// fails the command: a full disk (a file size limit, which holds for the
+// superuser too), a folder in the printout's place, a folder in the plot
+// file's place (the printout itself is then written).
+TEST_F(PositionFiles, PrintoutNotWrittenKeepsTheOldFiles) {
+    const std::string printout = key + "_01.ZOZ", plot = key + "0001.SPF";
+    component_test::Full_Connection(&Current_Component);
+    Current_Component.print_control.graphics = 1;
+    ASSERT_EQ(Compute_And_Write_Printout(), 0);
+    const std::string old_printout = Read_File(printout), old_plot = Read_File(plot);
+    ASSERT_NE(old_plot.find("*EOI"), std::string::npos);
+    ASSERT_EQ(Files_In_Folder(), 2);
+    snprintf(Position_Header.title, sizeof Position_Header.title, "neu");
+
+    {
+        component_test::File_Size_Limit limit(old_plot.size() / 2);
+        EXPECT_EQ(Compute_And_Write_Printout(), 1);
+    }
+    EXPECT_EQ(Read_File(printout), old_printout);
+    EXPECT_EQ(Read_File(plot), old_plot);
+    EXPECT_EQ(Files_In_Folder(), 2);
+    EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+
+    for (const std::string& folder : {printout, plot}) {
+        SCOPED_TRACE(folder);
+        g_boxes.clear();
+        ASSERT_EQ(std::remove(folder.c_str()), 0);
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+        EXPECT_EQ(Compute_And_Write_Printout(), 1);
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_EQ(Files_In_Folder(), 2);
+        EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+        ASSERT_EQ(rmdir(folder.c_str()), 0);
+        ASSERT_TRUE(Write_File(folder, folder == printout ? old_printout : old_plot));
+    }
+    // The plot file failed alone: the printout is the new one.
+    EXPECT_NE(Read_File(printout).find("#CONTENTS\n neu\n"), std::string::npos);
 }
 
 TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,17 +20,12 @@
 #include "printout/printout_file.h"
 #include "printout/printout_frame.h"
 #include "printout/zoz_capture.h"
+#include "support/component_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
 const std::string kExec = std::string(EC3_FIXTURES_DIR) + "/printout_frame/exec";
-
-std::string Read_File(const std::string& path) {
-    std::ifstream      in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Frame : public ::testing::Test {
 protected:
@@ -133,6 +132,99 @@ TEST_F(Frame, SiblingSeriesVersionHeader) {
     Close_Printout(f);
     // "EC2" is shorter than 8 characters: blanks up to the code.
     EXPECT_NE(Printout().find(" ╬SEC2   BB\n"), std::string::npos);
+}
+
+namespace {
+
+// The names in the printout's folder.
+std::vector<std::string> Names_In(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// The printout goes to a temporary name and replaces the old one only when
+// every byte was written: a write that fails (here beyond a file size limit,
+// which holds for the superuser too) or a rename that cannot be done (a
+// folder in the printout's place) keeps the old entry and leaves no
+// temporary file.
+TEST_F(Frame, PrintoutNotWrittenKeepsTheOldOne) {
+    unsetenv("EXEC");
+    const std::string printout = dir + "/B0001_01.ZOZ";
+    const std::string old = "#CONTENTS\n POS. 1: alt\n";
+    const std::string text(8192, 'x');
+    {
+        ASSERT_EQ(Write_File(printout, old), true);
+        FILE* f = Open_Printout("1", "A", 1, 6.0, 0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Read_File(printout), old); // nothing replaced while it is written
+        component_test::File_Size_Limit limit(4096);
+        fputs(text.c_str(), f);
+        EXPECT_EQ(Close_Printout(f), 1);
+    }
+    EXPECT_EQ(Read_File(printout), old);
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"B0001_01.ZOZ"});
+
+    ASSERT_EQ(std::remove(printout.c_str()), 0);
+    ASSERT_EQ(mkdir(printout.c_str(), 0755), 0);
+    FILE* f = Open_Printout("1", "A", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Close_Printout(f), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(printout));
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"B0001_01.ZOZ"});
+    ASSERT_EQ(rmdir(printout.c_str()), 0);
+
+    // Written in full, it takes the old one's place.
+    f = Open_Printout("1", "A", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    fputs(text.c_str(), f);
+    EXPECT_EQ(Close_Printout(f), 0);
+    EXPECT_NE(Printout().find(text), std::string::npos);
+    EXPECT_EQ(Names_In(dir), std::vector<std::string>{"B0001_01.ZOZ"});
+}
+
+// A plot file written while the printout is open is put in place the same
+// way; one that cannot be written keeps the old plot file and makes the
+// printout's close fail, while the printout itself is put in place.
+TEST_F(Frame, PlotFileNotWrittenFailsThePrintout) {
+    unsetenv("EXEC");
+    const std::string plot = dir + "/B00010001.SPF";
+    FILE*             f = Open_Printout("1", "A", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    FILE* p = Frame_Open_Plot_File(plot.c_str());
+    ASSERT_NE(p, nullptr);
+    fputs("*EOI\n", p);
+    EXPECT_EQ(Frame_Close_Plot_File(p), 0);
+    EXPECT_EQ(Close_Printout(f), 0);
+    EXPECT_EQ(Read_File(plot), "*EOI\n");
+
+    f = Open_Printout("1", "B", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    p = Frame_Open_Plot_File(plot.c_str());
+    ASSERT_NE(p, nullptr);
+    {
+        component_test::File_Size_Limit limit(4096);
+        fputs(std::string(8192, 'x').c_str(), p);
+        EXPECT_EQ(Frame_Close_Plot_File(p), 1);
+    }
+    EXPECT_EQ(Close_Printout(f), 1);
+    EXPECT_EQ(Read_File(plot), "*EOI\n");
+    EXPECT_NE(Printout().find("POS. 1: B"), std::string::npos);
+    EXPECT_EQ(Names_In(dir), (std::vector<std::string>{"B00010001.SPF", "B0001_01.ZOZ"}));
+
+    // A plot file that cannot even be made counts the same; the next
+    // printout starts clean.
+    f = Open_Printout("1", "C", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Frame_Open_Plot_File((dir + "/fehlt/B00010001.SPF").c_str()), nullptr);
+    EXPECT_EQ(Close_Printout(f), 1);
+    f = Open_Printout("1", "D", 1, 6.0, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Close_Printout(f), 0);
 }
 
 TEST(Editions, CodesAndFolders) {

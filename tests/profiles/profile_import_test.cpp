@@ -1,9 +1,12 @@
 #include "profiles/profile_import.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -795,23 +798,92 @@ TEST_F(ProfileImport, BlockWithoutItsSectionFileKeepsTheStoredValues) {
     Release_Profil(&written);
 }
 
-TEST_F(ProfileImport, SectionFileThatCannotBeImportedIsDeleted) {
-    Set_Imported_Sections_File_Name("_01.QIN");
-    ASSERT_TRUE(
-        Write_File(dir / "ABCD0001_01.XPR", std::string(kHead) + "NODES 1\n1 0 0\nLINES 0\n"));
+// A section file that cannot be imported is kept: a regular file is moved
+// aside to KEY_NN.XPR.refused with a message that says so; a folder or a
+// link of that name stays as it is (the link's target untouched), and the
+// message says the file was not imported. The section keeps no geometry and
+// is not in the imported-sections file.
+TEST_F(ProfileImport, SectionFileThatCannotBeImportedIsKeptAside) {
+    struct Case {
+        const char* what;
+        const char* fixture; // a file of import/refused, or null
+        const char* kind;    // "file", "folder" or "link" (to the fixture)
+    };
+    const Case        cases[] = {{"empty", "empty.xpr", "file"},
+                                 {"one node", "one_node.xpr", "file"},
+                                 {"a node at nan", "nan_node.xpr", "file"},
+                                 {"a folder", nullptr, "folder"},
+                                 {"a link to a damaged file", "one_node.xpr", "link"}};
+    const std::string section = dir / "ABCD0001_01.XPR";
+    const std::string refused = section + ".refused";
+    const std::string target = dir / "elsewhere.xpr";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Imported_Sections();
+        Reset_Imported_Sections_File();
+        Set_Imported_Sections_File_Name("_01.QIN");
+        pf::g_messages.clear();
+        const std::string bytes =
+            c.fixture ? Read_File(kFixtures + "/refused/" + c.fixture) : std::string();
+        const std::string kind = c.kind;
+        if (kind == "file") {
+            ASSERT_TRUE(Write_File(section, bytes));
+        } else if (kind == "folder") {
+            ASSERT_EQ(mkdir(section.c_str(), 0755), 0);
+        } else {
+            ASSERT_TRUE(Write_File(target, bytes));
+            ASSERT_EQ(symlink(target.c_str(), section.c_str()), 0);
+        }
+        Profil written = Imported_Block_Profil();
+        Profil q;
+        FILE*  f = Stream_Of(Block_Of(written));
+        ASSERT_EQ(Read_Profil(f, &q), 0);
+        fclose(f);
+        EXPECT_EQ(q.import_unavailable, 1);
+        EXPECT_EQ(q.import, nullptr);
+        EXPECT_EQ(Import_Count(), 0);
+        EXPECT_EQ(Read_File(dir / "ABCD0001_01.QIN"), "");
+        const std::string refused_text = "Die Querschnittsdatei " + section +
+                                         " kann nicht importiert werden; sie wurde in " + refused +
+                                         " umbenannt.\n";
+        const std::string kept_text =
+            "Die Querschnittsdatei " + section + " kann nicht importiert werden.\n";
+        if (kind == "file") {
+            EXPECT_FALSE(File_Exists(section));
+            EXPECT_EQ(Read_File(refused), bytes); // byte for byte
+            EXPECT_EQ(pf::g_messages, refused_text);
+        } else {
+            EXPECT_FALSE(File_Exists(refused));
+            EXPECT_EQ(pf::g_messages, kept_text);
+        }
+        if (kind == "folder") {
+            EXPECT_TRUE(std::filesystem::is_directory(section));
+        }
+        if (kind == "link") {
+            EXPECT_TRUE(std::filesystem::is_symlink(section));
+            EXPECT_EQ(Read_File(target), bytes);
+        }
+        Release_Profil(&q);
+        Release_Profil(&written);
+        std::filesystem::remove(section);
+        std::filesystem::remove(refused);
+        std::filesystem::remove(target);
+    }
+}
+
+// An older refused file gives way to the newer one.
+TEST_F(ProfileImport, NewerRefusedSectionFileReplacesTheOlder) {
+    const std::string section = dir / "ABCD0001_01.XPR";
+    ASSERT_TRUE(Write_File(section + ".refused", "alt"));
+    ASSERT_TRUE(Write_File(section, ""));
     Profil written = Imported_Block_Profil();
     Profil q;
     FILE*  f = Stream_Of(Block_Of(written));
     ASSERT_EQ(Read_Profil(f, &q), 0);
     fclose(f);
-    EXPECT_FALSE(File_Exists(dir / "ABCD0001_01.XPR"));
-    EXPECT_EQ(q.import_unavailable, 1);
-    EXPECT_EQ(q.import, nullptr);
-    EXPECT_DOUBLE_EQ(q.A_imp, 0.0);
-    // The dead section is neither in the list nor in the imported-sections file.
-    EXPECT_EQ(Import_Count(), 0);
-    EXPECT_EQ(Read_File(dir / "ABCD0001_01.QIN"), "");
-    EXPECT_EQ(pf::g_messages, "");
+    EXPECT_FALSE(File_Exists(section));
+    EXPECT_EQ(Read_File(section + ".refused"), "");
+    Release_Profil(&q);
     Release_Profil(&written);
 }
 
