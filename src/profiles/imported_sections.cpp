@@ -488,7 +488,7 @@ Imported_Section* Run_Section_Program(int mode, Imported_Section* section) {
     }
 
     const std::string exchange = Exchange_File_Path();
-    std::remove(exchange.c_str());
+    KWSRemoveFile(exchange.c_str(), 0); // never a folder of that name
     if (section && (section->kind & mode) && section->text_size > 1) {
         // ZT-SECT opens the section for editing.
         if (FILE* f = std::fopen(exchange.c_str(), "wb")) {
@@ -678,7 +678,7 @@ int Find_Import_Value(const Imported_Section* section, const char* key, double* 
 
 int Save_Import_Store(int number) {
     const std::string path = Store_Path(number);
-    std::remove(path.c_str());
+    KWSRemoveFile(path.c_str(), 0); // never a folder of that name
     if (!g.head) return 0;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {

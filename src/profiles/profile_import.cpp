@@ -11,6 +11,7 @@
 #include "base/line_reader.h"
 #include "base/numeric.h"
 #include "base/safe_file.h"
+#include "host/services/file_ops.h"
 #include "position/position_names.h"
 #include "profiles/descriptor_imports.h"
 #include "profiles/imported_file.h"
@@ -648,7 +649,7 @@ int Convert_Profil_By_QImport(Section_Descriptor* descriptor, int grade_id, int 
     if (!p || p->source != PROFIL_PARAMETRISED) return 1;
     const std::string section_file = Profil_Section_File_Path();
     if (section_file.empty()) return 1;
-    std::remove(section_file.c_str());
+    KWSRemoveFile(section_file.c_str(), 0); // never a folder of that name
 
     g_tables.scale = 0.1;
     for (int i = 0; i < kQImport_Slots; ++i) {

@@ -382,6 +382,22 @@ TEST_F(ProfileImport, WeldedProfilesConvertWithoutRadii) {
     EXPECT_NE(text.find(".I11 10000.000000\n.I22 4000.000000\n.ALF 0.000000\n"), std::string::npos);
 }
 
+// A folder where the section file belongs is the user's, not a stale file:
+// the conversion leaves it and everything in it.
+TEST_F(ProfileImport, ConversionRemovesNoFolderOfTheSectionFilesName) {
+    ASSERT_EQ(mkdir((dir / "ABCD0001_01.XPR").c_str(), 0755), 0);
+    ASSERT_TRUE(Write_File(dir / "ABCD0001_01.XPR/inhalt", "x"));
+    Profil p = Parametrised_HE(1);
+    Convert_Profil_By_QImport(nullptr, 0, 100, &p);
+    EXPECT_EQ(Read_File(dir / "ABCD0001_01.XPR/inhalt"), "x");
+    // An empty folder stays too.
+    ASSERT_EQ(remove((dir / "ABCD0001_01.XPR/inhalt").c_str()), 0);
+    Convert_Profil_By_QImport(nullptr, 0, 100, &p);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "ABCD0001_01.XPR").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
 TEST_F(ProfileImport, ConversionWithoutKnownValuesWritesOnlyTheCentroid) {
     Profil p = Parametrised_HE(1);
     p.I_yz = kProfil_Not_Computed;
