@@ -11,10 +11,6 @@
 
 namespace {
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 int Edge_Pen(int outline_flag, int fill_pen) {
     return outline_flag >= 0 ? Sketch_Pens().outline_pen : fill_pen;
 }
@@ -75,7 +71,7 @@ void Sketch_Bolt_Side(double x1, double y1, double x2, double y2, double e, doub
         const double sx1 = x1 - ax * l, sy1 = y1 - ay * l; // the head's seat
         const double sx2 = x2 + ax * m, sy2 = y2 + ay * m; // the nut's seat
         if (fill_pen >= 0) {
-            Set_Pen(fill_pen);
+            Sketch_Set_Pen_If_Valid(fill_pen);
             Plot_Set_Fill_Pattern(fill_pattern);
         }
         Plot_Rectangle(sx1 - cx * e, sy1 - cy * e, sx2 + cx * e, sy2 + cy * e);
@@ -119,7 +115,7 @@ void Sketch_Bolt_Side_Rotated(double x, double y, double c, double d, double e, 
     double sx[4] = {near, near, far, far}, sy[4] = {y - d, y + d, y + d, y - d};
     Rotate_Four_Points(sx, sy, x, y, phi);
     if (fill_pen >= 0) {
-        Set_Pen(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(fill_pattern);
         Plot_Fill_Polygon(4, sx, sy);
     }

@@ -37,10 +37,6 @@ constexpr double kBox = 0.2;            // cm: the boxes under the numbers
 
 Line_Model_Printout g_printout = Imported_Sketch_Program_Printout();
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 struct Point {
     double x = 0, y = 0;
     int    id = 0;
@@ -135,7 +131,7 @@ bool Imported_Sketch::Begin_Own_Block() {
                       theta_, nullptr);
     Plot_Set_Colour_Mode(1);
     Sketch_Block_Start_State(file_);
-    Set_Pen(pens_.outline_pen);
+    Sketch_Set_Pen_If_Valid(pens_.outline_pen);
     X_ = Y_ = 0.0;
     theta_ = 0.0; // the writer turns the block
     own_block_ = true;
@@ -259,7 +255,7 @@ void Imported_Sketch::Centre_Lines() {
         const Point& from = v > 0 ? a : e;
         const double start = std::atan2(from.y - cy, from.x - cx) / kRadPerDeg;
         Plot_Open_Group();
-        Set_Pen(pen);
+        Sketch_Set_Pen_If_Valid(pen);
         Plot_Command(" 4 %d\n", prm_.line_width);
         Plot_Arc(cx, cy, 2.0 * R, start, sweep);
         Plot_Close_Group();
@@ -319,16 +315,16 @@ void Imported_Sketch::Polygons() {
                                  theta_);
 
     if (prm_.fill_pen >= 0) {
-        Set_Pen(prm_.fill_pen);
+        Sketch_Set_Pen_If_Valid(prm_.fill_pen);
         Plot_Set_Fill_Pattern(pattern_);
         for (Contour& c : outer_)
             Plot_Fill_Polygon(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
-        Set_Pen(pens_.import_pen);
+        Sketch_Set_Pen_If_Valid(pens_.import_pen);
         Plot_Set_Fill_Pattern(pens_.import_fill_pattern);
         for (Contour& c : holes_)
             Plot_Fill_Polygon(static_cast<int>(c.x.size()), c.x.data(), c.y.data());
     }
-    Set_Pen(prm_.line_pen);
+    Sketch_Set_Pen_If_Valid(prm_.line_pen);
     auto edges = [&](const Contour& c) {
         const size_t n = c.x.size();
         for (size_t i = 0; i < n; ++i) {
@@ -344,9 +340,9 @@ void Imported_Sketch::Polygons() {
 // ---- Numbers, dimensions, axes ----
 
 void Imported_Sketch::Numbered_Box(double x, double y, int number, int text_pen) {
-    Set_Pen(pens_.import_pen);
+    Sketch_Set_Pen_If_Valid(pens_.import_pen);
     Plot_Rectangle_Centred(x, y, kBox * k_, kBox * k_);
-    Set_Pen(text_pen);
+    Sketch_Set_Pen_If_Valid(text_pen);
     char text[16] = {};
     snprintf(text, sizeof text, "%d", number);
     Plot_Text_Centred(x, y, text);
@@ -354,7 +350,7 @@ void Imported_Sketch::Numbered_Box(double x, double y, int number, int text_pen)
 
 void Imported_Sketch::Numbers() {
     if (!Numbers_Wanted()) return;
-    Set_Pen(pens_.weld_pen);
+    Sketch_Set_Pen_If_Valid(pens_.weld_pen);
     Plot_Axis_Arrows(X_, Y_, "zp", "yp", 0.5, kPi / 2);
     // Node numbers: every node point, or every point of the outer contours,
     // with its own id.
@@ -376,7 +372,7 @@ void Imported_Sketch::Numbers() {
             ++count;
         }
         if (count == 0) continue;
-        Set_Pen(pens_.weld_other_pen);
+        Sketch_Set_Pen_If_Valid(pens_.weld_other_pen);
         char text[16] = {};
         snprintf(text, sizeof text, "%d", number);
         Plot_Text_Centred(sx / count, sy / count, text);
@@ -385,14 +381,14 @@ void Imported_Sketch::Numbers() {
 
 void Imported_Sketch::Dimensions() {
     if (!dimensions_) return;
-    Set_Pen(pens_.outline_pen);
+    Sketch_Set_Pen_If_Valid(pens_.outline_pen);
     const double d = offset_ * k_;
     Plot_Dimension_Text(X_ - d, Y_, X_ - d, Y_ + h_, kDimension_Text, -2);
     Plot_Dimension_Text(X_ + w_, Y_ - d, X_, Y_ - d, kDimension_Text, -2);
 }
 
 void Imported_Sketch::Mark(double x, double y, const char* name) {
-    Set_Pen(pens_.label_pen);
+    Sketch_Set_Pen_If_Valid(pens_.label_pen);
     Plot_Centre_Mark(x, y, k_, name);
 }
 
@@ -406,16 +402,16 @@ void Imported_Sketch::Axes_And_Marks() {
     if (axis_mode_ == 1) {
         if (turned) {
             // eta and xi of the printout font.
-            Set_Pen(pens_.weld_other_pen);
+            Sketch_Set_Pen_If_Valid(pens_.weld_other_pen);
             Plot_Axis_Arrows(cx, cy, "Ë", "┴", 0.5, principal);
         }
-        Set_Pen(pens_.label_pen);
+        Sketch_Set_Pen_If_Valid(pens_.label_pen);
         Plot_Axis_Arrows(cx, cy, "z", "y", 0.5, kPi / 2);
     } else if (axis_mode_ == 2) {
-        Set_Pen(pens_.label_pen);
+        Sketch_Set_Pen_If_Valid(pens_.label_pen);
         Plot_Axis_Arrows(cx, cy, "", "", 1.0, principal);
     } else if (axis_mode_ == 3) {
-        Set_Pen(pens_.label_pen);
+        Sketch_Set_Pen_If_Valid(pens_.label_pen);
         Plot_Filled_Circle(cx, cy, 0.1 * k_);
     }
     Mark(cx, cy, "S");

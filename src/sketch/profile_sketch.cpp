@@ -31,10 +31,6 @@ constexpr double kSnap = 0.001;
 constexpr double kSheet_Width = 16.0;   // cm
 constexpr double kDimension_Text = 0.1; // cm
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 // The joint triangle's orientation of a section mirrored left to right.
 int Mirrored_Orientation(int orientation, int mirror_x) {
     static const int kFlip[4] = {1, 0, 3, 2};
@@ -117,7 +113,7 @@ bool Sketch::Begin_Own_Block(double* result) {
                       nullptr);
     Plot_Set_Colour_Mode(1);
     Sketch_Block_Start_State(file_);
-    Set_Pen(pens_.outline_pen);
+    Sketch_Set_Pen_If_Valid(pens_.outline_pen);
     Profil_Outline_Reference(p_, prm_.mirror_y, prm_.mirror_x, &X_, &Y_);
     theta_ = 0.0; // the writer turns the block
     own_block_ = true;
@@ -173,11 +169,11 @@ void Sketch::Edges(int n, const double* x, const double* y) {
 // The fill polygon of n points and the first `edges` of the outline's edges.
 void Sketch::Fill_And_Edges(int n, const double* x, const double* y, int edges) {
     if (prm_.fill_pen >= 0) {
-        Set_Pen(prm_.fill_pen);
+        Sketch_Set_Pen_If_Valid(prm_.fill_pen);
         Plot_Set_Fill_Pattern(pattern_);
         Plot_Fill_Polygon(n, x, y);
     }
-    Set_Pen(prm_.line_pen);
+    Sketch_Set_Pen_If_Valid(prm_.line_pen);
     Edges(edges, o_.x.data(), o_.y.data());
 }
 
@@ -191,11 +187,11 @@ void Sketch::Generic_Drawing() {
 void Sketch::Round_Bar() {
     const double d = p_.h, cx = X_, cy = Y_ + d / 2;
     if (prm_.fill_pen >= 0) {
-        Set_Pen(prm_.fill_pen);
+        Sketch_Set_Pen_If_Valid(prm_.fill_pen);
         Plot_Set_Fill_Pattern(pattern_);
         Plot_Filled_Circle(cx, cy, d);
     }
-    Set_Pen(prm_.line_pen);
+    Sketch_Set_Pen_If_Valid(prm_.line_pen);
     // The outline takes the edges' width like every other section's edges.
     if (prm_.line_width >= 0) Plot_Command(" 4 %d\n", prm_.line_width);
     Plot_Arc(cx, cy, d, 0, 360);
@@ -204,11 +200,11 @@ void Sketch::Round_Bar() {
 void Sketch::Tube() {
     const double d = p_.h, t = p_.t_w, cx = X_, cy = Y_ + d / 2;
     if (prm_.fill_pen >= 0) {
-        Set_Pen(prm_.fill_pen);
+        Sketch_Set_Pen_If_Valid(prm_.fill_pen);
         Plot_Set_Fill_Pattern(pattern_);
         Plot_Filled_Ring(cx, cy, d, d - 2 * t);
     }
-    Set_Pen(prm_.line_pen);
+    Sketch_Set_Pen_If_Valid(prm_.line_pen);
     if (prm_.line_width >= 0) Plot_Command(" 4 %d\n", prm_.line_width);
     Plot_Arc(cx, cy, d, 0, 360);
     if (!(options_ & kSketch_Inner_Unedged)) Plot_Arc(cx, cy, d - 2 * t, 0, 360);
@@ -342,7 +338,7 @@ void Sketch::Dimension(double x1, double y1, double x2, double y2, int side) {
 
 void Sketch::Dimensions() {
     if (!dimensions_) return;
-    Set_Pen(pens_.outline_pen);
+    Sketch_Set_Pen_If_Valid(pens_.outline_pen);
     const double X = X_, Y = Y_, k = k_, h = p_.h;
     const double b_fo = p_.b_fo, t_fo = p_.t_fo, b_fu = p_.b_fu, t_fu = p_.t_fu, t_w = p_.t_w;
     const double d048 = 0.48 * k, d024 = 0.24 * k, d06 = 0.6 * k, d03 = 0.3 * k;
@@ -438,7 +434,7 @@ void Sketch::Dimensions() {
 }
 
 void Sketch::Mark(double x, double y, const char* name) {
-    Set_Pen(pens_.label_pen);
+    Sketch_Set_Pen_If_Valid(pens_.label_pen);
     Plot_Centre_Mark(x, y, k_, name);
 }
 
@@ -446,7 +442,7 @@ void Sketch::Axes_And_Marks() {
     if (axis_mode_ < 1) return;
     // Without the section values there is no centroid to mark.
     if (!Profil_Value_Known(p_.y_s) || !Profil_Value_Known(p_.z_s)) return;
-    Set_Pen(pens_.label_pen);
+    Sketch_Set_Pen_If_Valid(pens_.label_pen);
     const int    t = p_.type;
     const double b_fo = p_.b_fo, b_fu = p_.b_fu;
     double       xl = X_, yt = Y_;

@@ -20,10 +20,6 @@ constexpr double kC22 = 0.9238795325112867; // cos 22.5 degrees
 constexpr double kS22 = 0.3826834323650898; // sin 22.5 degrees
 constexpr double kC45 = 0.7071067811865476;
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 // An angle of exactly zero (not merely a small one).
 bool Exactly_Zero(double a) {
     return std::fpclassify(a) == FP_ZERO;
@@ -61,7 +57,7 @@ void Plate_Polygon(const Print_Sketch_Params& prm, int n, const double* x, const
                    int fill_pen) {
     const Sketch_Pen_Table& pens = Sketch_Pens();
     if (prm.fill_pen >= 0) {
-        Set_Pen(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(pens.plate_fill_pattern);
         Plot_Fill_Polygon(n, x, y);
     }

@@ -19,15 +19,11 @@ constexpr int kStart_Height = 5;
 
 int g_sketch_height = kStart_Height;
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 // The fill and the edges of a polygon, inside the caller's group.
 void Fill_And_Edges(int n, const double* x, const double* y, int fill_pen, int fill_pattern,
                     int width_code, int line_pen) {
     if (fill_pen >= 0) {
-        Set_Pen(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(fill_pattern);
         Plot_Fill_Polygon(n, x, y);
     }
@@ -96,7 +92,7 @@ void Sketch_Weld_Triangle(double cx, double cy, double r, double a, double s, in
     const double x[3] = {cx, cx + r * c1, cx + r * c2};
     const double y[3] = {cy, cy - r * s1, cy - r * s2};
     Plot_Open_Group();
-    Set_Pen(fill_pen);
+    Sketch_Set_Pen_If_Valid(fill_pen);
     Plot_Set_Fill_Pattern(kWeld_Fill_Pattern);
     Plot_Fill_Polygon(3, x, y);
     if (width_code >= 0) {
@@ -166,11 +162,11 @@ void Sketch_Rotated_Rectangle(double cx, double cy, double w, double h, double p
     double y[4] = {cy - h / 2, cy + h / 2, cy + h / 2, cy - h / 2};
     Rotate_Four_Points(x, y, cx, cy, phi);
     Plot_Open_Group();
-    Set_Pen(fill_pen);
+    Sketch_Set_Pen_If_Valid(fill_pen);
     Plot_Set_Fill_Pattern(fill_pattern);
     if (fill_pen >= 0) Plot_Fill_Polygon(4, x, y);
     if (width_code >= 0 && line_pen >= 0) {
-        Set_Pen(line_pen);
+        Sketch_Set_Pen_If_Valid(line_pen);
         Plot_Polyline(4, x, y);
     }
     Plot_Close_Group();

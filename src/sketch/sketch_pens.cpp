@@ -14,10 +14,6 @@ bool Pen_Set(unsigned pen) {
 }
 
 // Sketch_Set_Pen for a pen given as an int: a negative pen is never valid.
-void Set_Pen_If_Valid(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 } // namespace
 
 Sketch_Pen_Table& Sketch_Pens() {
@@ -68,6 +64,10 @@ int Sketch_Get_Pen_RGB(unsigned pen, int* r, int* g, int* b) {
     return 0;
 }
 
+void Sketch_Set_Pen_If_Valid(int pen) {
+    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
+}
+
 void Sketch_Set_Pen(unsigned pen) {
     if (!Pen_Set(pen)) return;
     Plot_Set_Colour_RGB(g_pens.rgb[pen][0], g_pens.rgb[pen][1], g_pens.rgb[pen][2]);
@@ -76,7 +76,7 @@ void Sketch_Set_Pen(unsigned pen) {
 void Sketch_Line(double x1, double y1, double x2, double y2, int pen, int width_code) {
     if (pen < 0 || width_code < 0) return;
     Plot_Open_Group();
-    Set_Pen_If_Valid(pen);
+    Sketch_Set_Pen_If_Valid(pen);
     Plot_Command(" 4 %d\n", width_code);
     Plot_Line(x1, y1, x2, y2);
     Plot_Close_Group();
@@ -87,13 +87,13 @@ void Sketch_Circle(double cx, double cy, double radius, int fill_pen, int fill_p
     Plot_Open_Group();
     const double diameter = 2.0 * radius;
     if (fill_pen >= 0) {
-        Set_Pen_If_Valid(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(fill_pattern);
         Plot_Filled_Circle(cx, cy, diameter);
     }
     if (width_code >= 0) {
         Plot_Command(" 4 %d\n", width_code);
-        Set_Pen_If_Valid(line_pen);
+        Sketch_Set_Pen_If_Valid(line_pen);
     }
     Plot_Arc(cx, cy, diameter, 0.0, 360.0);
     Plot_Close_Group();

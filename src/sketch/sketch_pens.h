@@ -50,6 +50,8 @@ int Sketch_Get_Pen_RGB(unsigned pen, int* r, int* g, int* b);
 // A set pen 0 .. 29 becomes the drawing writer's current colour
 // (Plot_Set_Colour_RGB); any other pen does nothing.
 void Sketch_Set_Pen(unsigned pen);
+// Sketch_Set_Pen for a pen number of 0 or more; a negative one (no pen) changes nothing.
+void Sketch_Set_Pen_If_Valid(int pen);
 
 // One line (drawing units) in a group of its own: the pen's colour when it is
 // a set pen (else the current colour), " 4 width", the line. Nothing at all

@@ -15,10 +15,6 @@ namespace {
 constexpr double kRadPerDeg = kPi / 180.0;
 constexpr int    kWeld_Fill_Pattern = 64;
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 // The regular polygon of n points (n at most 16) about (x, y).
 void Regular_Polygon(int n, double step_deg, int fill_pen, int fill_pattern, int width_code,
                      double x, double y, double r, int line_pen) {
@@ -31,7 +27,7 @@ void Regular_Polygon(int n, double step_deg, int fill_pen, int fill_pattern, int
             py[i] = y + r * std::cos(t);
         }
         if (fill_pen >= 0) {
-            Set_Pen(fill_pen);
+            Sketch_Set_Pen_If_Valid(fill_pen);
             Plot_Set_Fill_Pattern(fill_pattern);
             Plot_Fill_Polygon(n, px, py);
             Plot_Command(" 4 %d\n", 1);
@@ -53,7 +49,7 @@ void Plot_Fillet_Weld_Triangle(int orientation, int fill_pen, int line_pen, doub
         double       py[3] = {y, y, y + sy * a2};
         if (std::fabs(theta) > 0.001)
             for (int i = 1; i < 3; ++i) Rotate_One_Point(&px[i], &py[i], x, y, theta);
-        Set_Pen(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(kWeld_Fill_Pattern);
         Plot_Fill_Polygon(3, px, py);
         Sketch_Line(px[0], py[0], px[1], py[1], line_pen, 1);
@@ -105,11 +101,11 @@ void Plot_Weld_Symbol(int direction, int kind, int fill_pen, double x, double y,
         for (int k = 0; k < (kind == 2 ? 2 : 1); ++k) {
             if (k == 1) ty[2] = ry + 2 * u;
             if (fill_pen >= 0) {
-                Set_Pen(fill_pen);
+                Sketch_Set_Pen_If_Valid(fill_pen);
                 Plot_Set_Fill_Pattern(kWeld_Fill_Pattern);
                 Plot_Fill_Polygon(3, tx, ty);
             }
-            Set_Pen(pen);
+            Sketch_Set_Pen_If_Valid(pen);
             Plot_Polyline(3, tx, ty);
         }
     }
@@ -130,11 +126,11 @@ void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, doub
     Rotate_Four_Points(cx, cy, x, y, turn);
     Rotate_Four_Points(cx + 4, cy + 4, x, y, turn);
     Plot_Set_Fill_Pattern(fill_pattern);
-    Set_Pen(pen);
+    Sketch_Set_Pen_If_Valid(pen);
     Plot_Fill_Polygon(8, cx, cy);
-    Set_Pen(line_pen);
+    Sketch_Set_Pen_If_Valid(line_pen);
     Plot_Polyline(8, cx, cy);
-    Set_Pen(line_pen);
+    Sketch_Set_Pen_If_Valid(line_pen);
     for (const double q : {-d / 4, d / 4}) {
         // The line, the fork into the end taper, the fork into the start taper.
         double lx[6] = {x + q, x + q, x + q - i, x + q + i, x + q - i, x + q + i};
@@ -165,7 +161,7 @@ void Plot_Edged_Outline(int n, const double* x, const double* y, int width_code,
     if (line_pen < 0) return;
     if (width_code >= 0) {
         Plot_Command(" 4 %d\n", width_code);
-        Set_Pen(line_pen);
+        Sketch_Set_Pen_If_Valid(line_pen);
     }
     Plot_Polyline(n, x, y);
 }

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSlot_Points = 18; // two half circles of 9 points
 
-void Set_Pen(int pen) {
-    if (pen >= 0) Sketch_Set_Pen(static_cast<unsigned>(pen));
-}
-
 int Edge_Pen(int outline_flag, int fill_pen) {
     return outline_flag >= 0 ? Sketch_Pens().outline_pen : fill_pen;
 }
@@ -35,11 +31,11 @@ struct Frame {
 void Fill_And_Outline(int n, const double* px, const double* py, int fill_pen, int fill_pattern,
                       int edge_pen) {
     if (fill_pen >= 0) {
-        Set_Pen(fill_pen);
+        Sketch_Set_Pen_If_Valid(fill_pen);
         Plot_Set_Fill_Pattern(fill_pattern);
         Plot_Fill_Polygon(n, px, py);
     }
-    Set_Pen(edge_pen);
+    Sketch_Set_Pen_If_Valid(edge_pen);
     Plot_Polyline(n, px, py);
 }
 
@@ -75,7 +71,7 @@ void Sketch_Fastener_Outline_Along(double gx, double gy, double sx, double sy, i
     for (int i = 0; i < 8; ++i) f.Place(s[i], t[i], &px[i], &py[i]);
     const int edge_pen = Edge_Pen(outline_flag, fill_pen);
     Fill_And_Outline(8, px, py, fill_pen, fill_pattern, edge_pen);
-    Set_Pen(edge_pen);
+    Sketch_Set_Pen_If_Valid(edge_pen);
     for (const double q : {-d / 4, d / 4}) {
         // The body line, its fork into the far chamfer and into the near one.
         const double ls[6] = {q, q, q - n, q + n, q - n, q + n};
@@ -138,7 +134,7 @@ void Sketch_Slot(double cx, double cy, double d, double L, double alpha_deg, int
             py[i] += cy;
         }
         if (fill_pen >= 0) {
-            Set_Pen(fill_pen);
+            Sketch_Set_Pen_If_Valid(fill_pen);
             Plot_Set_Fill_Pattern(fill_pattern);
             Plot_Fill_Polygon(kSlot_Points, px, py);
         }
