@@ -13,7 +13,6 @@ bool Pen_Set(unsigned pen) {
     return c[0] >= 0 && c[1] >= 0 && c[2] >= 0;
 }
 
-// Sketch_Set_Pen for a pen given as an int: a negative pen is never valid.
 } // namespace
 
 Sketch_Pen_Table& Sketch_Pens() {
