@@ -111,16 +111,6 @@ double All_Round_Throat(const Weld_Component* w, int type, int slot) {
     }
 }
 
-// Shear split 2: the weld of slot `from` keeps half its length, slot `to`
-// takes the other half with the same throat under the number n + 20.
-void Split_Slot(Weld_Group* g, int from, int to) {
-    if (g->number[from] == 0) return;
-    g->l[from] *= 0.5;
-    g->l[to] = g->l[from];
-    g->a[to] = g->a[from];
-    g->number[to] = g->number[from] + kWeld_Split_Offset;
-}
-
 // ---- Imported sections ----
 
 int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int level) {
@@ -406,10 +396,10 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
     }
     if (w->shear_split == WELD_SPLIT_NM) {
         if (Is_I_Family(type)) {
-            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
-            Split_Slot(g, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
+            Weld_Group_Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Weld_Group_Split_Slot(g, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Weld_Group_Split_Slot(g, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
 }

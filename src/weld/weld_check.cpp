@@ -272,8 +272,7 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
 void Summary(const Weld_Seam& s, FILE* f, int level) {
     if (s.status & WELD_STATUS_NOT_VERIFIED) {
         // No strength check was made: no verdict either way.
-        Weld_Add_Space(0.3);
-        Weld_Printf(f, "%sNachweis wird nicht geführt %s\n", Line_Prefix, Markup_Warning());
+        Weld_Print_Not_Verified(f);
         Weld_Print_EC3_Rule_Should_Hold(f);
         return;
     }

@@ -105,6 +105,14 @@ int Positions(const Profil& p, Position out[kWeld_Group_Slots]) {
 
 } // namespace
 
+void Weld_Group_Split_Slot(Weld_Group* rec, int from, int to) {
+    if (!rec || rec->number[from] == 0) return;
+    rec->l[from] *= 0.5;
+    rec->a[to] = rec->a[from];
+    rec->l[to] = rec->l[from];
+    rec->number[to] = rec->number[from] + kWeld_Split_Offset;
+}
+
 int Init_Weld_Group(Weld_Group* rec) {
     if (!rec) return 0;
     *rec = Weld_Group{};

@@ -75,6 +75,10 @@ struct Weld_Group {
 // Clears the profile (Init_Profil) and the plate (steel defaults), theta 90,
 // every other field 0; 0 (also for null, which changes nothing).
 int Init_Weld_Group(Weld_Group* rec);
+// Shear split 2: the outer flange weld of slot `from` keeps its number and half
+// its length; slot `to` takes the other half with the same throat under the
+// number + kWeld_Split_Offset. Nothing when slot `from` holds no weld.
+void Weld_Group_Split_Slot(Weld_Group* rec, int from, int to);
 
 // Clears the 20 lengths and numbers, then fills the slots of the profile's
 // type with their numbers and face lengths (the straight part of each face;

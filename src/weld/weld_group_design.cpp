@@ -322,10 +322,7 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     } else if (r.kind == WELD_OTHER && r.mode > 0) {
         // Welds of no standard kind get no strength check.
         r.not_verified = 1;
-        if (w.f) {
-            Weld_Add_Space(0.3);
-            Weld_Printf(w.f, "%sNachweis wird nicht geführt %s\n", Line_Prefix, Markup_Warning());
-        }
+        Weld_Print_Not_Verified(w.f);
     } else if (r.mode > 0) {
         code = Weld_Group_Check_Points(w);
         if (w.f && r.U_max > 0.001) Weld_Group_Print_Result(w);

@@ -30,16 +30,6 @@ double All_Round_Throat(const Weld_Group_Connection& c, int type, int slot) {
     }
 }
 
-// Shear split 2: the outer flange weld of slot `from` keeps number n and half
-// its length; slot `to` takes the other half under n + 20.
-void Split(Weld_Group* rec, int from, int to) {
-    if (rec->number[from] == 0) return;
-    rec->l[from] /= 2;
-    rec->a[to] = rec->a[from];
-    rec->l[to] = rec->l[from];
-    rec->number[to] = rec->number[from] + kWeld_Split_Offset;
-}
-
 } // namespace
 
 int Fill_Weld_Group(const Weld_Group_Connection* c, Weld_Group* rec, int* count) {
@@ -84,10 +74,10 @@ int Fill_Weld_Group(const Weld_Group_Connection* c, Weld_Group* rec, int* count)
     }
     if (rec->shear_split == WELD_SPLIT_NM) {
         if (Is_I_Family(type)) {
-            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
-            Split(rec, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
+            Weld_Group_Split_Slot(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Weld_Group_Split_Slot(rec, kWeld_Slot_Bottom_Outer, kWeld_Slot_Bottom_Half);
         } else if (type == PROFIL_T || type == PROFIL_HALF_I) {
-            Split(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
+            Weld_Group_Split_Slot(rec, kWeld_Slot_Top_Outer, kWeld_Slot_Top_Half);
         }
     }
     rec->no_symmetry = 1;

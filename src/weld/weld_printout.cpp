@@ -91,6 +91,12 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm) {
     }
 }
 
+void Weld_Print_Not_Verified(FILE* printout) {
+    if (!printout) return;
+    Weld_Add_Space(0.3);
+    Weld_Printf(printout, "%sNachweis wird nicht geführt %s\n", Line_Prefix, Markup_Warning());
+}
+
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout) {
     if (!printout || !EC3_Condition_Note_Pending) return;
     Weld_Printf(printout, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", Line_Prefix,

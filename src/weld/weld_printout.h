@@ -79,6 +79,9 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm);
 // Print_EC3_Rule_Should_Hold, written through Weld_Print_Text; then the flag
 // is cleared.
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout);
+// After 0.3 cm of space, "Nachweis wird nicht geführt" with the violet "!!":
+// the close of a weld that got no strength check; nothing for a null file.
+void Weld_Print_Not_Verified(FILE* printout);
 
 // Back to the paragraph writer (for tests).
 void Weld_Printout_Reset();
