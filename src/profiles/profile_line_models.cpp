@@ -261,9 +261,9 @@ void Set_Line_Model_Analysis(Line_Model_Analysis_Fn fn) {
     g_analysis = fn;
 }
 
-int Compute_Line_Model_Outlines(Profile_Line_Model* m) {
-    if (!m) return -1;
+void Load_Line_Model_Into_Solver(const Profile_Line_Model* m) {
     DWQB_Reset_Model();
+    if (!m) return;
     for (int i = 0; i < m->point_count; ++i) {
         const Line_Model_Point& p = m->points[static_cast<size_t>(i)];
         if (p.line_count != 0) DWQB_Add_Node(i, p.y, p.z);
@@ -276,6 +276,11 @@ int Compute_Line_Model_Outlines(Profile_Line_Model* m) {
         d.r_al = l.r_a1, d.r_ar = l.r_a2, d.r_el = l.r_e1, d.r_er = l.r_e2;
         DWQB_Add_Line(i, 0, l.from, l.to, &d);
     }
+}
+
+int Compute_Line_Model_Outlines(Profile_Line_Model* m) {
+    if (!m) return -1;
+    Load_Line_Model_Into_Solver(m);
     const int status = g_analysis ? g_analysis() : Outline_Analysis();
 
     bool any = false;

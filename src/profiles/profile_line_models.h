@@ -62,6 +62,11 @@ using Line_Model_Analysis_Fn = int (*)();
 // Installs the analysis step (null: the solver's topology and plate outlines).
 void Set_Line_Model_Analysis(Line_Model_Analysis_Fn fn);
 
+// Resets the one thin-walled model and puts the model into it: every point
+// that a line reaches as node number = its index, every line as plate number
+// = its index (angles in radians). Only the reset without a model.
+void Load_Line_Model_Into_Solver(const Profile_Line_Model* m);
+
 // Puts the model into the one thin-walled model (which is reset, whatever it
 // held), analyses it and takes every line's outline and the bounding box of
 // all of them back. The analysis step's result; -1 without a model.
