@@ -180,17 +180,19 @@ bool Read_Polygon(const std::vector<std::string_view>& words, int line_no, Zoz_L
                     Code_Text(18) + ": the number of points is missing or out of range");
     c.values.push_back(n);
     if (words.size() == 2) {
-        // The points on lines of their own.
-        for (int i = 0; i < n; ++i) {
-            std::string next;
-            double      x, y;
-            if (!more.Peek(next) || !Two_Reals(next, x, y))
+        // The points on the lines that follow, whole pairs on each, grouped
+        // as the writer chose (one a line, or four corners on one line).
+        for (int i = 0; i < n;) {
+            std::string         next;
+            std::vector<double> v;
+            if (!more.Peek(next) || !Zoz_Reals(next, v) || v.empty() || v.size() % 2 != 0 ||
+                v.size() / 2 > static_cast<size_t>(n - i))
                 return Fail(m, more.Next_Line_Number(),
                             Code_Text(18) + ": point " + std::to_string(i + 1) + " of " +
-                                std::to_string(n) + " expected as x y");
+                                std::to_string(n) + " expected as x y pairs");
             more.Take();
-            c.values.push_back(x);
-            c.values.push_back(y);
+            c.values.insert(c.values.end(), v.begin(), v.end());
+            i += static_cast<int>(v.size() / 2);
         }
         return true;
     }

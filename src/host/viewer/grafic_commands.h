@@ -14,7 +14,8 @@
 //   F a symbol file "%FONT%\name" (the rest of the line), W one word.
 // Forms with several shapes are read by their own code and named here:
 //   "line"    rrrr, or rr and the end point rr on the next line
-//   "polygon" n, then n point pairs on the same line or on n lines of their own
+//   "polygon" n, then n point pairs on the same line, or whole pairs grouped
+//             in any way over the lines that follow
 //   "dash"    n, n lengths, 0
 //   "picture" f x y [i] [r r] [r r] «name», embedded bytes with f & 0x1000
 struct Zoz_Grafic_Entry {

@@ -55,6 +55,7 @@ public:
         : cr_(cr), text_(text), g_(g), place_(p), verbatim_(verbatim), warnings_(warnings) {
         sx_ = g.x2 >= g.x1 ? 1.0 : -1.0;
         sy_ = g.y2 >= g.y1 ? 1.0 : -1.0;
+        unit_ = Viewer_Grafic_Unit(g);
     }
 
     void Run() {
@@ -64,8 +65,10 @@ public:
 private:
     // (x1, y1) of the box is its corner at the bottom left of the paper,
     // (x2, y2) the one at the top right; either axis may run backwards.
-    double Px(double x) const { return place_.left + place_.scale * (x - g_.x1) * sx_; }
-    double Py(double y) const { return place_.top + place_.scale * (g_.y2 - y) * sy_; }
+    // Coordinates are in the box's unit; lengths (text heights, line widths)
+    // are paper cm.
+    double Px(double x) const { return place_.left + place_.scale * unit_ * (x - g_.x1) * sx_; }
+    double Py(double y) const { return place_.top + place_.scale * unit_ * (g_.y2 - y) * sy_; }
     double Len(double cm) const { return cm * place_.scale; }
 
     const Viewer_Rgb& Line_Colour() const { return s_.bracket ? s_.fill : s_.line; }
@@ -331,6 +334,7 @@ private:
     bool                      verbatim_;
     std::vector<Zoz_Message>& warnings_;
     double                    sx_ = 1, sy_ = 1;
+    double                    unit_ = 1; // paper cm per unit of the box
     Pen_State                 s_;
     std::vector<Pen_State>    stack_;
 };
@@ -344,4 +348,13 @@ void Viewer_Draw_Grafic(cairo_t* cr, const Viewer_Text& text, const Zoz_Grafic& 
     Drawer d(cr, text, g, place, verbatim, warnings);
     d.Run();
     cairo_restore(cr);
+}
+
+double Viewer_Grafic_Unit(const Zoz_Grafic& g) {
+    if (g.mode < kGrafic_Size_Mode_Min) return 1;
+    const double w = std::fabs(g.x2 - g.x1), h = std::fabs(g.y2 - g.y1);
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return 1;
+    // The paper area is mode / factor, the paper's sides in the ratio of the box's.
+    const double area = g.mode / kGrafic_Size_Factor;
+    return std::sqrt(area * w / h) / w;
 }

@@ -1005,7 +1005,7 @@ private:
         int              n_above = 0, n_below = 0;
         for (int i = 0; i < 6; ++i)
             if (g.caption_present[i]) ++(i < 3 ? n_above : n_below);
-        const double h = std::fabs(g.y2 - g.y1);
+        const double h = std::fabs(g.y2 - g.y1) * Viewer_Grafic_Unit(g);
         const double captions = (n_above + n_below) * pitch;
         double       scale = 1;
         if (h + captions > kArea_Height && h > 0)

@@ -176,3 +176,29 @@ TEST(GraficCommands, WrongOperandsAreErrors) {
         EXPECT_EQ(error.line, 6);
     }
 }
+
+TEST(GraficCommands, PolygonPairsInAnyGroupingOnTheLinesThatFollow) {
+    struct Case {
+        const char* lines;
+        int         result;
+    };
+    const Case cases[] = {
+        {"18 4\n1.00 2.00  3.00 4.00  5.00 6.00  7.00 8.00\n", 0}, // four corners on one line
+        {"18 4\n 1 2\n 3 4\n 5 6\n 7 8\n", 0},                     // one pair a line
+        {"18 4\n 1 2 3 4\n 5 6\n 7 8\n", 0},                       // mixed
+        {"18 4\n 1 2 3\n 4 5 6 7 8\n", -1},                        // a pair split over two lines
+        {"18 2\n 1 2 3 4 5 6\n", -1},                              // more pairs than announced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Zoz_Message        error;
+        int                result = 0;
+        const Zoz_Document doc = Block(c.lines, error, result);
+        ASSERT_EQ(result, c.result) << error.text;
+        if (c.result != 0) continue;
+        const Zoz_Grafic& g = std::get<Zoz_Grafic>(doc.blocks[0].item);
+        ASSERT_EQ(g.commands.size(), 1u);
+        const std::vector<double> expected{4, 1, 2, 3, 4, 5, 6, 7, 8};
+        EXPECT_EQ(g.commands[0].values, expected);
+    }
+}

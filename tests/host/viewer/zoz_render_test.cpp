@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/viewer/grafic_draw.h"
 #include "host/viewer/render_context.h"
 #include "host/viewer/viewer_test_support.h"
 #include "host/viewer/writer_documents.h"
@@ -170,6 +171,48 @@ TEST(ZozRender, GraficFixtureIsDrawnToScale) {
     EXPECT_NEAR((left + right) / 2.0, col(4.0), 3.0);
     // The filled triangle (pattern 55, a dark shade).
     EXPECT_GT(page.Dark(static_cast<int>(col(10.5)), static_cast<int>(row(7.0))), 0.5);
+}
+
+// A mode line of 1000 or more is the block's paper size: 1710 × width ×
+// height. The drawing of an imported section writes its box in mm (here 70 ×
+// 35 mm, mirrored in x, y downward) on 7 × 3.5 cm of paper: its coordinates
+// are scaled to the paper, its line widths stay paper centimetres.
+TEST(ZozRender, SizeValueOnTheModeLineScalesTheBoxToThePaper) {
+    const std::string        zoz = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n41895\n70.0 0.0 35.0 0.0\n"
+                                   " 6 0.1\n 1 60.0 10.0 10.0 10.0\n -1\n";
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, kZoz_Png_Dpi, pngs, report), 0) << report.error.text;
+    EXPECT_TRUE(report.warnings.empty());
+    ASSERT_EQ(pngs.size(), 1u);
+    Png_Page page(pngs[0]);
+    ASSERT_TRUE(page.Ok());
+    const double px = kZoz_Png_Dpi / 2.54;
+    // From x = 60 mm to 10 mm: 1 cm to 6 cm from the left edge of the box,
+    // 1 cm below its top.
+    const int row = static_cast<int>((kArea_Top + 1.0) * px);
+    EXPECT_NEAR(page.Run_Length(true, row), 5.0 * px, 1.5);
+    EXPECT_GT(page.Dark(static_cast<int>((kArea_Left + 1.2) * px), row), 0.9);
+    EXPECT_LT(page.Dark(static_cast<int>((kArea_Left + 0.8) * px), row), 0.1);
+    // 1 mm thick on the paper, not a tenth of it.
+    EXPECT_NEAR(page.Run_Length(false, static_cast<int>((kArea_Left + 3.5) * px)), 0.1 * px, 1.0);
+}
+
+TEST(ZozRender, GraficUnitOfModesAndSizeValues) {
+    Zoz_Grafic g;
+    g.x1 = 70, g.x2 = 0, g.y1 = 35, g.y2 = 0;
+    const struct {
+        int    mode;
+        double unit;
+    } cases[] = {{-1, 1}, {1, 1}, {3, 1}, {999, 1}, {41895, 0.1}, {4 * 41895, 0.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        g.mode = c.mode;
+        EXPECT_NEAR(Viewer_Grafic_Unit(g), c.unit, 1e-12);
+    }
+    g.mode = 41895;
+    g.y1 = g.y2; // a box without height keeps its own unit
+    EXPECT_EQ(Viewer_Grafic_Unit(g), 1);
 }
 
 // Colour 50 is the current colour of lines as well (the sketches colour their
