@@ -180,7 +180,8 @@ int Print_Thin_Walled_Import(FILE* file, const Imported_Section* section, int fl
     y0 -= t_max / 2, y1 += t_max / 2, z0 -= t_max / 2, z1 += t_max / 2;
     double       e = y1 - y0, g = z1 - z0;
     const double s = e + g;
-    if (!(e > 0) && !(g > 0)) return 0;
+    // Nothing to draw, or coordinates too large to scale.
+    if ((!(e > 0) && !(g > 0)) || !std::isfinite(s)) return 0;
     const double v = std::sqrt(s * s / 4 + e * g / 2) - s / 2;
     y0 -= v / 2, y1 += v / 2, z0 -= v / 2, z1 += v / 2;
     e += v, g += v;

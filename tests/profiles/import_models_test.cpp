@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "import_section_fixture.h"
 #include "printout/zoz_capture.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_line_models.h"
@@ -26,12 +27,7 @@ const char* const kThin = "\nOBJECT\n1 1000 1001\n«T-Profil                »\n
                           "VALUES\n.EY_ 0\n.EZ_ 1\n";
 
 Imported_Section* Section(const std::string& text, int kind) {
-    Imported_Section* s = New_Imported_Section();
-    s->kind = kind;
-    s->text = text;
-    s->text_size = static_cast<int>(text.size()) + 1;
-    std::snprintf(s->name, sizeof s->name, "%-24.24s", "T-Profil");
-    return s;
+    return Section_Of_Text(text, kind);
 }
 
 struct ImportModels : ::testing::Test {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "import_section_fixture.h"
 #include "printout/zoz_capture.h"
 #include "profiles/import_models.h"
 #include "profiles/imported_sections.h"
@@ -33,12 +34,7 @@ std::string With_Node_3(std::string text) {
 }
 
 Imported_Section* Section(const std::string& text, int kind = IMPORT_THIN_WALLED) {
-    Imported_Section* s = New_Imported_Section();
-    s->kind = kind;
-    s->text = text;
-    s->text_size = static_cast<int>(text.size()) + 1;
-    std::snprintf(s->name, sizeof s->name, "%-24.24s", "T-Profil");
-    return s;
+    return Section_Of_Text(text, kind);
 }
 
 bool Has(const std::string& text, const std::string& part) {
@@ -139,11 +135,12 @@ TEST_F(ImportPrintout, PaperSizeAndMarginByTheRatioOfTheBox) {
 
 TEST_F(ImportPrintout, NothingForATextThatDoesNotRead) {
     const std::string bad[] = {
-        kT,                                              // a plate names node 0
-        "\nOBJECT\nNODES 100000\n1 0 0\nLINES 0\n",      // a count beyond the limit
-        "\nOBJECT\nNODES 2\n1 0 0\n2 1 zwei\nLINES 0\n", // a number that does not read
-        "\nOBJECT\nNODES 1\n1 3 3\nLINES 0\n",           // an extent of 0 both ways
-        "\nOBJECT\nNODES 1\n1 3 3\n",                    // no LINES
+        kT,                                                    // a plate names node 0
+        "\nOBJECT\nNODES 100000\n1 0 0\nLINES 0\n",            // a count beyond the limit
+        "\nOBJECT\nNODES 2\n1 0 0\n2 1 zwei\nLINES 0\n",       // a number that does not read
+        "\nOBJECT\nNODES 1\n1 3 3\nLINES 0\n",                 // an extent of 0 both ways
+        "\nOBJECT\nNODES 1\n1 3 3\n",                          // no LINES
+        "\nOBJECT\nNODES 2\n1 -1e308 0\n2 1e308 0\nLINES 0\n", // an extent past the reals
     };
     for (const std::string& text : bad) {
         Zoz_Capture out;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,16 +10,10 @@
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_polygons.h"
 #include "profiles/profile_solid.h"
+#include "support/plot_lines.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream       in(text);
-    for (std::string l; std::getline(in, l);) out.push_back(l);
-    return out;
-}
 
 const Solid_Axes kAxes{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 const double     kA[3] = {0, 0, 0};
