@@ -59,7 +59,9 @@ Profile_Polygon_Store& Profile_Polygons();
 
 // Frees the store and builds the rings of the model's plate outlines, with
 // the section's centroid as origin; the number of areas, 0 without a model or
-// when the solver gives no section.
+// when the solver gives no section. The one thin-walled model is reset and
+// analysed on the outline route; the computing section computes again at its
+// next set-up.
 int Build_Profile_Polygons(Profile_Line_Model* m, int arc_mode);
 // The two steps of the build: the open pieces of the plate outlines (their
 // count; 0 without a model or section) and their assembly into rings and areas
