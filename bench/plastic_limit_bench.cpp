@@ -1,0 +1,83 @@
+// Time of one plastic limit state of the outline (PLO_Limit_State) of IPE 200
+// with its root fillets under N, V_z and M_y together: the laws of every line
+// weakened for the shear and the fixed point of the shear load factor, each
+// step an ultimate search of the section engine. The outline model is built
+// once and cached, as in a check of several load combinations. Aim: well
+// under 0.1 s per call.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "plastic/engine/engine_settings.h"
+#include "plastic/plastic_limit_outline.h"
+#include "profiles/computing_section.h"
+#include "thinwall/analysis_run.h"
+#include "thinwall/outline_masks.h"
+#include "thinwall/outline_model.h"
+#include "thinwall/section_store.h"
+#include "thinwall/thin_walled_model.h"
+
+namespace {
+
+void Build_IPE_200() {
+    const double h = 20.0, b = 10.0, tw = 0.56, tf = 0.85, r = 1.2;
+    const double z = (h - tf) / 2.0;
+    DWQB_Add_Node(1, -b / 2, z);
+    DWQB_Add_Node(2, 0, z);
+    DWQB_Add_Node(3, b / 2, z);
+    DWQB_Add_Node(4, -b / 2, -z);
+    DWQB_Add_Node(5, 0, -z);
+    DWQB_Add_Node(6, b / 2, -z);
+    auto wall = [](double t) {
+        DWQB_Line_Data d{};
+        d.t_a = d.t_e = t;
+        return d;
+    };
+    DWQB_Line_Data f1 = wall(tf), f2 = wall(tf), f3 = wall(tf), f4 = wall(tf), w = wall(tw);
+    f1.r_er = r;
+    f2.r_ar = r;
+    f3.r_el = r;
+    f4.r_al = r;
+    w.r_al = w.r_ar = w.r_el = w.r_er = r;
+    DWQB_Add_Line(1, 0, 1, 2, &f1);
+    DWQB_Add_Line(2, 0, 2, 3, &f2);
+    DWQB_Add_Line(3, 0, 4, 5, &f3);
+    DWQB_Add_Line(4, 0, 5, 6, &f4);
+    DWQB_Add_Line(5, 0, 2, 5, &w);
+}
+
+void BM_PLO_Limit_State_IPE_200(benchmark::State& state) {
+    DWQB_Reset_Section();
+    Section_Engine_Reset();
+    DWQB_Set_Mask_Engine(DWQB_Outline_Mask_Engine());
+    Get_Computing_Section()->outline_switch = 1;
+    Build_IPE_200();
+    if (DWQB_Analyse() != 0) {
+        state.SkipWithError("IPE 200 not analysed");
+        return;
+    }
+    const PLO_Material material{23.5, 23.5, 21000.0, 150.0, 0.001, 0.0, 1.0};
+    Internal_Forces    f;
+    f.N = -200.0;
+    f.V_z = 100.0;
+    f.M_y = 3000.0;
+    PLO_Result     result;
+    PLO_Line_List* lines = nullptr;
+    for (auto _ : state) {
+        const int ok = PLO_Limit_State(&f, &material, nullptr, &result, &lines);
+        if (!ok) {
+            state.SkipWithError("no limit state");
+            break;
+        }
+        benchmark::DoNotOptimize(result.U);
+    }
+    state.counters["U"] = result.U;
+    Free_PLO_Line_List(lines);
+    DWQB_Set_Mask_Engine(nullptr);
+    DWQB_Reset_Section();
+    Get_Computing_Section()->outline_switch = 0;
+}
+BENCHMARK(BM_PLO_Limit_State_IPE_200)->Unit(benchmark::kMillisecond);
+
+} // namespace
