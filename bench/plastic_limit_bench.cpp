@@ -9,6 +9,7 @@
 
 #include <cstdio>
 
+#include "bench_sections.h"
 #include "plastic/engine/engine_settings.h"
 #include "plastic/plastic_limit_outline.h"
 #include "profiles/computing_section.h"
@@ -20,39 +21,12 @@
 
 namespace {
 
-void Build_IPE_200() {
-    const double h = 20.0, b = 10.0, tw = 0.56, tf = 0.85, r = 1.2;
-    const double z = (h - tf) / 2.0;
-    DWQB_Add_Node(1, -b / 2, z);
-    DWQB_Add_Node(2, 0, z);
-    DWQB_Add_Node(3, b / 2, z);
-    DWQB_Add_Node(4, -b / 2, -z);
-    DWQB_Add_Node(5, 0, -z);
-    DWQB_Add_Node(6, b / 2, -z);
-    auto wall = [](double t) {
-        DWQB_Line_Data d{};
-        d.t_a = d.t_e = t;
-        return d;
-    };
-    DWQB_Line_Data f1 = wall(tf), f2 = wall(tf), f3 = wall(tf), f4 = wall(tf), w = wall(tw);
-    f1.r_er = r;
-    f2.r_ar = r;
-    f3.r_el = r;
-    f4.r_al = r;
-    w.r_al = w.r_ar = w.r_el = w.r_er = r;
-    DWQB_Add_Line(1, 0, 1, 2, &f1);
-    DWQB_Add_Line(2, 0, 2, 3, &f2);
-    DWQB_Add_Line(3, 0, 4, 5, &f3);
-    DWQB_Add_Line(4, 0, 5, 6, &f4);
-    DWQB_Add_Line(5, 0, 2, 5, &w);
-}
-
 void BM_PLO_Limit_State_IPE_200(benchmark::State& state) {
     DWQB_Reset_Section();
     Section_Engine_Reset();
     DWQB_Set_Mask_Engine(DWQB_Outline_Mask_Engine());
     Get_Computing_Section()->outline_switch = 1;
-    Build_IPE_200();
+    IPE_200();
     if (DWQB_Analyse() != 0) {
         state.SkipWithError("IPE 200 not analysed");
         return;

@@ -375,6 +375,9 @@ int PLO_Limit_State(const Internal_Forces* forces, const PLO_Material* material,
 
     if (result) Clear(result);
     if (!result || !forces || !material) return 0;
+    // Forces that are no numbers give no limit state, never one without stresses.
+    for (int i = 0; i < Internal_Forces::kCount; ++i)
+        if (!std::isfinite((*forces)[i])) return 0;
     Querschnitt* q = Outline_Model(*material);
     if (!q) return 0;
     Engine_Switches switches;
@@ -423,6 +426,9 @@ int PLO_Limit_State(const Internal_Forces* forces, const PLO_Material* material,
 
     if (!TSG_Group_Stresses(&F, segments, material->f_y, &stresses, 0, 0)) return 0;
     const double h = stresses->max_ratio;
+    for (int i = 0; i < stresses->count; ++i)
+        if (!std::isfinite(stresses->items[i].ratio)) return 0;
+    if (!std::isfinite(h)) return 0;
     tol = std::max(tol, 1e-6);
     const double tol100 = tol * 0.01;
 

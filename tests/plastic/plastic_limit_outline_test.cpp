@@ -151,6 +151,20 @@ TEST_F(PlateLimit, WithoutMaterialOrForcesNothingIsFound) {
     EXPECT_EQ(PLO_Limit_State(&f, &kS235, nullptr, nullptr, &lines), 0);
 }
 
+TEST_F(PlateLimit, ForcesThatAreNoNumbersFindNoLimitState) {
+    // A shear force of NaN must not read as "no shear stresses".
+    for (int component : {0, 2, 4, 7})
+        for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            SCOPED_TRACE(component);
+            Internal_Forces f;
+            f.M_y = 1000.0;
+            f[component] = v;
+            EXPECT_EQ(Limit(f), 0);
+            EXPECT_EQ(result.U, -1.0);
+            EXPECT_EQ(result.flags, 0);
+        }
+}
+
 TEST_F(PlateLimit, PrintoutOfTheBendingCase) {
     Internal_Forces f;
     f.M_y = 1000.0;
