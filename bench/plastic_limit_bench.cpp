@@ -44,7 +44,8 @@ void BM_PLO_Limit_State_IPE_200(benchmark::State& state) {
             state.SkipWithError("no limit state");
             break;
         }
-        benchmark::DoNotOptimize(result.U);
+        benchmark::DoNotOptimize(ok);
+        benchmark::ClobberMemory();
     }
     state.counters["U"] = result.U;
     Free_PLO_Line_List(lines);
