@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,92 @@ TEST_F(PlateLimit, PrintoutOfTheBendingCase) {
     EXPECT_EQ(printed[8], "Verwölbungsungleichgewicht:  " WP_DELTA "B = 0.000 kNm╬/2╬r");
     EXPECT_EQ(printed[9],
               "Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\" WP_SIGMA ",pl╬r = 0.426");
+}
+
+TEST(PLOPrint, LoadFactorLinesByWhatThereIs) {
+    struct Case {
+        int                      flags;
+        std::vector<std::string> lines;
+    };
+    const std::string f_tau = "f╬\\" WP_TAU ",pl╬r = 2.000",
+                      f_sigma = "f╬\\" WP_SIGMA ",pl╬r = 4.000";
+    const std::string U = ":  U╬\\" WP_SIGMA ",pl╬r = 0.500";
+    const Case        cases[] = {
+               {0, {}},
+               {kPLO_Valid | kPLO_No_Normal_Stresses,
+                {"max. Lastfaktor der Schubspannungen (plast.): " + f_tau,
+                 "Keine Normalspannungen vorhanden.", "Ausnutzung" + U}},
+               {kPLO_Valid,
+                {"Lastfaktor der Schubspannungen (plast.): " + f_tau,
+                 "max. Lastfaktor der Normalspannungen (plast.): " + f_sigma, "Ausnutzung" + U}},
+               {kPLO_Valid | kPLO_No_Shear_Stresses | kPLO_No_Normal_Stresses | kPLO_Shear_Estimated,
+                {"Keine Schubspannungen vorhanden.", "Keine Normalspannungen vorhanden.",
+                 "Ausnutzung (ohne Iteration der Schubausnutzung)" + U}},
+               {kPLO_Valid | kPLO_No_Shear_Stresses | kPLO_Without_Warping | kPLO_Shear_Estimated,
+                {"Keine Schubspannungen vorhanden.",
+                 "max. Lastfaktor der Normalspannungen (plast.): " + f_sigma,
+                 "Verwölbungsungleichgewicht:  " WP_DELTA "B = 0.030 kNm╬/2╬r",
+                 "Ausnutzung (ohne Verwölbungsgleichgewicht, ohne Iteration der Schubausnutzung)" + U}},
+    };
+    Internal_Forces f;
+    f.M_w = 100.0; // 100 x 4 - 100 = 300 kNcm^2 = 0.030 kNm^2 short
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        PLO_Result r;
+        r.flags = c.flags;
+        r.f_tau = 2.0;
+        r.f_sigma = 4.0;
+        r.U = 0.5;
+        r.M_w = 100.0;
+        Zoz_Capture doc;
+        ASSERT_EQ(PLO_Print_Results(doc.file(), 0, nullptr, &f, &r, nullptr), 1);
+        EXPECT_EQ(Printed_Lines(doc), c.lines);
+    }
+    Zoz_Capture doc;
+    PLO_Result  r;
+    EXPECT_EQ(PLO_Print_Results(nullptr, 0, nullptr, &f, &r, nullptr), 0);
+    EXPECT_EQ(PLO_Print_Results(doc.file(), 0, nullptr, &f, nullptr, nullptr), 0);
+}
+
+TEST_F(PlateLimit, WeldLinePrintsItsShearStressOnly) {
+    DWQB_Reset_Section();
+    DWQB_Add_Node(1, 0, -10);
+    DWQB_Add_Node(2, 0, 10);
+    DWQB_Add_Node(3, 4, 10);
+    DWQB_Add_Line_Constant_T(1, 1, 2, 1.0);
+    DWQB_Line_Data d{};
+    d.t_a = d.t_e = 0.4;
+    DWQB_Add_Line(2, 1, 2, 3, &d);
+    ASSERT_EQ(Analyse(), 0);
+    Internal_Forces f;
+    f.M_y = 500.0;
+    f.V_z = 20.0;
+    ASSERT_EQ(Limit(f), 1);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->count, 2);
+    EXPECT_EQ(lines->items[1].type, 1);
+    Zoz_Capture doc;
+    ASSERT_EQ(PLO_Print_Results(doc.file(), 0, "> ", &f, &result, lines), 1);
+    const std::vector<std::string> printed = Printed_Lines(doc);
+    char                           want[80];
+    std::snprintf(want, sizeof want, "> %3d:  Schweissnaht:  " WP_TAU " = %.2f", 2,
+                  10.0 * result.f_tau * lines->items[1].stress.tau);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), std::string(want)), printed.end());
+    for (const std::string& l : printed) EXPECT_EQ(l.substr(0, 2), "> ") << l;
+}
+
+TEST_F(PlateLimit, FormTakesTheMethodWordAndTolerance) {
+    Computing_Section_Key key{};
+    key.kind = 99;
+    Section_Key_Data data{};
+    PLO_Options      o;
+    o.flags = kPLO_Never_Warping;
+    ASSERT_EQ(PLO_Enable(&o, &key, &data, ""), kPLO_Enabled);
+    Internal_Forces f;
+    f.M_y = 1000.0;
+    ASSERT_EQ(PLO_Limit_State_For_Form(&f, &kS235, &key, &data, 0, &result, &lines), 1);
+    EXPECT_TRUE(result.flags & kPLO_Without_Warping);
+    EXPECT_NEAR(result.U, 1000.0 / kM_Pl, 0.0002);
 }
 
 TEST(PLOEnable, AppliesToAllButBars) {
