@@ -90,6 +90,32 @@ TEST_F(OutlineModel, PlateGivesOneLawAndOneClosedGroup) {
     EXPECT_NEAR(v.z_c, 0.0, 1e-12);
 }
 
+TEST_F(OutlineModel, ArcPlateFollowsItsFacesChordByChord) {
+    // A half circle of radius 10 cm, t = 1 cm: each arc face adds 2 x steps chords.
+    DWQB_Add_Node(1, 0, -10);
+    DWQB_Add_Node(2, 0, 10);
+    DWQB_Line_Data d{};
+    d.t_a = d.t_e = 1.0;
+    d.rise = 10.0;
+    DWQB_Line* line = DWQB_Add_Line(1, 0, 1, 2, &d);
+    ASSERT_EQ(Analyse(), 0);
+    model = DWQB_Build_Section_Model(nullptr);
+    ASSERT_NE(model, nullptr);
+    int chords = 0, arcs = 0;
+    for (const DWQB_Outline_Edge& e : line->edge) {
+        if (!DWQB_Edge_Valid(e)) continue;
+        chords += e.steps * 2 > 1 ? e.steps * 2 : 1;
+        arcs += e.steps > 1;
+    }
+    EXPECT_EQ(arcs, 2);
+    const Querschnittsgruppe* g = Querschnitt_Group(model, 0);
+    EXPECT_EQ(Querschnittsgruppe_Edge_Count(g), chords + 1);
+    // pi (r_o^2 - r_i^2) / 2 = pi 10 cm^2, less the chords' segments.
+    Section_Values v{};
+    ASSERT_EQ(Querschnitt_Section_Values(model, kSelect_All, 1, &v), 1);
+    EXPECT_NEAR(v.A * 1e4, kPi * 10.0, 0.01 * kPi * 10.0);
+}
+
 TEST_F(OutlineModel, WeldLineGivesALawAndAnEmptyGroup) {
     DWQB_Add_Node(1, 0, -10);
     DWQB_Add_Node(2, 0, 10);
