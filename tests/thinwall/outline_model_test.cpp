@@ -117,13 +117,7 @@ TEST_F(OutlineModel, ArcPlateFollowsItsFacesChordByChord) {
 }
 
 TEST_F(OutlineModel, WeldLineGivesALawAndAnEmptyGroup) {
-    DWQB_Add_Node(1, 0, -10);
-    DWQB_Add_Node(2, 0, 10);
-    DWQB_Add_Node(3, 4, 10);
-    DWQB_Add_Line_Constant_T(1, 1, 2, 1.0);
-    DWQB_Line_Data d{};
-    d.t_a = d.t_e = 0.4;
-    DWQB_Add_Line(2, 1, 2, 3, &d);
+    Strip_With_Weld(1.0, 20.0, 4.0, 0.4);
     ASSERT_EQ(Analyse(), 0);
     model = DWQB_Build_Section_Model(nullptr);
     ASSERT_NE(model, nullptr);
