@@ -3,9 +3,10 @@
 
 #include "thinwall/thin_walled_model.h"
 
-// IPE 300: h 30, b 15, t_w 0.71, t_f 1.07, r 1.5 cm; flange halves and the web.
-inline void IPE_300() {
-    const double h = 30, b = 15, tw = 0.71, tf = 1.07, r = 1.5, z = (h - tf) / 2;
+// Rolled I of height h, width b, web t_w, flanges t_f and root fillets r (cm):
+// flange halves from the tips to the web, the web from top to bottom.
+inline void Rolled_I(double h, double b, double tw, double tf, double r) {
+    const double z = (h - tf) / 2;
     DWQB_Add_Node(1, -b / 2, z);
     DWQB_Add_Node(2, 0, z);
     DWQB_Add_Node(3, b / 2, z);
@@ -27,4 +28,14 @@ inline void IPE_300() {
     w.t_a = w.t_e = tw;
     w.r_al = w.r_ar = w.r_el = w.r_er = r;
     DWQB_Add_Line(5, 0, 2, 5, &w);
+}
+
+// IPE 300: h 30, b 15, t_w 0.71, t_f 1.07, r 1.5 cm.
+inline void IPE_300() {
+    Rolled_I(30, 15, 0.71, 1.07, 1.5);
+}
+
+// IPE 200: h 20, b 10, t_w 0.56, t_f 0.85, r 1.2 cm.
+inline void IPE_200() {
+    Rolled_I(20, 10, 0.56, 0.85, 1.2);
 }

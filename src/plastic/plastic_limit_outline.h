@@ -15,6 +15,10 @@ struct Computing_Section_Key;
 struct Section_Key_Data;
 struct DWQB_Triangulation;
 struct DWQB_Tri_Node;
+struct Querschnitt;
+struct Querschnittsgruppe;
+struct Solve_Options;
+struct Ultimate_Result;
 
 // The user's settings handed to PLO_Enable; the low 20 bits of the flags
 // become the method word.
@@ -117,13 +121,50 @@ int PLO_Limit_State(const Internal_Forces* forces, const PLO_Material* material,
 // Frees the list; none is ignored.
 void Free_PLO_Line_List(PLO_Line_List* list);
 
+// The first item of the line and its index (count when absent); none without list.
+PLO_Line_Result* PLO_Find_Line(const PLO_Line_List* list, int number, int* index);
+// Match callbacks of PtrArray_Find: the int key against the first and the
+// third word of an item.
+int PLO_Match_First_Word(const void* item, const void* key);
+int PLO_Match_Third_Word(const void* item, const void* key);
+
+// The limit state with the options of the section's form: the method word as
+// flags, angle, centroid and shear centre of the computing section, the
+// tolerance of the method data and c = 100.
+int PLO_Limit_State_For_Form(const Internal_Forces* forces, const PLO_Material* material,
+                             const Computing_Section_Key* key, const Section_Key_Data* data,
+                             int reserved, PLO_Result* result, PLO_Line_List** lines);
+
+// The outline model for the material with every line's law weakened by von
+// Mises for f_tau times the line's shear ratio (limited to 0.9999995):
+// strength sqrt(1 - h^2) f_y, the same second slope. None without model; the
+// model unchanged without material or list. A line without a law in the
+// model is reported on standard error, and *all_found (when given) is 0.
+Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const PLO_Material* material, const TSG_Stress_List* list,
+                                          double f_tau, int* all_found = nullptr);
+
+// The normal-stress load factor of the forces with the laws set for f_tau
+// (N, M_y, M_z and, with warping, M_w in kN, kNm, kNm^2 to the ultimate
+// search); 1 with the result and *status 0x1000001 (0x1001001 and load
+// factor 10^6 for a zero force vector), 0 on failure.
+int Plo_Load_Factor(const Internal_Forces* forces, const PLO_Material* material,
+                    const Solve_Options* solve, double f_tau, int with_warping,
+                    const TSG_Stress_List* list, double m, Ultimate_Result* result, int flags,
+                    int* status);
+
 // Strain (mm/m) and stresses {sigma, tau, sigma_v} (kN/cm^2) of the limit
 // state at a node of the outline triangulation; 1, or 0 with zero outputs.
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node,
                                                     const PLO_Result*    result,
                                                     const PLO_Line_List* lines, double* strain,
                                                     double* stresses);
-// The extremes over all nodes, and over the nodes of one line.
+// The same for a node with its section model and the group of its line.
+int PLO_Node_Result(const DWQB_Tri_Node* node, Querschnitt* section,
+                    const Querschnittsgruppe* group, const PLO_Result* result,
+                    const PLO_Line_List* lines, double* strain, double* stresses);
+// The extremes over all nodes, over the nodes of one line and over the nodes
+// of one part key; 1, or 0 when an argument is missing or a node failed (the
+// extremes of the other nodes are still given).
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation* tri,
                                                            const PLO_Result*         result,
                                                            const PLO_Line_List*      lines,
@@ -133,6 +174,11 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(
     const DWQB_Triangulation* tri, int line_number, const PLO_Result* result,
     const PLO_Line_List* lines, double* strain_min, double* strain_max, double* stress_min,
     double* stress_max);
+int Calc_DWQB_OUTLINE_TRIANGULATION_PART_PLO_Result_MinMax(const DWQB_Triangulation* tri, int key,
+                                                           const PLO_Result*    result,
+                                                           const PLO_Line_List* lines,
+                                                           double* strain_min, double* strain_max,
+                                                           double* stress_min, double* stress_max);
 
 // The method's result lines into the printout stream; 1, or 0 without
 // stream or result.

@@ -15,3 +15,6 @@
 #define WP_IMPLIES "\x88"
 #define WP_LE "\xF3"
 #define WP_GE "\xF2"
+#define WP_EPSILON "\xBE"
+#define WP_TWIST "\xCA"
+#define WP_PER_MILLE "\x89"

@@ -13,6 +13,8 @@
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/outline_masks.h"
+#include "thinwall/outline_model.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
@@ -100,11 +102,12 @@ int Solver_Plastic_Moduli(double* w_pl_0, double* w_pl_90) {
 }
 
 // The outline work and the basic values over the plate rectangles, for every
-// later analysis.
+// later analysis; the outline masks reach the section engine from now on.
 void Solver_Global_Options_On() {
     Computing_Section* cs = Get_Computing_Section();
     cs->outline_switch = 1;
     cs->second_switch = 1;
+    DWQB_Set_Mask_Engine(DWQB_Outline_Mask_Engine());
 }
 
 // An imported section's model (mode 1, no material); the build reads the

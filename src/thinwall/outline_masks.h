@@ -5,8 +5,9 @@
 // one is installed no mask can be built, and the moduli read as not computed.
 #pragma once
 
-// A bilinear stress-strain law as the masks read it: modulus and yield stress
-// (MN/m^2), yield strain and limit strain (mm/m), slope of the second branch.
+// A bilinear stress-strain law as the masks read it, in the engine's units:
+// modulus and slope of the second branch (kN/m^2 per mm/m, which is MN/m^2),
+// yield stress (kN/m^2), yield strain and limit strain (mm/m).
 struct DWQB_Bilinear_Law {
     double e, beta_z, eps_z, eps_u, slope;
 };

@@ -68,6 +68,8 @@ class Masks : public AnalysedSection {
 protected:
     void SetUp() override {
         AnalysedSection::SetUp();
+        // Start-up installs the program's engine; these tests begin without one.
+        DWQB_Set_Mask_Engine(nullptr);
         g_log = &log;
     }
     void TearDown() override {

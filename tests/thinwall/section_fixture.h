@@ -66,6 +66,15 @@ public:
         DWQB_Add_Line_Constant_T(1, 1, 2, t);
     }
 
+    // The strip with a weld line (line 2, type 1) of length w and throat a from its top end along y.
+    static void Strip_With_Weld(double t, double h, double w, double a) {
+        Strip(t, h);
+        DWQB_Add_Node(3, w, h / 2);
+        DWQB_Line_Data d{};
+        d.t_a = d.t_e = a;
+        DWQB_Add_Line(2, 1, 2, 3, &d);
+    }
+
     // Channel: web on y = 0 between z = +-h/2, flanges of width b towards +y.
     static void Channel(double b, double h, double tf, double tw) {
         DWQB_Add_Node(1, b, h / 2);
