@@ -36,17 +36,6 @@ const char          kPrincipal_1[] = "\xC1";
 const char          kPrincipal_2[] = "\xD3";
 const unsigned char kDot[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
 
-class Colour_Keeper {
-public:
-    Colour_Keeper() { pxQFgc(&colour_); }
-    ~Colour_Keeper() { pxFgc(colour_); }
-    Colour_Keeper(const Colour_Keeper&) = delete;
-    Colour_Keeper& operator=(const Colour_Keeper&) = delete;
-
-private:
-    int colour_ = 0;
-};
-
 struct Model_Deleter {
     void operator()(Profile_Line_Model* m) const { Free_Profile_Line_Model(m); }
 };
@@ -240,7 +229,7 @@ void Polygons(const Profil& p, int x0, int y0, int x1, int y1, double s, int sho
 
 void Screen_Imported_Profil_Sketch(int x0, int y0, int x1, int y1, double scale,
                                    const Profil* profil, int show_axes, double angle) {
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     pxFgc(Screen_Colours().sketch_background);
     pxRect(x0, y0, x1, y1);
     if (!profil) return;

@@ -8,21 +8,11 @@
 #include "base/numeric.h"
 #include "host/gfx/px.h"
 #include "sketch/screen_palette.h"
+#include "sketch/screen_shapes.h"
 #include "sketch/sketch_numbers.h"
 #include "sketch/sketch_rotation.h"
 
 namespace {
-
-class Colour_Keeper {
-public:
-    Colour_Keeper() { pxQFgc(&colour_); }
-    ~Colour_Keeper() { pxFgc(colour_); }
-    Colour_Keeper(const Colour_Keeper&) = delete;
-    Colour_Keeper& operator=(const Colour_Keeper&) = delete;
-
-private:
-    int colour_ = 0;
-};
 
 void Turn(int cx, int cy, int* x, int* y, double c, double s) {
     const double dx = *x - cx, dy = *y - cy;
@@ -58,7 +48,7 @@ void Draw_Weld_Triangle(int x, int y, int w, int h, double t, int corner, int fi
     int px[3] = {x, x - w, corner ? x - w : x};
     int py[3] = {y, y + h, corner ? y : y + h};
     Rotate_Pixel_Points(x, y, px, py, 3, t);
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     pxFgc(fill_colour);
     pxFill(3, px, py);
     pxFgc(line_colour);
@@ -85,7 +75,7 @@ void Draw_Corner_Fillet(int x, int y, int r, int kind, int fill_colour, int line
 void Draw_Filled_Polygon(int n, const int* x, const int* y, int fill_colour, int line_width,
                          int line_colour) {
     if (n < 1 || !x || !y) return;
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     if (fill_colour >= 0) {
         pxFgc(fill_colour);
         pxFill(n, x, y);
@@ -231,7 +221,7 @@ void Draw_Hexagon(int x, int y, int r, int fill_colour, int line_width, int line
 
 void Draw_Coloured_Line(int x1, int y1, int x2, int y2, int colour, int width) {
     if (colour < 0 || width < 0) return;
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     pxFgc(colour);
     pxTkLn(x1, y1, x2, y2, width);
 }

@@ -35,17 +35,6 @@ struct Px {
     int x = 0, y = 0;
 };
 
-class Colour_Keeper {
-public:
-    Colour_Keeper() { pxQFgc(&colour_); }
-    ~Colour_Keeper() { pxFgc(colour_); }
-    Colour_Keeper(const Colour_Keeper&) = delete;
-    Colour_Keeper& operator=(const Colour_Keeper&) = delete;
-
-private:
-    int colour_ = 0;
-};
-
 bool Round_Type(int t) {
     return t == PROFIL_ROUND || t == PROFIL_TUBE;
 }
@@ -270,9 +259,20 @@ void Screen_Sketch::Outline(const std::vector<int>& x, const std::vector<int>& y
     if (prm_.line_width <= 2) {
         Edges(x, y, prm_.line_width);
     } else {
+        const int           n = static_cast<int>(x.size());
         std::vector<double> dx(x.begin(), x.end()), dy(y.begin(), y.end());
-        if (Offset_Polygon_Outline(static_cast<int>(dx.size()), dx.data(), dy.data(),
-                                   prm_.line_width) == 0) {
+        double              area = 0, offset_area = 0;
+        Polygon_Properties(n, dx.data(), dy.data(), nullptr, nullptr, &area, nullptr);
+        // The offset's side follows the outline's sense, which the pixels'
+        // downward y and the mirrors change: the band goes outwards.
+        int offset = Offset_Polygon_Outline(n, dx.data(), dy.data(), prm_.line_width);
+        Polygon_Properties(n, dx.data(), dy.data(), nullptr, nullptr, &offset_area, nullptr);
+        if (offset == 0 && offset_area < area) {
+            dx.assign(x.begin(), x.end());
+            dy.assign(y.begin(), y.end());
+            offset = Offset_Polygon_Outline(n, dx.data(), dy.data(), -prm_.line_width);
+        }
+        if (offset == 0) {
             std::vector<int> qx, qy;
             for (size_t i = 0; i < dx.size(); ++i) {
                 qx.push_back(Round_Pixel(dx[i]));
@@ -619,7 +619,7 @@ int Screen_Profil_Sketch(const Screen_Sketch_Params* params, int options) {
     Profil&   p = *params->profil;
     const int rc = Calc_Profil_Values(&p, nullptr, 0, "");
     if (rc != 0) return rc;
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     Screen_Sketch(*params, p, options).Run();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
+#include "sketch/pixel_primitives.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr int kArc_Points = 33; // one full turn at 11.25 degrees
 
 // The caller's colour, given back when the shape is done.
-class Colour_Keeper {
-public:
-    Colour_Keeper() { pxQFgc(&colour_); }
-    ~Colour_Keeper() { pxFgc(colour_); }
-    Colour_Keeper(const Colour_Keeper&) = delete;
-    Colour_Keeper& operator=(const Colour_Keeper&) = delete;
-    int            colour() const { return colour_; }
-
-private:
-    int colour_ = 0;
-};
 
 int Cut(double v) {
     return static_cast<int>(v);
@@ -61,27 +51,26 @@ void Head(int tx, int ty, int mx, int my, double b, double c, double s) {
 
 } // namespace
 
+Screen_Colour_Keeper::Screen_Colour_Keeper() {
+    pxQFgc(&colour_);
+}
+Screen_Colour_Keeper::~Screen_Colour_Keeper() {
+    pxFgc(colour_);
+}
+
 void Screen_Fill_Circle(int cx, int cy, int r, int n, int fill_colour, int line_width,
                         int line_colour) {
     if (n < 1 || n > kScreen_Shape_Max_Corners) return;
-    Colour_Keeper keep;
-    int           x[kScreen_Shape_Max_Corners], y[kScreen_Shape_Max_Corners];
+    int x[kScreen_Shape_Max_Corners], y[kScreen_Shape_Max_Corners];
     Polygon_Points(cx, cy, r, n, x, y);
-    if (fill_colour >= 0) {
-        pxFgc(fill_colour);
-        pxFill(n, x, y);
-    }
-    if (line_width >= 0 && line_colour >= 0) {
-        pxFgc(line_colour);
-        Closed_Edges(n, x, y, line_width);
-    }
+    Draw_Filled_Polygon(n, x, y, fill_colour, line_width, line_colour);
 }
 
 void Screen_Fill_Ring(int cx, int cy, int r, int r_in, int n, int fill_colour, int line_width,
                       int line_colour) {
     if (n < 1 || n > kScreen_Shape_Max_Corners) return;
-    Colour_Keeper keep;
-    int           x[2 * kScreen_Shape_Max_Corners + 2], y[2 * kScreen_Shape_Max_Corners + 2];
+    Screen_Colour_Keeper keep;
+    int                  x[2 * kScreen_Shape_Max_Corners + 2], y[2 * kScreen_Shape_Max_Corners + 2];
     Polygon_Points(cx, cy, r, n, x, y);
     const bool ring = (0 < r_in && r_in < r) || (r < r_in && r_in < 0);
     int        count = n;
@@ -117,8 +106,8 @@ void Screen_Fill_Ring(int cx, int cy, int r, int r_in, int n, int fill_colour, i
 
 void Fill_Rectangle(int x1, int y1, int x2, int y2, int colour) {
     if (colour < 0) return;
-    Colour_Keeper keep;
-    const int     x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
+    Screen_Colour_Keeper keep;
+    const int            x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
     pxFgc(colour);
     pxFill(4, x, y);
 }
@@ -126,7 +115,7 @@ void Fill_Rectangle(int x1, int y1, int x2, int y2, int colour) {
 void Screen_Aligned_Text(int x, int y, const char* text, int right_align, int colour,
                          int size_kind) {
     if (!text) return;
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     if (colour >= 0) pxFgc(colour);
     int    font = 0x1000;
     double per_char = 6.5;
@@ -224,7 +213,7 @@ void Screen_Fillet_Patch(int x, int y, int r, int quadrant, int fill_colour, int
         px[k + 1] = Cut(mx + r * (kFrom[quadrant][0] * c + kTo[quadrant][0] * s));
         py[k + 1] = Cut(my + r * (kFrom[quadrant][1] * c + kTo[quadrant][1] * s));
     }
-    Colour_Keeper keep;
+    Screen_Colour_Keeper keep;
     if (fill_colour >= 0) {
         pxFgc(fill_colour);
         pxFill(10, px, py);
@@ -266,9 +255,9 @@ void Screen_Hinged_Line(int x1, int y1, int x2, int y2, const char* text, int la
 void Screen_Thick_Arc(int cx, int cy, int r, double start_deg, double sweep_deg, int fill_colour,
                       int line_colour, int line_width) {
     if (!(sweep_deg >= 0.001) || !std::isfinite(start_deg) || !std::isfinite(sweep_deg)) return;
-    Colour_Keeper keep;
-    const double  k0d = std::trunc((start_deg + 0.001) / 11.25);
-    const double  k1d = std::trunc((start_deg + sweep_deg + 0.001) / 11.25) + 1;
+    Screen_Colour_Keeper keep;
+    const double         k0d = std::trunc((start_deg + 0.001) / 11.25);
+    const double         k1d = std::trunc((start_deg + sweep_deg + 0.001) / 11.25) + 1;
     // The buffer holds one turn: a longer sweep stops there.
     const int n = static_cast<int>(std::min<double>(k1d - k0d, kArc_Points));
     if (n < 1) return;

@@ -13,6 +13,21 @@
 // Polygon shapes take at most this many corners.
 inline constexpr int kScreen_Shape_Max_Corners = 64;
 
+// Reads the foreground colour when made and sets it back when it goes: how
+// every screen shape and sketch gives the caller's colour back.
+class Screen_Colour_Keeper {
+public:
+    Screen_Colour_Keeper();
+    ~Screen_Colour_Keeper();
+    Screen_Colour_Keeper(const Screen_Colour_Keeper&) = delete;
+    Screen_Colour_Keeper& operator=(const Screen_Colour_Keeper&) = delete;
+    // The colour it found.
+    int colour() const { return colour_; }
+
+private:
+    int colour_ = 0;
+};
+
 // The n-gon (cx + r, cy), (cx + r cos(2 pi i/n), cy + r sin(2 pi i/n)),
 // filled when the fill colour is not negative, its n edges drawn in the line
 // colour with the width when both are not negative. Nothing for n outside

@@ -16,48 +16,14 @@
 #include "host/gfx/png_file.h"
 #include "host/gfx/px.h"
 #include "profiles/profil.h"
+#include "sketch/import_fixtures.h"
+#include "sketch/screen_fixture.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-struct Node_Values {
-    int    number;
-    double y, z;
-    int    polygon;
-};
-
-// An imported section that borrows its nodes and lines from the test.
-struct Import {
-    std::vector<Profil_Node> nodes;
-    std::vector<Profil_Line> lines;
-    Profil                   p;
-
-    Import(int sub_kind, std::initializer_list<Node_Values> values) {
-        for (const Node_Values& v : values) {
-            Profil_Node n;
-            n.number = v.number, n.y = v.y, n.z = v.z, n.polygon = v.polygon;
-            nodes.push_back(n);
-        }
-        p.source = PROFIL_IMPORTED;
-        p.import_kind = sub_kind;
-        Bind();
-    }
-    void Add_Line(int a, int e, double t) {
-        Profil_Line l;
-        l.number = static_cast<int>(lines.size()) + 1, l.p_a = a, l.p_e = e, l.d_a = l.d_e = t;
-        lines.push_back(l);
-        Bind();
-    }
-    void Bind() {
-        p.node_count = static_cast<int>(nodes.size());
-        p.nodes = nodes.empty() ? nullptr : nodes.data();
-        p.line_count = static_cast<int>(lines.size());
-        p.lines = lines.empty() ? nullptr : lines.data();
-    }
-};
 
 // Two outer contours (kinds -1 and -2) and a hole (kind 1) in the first:
 // x = -y from 0 to 100 and 140 to 180, z from 0 to 60; the hole x 30 .. 70,
@@ -82,8 +48,8 @@ Import Two_Areas_One_Hole() {
 // A thin-walled angle: plates from node 1 at the origin 120 to the right and 80 down.
 Import Thin_Angle() {
     Import s(0, {{1, 0, 0, 0}, {2, -120, 0, 0}, {3, 0, 80, 0}});
-    s.Add_Line(1, 2, 10);
-    s.Add_Line(1, 3, 10);
+    s.Add_Line(1, 1, 2, 10, 0);
+    s.Add_Line(2, 1, 3, 10, 0);
     s.p.y_s = -30, s.p.z_s = 20, s.p.y_M = 0, s.p.z_M = 0;
     return s;
 }
@@ -200,7 +166,7 @@ TEST_F(ImportedScreenSketch, LineToAMissingNodeIsLeftOut) {
     Screen_Imported_Profil_Sketch(0, 0, 400, 300, 2.0, &s.p, 0, 0.0);
     const auto both = Snapshot();
     Import     t = Thin_Angle();
-    t.Add_Line(1, 99, 10);
+    t.Add_Line(3, 1, 99, 10, 0);
     Clear();
     Screen_Imported_Profil_Sketch(0, 0, 400, 300, 2.0, &t.p, 0, 0.0);
     EXPECT_EQ(Snapshot(), both);
@@ -230,7 +196,7 @@ TEST_F(ImportedScreenSketch, OnlyTheBackground) {
     parametrised.p.source = PROFIL_PARAMETRISED;
     Import no_lines(0, {{1, 0, 0, 0}, {2, -50, 0, 0}});
     Import polygon_with_lines = Two_Areas_One_Hole();
-    polygon_with_lines.Add_Line(1, 2, 5);
+    polygon_with_lines.Add_Line(1, 1, 2, 5, 0);
     Import        no_nodes(1, {});
     const Profil* profiles[] = {&parametrised.p, &no_lines.p, &polygon_with_lines.p, &no_nodes.p,
                                 nullptr};
@@ -263,21 +229,7 @@ TEST_F(ImportedScreenSketch, GalleryKeptAsAPicture) {
     Import turned = Thin_Angle();
     Screen_Imported_Profil_Sketch(5, 245, 315, 475, 1.5, &turned.p, 1, 30.0);
     Screen_Imported_Profil_Sketch(325, 245, 635, 475, 0.0, &turned.p, 1, 0.0);
-    const std::string fixture = std::string(EC3_FIXTURES_DIR) + "/sketch/screen_imports.png";
-    if (getenv("EC3_WRITE_SKETCH_FIXTURE") != nullptr) {
-        ASSERT_EQ(Screen_Write_Png(fixture.c_str()), 0);
-        GTEST_SKIP() << "fixture written: " << fixture;
-    }
-    std::vector<uint32_t> want;
-    int                   w = 0, h = 0;
-    ASSERT_EQ(Read_Png_Rgb(fixture.c_str(), want, w, h), 0) << fixture;
-    ASSERT_EQ(w, NPIXEL_X);
-    ASSERT_EQ(h, NPIXEL_Y);
-    int differ = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            differ += want[static_cast<size_t>(y) * w + x] != Screen_Pixel(x, y);
-    EXPECT_LE(differ, w * h / 200);
+    Compare_With_Sketch_Fixture("screen_imports.png");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "model/plate_data.h"
 #include "sketch/profile_fixtures.h"
 #include "sketch/profile_outline.h"
+#include "sketch/screen_fixture.h"
 #include "sketch/screen_palette.h"
 
 namespace {
@@ -271,6 +272,24 @@ TEST_F(ProfileScreenSketch, WeldPass) {
     EXPECT_EQ(Count(Rgb(pal().pale_blue)), 0);
 }
 
+TEST_F(ProfileScreenSketch, WideOutlineIsOffsetOutwards) {
+    // Wider than 2 pixels: the outline offset outwards by the width in the
+    // line colour, 1 pixel wide, and the section's own edges in black.
+    for (int type : {PROFIL_I, PROFIL_ANGLE}) {
+        SCOPED_TRACE(type);
+        Clear();
+        Profil               p = Sketch_Profil(type);
+        Screen_Sketch_Params s = Pass_2(&p, 320, 240, 1.0);
+        s.line_width = 5;
+        Screen_Profil_Sketch(&s, 2);
+        // The I's top edge at y = 240, the angle's bottom edge at y = 240.
+        const int x = type == PROFIL_I ? 320 - 100 : 320 + 60, outside = type == PROFIL_I ? -5 : 5;
+        EXPECT_EQ(Screen_Pixel(x, 240), Rgb(pal().black));
+        EXPECT_EQ(Screen_Pixel(x, 240 + outside), Rgb(pal().blue));
+        EXPECT_EQ(Screen_Pixel(x, 240 - outside), kWhite);
+    }
+}
+
 TEST_F(ProfileScreenSketch, LegNumbersOnlyOnAnglesWithTheOption) {
     Profil p =
         Sketch_Profil(PROFIL_ANGLE); // legs 150 (along the bottom) and 100 (upright), 10 thick
@@ -335,27 +354,6 @@ TEST_F(ProfileScreenSketch, ShearCentreOnlyWhereItLeavesTheCentroid) {
 
 namespace {
 
-// The screen against a kept picture (checked by eye once; written anew when
-// EC3_WRITE_SKETCH_FIXTURE is set). Font rasterisers may differ in a few edge
-// pixels of the labels: 0.5 % of the screen may differ.
-void Compare_With_Fixture(const std::string& name) {
-    const std::string fixture = std::string(EC3_FIXTURES_DIR) + "/sketch/" + name;
-    if (getenv("EC3_WRITE_SKETCH_FIXTURE") != nullptr) {
-        ASSERT_EQ(Screen_Write_Png(fixture.c_str()), 0);
-        GTEST_SKIP() << "fixture written: " << fixture;
-    }
-    std::vector<uint32_t> want;
-    int                   w = 0, h = 0;
-    ASSERT_EQ(Read_Png_Rgb(fixture.c_str(), want, w, h), 0) << fixture;
-    ASSERT_EQ(w, NPIXEL_X);
-    ASSERT_EQ(h, NPIXEL_Y);
-    int differ = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            differ += want[static_cast<size_t>(y) * w + x] != Screen_Pixel(x, y);
-    EXPECT_LE(differ, w * h / 200);
-}
-
 // Every type in a cell of 106 x 120 pixels, fitted, then the weld pass over
 // it at the scale the first pass chose; welded variants in the last row.
 Profil Gallery_Profil(int cell) {
@@ -379,7 +377,7 @@ TEST_F(ProfileScreenSketch, GalleryOfEveryType) {
         s.x1 = x0 + 104, s.y1 = y0 + 118;
         Screen_Profil_Sketch(&s, p.type == PROFIL_ANGLE ? kScreen_Sketch_Leg_Numbers : 0);
     }
-    Compare_With_Fixture("screen_profiles_pass1.png");
+    Compare_With_Sketch_Fixture("screen_profiles_pass1.png");
 }
 
 // The settings page's reference point in a picture area from (x, y) of the
@@ -419,7 +417,7 @@ TEST_F(ProfileScreenSketch, GalleryWithTheWeldPass) {
         s.line_colour = cell % 2 ? pal().blue : pal().brown_hint;
         Screen_Profil_Sketch(&s, 2);
     }
-    Compare_With_Fixture("screen_profiles_pass2.png");
+    Compare_With_Sketch_Fixture("screen_profiles_pass2.png");
 }
 
 } // namespace

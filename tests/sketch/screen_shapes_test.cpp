@@ -185,7 +185,7 @@ TEST_F(ScreenShapes, WeldTriangleTurnsAboutItsCorner) {
     EXPECT_EQ(x2, 100);
     EXPECT_EQ(y1, 100);
     EXPECT_EQ(y2, 110);
-    // A quarter turn counter-clockwise: the legs point up and left... to (90, 120).
+    // A quarter turn counter-clockwise: (80, 110) goes to (110, 120), (100, 110) to (110, 100).
     Clear();
     Draw_Weld_Triangle(100, 100, 20, 10, kPi / 2, 0, BLACK_CI, BLACK_CI);
     ASSERT_TRUE(Ink_Box(x1, y1, x2, y2));
