@@ -18,6 +18,7 @@
 #include "printout/zoz_capture.h"
 #include "profiles/profil.h"
 #include "profiles/profile_line_models.h"
+#include "sketch/import_fixtures.h"
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"
@@ -30,42 +31,6 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 using Points = std::vector<std::pair<double, double>>;
-
-struct Node_Values {
-    int    number;
-    double y, z;
-    int    polygon;
-};
-
-// An imported section that borrows its nodes and lines from the test.
-struct Import {
-    std::vector<Profil_Node> nodes;
-    std::vector<Profil_Line> lines;
-    Profil                   p;
-
-    Import(int sub_kind, std::initializer_list<Node_Values> values) {
-        for (const Node_Values& v : values) {
-            Profil_Node n;
-            n.number = v.number, n.y = v.y, n.z = v.z, n.polygon = v.polygon;
-            nodes.push_back(n);
-        }
-        p.source = PROFIL_IMPORTED;
-        p.import_kind = sub_kind;
-        Bind();
-    }
-    void Add_Line(int number, int a, int e, double t, double s) {
-        Profil_Line l;
-        l.number = number, l.p_a = a, l.p_e = e, l.d_a = l.d_e = t, l.s = s;
-        lines.push_back(l);
-        Bind();
-    }
-    void Bind() {
-        p.node_count = static_cast<int>(nodes.size());
-        p.nodes = nodes.empty() ? nullptr : nodes.data();
-        p.line_count = static_cast<int>(lines.size());
-        p.lines = lines.empty() ? nullptr : lines.data();
-    }
-};
 
 // A polygon section 100 wide and 50 high (x = -y, y = z) with a hole 20 x 10
 // inside it.
