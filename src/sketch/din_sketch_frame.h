@@ -54,6 +54,15 @@ struct Din_Sketch_Colours {
     int background_2, section_fill, section_hatch, plate_lines, plate_fill, background, weld;
 };
 
+// Outline point i := (x, y); points n - 1 - j := (-x_j, y_j) for j < n/2,
+// the right half mirroring the left.
+inline void Din_Frame_Put(Din_Sketch_Frame& f, int i, double x, double y) {
+    f.x[i] = x, f.y[i] = y;
+}
+inline void Din_Frame_Mirror(Din_Sketch_Frame& f, int n) {
+    for (int j = 0; j < n / 2; ++j) Din_Frame_Put(f, n - 1 - j, -f.x[j], f.y[j]);
+}
+
 // True when weld i has l_i > 0.001 and a_i > 0.001 in the sketch's values.
 bool Din_Frame_Weld_Present(const Din_Sketch_Frame& f, int weld);
 

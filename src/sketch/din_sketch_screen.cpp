@@ -21,12 +21,6 @@ struct Pixel_Map {
     int    Y(double y) const { return static_cast<int>(cy + s * (y + oy)); }
 };
 
-void Closed(const int* xs, const int* ys, int n) {
-    if (n < 2) return;
-    for (int i = 0; i + 1 < n; ++i) pxLine(xs[i], ys[i], xs[i + 1], ys[i + 1]);
-    pxLine(xs[n - 1], ys[n - 1], xs[0], ys[0]);
-}
-
 // Weld i's line in sketch coordinates (the record holds x mirrored).
 struct Line {
     double x1, y1, x2, y2;
@@ -188,7 +182,7 @@ void Rings(int shape, const int* xs, const int* ys, int n) {
     int  rx[kDin_Max_Points + 8], ry[kDin_Max_Points + 8];
     auto ring = [&](double d) {
         Polyverg_Int(n, xs, ys, d, rx, ry);
-        Closed(rx, ry, n);
+        Din_Draw_Closed_Polygon(rx, ry, n);
     };
     if (shape == 1) {
         for (double d : {-2.0, -2.5, -3.0, -3.5, -4.0}) ring(d);
@@ -346,7 +340,7 @@ void Din_Sketch_Screen(const Din_Sketch_Frame& f, const Din_Sketch_Colours& col,
     pxLine(px[0], py[0] + 1, px[3], py[0] + 1);
     pxLine(px[0] + 1, py[0], px[0] + 1, py[1]);
     pxFgc(BLACK_CI);
-    Closed(px, py, 4);
+    Din_Draw_Closed_Polygon(px, py, 4);
     // Section: the outline, or the circle in pixels.
     int       xs[kDin_Max_Points + 8], ys[kDin_Max_Points + 8];
     int       n = 0, r_px = 0;
@@ -372,19 +366,12 @@ void Din_Sketch_Screen(const Din_Sketch_Frame& f, const Din_Sketch_Colours& col,
         on = f.opening;
         for (int i = 0; i < on; ++i) oxs[i] = m.X(f.ox[i]), oys[i] = m.Y(f.oy[i]);
     }
-    pxFgc(col.section_fill);
-    pxFill(n, xs, ys);
-    pxFgc(col.section_hatch);
-    pxSUFA(kDin_Hatch_Pattern);
-    pxFill(n, xs, ys);
-    pxSFA(0);
-    pxFgc(BLACK_CI);
-    Closed(xs, ys, n);
+    Din_Draw_Hatched_Polygon(n, xs, ys, col.section_fill, col.section_hatch, 1);
     if (on > 0) {
         pxFgc(col.section_fill);
         pxFill(on, oxs, oys);
         pxFgc(BLACK_CI);
-        Closed(oxs, oys, on);
+        Din_Draw_Closed_Polygon(oxs, oys, on);
     }
     // Weld marks; I, T and round bar before the name text, the others after.
     auto marks = [&]() {

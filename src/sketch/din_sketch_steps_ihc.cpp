@@ -9,15 +9,6 @@
 
 namespace {
 
-void Put(Din_Sketch_Frame& f, int i, double x, double y) {
-    f.x[i] = x, f.y[i] = y;
-}
-
-// Points n - 1 - j := (-x_j, y_j) for j < half: the right half mirrors the left.
-void Mirror(Din_Sketch_Frame& f, int n) {
-    for (int j = 0; j < n / 2; ++j) Put(f, n - 1 - j, -f.x[j], f.y[j]);
-}
-
 // The polygon of the frame's outline.
 void Outline_Polygon(const Din_Sketch_Frame& f) {
     Din_Write_Polygon(f.file, f.points, f.x, f.y);
@@ -46,7 +37,7 @@ void I_Section(Din_Sketch_Frame& f) {
         const double pts[12][2] = {{-b / 2, 0},      {-b / 2, tf}, {-tw / 2, tf}, {-tw / 2, h - tf},
                                    {-b / 2, h - tf}, {-b / 2, h},  {b / 2, h},    {b / 2, h - tf},
                                    {tw / 2, h - tf}, {tw / 2, tf}, {b / 2, tf},   {b / 2, 0}};
-        for (int i = 0; i < 12; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 12; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_Second(k, 1, 11, 0), Din_Set_Second(k, 2, 1, 2), Din_Set_Second(k, 3, 9, 10);
         Din_Set_First(k, 4, 2, 3), Din_Set_First(k, 5, 8, 9), Din_Set_Second(k, 6, 3, 4);
         Din_Set_Second(k, 7, 7, 8), Din_Set_Second(k, 8, 5, 6);
@@ -81,8 +72,8 @@ void I_Section(Din_Sketch_Frame& f) {
                                    {-b / 2 + 0.13398 * p, yb + 0.38 * p},
                                    {-b / 2, yb + 0.88 * p},
                                    {-b / 2, h}};
-        for (int i = 0; i < 21; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 42);
+        for (int i = 0; i < 21; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 42);
         f.x[39] = b / 2 - 0.13397 * p, f.x[23] = b / 2 - 0.13397 * p;
         Din_Set_Second(k, 1, 41, 0), Din_Set_Second(k, 2, 4, 6), Din_Set_Second(k, 3, 35, 37);
         Din_Set_First(k, 4, 9, 11), Din_Set_First(k, 5, 30, 32), Din_Set_Second(k, 6, 14, 16);
@@ -109,8 +100,8 @@ void I_Section(Din_Sketch_Frame& f) {
                                    {-tw / 2 - r, h - tf},
                                    {-b / 2, h - tf},
                                    {-b / 2, h}};
-        for (int i = 0; i < 10; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 20);
+        for (int i = 0; i < 10; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 20);
         Din_Set_Second(k, 1, 19, 0), Din_Set_Second(k, 2, 1, 2), Din_Set_Second(k, 3, 17, 18);
         Din_Set_First(k, 4, 4, 5), Din_Set_First(k, 5, 14, 15), Din_Set_Second(k, 6, 7, 8);
         Din_Set_Second(k, 7, 11, 12), Din_Set_Second(k, 8, 9, 10);
@@ -189,7 +180,8 @@ void Hollow_Section(Din_Sketch_Frame& f) {
     if (f.from_table == 0) {
         f.variant = DIN_VARIANT_RHS_PLAIN;
         f.count = 4;
-        Put(f, 0, -b / 2, 0), Put(f, 1, -b / 2, h), Put(f, 2, b / 2, h), Put(f, 3, b / 2, 0);
+        Din_Frame_Put(f, 0, -b / 2, 0), Din_Frame_Put(f, 1, -b / 2, h),
+            Din_Frame_Put(f, 2, b / 2, h), Din_Frame_Put(f, 3, b / 2, 0);
         f.opening = 4;
         const double o[4][2] = {
             {-b / 2 + tw, tf}, {-b / 2 + tw, h - tf}, {b / 2 - tw, h - tf}, {b / 2 - tw, tf}};
@@ -211,8 +203,8 @@ void Hollow_Section(Din_Sketch_Frame& f) {
                                   {-b / 2 + 0.20085 * tw, h - 0.75 * tf},
                                   {-b / 2 + 0.75 * tw, h - 0.20085 * tf},
                                   {-b / 2 + 1.5 * tw, h}};
-        for (int i = 0; i < 8; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 16);
+        for (int i = 0; i < 8; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 16);
         f.opening = 16;
         const double o[8][2] = {{-b / 2 + 2 * tw, tf},
                                 {-b / 2 + 1.5 * tw, 1.1339 * tf},
@@ -280,7 +272,7 @@ void Channel(Din_Sketch_Frame& f) {
         f.count = 8;
         const double pts[8][2] = {{0, 0},       {0, h},   {b, h},  {b, h - tf},
                                   {tw, h - tf}, {tw, tf}, {b, tf}, {b, 0}};
-        for (int i = 0; i < 8; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 8; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_Second(k, 1, 7, 0), Din_Set_Second(k, 2, 5, 6), Din_Set_First(k, 3, 0, 1);
         Din_Set_First(k, 4, 4, 5), Din_Set_Second(k, 5, 3, 4), Din_Set_Second(k, 6, 1, 2);
         Din_Set_Weld_Line(k, 2, b, tf, tw, tf);
@@ -311,7 +303,7 @@ void Channel(Din_Sketch_Frame& f) {
                                    {b - p / 2, y_u - 0.293 * p},
                                    {b, y_u - p},
                                    {b, 0}};
-        for (int i = 0; i < 20; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 20; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_Second(k, 1, 19, 0), Din_Set_Second(k, 2, 14, 16), Din_Set_First(k, 3, 0, 1);
         Din_Set_First(k, 4, 10, 11), Din_Set_Second(k, 5, 5, 7), Din_Set_Second(k, 6, 1, 2);
         Din_Set_Weld_Line(k, 2, b - p, y_u, tw + r, q - r);

@@ -12,14 +12,6 @@ namespace {
 
 constexpr double kCircle_Step = 0.12816326530612246; // 6.28 / 49 rad
 
-void Put(Din_Sketch_Frame& f, int i, double x, double y) {
-    f.x[i] = x, f.y[i] = y;
-}
-
-void Mirror(Din_Sketch_Frame& f, int n) {
-    for (int j = 0; j < n / 2; ++j) Put(f, n - 1 - j, -f.x[j], f.y[j]);
-}
-
 // " 21 0", "20 58", "20 44" and the polygon moved by d (polyverg_d's sign).
 void Band(const Din_Sketch_Frame& f, int n, const double* x, const double* y, double d) {
     double bx[kDin_Max_Points], by[kDin_Max_Points];
@@ -58,7 +50,7 @@ void T_Section(Din_Sketch_Frame& f) {
                                    {tw / 2 + 0.001, tf + 0.001},
                                    {b / 2, tf},
                                    {b / 2, 0}};
-        for (int i = 0; i < 10; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 10; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_Second(k, 1, 9, 0), Din_Set_Second(k, 2, 1, 2), Din_Set_Second(k, 3, 7, 8);
         Din_Set_First(k, 4, 2, 4), Din_Set_First(k, 5, 5, 7);
         Din_Set_Weld_Line(k, 2, -tw / 2 - 0.001, tf + 0.001, -b / 2, tf);
@@ -80,8 +72,8 @@ void T_Section(Din_Sketch_Frame& f) {
                                    {-tw / 2 - 0.13397 * r, q - r / 2},
                                    {-tw / 2, q},
                                    {-tw / 2, h}};
-        for (int i = 0; i < 11; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 22);
+        for (int i = 0; i < 11; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 22);
         f.x[19] = b / 2 - 0.13397 * p;
         Din_Set_Second(k, 1, 21, 0), Din_Set_Second(k, 2, 4, 6), Din_Set_Second(k, 3, 15, 17);
         Din_Set_First(k, 4, 9, 10), Din_Set_First(k, 5, 11, 12);
@@ -95,8 +87,8 @@ void T_Section(Din_Sketch_Frame& f) {
         const double c = 0.293 * r;
         const double pts[6][2] = {{-b / 2, 0},           {-b / 2, tf},      {-tw / 2 - r, tf},
                                   {-tw / 2 - c, tf + c}, {-tw / 2, tf + r}, {-tw / 2, h}};
-        for (int i = 0; i < 6; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 12);
+        for (int i = 0; i < 6; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 12);
         Din_Set_Second(k, 1, 11, 0), Din_Set_Second(k, 2, 1, 2), Din_Set_Second(k, 3, 9, 10);
         Din_Set_First(k, 4, 4, 5), Din_Set_First(k, 5, 6, 7);
         Din_Set_Weld_Line(k, 2, -tw / 2 - r, tf, -b / 2, tf);
@@ -121,8 +113,8 @@ void T_Section(Din_Sketch_Frame& f) {
                                    {x11 + 0.13397 * kk, h - kk / 2},
                                    {x11 + kk / 2, h - 0.13398 * kk},
                                    {x11 + kk, h}};
-        for (int i = 0; i < 15; ++i) Put(f, i, pts[i][0], pts[i][1]);
-        Mirror(f, 30);
+        for (int i = 0; i < 15; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
+        Din_Frame_Mirror(f, 30);
         Din_Set_Second(k, 1, 29, 0), Din_Set_Second(k, 2, 4, 6), Din_Set_Second(k, 3, 23, 25);
         Din_Set_First(k, 4, 9, 11), Din_Set_First(k, 5, 18, 20);
         Din_Set_Weld_Line(k, 2, x6, y6, -b / 2 + p, y_f);
@@ -209,7 +201,7 @@ void Angle(Din_Sketch_Frame& f) {
         f.variant = DIN_VARIANT_ANGLE_PLAIN;
         f.count = 6;
         const double pts[6][2] = {{0, 0}, {0, h}, {b, h}, {b, h - tf}, {tw, h - tf}, {tw, 0}};
-        for (int i = 0; i < 6; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 6; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_First(k, 1, 0, 1), Din_Set_First(k, 2, 4, 5), Din_Set_Second(k, 3, 3, 4);
         Din_Set_Second(k, 4, 1, 2);
         Din_Set_Weld_Line(k, 2, tw, 0, tw, h - tf);
@@ -233,7 +225,7 @@ void Angle(Din_Sketch_Frame& f) {
                                    {tw - 0.13398 * p, p / 2},
                                    {tw - p / 2, 0.13397 * p},
                                    {tw - p, 0}};
-        for (int i = 0; i < 15; ++i) Put(f, i, pts[i][0], pts[i][1]);
+        for (int i = 0; i < 15; ++i) Din_Frame_Put(f, i, pts[i][0], pts[i][1]);
         Din_Set_First(k, 1, 0, 1), Din_Set_First(k, 2, 10, 11), Din_Set_Second(k, 3, 6, 7);
         Din_Set_Second(k, 4, 1, 2);
         Din_Set_Weld_Line(k, 2, tw, p, tw, h - tw - r);
@@ -285,7 +277,7 @@ void Round(Din_Sketch_Frame& f, bool tube) {
     double dx[kDin_Max_Points], dy[kDin_Max_Points];
     for (int j = 0; j < kDin_Max_Points; ++j) {
         const double t = (j + 1) * kCircle_Step;
-        Put(f, j, R * std::cos(t), R * std::sin(t));
+        Din_Frame_Put(f, j, R * std::cos(t), R * std::sin(t));
         dx[j] = f.x[j], dy[j] = h / 2 + f.y[j];
         f.ox[j] = (R - tw) * std::cos(t), f.oy[j] = h / 2 + (R - tw) * std::sin(t);
     }
@@ -308,7 +300,8 @@ void Flat_Bar(Din_Sketch_Frame& f) {
     const double h = f.h, tf = f.dims->t_f;
     f.variant = DIN_VARIANT_FLAT;
     // Four corners handed on among 49 points.
-    Put(f, 0, -tf / 2, 0), Put(f, 1, -tf / 2, h), Put(f, 2, tf / 2, h), Put(f, 3, tf / 2, 0);
+    Din_Frame_Put(f, 0, -tf / 2, 0), Din_Frame_Put(f, 1, -tf / 2, h),
+        Din_Frame_Put(f, 2, tf / 2, h), Din_Frame_Put(f, 3, tf / 2, 0);
     f.points = 4;
     if (!f.file) return;
     FILE* out = f.file;

@@ -16,12 +16,6 @@ int Trunc(double v) {
     return static_cast<int>(v);
 }
 
-void Closed_Polygon(const int* xs, const int* ys, int n) {
-    if (n < 2) return;
-    for (int k = 0; k + 1 < n; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
-    pxLine(xs[n - 1], ys[n - 1], xs[0], ys[0]);
-}
-
 void Ring_Points(int* xs, int* ys, int n, int cx, int cy, int r) {
     for (int k = 0; k < n; ++k) {
         const double t = (k + 1) * 6.28 / n;
@@ -78,7 +72,7 @@ void Draw_Round_Weld(int* xs, int* ys, int cx, int cy, int r) {
     for (int R = r + 1; R <= r + 3; ++R) {
         Ring_Points(xs, ys, 49, cx, cy, R);
         pxFgc(RED_CI);
-        Closed_Polygon(xs, ys, 49);
+        Din_Draw_Closed_Polygon(xs, ys, 49);
     }
 }
 
@@ -86,7 +80,7 @@ void Draw_Ring_Polygon(int* xs, int* ys, int n, int cx, int cy, int r) {
     if (n < 2) return;
     Ring_Points(xs, ys, n, cx, cy, r);
     pxFgc(RED_CI);
-    Closed_Polygon(xs, ys, n);
+    Din_Draw_Closed_Polygon(xs, ys, n);
 }
 
 void Draw_Thick_Arc(int n, double a1, double a2, int cx, int cy, int r) {
@@ -113,21 +107,12 @@ void Draw_Round_Section_Weld(int mode, int with_inner, int* xs_out, int* ys_out,
         Ring_Points(xs_out, ys_out, n, cx, cy, r_out);
     }
     const Din_Sketch_Data& k = Din_Sketch;
-    pxFgc(k.round_fill);
-    pxFill(n, xs_out, ys_out);
-    for (int i = 0; i < 2; ++i) {
-        pxFgc(k.round_hatch);
-        pxSUFA(kDin_Hatch_Pattern);
-        pxFill(n, xs_out, ys_out);
-        pxSFA(0);
-    }
-    pxFgc(BLACK_CI);
-    Closed_Polygon(xs_out, ys_out, n);
+    Din_Draw_Hatched_Polygon(n, xs_out, ys_out, k.round_fill, k.round_hatch, 2);
     if (with_inner == 1) {
         pxFgc(k.round_fill);
         pxFill(n, xs_in, ys_in);
         pxFgc(BLACK_CI);
-        Closed_Polygon(xs_in, ys_in, n);
+        Din_Draw_Closed_Polygon(xs_in, ys_in, n);
     }
 }
 
@@ -139,8 +124,28 @@ void Draw_Red_Frame(int* xs, int* ys, int n) {
         ++xs[2], ++ys[2];
         ++xs[3], --ys[3];
         pxFgc(RED_CI);
-        Closed_Polygon(xs, ys, n);
+        Din_Draw_Closed_Polygon(xs, ys, n);
     }
+}
+
+void Din_Draw_Closed_Polygon(const int* xs, const int* ys, int n) {
+    if (n < 2) return;
+    for (int k = 0; k + 1 < n; ++k) pxLine(xs[k], ys[k], xs[k + 1], ys[k + 1]);
+    pxLine(xs[n - 1], ys[n - 1], xs[0], ys[0]);
+}
+
+void Din_Draw_Hatched_Polygon(int n, const int* xs, const int* ys, int fill, int hatch,
+                              int passes) {
+    pxFgc(fill);
+    pxFill(n, xs, ys);
+    for (int i = 0; i < passes; ++i) {
+        pxFgc(hatch);
+        pxSUFA(kDin_Hatch_Pattern);
+        pxFill(n, xs, ys);
+        pxSFA(0);
+    }
+    pxFgc(BLACK_CI);
+    Din_Draw_Closed_Polygon(xs, ys, n);
 }
 
 int DIN_Sketch_Colours_Init() {

@@ -36,5 +36,10 @@ void Draw_Round_Section_Weld(int mode, int with_inner, int* xs_out, int* ys_out,
 // Three red frames of the n points (n >= 4), the first four moved outward
 // by a pixel before each; the arrays change in place.
 void Draw_Red_Frame(int* xs, int* ys, int n);
+// The closed polygon of n points (n >= 2) in the current colour.
+void Din_Draw_Closed_Polygon(const int* xs, const int* ys, int n);
+// The polygon filled in fill, hatched passes times in hatch (the diagonal
+// pattern) and edged in black.
+void Din_Draw_Hatched_Polygon(int n, const int* xs, const int* ys, int fill, int hatch, int passes);
 // Looks black, grey, cream and red up once into Din_Sketch; the red index.
 int DIN_Sketch_Colours_Init();

@@ -6,6 +6,7 @@
 // codec (T and half-I rows are not in the installation's table).
 #include "sketch/din_profile_table.h"
 #include "sketch/din_sketch_data.h"
+#include "sketch/din_table_fixture.h"
 
 #include "base/run_mode.h"
 #include "printout/zoz_capture.h"
@@ -19,26 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct Row {
-    const char* name;
-    float       v1, v4, v26, v27, v28; // values 1, 4, 26, 27, 28 (counted from 1), cm
-};
-
-std::string Table(const std::vector<Row>& rows) {
-    std::string bytes;
-    for (const Row& r : rows) {
-        Profil_Table_Record rec;
-        snprintf(rec.name, sizeof rec.name, "%s", r.name);
-        rec.values[0] = r.v1, rec.values[3] = r.v4;
-        rec.values[25] = r.v26, rec.values[26] = r.v27, rec.values[27] = r.v28;
-        memcpy(rec.tag, "001D", 5);
-        unsigned char out[kProfil_Record_Size];
-        EXPECT_TRUE(Encode_Profil_Record(rec, out));
-        bytes.append(reinterpret_cast<const char*>(out), sizeof out);
-    }
-    return bytes;
-}
 
 // The dimensions and table values a case's expected points are written in.
 struct V {
@@ -184,14 +165,15 @@ struct Din_Section_Steps : ::testing::Test {
         Din_Reset_Profile_Messages();
         Din_Reset_Sketch_Data(&Din_Sketch);
         // Sorted by name, as the table is.
-        ASSERT_TRUE(Write_File(data / "PROFIL", Table({{"1/2I400", 20, 1.0, 1.1, 0.5, 2.0},
-                                                                {"1/2IPE400", 20, 1.0, 1.1, 0.5, 2.0},
-                                                                {"IPE300", 30, 1.07, 1.5, 0.0, 2.57},
-                                                                {"IPN300", 30, 1.6, 1.0, 0.65, 3.0},
-                                                                {"L100X10", 10, 1.0, 1.2, 0.6, 0.0},
-                                                                {"QRO200X10", 20, 1.0, 1.5, 1.0, 0.0},
-                                                                {"T100", 10, 1.1, 1.1, 0.55, 1.6},
-                                                                {"UPN300", 30, 1.6, 1.6, 0.8, 4.0}})));
+        ASSERT_TRUE(
+                     Write_File(data / "PROFIL", Din_Table_Bytes({{"1/2I400", 20, 1.0, 1.1, 0.5, 2.0},
+                                                                  {"1/2IPE400", 20, 1.0, 1.1, 0.5, 2.0},
+                                                                  {"IPE300", 30, 1.07, 1.5, 0.0, 2.57},
+                                                                  {"IPN300", 30, 1.6, 1.0, 0.65, 3.0},
+                                                                  {"L100X10", 10, 1.0, 1.2, 0.6, 0.0},
+                                                                  {"QRO200X10", 20, 1.0, 1.5, 1.0, 0.0},
+                                                                  {"T100", 10, 1.1, 1.1, 0.55, 1.6},
+                                                                  {"UPN300", 30, 1.6, 1.6, 0.8, 4.0}})));
     }
     void TearDown() override {
         Din_Reset_Sketch_Data(&Din_Sketch);
