@@ -172,6 +172,18 @@ TEST_F(Din_Screen, EveryShapeDrawsMarks) {
         for (int i = 1; i <= 8; ++i) Din_Sketch.sk_l[i] = 60, Din_Sketch.sk_a[i] = 4;
         Draw(c.shape, 700, 500);
         EXPECT_GT(Count(red, 0, 0, 799, 598), 0);
+        // The screen hands on the geometry that no target does.
+        const Din_Sketch_Data screen = Din_Sketch;
+        Din_Sketch.target = DIN_SKETCH_NONE;
+        Draw_Weld_Connection_Sketch(&dims, 0, 0, 700, 500, 2, 0, 0, c.shape, 0, name);
+        EXPECT_EQ(screen.poly_count, Din_Sketch.poly_count);
+        EXPECT_EQ(screen.line_count, Din_Sketch.line_count);
+        for (int i = 0; i < kDin_Max_Points; ++i)
+            EXPECT_TRUE(screen.poly_y[i] == Din_Sketch.poly_y[i] &&
+                        screen.poly_z[i] == Din_Sketch.poly_z[i]);
+        for (int i = 0; i < kDin_Welds; ++i)
+            EXPECT_TRUE(screen.line_start_y[i] == Din_Sketch.line_start_y[i] &&
+                        screen.line_end_z[i] == Din_Sketch.line_end_z[i]);
         if (shots)
             Screen_Write_Png(
                 (std::string(shots) + "/din_shape_" + std::to_string(c.shape) + ".png").c_str());
