@@ -22,6 +22,7 @@
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
 #include "profiles/profile_print.h"
+#include "sketch/din_profile_table.h"
 #include "weld/weld_strength.h"
 
 int Chapter_Level = 0;
@@ -531,6 +532,8 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     Check_Weld_Profil_Source(r, nullptr, 0);
     Remove_Empty_Load_Cases(r);
     Reset_Results(r);
+    // The DIN route's profile-table boxes show once in each run.
+    if (r->design_code == 1) Din_Reset_Profile_Messages();
     Weld_Component* w = run.w;
     Copy_Weld_Component(r, w);
     Reset_Results(w);

@@ -42,6 +42,7 @@
 #include "position/position_files.h"
 #include "profiles/imported_file.h"
 #include "sketch/screen_palette.h"
+#include "weld/din/din_weld_route.h"
 #include "widgets/hover_buttons.h"
 
 char Component_Key[kComponent_Key_Max + 1] = {0};
@@ -373,6 +374,8 @@ int Ec3weld_Main(int argc, char** argv) {
                       "characters",
                       kExit_Refused_Environment);
     Set_Program_Version_Reader(Read_Program_Version);
+    // Design code 1 is verified to DIN 18800 by the route of weld/din.
+    Set_Din_Weld_Route(Din_Weld_Route);
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());

@@ -3,17 +3,15 @@
 // the weld-group computation.
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
+#include "host/ui/prop_sheet.h"
 #include "sketch/din_profile_table.h"
 #include "sketch/din_sketch_data.h"
+#include "sketch/din_sketch_frame.h"
 
 #include <cmath>
 
 namespace {
 
-// The screen colours, looked up once per run.
-struct Din_Sketch_Colours {
-    int background_2, section_fill, section_hatch, plate_lines, plate_fill, background, weld;
-};
 bool               g_colours_pending = true;
 Din_Sketch_Colours g_colours{};
 
@@ -26,27 +24,37 @@ void Look_Up_Colours() {
     g_colours_pending = false;
 }
 
-// What the section steps of the shapes read and fill.
-struct Din_Sketch_Frame {
-    FILE*                file; // the file target, else none
-    const Din_Weld_Dims* dims;
-    double               l[kDin_Welds + 1], a[kDin_Welds + 1]; // weld values of the sketch, mm
-    double               clear_a, clear_b, t_class;
-    int                  half, narrow;
-    double               x_l, x_r, h, c;
-    int                  count; // outline points
-    double               x[kDin_Max_Points], y[kDin_Max_Points];
-};
+} // namespace
 
-// The section step of a DIN shape: its outline, bands, labels and weld
-// lines. The steps of shapes 1 to 8 are not in this version: they leave no
-// outline, so that the weld-group computation finds no weld rather than an
-// outline of zero points. Any other shape value keeps the 49 points.
-void Din_Sketch_Section_Step(Din_Sketch_Frame& frame, int shape) {
-    if (shape >= 1 && shape <= 8) frame.count = 0;
+bool Din_Frame_Weld_Present(const Din_Sketch_Frame& f, int weld) {
+    return weld >= 1 && weld <= kDin_Welds && f.l[weld] > 0.001 && f.a[weld] > 0.001;
 }
 
-} // namespace
+void Din_Write_Polygon(FILE* file, int n, const double* x, const double* y) {
+    if (!file) return;
+    fprintf(file, "18 %d\n", n);
+    for (int i = 0; i < n; ++i) fprintf(file, " %.2f %.2f\n", x[i], y[i]);
+}
+
+void Din_Write_Label(FILE* file, const char* angle, double x, double y, const char* text) {
+    if (!file) return;
+    fprintf(file, "49 %lf %lf 1.2 0.2 %s 0 1 «%s»\n", x, y, angle, text);
+}
+
+void Din_Set_First(Din_Sketch_Data* data, int weld, int begin, int end) {
+    data->vz_from[weld] = begin, data->vz_to[weld] = end;
+}
+
+void Din_Set_Second(Din_Sketch_Data* data, int weld, int begin, int end) {
+    data->vy_from[weld] = begin, data->vy_to[weld] = end;
+}
+
+void Din_Set_Weld_Line(Din_Sketch_Data* data, int weld, double x1, double y1, double x2,
+                       double y2) {
+    const int i = weld - 1;
+    data->line_start_y[i] = -x1, data->line_start_z[i] = y1;
+    data->line_end_y[i] = -x2, data->line_end_z[i] = y2;
+}
 
 int Draw_Weld_Connection_Sketch(Din_Weld_Dims* state, double l, double t, double r, double b,
                                 int mode, double ox, double oy, int shape, int from_table,
@@ -56,17 +64,21 @@ int Draw_Weld_Connection_Sketch(Din_Weld_Dims* state, double l, double t, double
     FILE*            file = k.target == DIN_SKETCH_FILE ? k.sk_stream : nullptr;
     // 1.-2. Every call starts from no geometry; a failure leaves none.
     Din_Clear_Sketch_Geometry(&k);
+    k.error_count = k.errors_present = 0;
     if (!state) return 0;
     // 3.-4. The screen's background.
     if (screen) {
         Look_Up_Colours();
+        if (k.error_icon >= 0) Change_Activity_PS(k.error_icon, -1);
+        // The background keeps the unshifted top in mode 1.
         pxFgc(mode == 2 ? g_colours.background_2 : g_colours.background);
-        pxRect(static_cast<int>(l + ox + 2), static_cast<int>(t + oy + 2 + (mode == 1 ? 5 : 0)),
-               static_cast<int>(r - 2), static_cast<int>(b - 2));
+        pxRect(static_cast<int>(l + ox + 2), static_cast<int>(t + oy + 2), static_cast<int>(r - 2),
+               static_cast<int>(b - 2));
     }
     // 5. Profile look-up.
     Din_Sketch_Frame frame{};
-    frame.file = file, frame.dims = state;
+    frame.file = file, frame.screen = screen, frame.data = &k, frame.dims = state;
+    frame.from_table = from_table, frame.all_round = k.sk_all_round == 1 ? 1 : 0;
     if (shape < 7 && from_table == 1 &&
         !DIN_Read_Profile_Table(name, &frame.clear_a, &frame.clear_b, &frame.t_class, &frame.half,
                                 &frame.narrow))
@@ -119,7 +131,14 @@ int Draw_Weld_Connection_Sketch(Din_Weld_Dims* state, double l, double t, double
         fprintf(file, " %.2f %.2f\n", x_r + c, -c);
     }
     // 11. The section.
-    Din_Sketch_Section_Step(frame, shape);
+    if (shape >= 1 && shape <= 3)
+        Din_Sketch_I_Hollow_Channel(frame, shape);
+    else
+        Din_Sketch_T_Angle_Round(frame, shape);
+    if (screen)
+        Din_Sketch_Screen(frame, g_colours, static_cast<int>(l + ox),
+                          static_cast<int>(t + oy) + (mode == 1 ? 5 : 0), static_cast<int>(r),
+                          static_cast<int>(b), mode, name);
     // 12.
     if (file) fputs("-1\n\n", file);
     // 13. Outline export, x mirrored, cm.

@@ -11,6 +11,7 @@
 inline constexpr int kDin_Welds = 8;       // weld positions 1 to 8
 inline constexpr int kDin_Max_Lines = 20;  // single weld lines of the sketch
 inline constexpr int kDin_Max_Points = 49; // points of the all-round outline
+inline constexpr int kDin_Max_Errors = 30; // numbers of the error list
 
 // The profile part of the route's working record that the sketch reads and
 // DIN_Profile_Outline fills; the route's record (weld/din) extends it.
@@ -37,7 +38,15 @@ struct Din_Sketch_Data {
     int    target;                           // Din_Sketch_Target
     FILE*  sk_stream;                        // the file of DIN_SKETCH_FILE, else none
     int    error_icon;                       // element id of the error icon, -1 none
-    double S[kDin_Welds];                    // E8, E7, .., E1: S[k] = E(8 - k), mm
+    // The error and warning list: numbers in the order noted; errors_present
+    // 1 once a number below 1000 (an error, not a warning) was noted.
+    int error_count, errors_present;
+    int error_numbers[kDin_Max_Errors];
+    // Colour slots of the screen weld marks (DIN_Sketch_Colours_Init) and
+    // the fill and hatch colours of Draw_Round_Section_Weld.
+    int    colours_ready, colour_black, colour_grey, colour_cream, colour_red;
+    int    round_fill, round_hatch;
+    double S[kDin_Welds]; // E8, E7, .., E1: S[k] = E(8 - k), mm
     // Single weld lines 1 .. line_count at index 0 .. line_count - 1 (mm, y mirrored).
     int    line_count;
     double line_start_y[kDin_Max_Lines], line_start_z[kDin_Max_Lines];

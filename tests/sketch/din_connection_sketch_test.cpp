@@ -40,15 +40,19 @@ struct Din_Connection_Sketch : ::testing::Test {
 };
 
 TEST_F(Din_Connection_Sketch, HeaderWindowAndEndPlateOfAnISection) {
-    EXPECT_EQ(Draw(1), 0); // the I's section step is not in this version: no outline
-    EXPECT_EQ(out.text(), "#SETFLAGS\n 4807\n\n"
-                          "\n#SHOWGRAFIC\n1 0 0\n Maßstäbliche Darstellung Kehlnahtanschluss\n"
-                          "0 0 0\n85500\n"
-                          "-195.000000 315.000000 366.000000 -66.000000\n"
-                          " 21 1\n20 58\n18 4\n"
-                          " -89.06 -14.06\n -89.06 314.06\n 89.06 314.06\n 89.06 -14.06\n"
-                          "-1\n\n");
-    EXPECT_EQ(Din_Sketch.poly_count, 0);
+    EXPECT_EQ(Draw(1), 12); // the plain I's twelve corners
+    const std::string t = out.text();
+    EXPECT_EQ(t.rfind("#SETFLAGS\n 4807\n\n"
+                      "\n#SHOWGRAFIC\n1 0 0\n Maßstäbliche Darstellung Kehlnahtanschluss\n"
+                      "0 0 0\n85500\n"
+                      "-195.000000 315.000000 366.000000 -66.000000\n"
+                      " 21 1\n20 58\n18 4\n"
+                      " -89.06 -14.06\n -89.06 314.06\n 89.06 314.06\n 89.06 -14.06\n20 42\n",
+                      0),
+              0u)
+        << t;
+    EXPECT_EQ(t.substr(t.size() - 4), "-1\n\n");
+    EXPECT_EQ(Din_Sketch.poly_count, 12);
 }
 
 // h / width exactly 10/17: the width governs, W = 17 cm, s = 0.1, H = 10 cm.

@@ -1,6 +1,7 @@
 // The DIN route's profile-table look-ups and the eight weld-position
 // lengths, on a small table written by the record codec.
 #include "sketch/din_profile_table.h"
+#include "sketch/din_table_fixture.h"
 
 #include "base/run_mode.h"
 #include "support/scratch.h"
@@ -13,26 +14,6 @@
 
 namespace {
 
-struct Record {
-    const char* name;
-    float       v1, v4, v26, v27, v28; // values 1, 4, 26, 27, 28 (counted from 1), cm
-};
-
-std::string Table(const std::vector<Record>& records) {
-    std::string bytes;
-    for (const Record& r : records) {
-        Profil_Table_Record rec;
-        snprintf(rec.name, sizeof rec.name, "%s", r.name);
-        rec.values[0] = r.v1, rec.values[3] = r.v4;
-        rec.values[25] = r.v26, rec.values[26] = r.v27, rec.values[27] = r.v28;
-        memcpy(rec.tag, "001D", 5);
-        unsigned char out[kProfil_Record_Size];
-        EXPECT_TRUE(Encode_Profil_Record(rec, out));
-        bytes.append(reinterpret_cast<const char*>(out), sizeof out);
-    }
-    return bytes;
-}
-
 struct Din_Table : ::testing::Test {
     Scratch_Dir  data;
     Env_Override data_env{"DATA", data.path().c_str()};
@@ -41,12 +22,13 @@ struct Din_Table : ::testing::Test {
         Frame_Set_Refresh_Mode(1);
         Din_Reset_Profile_Messages();
         // Sorted by name, as the table is.
-        ASSERT_TRUE(Write_File(data / "PROFIL", Table({{"1/2I400", 20, 1.0, 1.1, 0.5, 2.0},
-                                                               {"1/2IPE400", 20, 1.0, 1.1, 0.5, 2.0},
-                                                               {"IPE300", 30, 1.07, 1.5, 0.0, 2.57},
-                                                               {"T50", 5, 0.6, 0.6, 0.3, 1.0},
-                                                               {"T60", 6, 0.7, 0.7, 0.35, 1.1},
-                                                               {"UPN300", 30, 1.6, 1.6, 0.8, 4.0}})));
+        ASSERT_TRUE(
+                    Write_File(data / "PROFIL", Din_Table_Bytes({{"1/2I400", 20, 1.0, 1.1, 0.5, 2.0},
+                                                                 {"1/2IPE400", 20, 1.0, 1.1, 0.5, 2.0},
+                                                                 {"IPE300", 30, 1.07, 1.5, 0.0, 2.57},
+                                                                 {"T50", 5, 0.6, 0.6, 0.3, 1.0},
+                                                                 {"T60", 6, 0.7, 0.7, 0.35, 1.1},
+                                                                 {"UPN300", 30, 1.6, 1.6, 0.8, 4.0}})));
     }
     void TearDown() override { Frame_Set_Refresh_Mode(0); }
 };

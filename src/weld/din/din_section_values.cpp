@@ -191,8 +191,9 @@ void Din_Weld_Group_Values(Din_Weld_State* s, const Din_Sketch_Data* k, double a
             const double y1 = k->poly_y[i] * 10, z1 = k->poly_z[i] * 10;
             const double y2 = k->poly_y[j] * 10, z2 = k->poly_z[j] * 10;
             const double L = std::hypot(y2 - y1, z2 - z1);
-            welds.push_back({s->crater_mode == 1 ? L - 2 * a : L, L, a, (y1 + y2) / 2,
-                             (z1 + z2) / 2, y2 - y1, z2 - z1, 0});
+            // End craters shorten a segment to nothing, never below.
+            welds.push_back({s->crater_mode == 1 ? std::max(L - 2 * a, 0.0) : L, L, a,
+                             (y1 + y2) / 2, (z1 + z2) / 2, y2 - y1, z2 - z1, 0});
         }
     } else {
         const int m = std::clamp(k->line_count, 0, kDin_Welds);

@@ -252,14 +252,20 @@ TEST_F(Din_Route_Table, RolledProfileFromTheTable) {
     w.all_round = 1, w.a_w1 = 5;
     row.N = 200e3;
     Zoz_Capture printout;
-    EXPECT_EQ(Din_Weld_Route(&w, &row, printout.file()), 1); // no weld lines yet: no weld
+    EXPECT_EQ(Din_Weld_Route(&w, &row, printout.file()), 0);
     const Din_Weld_State& s = Din_State;
     EXPECT_NEAR(s.area, 53.81, 0.01);
     EXPECT_NEAR(s.sigma_max, 200.0 / 53.81 * 10, 0.01);
     EXPECT_NEAR(s.u_sigma, 37.17 / (240 / 1.1), 0.0005); // 0.170
     EXPECT_NEAR(row.U_section, 0.170, 0.0005);
-    EXPECT_EQ(row.U_weld, -1.0);
-    EXPECT_TRUE(Din_Flags.failed);
+    // The all-round weld on the rolled outline (root radius 0 here): the
+    // twelve edges of non-zero length, 2 (150 + 10.7 + 10.7 + 71.45 + 71.45) +
+    // 2 (300 - 2 10.7) = 1185.8 mm, less 2 a = 10 mm of craters each, the
+    // eight zero-length chords count nothing: A_w = 1065.8 · 5 = 5329 mm²,
+    // sigma_w = 200e3 / 5329 = 37.53 N/mm², sigma_w,R,d = 0.95 · 240 / 1.1.
+    EXPECT_NEAR(s.a_wg, 53.29, 0.005);
+    EXPECT_NEAR(row.U_weld, 200e3 / 5329.0 / (0.95 * 240 / 1.1), 0.0006);
+    EXPECT_FALSE(Din_Flags.failed);
 }
 
 TEST_F(Din_Route_Table, ProfileMissingFromTheTable) {

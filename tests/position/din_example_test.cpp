@@ -1,0 +1,143 @@
+// The DIN 18800 example position of examples/din/: its input file is what the
+// writer puts out for the connection below, it reads back, and the DIN route
+// verifies its load combination with the utilisation worked out here.
+// With EC3_UPDATE_DEMO=1 the test writes the files instead.
+//
+// A rolled IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm) in S235 (St 37),
+// design code 1, gamma_M 1.1, single fillet welds "voll ausgeführt" (no end
+// craters): 1 and 8 on the flanges' outer faces, a 5, l 150; 4 and 5 on the
+// web, a 4, l 248.6; end plate 20 mm; N 200 kN, M_y 30 kNm, V_z 100 kN.
+// DIN 18800-1: A_w = 2 · 15 · 0.5 + 2 · 24.86 · 0.4 = 34.89 cm²; the group is
+// symmetric about mid-height, I_yw = 2 · 7.5 · 15² + 2 · 0.4 · 24.86³ / 12
+// (+ the flange welds' own 2 · 15 · 0.5³ / 12) = 4399.6 cm⁴. Flange welds
+// (z = 15 cm): sigma_w = 200/34.89 + 3000 · 15 / 4399.6 = 5.73 + 10.23
+// kN/cm² = 159.6 N/mm²; web weld ends (z = 12.43 cm): sigma = 142.1, tau =
+// V / A_w,z = 100e3 / (2 · 248.6 · 4) = 50.3, sqrt(142.1² + 50.3²) = 150.7
+// N/mm². sigma_w,R,d = alpha_w f_y,k / gamma_M = 0.95 · 240 / 1.1 = 207.3
+// N/mm² (alpha_w 0.95 for fillet welds of St 37, f_y,k 240 up to 40 mm):
+// U_weld = 159.6 / 207.3 = 0.770.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "base/run_mode.h"
+#include "nad/nad_input_name.h"
+#include "position/input_file.h"
+#include "profiles/profile_table.h"
+#include "sketch/din_profile_table.h"
+#include "support/component_fixture.h"
+#include "support/scratch.h"
+#include "weld/din/din_weld_route.h"
+
+namespace {
+
+const std::string kDin = std::string(EC3_SOURCE_DIR) + "/examples/din/";
+
+void Din_Example(Weld_Component* r) {
+    Set_Weld_Positions_Source(nullptr);
+    Default_Weld_Component(r);
+    Profil& p = r->profil;
+    Release_Profil(&p);
+    Init_Profil(&p);
+    p.source = PROFIL_LIBRARY;
+    p.type = PROFIL_I;
+    Profil_Copy_Name(p.name, "IPE300");
+    Profil_Pad(p.name, kProfil_Record_Name_Size);
+    p.h = 300;
+    p.t_w = 7.1;
+    p.b_fo = p.b_fu = 150;
+    p.t_fo = p.t_fu = 10.7;
+    p.rolled = 1;
+    p.r_o = p.r_u = 15;
+    p.grade.grade = 0;
+    r->design_code = 1;
+    r->gamma_M = 1.1;
+    r->plate.t = 20;
+    r->plate.material.grade = 0;
+    r->section_check = 1;
+    r->all_round = 0;
+    r->fillet_full = 1;
+    r->weld_type = WELD_TYPE_FILLET;
+    // The profile's weld slots carry the DIN weld numbers; the welds not
+    // named stay without length and throat.
+    Check_Weld_Profil_Source(r, nullptr, 0);
+    for (int i = 0; i < kWeldSlots; ++i) {
+        const int n = r->weld_number[i];
+        r->weld_throat[i] = n == 1 || n == 8 ? 5 : n == 4 || n == 5 ? 4 : 0;
+        r->weld_length[i] = n == 1 || n == 8 ? 150 : n == 4 || n == 5 ? 248.6 : 0;
+    }
+    Alloc_Load_Cases(r, 1);
+    Weld_Load_Case& lc = r->load_cases[0];
+    snprintf(lc.name, sizeof lc.name, "%s", "Eigengewicht + Verkehr");
+    lc.N = 200e3, lc.My = 30e6, lc.Vz = 100e3;
+    r->print_control.graphics = 1;
+    r->print_control.result_level = 1;
+}
+
+const std::string kPositionText = "DIN \n1\nTrägeranschluss IPE 300 nach DIN 18800, Einzelnähte\n";
+
+class DinExample : public component_test::Component_Test {
+protected:
+    void SetUp() override {
+        Component_Test::SetUp();
+        NAD_Set_Active_Name("Deutschland");
+    }
+    void TearDown() override {
+        Set_Profil_Block(nullptr, nullptr);
+        Component_Test::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(DinExample, InputFileIsTheWritersAndTheRouteFindsTheWorkedUtilisation) {
+    Weld_Component example{};
+    Din_Example(&example);
+    FILE* f = tmpfile();
+    ASSERT_EQ(Write_Weld_Component(f, &example), 0);
+    ASSERT_GE(NAD_Write_Active_Name_Cb(f, 0), 0);
+    const std::string written = Stream_Bytes(f);
+    fclose(f);
+    const char* update = getenv("EC3_UPDATE_DEMO");
+    if (update && std::string(update) == "1") {
+        ASSERT_TRUE(Write_File(kDin + "DIN_01.INP", written));
+        ASSERT_TRUE(Write_File(kDin + "DIN_01.TXT", kPositionText));
+    }
+    EXPECT_EQ(Read_File(kDin + "DIN_01.INP"), written);
+    EXPECT_EQ(Read_File(kDin + "DIN_01.TXT"), kPositionText);
+
+    FILE* in = fopen((kDin + "DIN_01.INP").c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    Weld_Component back{};
+    ASSERT_EQ(Read_Weld_Component(in, &back), 0);
+    Read_Annex_Selection(in);
+    fclose(in);
+    component_test::Expect_Same_Connection(example, back);
+    EXPECT_EQ(back.design_code, 1);
+    int named = 0;
+    for (int i = 0; i < kWeldSlots; ++i) named += back.weld_length[i] > 0;
+    EXPECT_EQ(named, 4);
+    ASSERT_EQ(back.lk_count, 1);
+
+    // The route on the read-back connection, with the installation's table.
+    Env_Override data("DATA", EC3_GENERATED_DATA_DIR);
+    Reset_Profile_Table_State();
+    Din_Reset_Profile_Messages();
+    Frame_Set_Refresh_Mode(1);
+    Weld_Lk_Result        row{};
+    const Weld_Load_Case& lc = back.load_cases[0];
+    row.N = lc.N, row.My = lc.My, row.Vz = lc.Vz;
+    EXPECT_EQ(Din_Weld_Route(&back, &row, nullptr), 0);
+    const Din_Weld_State& s = Din_State;
+    EXPECT_NEAR(s.a_wg, 34.888, 0.001);
+    EXPECT_NEAR(s.i_yw, 4399.6, 0.1);
+    EXPECT_NEAR(row.U_weld, 0.770, 0.0005);
+    EXPECT_NEAR(159.6 / (0.95 * 240 / 1.1), 0.770, 0.0005);
+    EXPECT_GT(row.U_section, 0.0);
+    Frame_Set_Refresh_Mode(0);
+    Reset_Profile_Table_State();
+    Release_Weld_Component(&example);
+    Release_Weld_Component(&back);
+}
