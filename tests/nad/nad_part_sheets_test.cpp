@@ -68,14 +68,7 @@ using nadtest::Items;
 using nadtest::Number_Of;
 using nadtest::With_Text;
 
-// Typing into the field at content (x, y): the old text cleared, the new one
-// typed, Enter.
-std::string Type(int x, int y, const char* text) {
-    std::string s =
-        "click " + std::to_string(10 + x + 4) + " " + std::to_string(10 + y - 4) + "\nkey End\n";
-    for (int i = 0; i < 8; ++i) s += "key Backspace\n";
-    return s + "text " + text + "\nkey Enter\n";
-}
+using nadtest::Type;
 
 } // namespace
 
