@@ -41,6 +41,7 @@ protected:
     }
     // The running program: number n with this application file, or none.
     void Program(const char* n, const std::string& file) {
+        app_.reset(); // the old value goes back before the new one is set
         app_ = std::make_unique<nadtest::Env>("EC3_APPLICATION_NUMBER", n);
         if (!file.empty()) s_.write(std::string("exec/P/APP") + n + ".DEF", file);
         NAD_App_Reset();
