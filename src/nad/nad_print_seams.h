@@ -1,7 +1,7 @@
-// Calls of the all-parts printout into the printout of the EN 1995 part,
-// whose record is not built yet (that part is kept as its file text). The
-// seam names the function that takes its place; until then it writes
-// nothing, as the printouts do when the part's record cannot be had.
+// Call of the all-parts printout into the printout of the EN 1995 part, which
+// is not built yet. The seam names the function that takes its place; until
+// then it writes nothing, as the printouts do when the part's record cannot
+// be had.
 #pragma once
 
 #include <cstdio>
