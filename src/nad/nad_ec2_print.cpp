@@ -22,26 +22,17 @@ bool Rule(int k) {
     return NAD_EC2_Rule(k) != 0;
 }
 
-// The set's name on one line: a line end read into a name would end the
-// table block's text line early.
-int Name_Length(const char* name) {
-    return static_cast<int>(strcspn(name, "\r\n"));
-}
-
 int P(FILE* f, const char* text) {
     return Fprintf_If_File(f, "%s", text);
 }
 
-// The title block of a table with its citation line.
-void Head_Block(FILE* f, unsigned type, bool with_name) {
+// The title block of the EN 1992-1-2 and EN 1992-2 tables: the citation
+// without the set's name.
+void Head_Block(FILE* f, unsigned type) {
     if (ZOZ_Para_Is_Open()) ZOZ_Para_End(f);
     P(f, "#SHOWTABLE\n0 0 1\n");
-    Fprintf_If_File(f, " %s", Code_Citation_Label(type, 0, 0));
-    if (with_name) {
-        const char* name = NAD_Active_Name();
-        Fprintf_If_File(f, ", NA %.*s", Name_Length(name), name);
-    }
-    P(f, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Fprintf_If_File(f, " %s\n", Code_Citation_Label(type, 0, 0));
+    P(f, "0 0 -1 -1\n#END_OF_TEXT\n");
 }
 
 // The head of the value block of the EN 1992-1-2 and EN 1992-2 tables: as
@@ -230,8 +221,7 @@ void NAD_Print_EN1992_1_1(FILE* f) {
     const NAD_EC2_Part* r = NAD_Get_EC2();
     if (!f || !r) return;
     NAD_EC2_Row_Selection();
-    Head_Block(f, kEN1992_1_1, true);
-    NAD_Print_Value_Head(f);
+    NAD_Print_Table_Begin(f, kEN1992_1_1);
     if (Rule(0) && Rule(30)) {
         Situation_Rows(f, r->gamma_c, r->gamma_s);
         Fprintf_If_File(f,
@@ -440,7 +430,7 @@ void NAD_Print_EN1992_1_2(FILE* f) {
     NAD_EC2_Row_Selection();
     if (!Rule(27)) return;
     ZOZ_reserveSpaceCM(f, 4.0f);
-    Head_Block(f, kEN1992_1_2, false);
+    Head_Block(f, kEN1992_1_2);
     Value_Head_With_Margins(f);
     Fprintf_If_File(f,
                     " 2.3(2)       └╬\\M,fi╬r = %-5.2lf                 "
@@ -490,7 +480,7 @@ void NAD_Print_EN1992_2(FILE* f) {
     NAD_EC2_Row_Selection();
     if (!Rule(31)) return;
     ZOZ_reserveSpaceCM(f, 4.0f);
-    Head_Block(f, kEN1992_2, false);
+    Head_Block(f, kEN1992_2);
     Value_Head_With_Margins(f);
     if (Rule(0)) {
         Situation_Rows(f, r->gamma_c_bridge, r->gamma_s_bridge);
@@ -559,7 +549,7 @@ void NAD_Print_Selected_EC2(FILE* f) {
     P(f, "#SHOWTABLE\n1 1 0\n");
     P(f, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     const char* name = NAD_Active_Name();
-    Fprintf_If_File(f, " %.*s\n", Name_Length(name), name);
+    Fprintf_If_File(f, " %.*s\n", NAD_Print_Name_Length(name), name);
     P(f, "0 0 -1 -1\n#END_OF_TEXT\n");
     ZOZ_setYPositionCM(f, 1, -0.5f);
     NAD_Print_EN1992_1_1(f);

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "../host/ui/scripted_screen.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec2_sheet.h"
 #include "nad/nad_sheet_fields.h"
+#include "nad/nad_sheet_page.h"
 #include "nad/nad_view_items.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
@@ -30,11 +30,11 @@ using nadtest::Number_Of;
 using nadtest::Type;
 using nadtest::With_Text;
 
-class NadEc2Sheet : public ScriptedScreen {
+class NadEc2Sheet : public Nad_Sheet_Page {
 protected:
     NadEc2Sheet() : exec_("EXEC", (dir_ / "exec").c_str()), app_("EC3_APPLICATION_NUMBER", "150") {}
     void SetUp() override {
-        ScriptedScreen::SetUp();
+        Nad_Sheet_Page::SetUp();
         NAD_App_Reset();
         NAD_EC2_Sheet_Reset();
         NAD_Sheet_Fields_Clear();
@@ -48,7 +48,7 @@ protected:
         NAD_Sheet_Fields_Clear();
         NAD_App_Reset();
         NAD_EC2_Sheet_Reset();
-        ScriptedScreen::TearDown();
+        Nad_Sheet_Page::TearDown();
     }
     // The running program's EN 1992 mask (one digit a rule).
     void Mask(const std::string& ec2) {
@@ -56,15 +56,6 @@ protected:
         ASSERT_TRUE(
             Write_File(dir_ / "exec/WELD/APP150.DEF", "#NADS -1\n0 0 " + ec2 + " 0 0 0 0 0 0 0\n"));
         NAD_App_Reset();
-    }
-    // A page whose view area starts at (10, 10).
-    int Page(const std::string& script) {
-        Open(script);
-        Events_Set_Script_End_Function([] {});
-        Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Test", 10, 1);
-        Add_Escape_Area_to_PS(10, 10, 790, 590, 1, 100);
-        Activate_Prop_Sheet();
-        return View_Area_Open(10, 10, 790, 590, 0, 0);
     }
     // The chapter rows (texts at x 10 that begin with a digit) in order.
     static std::vector<std::pair<std::string, int>> Chapters(int a) {
