@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -989,6 +990,62 @@ void Desk_Buttons() {
     Write_Bmp("deskbuts.bmp", 152, 288);
 }
 
+// --- Formula pictures of the EN 1992 sheet ----------------------------------
+//
+// Each shows the formula of a choice group of the concrete sheet, whose
+// coefficient x the group's number field holds. The sheet draws them at
+// x 206 to 382 (177 pixels) over the group's rows, white transparent, and
+// writes its labels with the same symbol bytes as the formulas here.
+
+struct Formula_Line {
+    int         y; // picture line of the text
+    const char* text;
+};
+
+void Formula_Picture(const char* name, int h, std::initializer_list<Formula_Line> lines) {
+    Canvas(177, h, Rgb(255, 255, 255));
+    for (const Formula_Line& l : lines) Text_At(3, l.y, kLabelFont, Label_Ink(), l.text);
+    Write_Bmp(name, 177, h);
+}
+
+void Concrete_Formula_Pictures() {
+    Make_Dir(g_out + "/NAD");
+    // 5.5(4): k2 and k4 (the k4 group stands 40 below the k2 group).
+    Formula_Picture("NAD/NAD_Func1.bmp", 71,
+                    {{12, "k2 = x (0,6 + 0,0014 / ¥cu2)"},
+                     {26, "für fck ¾ 50 N/mm²"},
+                     {52, "k4 = x (0,6 + 0,0014 / ¥cu2)"},
+                     {66, "für fck > 50 N/mm²"}});
+    // 5.8.3.1(1)
+    Formula_Picture("NAD/NAD_Func8.bmp", 16, {{12, "┼lim = x A B C / n^0,5"}});
+    // 6.2.2(1) and 11.6.1(1)
+    Formula_Picture("NAD/NAD_Func2a.bmp", 21, {{14, "Ãmin = x/└c k^3/2 fck^1/2"}});
+    Formula_Picture("NAD/NAD_Func2c.bmp", 21, {{14, "Ãl,min = x/└c k^3/2 flck^1/2"}});
+    // 6.2.2(6) and 11.6.1(2)
+    Formula_Picture("NAD/NAD_Func2b.bmp", 33,
+                    {{14, "Ã = x (1 - fck / 250)"}, {28, "fck in N/mm²"}});
+    Formula_Picture("NAD/NAD_Func2d.bmp", 33,
+                    {{14, "Ãl = x ┴1 (1 - flck / 250)"}, {28, "┴1 = 0,40 + 0,60 ╦ / 2200"}});
+    // 6.2.3(3) and 11.6.2(1)
+    Formula_Picture("NAD/NAD_Func7a.bmp", 31, {{16, "Ã1 = x (1 - fck / 250)"}});
+    Formula_Picture("NAD/NAD_Func7b.bmp", 31, {{16, "Ã1l = x ┴1 (1 - flck / 250)"}});
+    // 9.2.1.1(1), 9.2.2(5)
+    Formula_Picture("NAD/NAD_Func5.bmp", 49,
+                    {{22, "As,min = x fctm / fyk bt d"}, {36, "bt: mittlere Breite der Zugzone"}});
+    Formula_Picture("NAD/NAD_Func6.bmp", 41, {{17, "╦w,min = x fck^1/2 / fyk"}});
+    // 9.5.2(2), 9.6.2(1)
+    Formula_Picture("NAD/NAD_Func3a.bmp", 51,
+                    {{14, "As,min = x NEd / fyd"}, {32, "NEd: Bemessungslängskraft"}});
+    Formula_Picture("NAD/NAD_Func3b.bmp", 21, {{14, "As,vmin = x Ac"}});
+    // EN 1992-1-2 3.3.3(1): the two limits of the thermal conductivity and
+    // the value between them (t = theta / 100, theta in °C).
+    Formula_Picture("NAD/NAD_Func4.bmp", 56,
+                    {{12, "┼c,o = 2 - 0,2451 t + 0,0107 t²"},
+                     {25, "┼c,u = 1,36 - 0,136 t + 0,0057 t²"},
+                     {38, "┼c = ┼c,u + x (┼c,o - ┼c,u)"},
+                     {51, "t = ░ / 100  (░ in °C)"}});
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DIR\n", argv[0]);
@@ -1022,6 +1079,7 @@ int main(int argc, char** argv) {
     Bridge_Pictures();
     Text_Button_Backgrounds();
     Desk_Buttons();
+    Concrete_Formula_Pictures();
     Exit_Grafik_Mode();
     return g_failures == 0 ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 // told apart from a bad word, because older layouts end early.
 #pragma once
 
+#include <cstdarg>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,4 +29,23 @@ public:
 private:
     std::vector<std::string> words_;
     size_t                   pos_ = 0;
+};
+
+// Writes the lines of a block with printf formats and keeps the first
+// negative result: after a failed write nothing more is written.
+class NAD_Block_Writer {
+public:
+    explicit NAD_Block_Writer(FILE* f) : f_(f) {}
+    __attribute__((format(printf, 2, 3))) void operator()(const char* format, ...) {
+        if (n_ < 0) return;
+        va_list args;
+        va_start(args, format);
+        n_ = vfprintf(f_, format, args);
+        va_end(args);
+    }
+    int Result() const { return n_; }
+
+private:
+    FILE* f_;
+    int   n_ = 0;
 };

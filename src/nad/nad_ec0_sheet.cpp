@@ -18,9 +18,7 @@ constexpr int kTitleFont = 0x11004;
 
 // gamma_F may be 0 (an action that does not act in a situation), never below.
 NAD_Field_Limits Gamma_Limits() {
-    NAD_Field_Limits l;
-    l.lower_closed = true;
-    return l;
+    return NAD_Non_Negative();
 }
 
 NAD_Field_Limits Psi_Limits() {

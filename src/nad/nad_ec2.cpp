@@ -197,22 +197,6 @@ bool Factors_Usable(const NAD_EC2_Part& r) {
 }
 
 // Writes with printf and keeps the first negative result.
-class Block_Writer {
-public:
-    explicit Block_Writer(FILE* f) : f_(f) {}
-    __attribute__((format(printf, 2, 3))) void operator()(const char* format, ...) {
-        if (n_ < 0) return;
-        va_list args;
-        va_start(args, format);
-        n_ = vfprintf(f_, format, args);
-        va_end(args);
-    }
-    int Result() const { return n_; }
-
-private:
-    FILE* f_;
-    int   n_ = 0;
-};
 
 } // namespace
 
@@ -307,7 +291,7 @@ void NAD_EC2_Set_Variant(NAD_EC2_Part* r, int variant) {
 
 int NAD_EC2_Write(FILE* f, const NAD_EC2_Part* r) {
     if (!f || !r) return 0;
-    Block_Writer p(f);
+    NAD_Block_Writer p(f);
     p(" %d %d %d %d %d %d %d %d %d %lf %lf %lf %lf %lf\n", r->k2_mode, r->k4_mode,
       r->as_min_beam_mode, r->v_min_mode, r->nu_mode, r->v_l_min_mode, r->nu_l_mode, r->nu1_mode,
       r->rho_w_min_mode, r->delta_c_dev, r->delta_c_dur_st, r->delta_c_dur_add, r->gamma_F_fat,

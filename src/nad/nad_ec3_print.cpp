@@ -25,29 +25,9 @@ bool Shown(int rule) {
     return NAD_EC3_Show_Flag(rule) != 0;
 }
 
-// The set's name on one line: a line end read into a name would end the
-// table block's text line early.
-int Name_Length(const char* name) {
-    return static_cast<int>(strcspn(name, "\r\n"));
-}
-
 // A table block never stands inside a paragraph.
 void Close_Paragraph(FILE* printout) {
     if (ZOZ_Para_Is_Open()) ZOZ_Para_End(printout);
-}
-
-// The title block with the citation and the set's name, then the head of the
-// value block.
-void Table_Begin(FILE* printout, unsigned type) {
-    Close_Paragraph(printout);
-    Fprintf_If_File(printout, "#SHOWTABLE\n0 0 1\n");
-    Fprintf_If_File(printout, " %s", Code_Citation_Label(type, 0, 0));
-    const char* name = NAD_Active_Name();
-    Fprintf_If_File(printout, ", NA %.*s", Name_Length(name), name);
-    Fprintf_If_File(printout, "\n");
-    Fprintf_If_File(printout, "0 0 -1 -1\n");
-    Fprintf_If_File(printout, "#END_OF_TEXT\n");
-    NAD_Print_Value_Head(printout);
 }
 
 void Table_End(FILE* printout) {
@@ -168,13 +148,13 @@ void NAD_Print_EN1993_1_1(FILE* printout) {
     const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
     const NAD_EC3_1& r = part->ec3_1;
-    Table_Begin(printout, kEN1993_1_1);
+    NAD_Print_Table_Begin(printout, kEN1993_1_1);
     if (Shown(10)) Bow_Imperfection_Rows(printout, r);
     if (Shown(0)) Partial_Factor_Rows(printout, r);
     if (Shown(5)) Lateral_Torsional_Rows(printout, r);
     Table_End(printout);
     if (!Shown(9)) return;
-    Table_Begin(printout, kEN1993_1_2);
+    NAD_Print_Table_Begin(printout, kEN1993_1_2);
     Fprintf_If_File(printout, " 2.3(1)       Brandfall                     "
                               "Teilsicherheitsbeiwert für\n");
     NAD_Print_Factor_Row(printout, "M,fi", r.gamma_M_fi, "mechanisches Versagen");
@@ -186,7 +166,7 @@ void NAD_Print_EN1993_1_8(FILE* printout) {
     if (!part) return;
     if (!Shown(0) || !Shown(3)) return;
     const NAD_EC3_8& r = part->ec3_8;
-    Table_Begin(printout, kEN1993_1_8);
+    NAD_Print_Table_Begin(printout, kEN1993_1_8);
     Fprintf_If_File(printout, " 2.2(2)                                     "
                               "Teilsicherheitsbeiwerte für Anschlüsse\n");
     NAD_Print_Factor_Row(printout, "M3", r.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
@@ -203,7 +183,7 @@ void NAD_Print_EN1993_1_5(FILE* printout) {
     if (!part) return;
     if (!Shown(6)) return;
     const NAD_EC3_8& r = part->ec3_8;
-    Table_Begin(printout, kEN1993_1_5);
+    NAD_Print_Table_Begin(printout, kEN1993_1_5);
     Fprintf_If_File(printout,
                     " 3.1(1)       Anmerkung %d                   "
                     "zur Berücksichtigung der Schubverzerrungen\n",
@@ -222,7 +202,7 @@ void NAD_Print_EN1993_1_9(FILE* printout) {
     // gamma_Mf: low consequence damage-tolerant, safe-life; high consequence
     // damage-tolerant, safe-life.
     const double* g = part->ec3_8.gamma_Mf;
-    Table_Begin(printout, kEN1993_1_9);
+    NAD_Print_Table_Begin(printout, kEN1993_1_9);
     Fprintf_If_File(printout, " 3(7)         Schadensfolgen                "
                               "Teilsicherheitsbeiwert für Ermüdung\n");
     Fprintf_If_File(printout, "              niedrig        hoch           \n");
@@ -240,7 +220,7 @@ void NAD_Print_EN1993_6(FILE* printout) {
     const NAD_EC3_Part* part = Part_To_Print(printout);
     if (!part) return;
     if (!Shown(8)) return;
-    Table_Begin(printout, kEN1993_6);
+    NAD_Print_Table_Begin(printout, kEN1993_6);
     Fprintf_If_File(printout,
                     " 7.5(1)       └╬\\M,ser╬r  = %-5.2lf               "
                     "Teilsicherheitsbeiwert (GZG)\n",
@@ -271,7 +251,7 @@ void NAD_Print_Selected_EC3(FILE* printout) {
     Fprintf_If_File(printout, "#SHOWTABLE\n1 1 0\n");
     Fprintf_If_File(printout, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     const char* name = NAD_Active_Name();
-    Fprintf_If_File(printout, " %.*s\n", Name_Length(name), name);
+    Fprintf_If_File(printout, " %.*s\n", NAD_Print_Name_Length(name), name);
     Fprintf_If_File(printout, "0 0 -1 -1\n");
     Fprintf_If_File(printout, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(printout, 1, -0.5f);
@@ -280,4 +260,20 @@ void NAD_Print_Selected_EC3(FILE* printout) {
     NAD_Print_EN1993_1_5(printout);
     NAD_Print_EN1993_1_9(printout);
     NAD_Print_EN1993_6(printout);
+}
+
+int NAD_Print_Name_Length(const char* name) {
+    return static_cast<int>(strcspn(name, "\r\n"));
+}
+
+void NAD_Print_Table_Begin(FILE* printout, unsigned type) {
+    Close_Paragraph(printout);
+    Fprintf_If_File(printout, "#SHOWTABLE\n0 0 1\n");
+    Fprintf_If_File(printout, " %s", Code_Citation_Label(type, 0, 0));
+    const char* name = NAD_Active_Name();
+    Fprintf_If_File(printout, ", NA %.*s", NAD_Print_Name_Length(name), name);
+    Fprintf_If_File(printout, "\n");
+    Fprintf_If_File(printout, "0 0 -1 -1\n");
+    Fprintf_If_File(printout, "#END_OF_TEXT\n");
+    NAD_Print_Value_Head(printout);
 }

@@ -31,6 +31,13 @@ void NAD_Print_EN1993_1_5(FILE* printout);
 void NAD_Print_EN1993_1_9(FILE* printout);
 // The EN 1993-6 table, when rule 8 is shown.
 void NAD_Print_EN1993_6(FILE* printout);
+// The set's name up to its first line end (a line end read into a name would
+// end a table block's text line early): the number of bytes to print.
+int NAD_Print_Name_Length(const char* name);
+// The title block of an annex table with the code's citation and the set's
+// name, then the head of its value block. A table block never stands inside
+// a paragraph: an open one is closed first.
+void NAD_Print_Table_Begin(FILE* printout, unsigned type);
 // The head of a value table of the annex printouts: the y position moved
 // up 0.5 cm, then the table block with the columns chapter, value, meaning.
 void NAD_Print_Value_Head(FILE* printout);

@@ -58,6 +58,15 @@ void Read_Legacy_EC2(FILE* f, NAD_Set* rec) {
     Take_Result(r, rec, kNadPart_EC2, "EC2", &rec->ec2_kept, block.text);
 }
 
+// The EN 1995 block of a legacy set: the lines behind " EC5 Parameter" up
+// to the load factors; a set without one keeps the defaults.
+void Read_Legacy_EC5(FILE* f, NAD_Set* rec) {
+    NAD_Raw_Part block;
+    NAD_Raw_Read_Legacy_EC5(f, &block);
+    const int r = NAD_Ec5_Read_Text(block.text, &rec->ec5);
+    Take_Result(r, rec, kNadPart_EC5, "EC5", &rec->ec5_kept, block.text);
+}
+
 // Writes a part: its kept text when its section did not read, else the record.
 template <class Part>
 void Write_Part(FILE* f, const NAD_Raw_Part& kept, const Part* part,
@@ -78,7 +87,7 @@ void Read_Legacy_Set(FILE* f, NAD_Set* rec) {
     Read_Guillemet_String(f, name);
     Read_Legacy_EC2(f, rec);
     NAD_EC3_Read(f, &rec->ec3, 0);
-    NAD_Raw_Read_Legacy_EC5(f, &rec->ec5);
+    Read_Legacy_EC5(f, rec);
     Copy_Name(rec->name, name);
     Read_Legacy_EC0(f, rec);
     rec->flag_index = id;
@@ -114,7 +123,7 @@ int NAD_File_Write(FILE* f, const NAD_Set* set) {
     fprintf(f, "\n\n#EC3\n");
     NAD_EC3_Write(f, &set->ec3);
     fprintf(f, "\n\n#EC5\n");
-    NAD_Raw_Part_Write(f, &set->ec5);
+    Write_Part(f, set->ec5_kept, &set->ec5, NAD_Ec5_Write);
     fprintf(f, "\n\n#EC6\n");
     Write_Part(f, set->ec6_kept, &set->ec6, NAD_Ec6_Write);
     fprintf(f, "\n\n#EC9\n");
@@ -152,7 +161,11 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
     if (ec3_read &&
         (set->ec3.ec3_1.version > kNadEC3Version || set->ec3.ec3_8.version > kNadEC3Version))
         set->newer_parts |= kNadPart_EC3;
-    if (Find_Line_With_Keyword(f, "#EC5", 1)) NAD_Raw_Part_Read_Section(f, &set->ec5);
+    if (Find_Line_With_Keyword(f, "#EC5", 1)) {
+        const int r = NAD_Ec5_Read(f, &set->ec5, &text);
+        Take_Result(r, set, kNadPart_EC5, "EC5", &set->ec5_kept, text);
+        if (r > 0 && set->ec5.version > kNadEC5Version) set->newer_parts |= kNadPart_EC5;
+    }
     if (Find_Line_With_Keyword(f, "#EC6", 1)) {
         int       v = 0;
         const int r = NAD_Ec6_Read(f, &set->ec6, &text, &v);
@@ -184,6 +197,7 @@ int NAD_File_Load(int file_number, const char* file_name, NAD_Set* set) {
     NAD_Ec6_Set_Variant(&set->ec6, set->variant);
     NAD_EC9_Set_Variant(&set->ec9, set->variant);
     NAD_EC2_Set_Variant(&set->ec2, set->variant);
+    NAD_Ec5_Set_Variant(&set->ec5, set->variant);
     NAD_Ec1_Load_Values(file_number > 0 ? 1 : 0, set->name, &set->ec1);
     NAD_Ec1_Set_Variant(&set->ec1, set->variant);
     fclose(f);

@@ -31,6 +31,8 @@ NAD_Legacy_Node* Append_Node(int id, int kind, const char* name) {
     NAD_EC2_Init(&n->ec2);
     n->ec2_read = 0;
     NAD_EC3_Init(&n->ec3);
+    NAD_Ec5_Init(&n->ec5);
+    n->ec5_read = 0;
     NAD_Default_Load_Factors(n->load_factors);
     List_Append(n, g_list.head, g_list.tail);
     ++g_list.count;
@@ -50,22 +52,19 @@ void Read_Blocks(FILE* f, NAD_Legacy_Node* n) {
     NAD_Raw_Read_Legacy_EC2(f, &ec2);
     n->ec2_read = NAD_EC2_Read_Text(ec2.text, &n->ec2) > 0 ? 1 : 0;
     NAD_EC3_Read(f, &n->ec3, 0);
-    NAD_Raw_Read_Legacy_EC5(f, &n->ec5);
+    NAD_Raw_Part ec5;
+    NAD_Raw_Read_Legacy_EC5(f, &ec5);
+    n->ec5_read = NAD_Ec5_Read_Text(ec5.text, &n->ec5) > 0 ? 1 : 0;
     NAD_Legacy_Read_Load_Factors(f, n->load_factors);
-}
-
-// Blocks of parts this program keeps as text compare word by word; a part that
-// one of the two sets does not carry (or whose block did not read) cannot be
-// told apart here and does not decide.
-bool Same_Raw(const NAD_Raw_Part& a, const NAD_Raw_Part& b) {
-    if (a.text.empty() || b.text.empty()) return true;
-    return NAD_Raw_Part_Compare(&a, &b) == 0;
 }
 
 bool Same_Set(const NAD_Legacy_Node* a, const NAD_Legacy_Node* b) {
     if (a->ec3.variant != 0 && b->ec3.variant != 0) return true;
     const bool same_ec2 = !a->ec2_read || !b->ec2_read || NAD_EC2_Compare(&a->ec2, &b->ec2) == 0;
-    return same_ec2 && NAD_EC3_Compare(&a->ec3, &b->ec3) == 0 && Same_Raw(a->ec5, b->ec5) &&
+    // A part that one of the two sets does not carry (or whose block did not
+    // read) cannot be told apart here and does not decide.
+    const bool same_ec5 = !a->ec5_read || !b->ec5_read || NAD_Ec5_Compare(&a->ec5, &b->ec5) == 0;
+    return same_ec2 && NAD_EC3_Compare(&a->ec3, &b->ec3) == 0 && same_ec5 &&
            NAD_Load_Factors_Equal(a->load_factors, b->load_factors, kCompareTol);
 }
 

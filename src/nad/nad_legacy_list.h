@@ -8,6 +8,7 @@
 
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
 #include "nad/nad_load_factors.h"
 #include "nad/nad_raw_part.h"
 
@@ -18,7 +19,8 @@ struct NAD_Legacy_Node {
     NAD_EC2_Part     ec2;      // EN 1992 values (defaults when its block did not read)
     int              ec2_read; // 1 when the EN 1992 block read through
     NAD_EC3_Part     ec3;
-    NAD_Raw_Part     ec5; // EN 1995 block as read
+    NAD_EC5_Part     ec5;      // EN 1995 values (defaults when its block did not read)
+    int              ec5_read; // 1 when the EN 1995 block read through
     double           load_factors[kNadLoadFactorCount];
     NAD_Legacy_Node* prev;
     NAD_Legacy_Node* next;

@@ -2,6 +2,7 @@
 
 #include "nad/nad_app_masks.h"
 #include "nad/nad_ec0_print.h"
+#include "nad/nad_ec2_print.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_ec6_print.h"
 #include "nad/nad_ec9_print.h"
@@ -16,7 +17,7 @@ int NAD_Print_EC0_If_Any_Rule(FILE* printout) {
 
 int NAD_Print_All_Parts(FILE* printout) {
     int result = 0;
-    if (NAD_Rule_Count_EC2()) NAD_Seam_Print_Selected_EC2(printout);
+    if (NAD_Rule_Count_EC2()) NAD_Print_Selected_EC2(printout);
     if (NAD_Rule_Count_EC3()) NAD_Print_Selected_EC3(printout);
     if (NAD_Rule_Count_EC5()) NAD_Seam_Ec5_Print(printout);
     if (NAD_Rule_Count_EC6()) NAD_Ec6_Print(printout);

@@ -1,7 +1,7 @@
-// A part of a national-annex set whose record this program does not hold
-// (EN 1995 values), or a section whose block did not read: its block is kept
-// as the text it was read as and written back unchanged, so that reading and
-// writing a set never loses it.
+// A section of a national-annex set whose block did not read, or a block of
+// the legacy layouts before it is read: its block is kept as the text it was
+// read as and written back unchanged, so that reading and writing a set never
+// loses it.
 #pragma once
 
 #include <cstdio>

@@ -105,11 +105,12 @@ void NAD_Set_Reset_Defaults(NAD_Set* set) {
     NAD_EC0_Init(&set->ec0);
     NAD_EC2_Init(&set->ec2);
     NAD_EC3_Init(&set->ec3);
-    NAD_Raw_Part_Clear(&set->ec5);
+    NAD_Ec5_Init(&set->ec5);
     NAD_Ec6_Init(&set->ec6);
     NAD_EC9_Init(&set->ec9);
     NAD_Raw_Part_Clear(&set->ec0_kept);
     NAD_Raw_Part_Clear(&set->ec2_kept);
+    NAD_Raw_Part_Clear(&set->ec5_kept);
     NAD_Raw_Part_Clear(&set->ec6_kept);
     NAD_Raw_Part_Clear(&set->ec9_kept);
     set->unread_parts = 0;
@@ -236,6 +237,11 @@ NAD_EC6_Part* NAD_Ec6_Params() {
 NAD_EC9_Part* NAD_Get_EC9() {
     First_Use(false);
     return &Active_NAD_Set.ec9;
+}
+
+NAD_EC5_Part* NAD_Ec5_Params() {
+    First_Use(false);
+    return &Active_NAD_Set.ec5;
 }
 
 NAD_EC2_Part* NAD_Get_EC2() {

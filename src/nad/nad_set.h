@@ -11,6 +11,7 @@
 #include "nad/nad_ec1.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
+#include "nad/nad_ec5.h"
 #include "nad/nad_ec6.h"
 #include "nad/nad_ec9.h"
 #include "nad/nad_raw_part.h"
@@ -25,13 +26,13 @@ struct NAD_Set {
     NAD_EC1_Part ec1;                 // EN 1991 wind and snow tables
     NAD_EC2_Part ec2 = {};            // EN 1992 concrete
     NAD_EC3_Part ec3 = {};            // EN 1993 steel
-    NAD_Raw_Part ec5;                 // EN 1995 timber
+    NAD_EC5_Part ec5 = {};            // EN 1995 timber
     NAD_EC6_Part ec6 = {};            // EN 1996 masonry
     NAD_EC9_Part ec9 = {};            // EN 1999 aluminium
-    // The text of an EN 1990, EN 1992, EN 1996 or EN 1999 section that did
+    // The text of an EN 1990, EN 1992, EN 1995, EN 1996 or EN 1999 section that did
     // not read: the part keeps its defaults and the set file gets the text
     // back unchanged, so that writing the set never replaces it.
-    NAD_Raw_Part ec0_kept, ec2_kept, ec6_kept, ec9_kept;
+    NAD_Raw_Part ec0_kept, ec2_kept, ec5_kept, ec6_kept, ec9_kept;
     int          unread_parts = 0; // kNadPart_* bits: parts whose section the last read missed
     int          newer_parts = 0;  // kNadPart_* bits: parts read from a block of a newer program
 };
@@ -44,6 +45,7 @@ constexpr int kNadPart_EC0 = 2;
 constexpr int kNadPart_EC6 = 4;
 constexpr int kNadPart_EC9 = 8;
 constexpr int kNadPart_EC2 = 16;
+constexpr int kNadPart_EC5 = 32;
 
 // The module's one active set. Other code holds pointers into it, never copies.
 extern NAD_Set Active_NAD_Set;
@@ -103,6 +105,7 @@ NAD_EC0_Part* NAD_EC0_Params();
 NAD_EC1_Part* NAD_Ec1_Tables();
 NAD_EC6_Part* NAD_Ec6_Params();
 NAD_EC9_Part* NAD_Get_EC9();
+NAD_EC5_Part* NAD_Ec5_Params();
 NAD_EC2_Part* NAD_Get_EC2();
 // The kNadPart_* bits of the active set's parts whose file section could not
 // be read, so that the set runs on their defaults; 0 when all were read.

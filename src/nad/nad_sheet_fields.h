@@ -16,6 +16,13 @@ inline NAD_Field_Limits NAD_Positive() {
     return {};
 }
 
+// Limits of a cover or a coefficient: 0 or more.
+inline NAD_Field_Limits NAD_Non_Negative() {
+    NAD_Field_Limits l;
+    l.lower_closed = true;
+    return l;
+}
+
 // Adds a number field bound to value (View_Area_Add_Number with font 0 and
 // black), active while *on is nonzero, that takes back unusable edits.
 void NAD_Sheet_Number(int area, int x, int y, double* value, const char* format, int* on,

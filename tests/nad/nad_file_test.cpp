@@ -40,7 +40,10 @@ NAD_Set Sample_Set() {
     s.ec2.variant = 1;
     s.ec2.k_hsc = s.ec2.k_m = 1.0; // a German set holds them at 1.0
     s.ec2.gamma_c[3] = 1.3;
-    s.ec5.text = " 17\n 1";
+    NAD_Ec5_Init(&s.ec5);
+    s.ec5.variant = 1;
+    s.ec5.k_cr_solid = 0.5;
+    s.ec5.gamma_M_clt = 1.25;
     // Every EN 1990, EN 1996 and EN 1999 value off its default (two decimals,
     // as the EN 1990 block keeps them); the variants follow the header.
     NAD_EC0_For_Each_Real(&s.ec0, [](double& v) { v += 0.01; });
@@ -129,7 +132,8 @@ TEST(NadFile, WrittenSetLoadsBackTheSame) {
     EXPECT_DOUBLE_EQ(in.ec3.ec3_8.gamma_M5, 1.05);
     EXPECT_EQ(NAD_EC2_Compare(&in.ec2, &out.ec2), 0);
     EXPECT_DOUBLE_EQ(in.ec2.gamma_c[3], 1.3);
-    EXPECT_EQ(in.ec5.text, out.ec5.text);
+    EXPECT_EQ(NAD_Ec5_Compare(&in.ec5, &out.ec5), 0);
+    EXPECT_DOUBLE_EQ(in.ec5.k_cr_solid, 0.5);
     NAD_EC0_Part ec0_default;
     NAD_EC0_Init(&ec0_default);
     EXPECT_EQ(NAD_EC0_Compare(&out.ec0, &ec0_default), 1);
@@ -259,7 +263,10 @@ TEST(NadFile, LegacyListBecomesNumberedUserSets) {
     EXPECT_DOUBLE_EQ(a.ec3.ec3_1.e0_elastic[0], 600);
     EXPECT_EQ(Words(a.ec2_kept.text),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(Words(a.ec5.text), (std::vector<std::string>{"17", "1"}));
+    // Its EN 1995 block ends after the variant: kept as text, the record at
+    // its defaults.
+    EXPECT_EQ(Words(a.ec5_kept.text), (std::vector<std::string>{"17", "1"}));
+    EXPECT_DOUBLE_EQ(a.ec5.gamma_M_clt, 1.3);
     // Its load factors name version 5 but end before the bridges: the block
     // does not read, so its text goes into the set file unchanged and the
     // record keeps its defaults.

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../host/ui/scripted_screen.h"
 #include "host/gfx/colour.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_ec0_sheet.h"
@@ -17,18 +16,19 @@
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 #include "nad/nad_sheet_fields.h"
+#include "nad/nad_sheet_page.h"
 #include "nad/nad_view_items.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
 
 namespace {
 
-class NadPartSheets : public ScriptedScreen {
+class NadPartSheets : public Nad_Sheet_Page {
 protected:
     NadPartSheets()
         : exec_("EXEC", (dir_ / "exec").c_str()), app_("EC3_APPLICATION_NUMBER", "150") {}
     void SetUp() override {
-        ScriptedScreen::SetUp();
+        Nad_Sheet_Page::SetUp();
         NAD_App_Reset();
         NAD_EC0_Sheet_Reset();
         NAD_Ec6_Sheet_Reset();
@@ -41,7 +41,7 @@ protected:
         View_Area_Reset_All();
         NAD_Sheet_Fields_Clear();
         NAD_App_Reset();
-        ScriptedScreen::TearDown();
+        Nad_Sheet_Page::TearDown();
     }
     // The running program's masks of EN 1990, EN 1996 and EN 1999.
     void Masks(const std::string& ec0, const std::string& ec6, const std::string& ec9) {
@@ -49,16 +49,6 @@ protected:
         ASSERT_TRUE(Write_File(dir_ / "exec/WELD/APP150.DEF",
                                "#NADS -1\n" + ec0 + " 0 0 0 0 0 " + ec6 + " 0 0 " + ec9 + "\n"));
         NAD_App_Reset();
-    }
-    // A page whose view area starts at (10, 10): content (x, y) is screen
-    // (10 + x, 10 + y).
-    int Page(const std::string& script) {
-        Open(script);
-        Events_Set_Script_End_Function([] {});
-        Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Test", 10, 1);
-        Add_Escape_Area_to_PS(10, 10, 790, 590, 1, 100);
-        Activate_Prop_Sheet();
-        return View_Area_Open(10, 10, 790, 590, 0, 0);
     }
     Env_Override exec_, app_;
 };
@@ -68,14 +58,7 @@ using nadtest::Items;
 using nadtest::Number_Of;
 using nadtest::With_Text;
 
-// Typing into the field at content (x, y): the old text cleared, the new one
-// typed, Enter.
-std::string Type(int x, int y, const char* text) {
-    std::string s =
-        "click " + std::to_string(10 + x + 4) + " " + std::to_string(10 + y - 4) + "\nkey End\n";
-    for (int i = 0; i < 8; ++i) s += "key Backspace\n";
-    return s + "text " + text + "\nkey Enter\n";
-}
+using nadtest::Type;
 
 } // namespace
 

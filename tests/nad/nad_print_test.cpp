@@ -1,6 +1,6 @@
-// The printouts of all parts of the active set: EN 1993 and EN 1999 are
-// written for a program without masks, EN 1996 never (no rule of its own);
-// EN 1992 and EN 1995 have no printout yet.
+// The printouts of all parts of the active set: EN 1992, EN 1993 and EN 1999
+// are written for a program without masks, EN 1996 never (no rule of its
+// own); EN 1995 has no printout yet.
 
 #include "nad/nad_print.h"
 
@@ -10,6 +10,7 @@
 
 #include "nad/nad_app_masks.h"
 #include "nad/nad_ec0_print.h"
+#include "nad/nad_ec2_print.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_ec9_print.h"
 #include "nad/nad_host.h"
@@ -38,12 +39,14 @@ protected:
     nadtest::Env     data_, dram_, exec_, app_;
 };
 
-TEST_F(NadPrintTest, AllPartsWritesTheSteelAndAluminiumPrintouts) {
-    Zoz_Capture all, ec3, ec9;
+TEST_F(NadPrintTest, AllPartsWritesTheConcreteSteelAndAluminiumPrintouts) {
+    Zoz_Capture all, ec2, ec3, ec9;
     EXPECT_GT(NAD_Print_All_Parts(all.file()), 0); // the result of the EN 1999 printout
+    NAD_Print_Selected_EC2(ec2.file());
     NAD_Print_Selected_EC3(ec3.file());
     NAD_EC9_Print(ec9.file());
-    EXPECT_EQ(all.text(), ec3.text() + ec9.text());
+    EXPECT_NE(ec2.text().find(" EN 1992-1-1 (EC 2, Hochbau)"), std::string::npos);
+    EXPECT_EQ(all.text(), ec2.text() + ec3.text() + ec9.text());
     EXPECT_NE(all.text().find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"),
               std::string::npos);
     EXPECT_NE(all.text().find(" EN 1999-1-1 (EC 9)\n"), std::string::npos);

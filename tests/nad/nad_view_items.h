@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "pages/view_area.h"
@@ -33,6 +34,16 @@ inline int Count_Kind(int area, int kind) {
     int n = 0;
     for (const View_Item* it : Items(area)) n += it->kind == kind;
     return n;
+}
+
+// Script lines that type into the field at content (x, y) of an area whose
+// content (0, 0) is screen (10, 10): the old text cleared, the new one typed,
+// Enter.
+inline std::string Type(int x, int y, const char* text) {
+    std::string s =
+        "click " + std::to_string(10 + x + 4) + " " + std::to_string(10 + y - 4) + "\nkey End\n";
+    for (int i = 0; i < 8; ++i) s += "key Backspace\n";
+    return s + "text " + text + "\nkey Enter\n";
 }
 
 } // namespace nadtest

@@ -367,8 +367,9 @@ private:
             if (!Zoz_Int(w, x)) return Fail(no, "table: the layout line holds integers only");
             v.push_back(x);
         }
-        if (v.size() == 4 && v[2] == 0 && v[3] == 0) {
-            // The older form of notes and titles: the layout line ends the block.
+        if ((v.size() == 4 || v.size() == 5) && v[2] == 0 && v[3] == 0) {
+            // The older form of notes and titles (four numbers, or five as the
+            // timber printout writes it): the layout line ends the block.
             t.older_form = true;
             doc_.blocks.push_back({block_line, std::move(t)});
             return true;

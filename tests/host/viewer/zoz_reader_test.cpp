@@ -119,6 +119,7 @@ TEST(ZozReader, TableForms) {
         {"#SHOWTABLE\n 0 0 0\n1 0 -1 -1 2\n 12 42\n a\n#END_OF_TEXT\n", 1, 2, false},
         {"#SHOWTABLE\n 0 0 1\n Hinweis\n 0 0 0 0\n", 0, 0, true},
         {"#SHOWTABLE\n 1 0 0\n Titel\n 0 0 0 0\n", 0, 0, true},
+        {"#SHOWTABLE\n0 2 0\n Titel\n Zeile\n0 0 0 0 0\n", 0, 0, true},
         {"#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n Text\nmit Umbruch\n \n#END_OF_TEXT\n", 3, 0, false},
     };
     for (const auto& c : cases) {
