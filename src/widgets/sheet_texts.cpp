@@ -31,6 +31,7 @@ Shadow_Entry g_shadows[kSheet_Registry_Size];
 int          g_shadow_count = 0;
 Clamp_Entry  g_clamps[kSheet_Registry_Size];
 int          g_clamp_count = 0;
+int          g_drop_shadows = 1;
 
 int Half_Away(double v) {
     return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
@@ -179,10 +180,7 @@ void Sheet_Texts_Reset() {
     g_sheet = Sheet_Draw_State{};
     g_shadow_count = 0;
     g_clamp_count = 0;
-}
-
-int Sheet_Stack_Level() {
-    return 0;
+    g_drop_shadows = 1;
 }
 
 void Sheet_Select_Area(int area) {
@@ -478,16 +476,39 @@ void Sheet_Clamp_Callback(double* variable) {
     }
 }
 
-void Sheet_Registries_End_Level(int level, bool drop) {
+void Sheet_Shadows_End_Level(int level, bool write_back, bool drop) {
     int kept = 0;
     for (int i = 0; i < g_shadow_count; ++i) {
         Shadow_Entry& e = g_shadows[i];
-        if (e.level == level) *e.variable = Half_Away(e.shadow);
+        if (e.level == level && write_back) *e.variable = Half_Away(e.shadow);
         if (e.level != level || !drop) g_shadows[kept++] = e;
     }
     g_shadow_count = kept;
-    kept = 0;
+}
+
+void Sheet_Clamps_Drop_Level(int level) {
+    int kept = 0;
     for (int i = 0; i < g_clamp_count; ++i)
         if (g_clamps[i].level != level) g_clamps[kept++] = g_clamps[i];
     g_clamp_count = kept;
+}
+
+int Sheet_Shadow_Count(int level) {
+    int n = 0;
+    for (int i = 0; i < g_shadow_count; ++i) n += g_shadows[i].level == level;
+    return n;
+}
+
+int Sheet_Clamp_Count(int level) {
+    int n = 0;
+    for (int i = 0; i < g_clamp_count; ++i) n += g_clamps[i].level == level;
+    return n;
+}
+
+void Sheet_Set_Drop_Shadows(int flag) {
+    g_drop_shadows = flag;
+}
+
+int Sheet_Drop_Shadows() {
+    return g_drop_shadows;
 }
