@@ -201,6 +201,9 @@ void Hide_Page(Sheet_Level& l, int i) {
 void Page_Event(Sheet_Level& l, int code) {
     const int i = code - kSheet_Code_Page;
     if (i < 0 || i >= l.n || l.area[i] < 0) return;
+    // The page area also reports mouse moves (for the hover feedback): only
+    // a press goes on, as a move would wait for the next event and take it.
+    if (!M_LEFT) return;
     if (l.table[i] >= 0 && Input_Table_Mouse(l.table[i]) != 0) return;
     View_Area_Handle_Event(l.area[i]);
 }
