@@ -206,8 +206,7 @@ void Msg_Category_Sheet_Redraw(int area, int) {
         ch.sheet_y += 25;
         // Half away from zero; a sheet narrower than the box keeps the box
         // itself in the area.
-        const double half = (g.sheet_width - 245) / 2.0;
-        int          x = static_cast<int>(half >= 0 ? half + 0.5 : half - 0.5);
+        int x = Round_Half_Away((g.sheet_width - 245) / 2.0);
         if (x < 0) x = 0;
         if (g.check_text) {
             Sheet_Check_Box(x, ch.sheet_y, g.check_text, &g.check_value, &g.check_enabled);

@@ -55,10 +55,6 @@ int Clamped_Width(const Progress_Description& d) {
     return std::clamp(d.width, kMin_Width, std::max(kMin_Width, NPIXEL_X - 44));
 }
 
-int Half_Away(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
 void Redraw() {
     Progress_Sheet& p = g_progress;
     if (!p.description || !p.enabled || p.area < 0) return;
@@ -98,8 +94,9 @@ void Redraw() {
         Sheet_Fill_Rectangle(20, y + 7, D - 40, y + 22);
         Sheet_Rectangle(20, y + 7, D - 40, y + 22);
         // The fill stays inside the frame: L within 0 .. D - 64.
-        const int full = D - 64;
-        const int L = std::clamp(Half_Away(double(p.value[i]) / p.maximum[i] * full), 0, full);
+        const int    full = D - 64;
+        const double share = std::clamp(double(p.value[i]) / p.maximum[i], 0.0, 1.0);
+        const int    L = Round_Half_Away(share * full);
         if (L > 0) {
             for (int k = 0; k <= 6; ++k) {
                 Sheet_Set_Fill_Colour(k == 0 ? p.bar_colour

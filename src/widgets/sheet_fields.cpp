@@ -28,10 +28,6 @@ bool Has_Area() {
     return Sheet_Current_Area() >= 0;
 }
 
-int Half_Away(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
 bool Has_Style(int font) {
     return (font & kSheet_Style_Bits) != 0;
 }
@@ -178,7 +174,7 @@ int Sheet_Bounded_Int_Field(int x, int y, int* value, int width, int minimum, in
     double*   shadow = Sheet_Int_Shadow(value);
     if (!shadow) return Unshadowed_Int(x, y, *value, width, state);
     if (minimum <= maximum) *shadow = std::clamp(*shadow, double(minimum), double(maximum));
-    *value = Half_Away(*shadow);
+    *value = Round_Half_Away(*shadow);
     return Number_Item(x, y, shadow, width, 0, state, Sheet_Text_Colour());
 }
 

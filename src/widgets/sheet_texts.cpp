@@ -33,10 +33,6 @@ Clamp_Entry  g_clamps[kSheet_Registry_Size];
 int          g_clamp_count = 0;
 int          g_drop_shadows = 1;
 
-int Half_Away(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
-
 int Ink(const int* enabled) {
     return (enabled && *enabled == 0) ? Sheet_Disabled_Colour() : g_sheet.text_colour;
 }
@@ -68,7 +64,7 @@ void Record_Last(int x, int y, int width, int state) {
 
 int Align_X(int x, int width, int horizontal) {
     if (horizontal == 1) return x - width;
-    if (horizontal == 4) return x - Half_Away(width / 2.0);
+    if (horizontal == 4) return x - Round_Half_Away(width / 2.0);
     return x;
 }
 
@@ -88,7 +84,7 @@ int Area_Centre_X() {
 int Centred(int x, int y, const char* text, const int* enabled) {
     const int width = Sheet_Text_Width(text, g_sheet.font);
     const int s = (g_sheet.font & kSheet_Style_Bits) ? 1 : 0;
-    const int half = (text && text[0]) ? Half_Away(width / 2.0) : s;
+    const int half = (text && text[0]) ? Round_Half_Away(width / 2.0) : s;
     Add_Text(x - half, y, text, g_sheet.font, Ink(enabled));
     return width;
 }
@@ -171,6 +167,10 @@ bool Sheet_Line_Sink(int x, int y, int font_code, const char* text) {
 }
 
 } // namespace
+
+int Round_Half_Away(double v) {
+    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
 
 Sheet_Draw_State& Sheet_State() {
     return g_sheet;
@@ -437,7 +437,7 @@ int Sheet_Density_Field(int x, int y, double* variable, int state) {
 double* Sheet_Int_Shadow(int* variable) {
     if (!variable) return nullptr;
     if (Shadow_Entry* e = Find_Shadow(variable, Sheet_Stack_Level())) {
-        *variable = Half_Away(e->shadow);
+        *variable = Round_Half_Away(e->shadow);
         return &e->shadow;
     }
     if (g_shadow_count >= kSheet_Registry_Size) return nullptr;
@@ -480,7 +480,7 @@ void Sheet_Shadows_End_Level(int level, bool write_back, bool drop) {
     int kept = 0;
     for (int i = 0; i < g_shadow_count; ++i) {
         Shadow_Entry& e = g_shadows[i];
-        if (e.level == level && write_back) *e.variable = Half_Away(e.shadow);
+        if (e.level == level && write_back) *e.variable = Round_Half_Away(e.shadow);
         if (e.level != level || !drop) g_shadows[kept++] = e;
     }
     g_shadow_count = kept;

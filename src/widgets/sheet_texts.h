@@ -49,6 +49,8 @@ int  Sheet_Text_Colour();
 void Sheet_Set_Fill_Colour(int colour);
 int  Sheet_Fill_Colour();
 void Sheet_Set_Readonly_Background(int colour);
+// v rounded half away from zero, the rounding of shadows, centres and fills.
+int Round_Half_Away(double v);
 // The grey of disabled texts (nearest to RGB 198, 195, 198).
 int Sheet_Disabled_Colour();
 

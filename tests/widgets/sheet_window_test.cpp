@@ -52,6 +52,9 @@ TEST_F(ToolkitSheetWindow, ATabAFieldAndConfirm) {
         if (page == 0 && g_pages_drawn[1] > 0) g_back_on_page_0 = 1;
         if (g_back_on_page_0 && g_pages_drawn[0] > 1) g_shown_fck = g_fck;
     };
+    // The clicks may begin before the sheet stands; xdotool tries again, so
+    // the sheet stays until it went through the other page and back.
+    d.confirm = [] { return g_back_on_page_0 && g_pages_drawn[0] > 1 ? 0 : 1; };
     Sheet_Page p[2];
     Sheet_Pages_Init(2, p);
     p[0].draw = Draw_Concrete;
