@@ -71,6 +71,8 @@ TEST_F(ProgressSheet, HalfTheCountFillsHalfTheBar) {
     // A count above the maximum fills to the frame's inner edge, D - 42.
     Progress_Set_Value(0, 15);
     EXPECT_EQ(Fill_End(), 300 - 42);
+    Progress_Set_Value(0, 2147483647);
+    EXPECT_EQ(Fill_End(), 300 - 42);
     Progress_Set_Value(0, -3);
     EXPECT_EQ(Fill_End(), -1);
 }

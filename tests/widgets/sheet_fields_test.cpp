@@ -70,6 +70,7 @@ const Bound_Case kBounds[] = {
     {2400.04, 1, 2400.0, ""},
     {299.0, 1, 300.0, "HINWEIS: Rohdichte darf den Wert 300.0 nicht unterschreiten."},
     {1000.0, 0, 1000.0, ""},
+    {NAN, 0, 300.0, "HINWEIS: Rohdichte darf den Wert 300 nicht unterschreiten."},
 };
 
 double      g_value = 0.0;

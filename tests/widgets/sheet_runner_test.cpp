@@ -450,4 +450,79 @@ TEST_F(SheetRunner, AConfirmThatACloseCallbackRefusesKeepsTheSheetOpen) {
     EXPECT_EQ(g_close_calls, 1);
 }
 
+// ---- Unwinding and page selection ----
+
+double g_unwind_fck = 0.0;
+int    g_unwind_int = 0, g_unwind_result = -1, g_unwind_shadows = -1;
+double g_unwind_seen = 0.0;
+
+void Draw_Unwind(int, int) {
+    Sheet_Scaled_Number_Field(20, 40, &g_unwind_fck, 0.001, 8, 2, &g_active);
+    Sheet_Int_Field(20, 60, &g_unwind_int, 4, &g_active);
+    if (double* shadow = Sheet_Int_Shadow(&g_unwind_int)) *shadow = 6.5;
+}
+int Close_Says_Nine(int) {
+    return 9;
+}
+int Unwind_Event(int code) {
+    if (code != 5) return 0;
+    g_unwind_result = Sheet_Stack_Unwind();
+    g_unwind_seen = g_unwind_fck;
+    g_unwind_shadows = Sheet_Shadow_Count(1);
+    Sheet_Request_Cancel();
+    return 1;
+}
+
+TEST_F(SheetRunner, UnwindingConvertsBackAndAsksTheCloseCallbacks) {
+    Open("");
+    g_unwind_fck = 25000.0;
+    g_unwind_int = 2;
+    Sheet_Description d;
+    Sheet_Description_Init(&d);
+    Sheet_Page p[1];
+    Sheet_Pages_Init(1, p);
+    p[0].draw = Draw_Unwind;
+    p[0].close = Close_Says_Nine;
+    d.event = Unwind_Event;
+    d.queued_code = 5;
+    EXPECT_EQ(Run_Sheet(&d, 1, p), 0);
+    EXPECT_EQ(g_unwind_result, 9);
+    EXPECT_DOUBLE_EQ(g_unwind_seen, 25000.0); // back in the caller's unit
+    EXPECT_EQ(g_unwind_shadows, 1);           // written back, still registered
+    EXPECT_EQ(g_unwind_int, 7);
+    EXPECT_DOUBLE_EQ(g_unwind_fck, 25000.0);
+    EXPECT_EQ(Sheet_Stack_Unwind(), 0); // no sheet open
+    EXPECT_EQ(Sheet_Drop_Shadows(), 1);
+}
+
+int g_changes = 0, g_current_after = -1;
+int Refuse_Page_One(int, int next) {
+    ++g_changes;
+    return next == 1 ? 1 : 0;
+}
+int Select_Event(int code) {
+    if (code != 5) return 0;
+    Sheet_Select_Page(1); // refused
+    Sheet_Select_Page(2);
+    g_current_after = Sheet_Current_Page();
+    Sheet_Request_Confirm();
+    return 1;
+}
+
+TEST_F(SheetRunner, APageChangeCanBeRefused) {
+    Open("");
+    g_changes = 0;
+    Sheet_Description d;
+    Sheet_Page        p[3];
+    Two_Pages(d, p, 3);
+    d.page_changed = Refuse_Page_One;
+    d.event = Select_Event;
+    d.queued_code = 5;
+    EXPECT_EQ(Run_Sheet(&d, 3, p), 1);
+    EXPECT_EQ(g_current_after, 2);
+    EXPECT_EQ(d.last_page, 0); // the page shown last: page 2 was never drawn
+    EXPECT_EQ(g_changes, 2);
+    EXPECT_EQ(Sheet_Current_Page(), -1);
+}
+
 } // namespace
