@@ -178,7 +178,7 @@ int Msg_Ask_Without_Flag() {
 
 void Msg_Category_To_ZOZ(FILE* document) {
     const Msg_Channel& ch = Msg_Channel_State();
-    if (!Category_Index_Ok(ch.current)) return;
+    if (!Category_Open(ch.current)) return; // no empty frame for a closed category
     const Msg_Category& c = ch.category[ch.current];
     ZOZ_Text_Column_Init(kZoz_Slot);
     for (int i = 0; i < c.line_count; ++i) {

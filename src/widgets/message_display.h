@@ -28,7 +28,7 @@ int Msg_Ask_Yes_No(int flag);
 int Msg_Ask_With_Flag();
 int Msg_Ask_Without_Flag();
 // The current category's lines, each bold, as one framed text column of the
-// printout (collector slot 4).
+// printout (collector slot 4); nothing for a closed category.
 void Msg_Category_To_ZOZ(FILE* document);
 // The scroll sheet page's draw callback.
 void Msg_Category_Sheet_Redraw(int area, int table);

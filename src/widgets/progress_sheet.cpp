@@ -28,6 +28,7 @@ struct Progress_Sheet {
     int                   enabled = 1;
     Progress_Description* description = nullptr;
     int                   area = -1;
+    bool                  defined = false; // the host sheet stands
     char                  status[kProgress_Bars][100] = {};
     int                   maximum[kProgress_Bars] = {};
     int                   value[kProgress_Bars] = {};
@@ -154,6 +155,7 @@ void Progress_Sheet_Open(Progress_Description* d) {
     p.centre_x = left + W / 2;
     p.centre_y = top + H / 2;
     Define_Prop_Sheet(left, top, right, bottom, 1, 0, d->title, 40, 1);
+    p.defined = true;
     p.area = View_Area_Open(left + 14, top + 42, right - 14, bottom - 14, 0, 0);
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&p.dx, &p.dy);
@@ -161,12 +163,15 @@ void Progress_Sheet_Open(Progress_Description* d) {
     Redraw();
 }
 
+// A sheet opened while enabled is removed also when the sheet was disabled
+// since: it would stay on the screen with nothing to take it away.
 void Progress_Sheet_Close() {
     Progress_Sheet& p = g_progress;
-    if (p.description && p.enabled) {
+    if (p.description && p.defined) {
         View_Area_Close(p.area);
         p.area = -1;
         Undefine_Prop_Sheet();
+        p.defined = false;
     }
     p.description = nullptr;
 }

@@ -25,6 +25,7 @@ struct Progress_Description {
 void Progress_Sheet_Init_Description(Progress_Description* d, int bar_count);
 // Opens the sheet; nothing while disabled.
 void Progress_Sheet_Open(Progress_Description* d);
+// Closes the sheet; one opened while enabled goes also when disabled since.
 void Progress_Sheet_Close();
 int  Progress_Sheet_Is_Open();
 void Progress_Sheet_Enable();

@@ -120,6 +120,15 @@ TEST_F(ProgressSheet, ADisabledSheetStaysClosedAndTheSettersStore) {
     Progress_Sheet_Enable();
 }
 
+TEST_F(ProgressSheet, ASheetDisabledWhileOpenStillCloses) {
+    Open("");
+    Open_Bar(300);
+    Progress_Sheet_Disable();
+    Progress_Sheet_Close();
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+    Progress_Sheet_Enable();
+}
+
 TEST_F(ProgressSheet, ShotOfAThreeBarSheet) {
     Open("shot progress.png\n");
     Progress_Sheet_Init_Description(&d_, 3);
