@@ -145,6 +145,9 @@ TEST_F(ProgressSheet, ShotOfAThreeBarSheet) {
     Progress_Step_Text(1, "Naht 1");
     Edit_Prop_Sheet(); // the script takes its shot now
     EXPECT_FALSE(Shot("progress.png").empty());
+    if (const char* keep = getenv("EC3_WIDGET_SHOT_DIR"))
+        std::filesystem::copy_file(dir_ / "progress.png", std::string(keep) + "/progress.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 // ---- The waiting box ----
