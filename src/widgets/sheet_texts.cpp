@@ -31,10 +31,7 @@ Shadow_Entry g_shadows[kSheet_Registry_Size];
 int          g_shadow_count = 0;
 Clamp_Entry  g_clamps[kSheet_Registry_Size];
 int          g_clamp_count = 0;
-
-int Half_Away(double v) {
-    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
-}
+int          g_drop_shadows = 1;
 
 int Ink(const int* enabled) {
     return (enabled && *enabled == 0) ? Sheet_Disabled_Colour() : g_sheet.text_colour;
@@ -67,7 +64,7 @@ void Record_Last(int x, int y, int width, int state) {
 
 int Align_X(int x, int width, int horizontal) {
     if (horizontal == 1) return x - width;
-    if (horizontal == 4) return x - Half_Away(width / 2.0);
+    if (horizontal == 4) return x - Round_Half_Away(width / 2.0);
     return x;
 }
 
@@ -87,7 +84,7 @@ int Area_Centre_X() {
 int Centred(int x, int y, const char* text, const int* enabled) {
     const int width = Sheet_Text_Width(text, g_sheet.font);
     const int s = (g_sheet.font & kSheet_Style_Bits) ? 1 : 0;
-    const int half = (text && text[0]) ? Half_Away(width / 2.0) : s;
+    const int half = (text && text[0]) ? Round_Half_Away(width / 2.0) : s;
     Add_Text(x - half, y, text, g_sheet.font, Ink(enabled));
     return width;
 }
@@ -171,6 +168,10 @@ bool Sheet_Line_Sink(int x, int y, int font_code, const char* text) {
 
 } // namespace
 
+int Round_Half_Away(double v) {
+    return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5);
+}
+
 Sheet_Draw_State& Sheet_State() {
     return g_sheet;
 }
@@ -179,10 +180,7 @@ void Sheet_Texts_Reset() {
     g_sheet = Sheet_Draw_State{};
     g_shadow_count = 0;
     g_clamp_count = 0;
-}
-
-int Sheet_Stack_Level() {
-    return 0;
+    g_drop_shadows = 1;
 }
 
 void Sheet_Select_Area(int area) {
@@ -439,7 +437,7 @@ int Sheet_Density_Field(int x, int y, double* variable, int state) {
 double* Sheet_Int_Shadow(int* variable) {
     if (!variable) return nullptr;
     if (Shadow_Entry* e = Find_Shadow(variable, Sheet_Stack_Level())) {
-        *variable = Half_Away(e->shadow);
+        *variable = Round_Half_Away(e->shadow);
         return &e->shadow;
     }
     if (g_shadow_count >= kSheet_Registry_Size) return nullptr;
@@ -478,16 +476,39 @@ void Sheet_Clamp_Callback(double* variable) {
     }
 }
 
-void Sheet_Registries_End_Level(int level, bool drop) {
+void Sheet_Shadows_End_Level(int level, bool write_back, bool drop) {
     int kept = 0;
     for (int i = 0; i < g_shadow_count; ++i) {
         Shadow_Entry& e = g_shadows[i];
-        if (e.level == level) *e.variable = Half_Away(e.shadow);
+        if (e.level == level && write_back) *e.variable = Round_Half_Away(e.shadow);
         if (e.level != level || !drop) g_shadows[kept++] = e;
     }
     g_shadow_count = kept;
-    kept = 0;
+}
+
+void Sheet_Clamps_Drop_Level(int level) {
+    int kept = 0;
     for (int i = 0; i < g_clamp_count; ++i)
         if (g_clamps[i].level != level) g_clamps[kept++] = g_clamps[i];
     g_clamp_count = kept;
+}
+
+int Sheet_Shadow_Count(int level) {
+    int n = 0;
+    for (int i = 0; i < g_shadow_count; ++i) n += g_shadows[i].level == level;
+    return n;
+}
+
+int Sheet_Clamp_Count(int level) {
+    int n = 0;
+    for (int i = 0; i < g_clamp_count; ++i) n += g_clamps[i].level == level;
+    return n;
+}
+
+void Sheet_Set_Drop_Shadows(int flag) {
+    g_drop_shadows = flag;
+}
+
+int Sheet_Drop_Shadows() {
+    return g_drop_shadows;
 }

@@ -31,8 +31,8 @@ Sheet_Draw_State& Sheet_State();
 // Back to the initial state with empty registries (tests).
 void Sheet_Texts_Reset();
 
-// The sheet-stack level the registries file their entries under (0 until
-// sheet runners push levels).
+// The sheet-stack level the registries file their entries under: 0 while
+// no sheet is open (sheet_runner.h).
 int Sheet_Stack_Level();
 
 // ---- State ----
@@ -49,6 +49,8 @@ int  Sheet_Text_Colour();
 void Sheet_Set_Fill_Colour(int colour);
 int  Sheet_Fill_Colour();
 void Sheet_Set_Readonly_Background(int colour);
+// v rounded half away from zero, the rounding of shadows, centres and fills.
+int Round_Half_Away(double v);
 // The grey of disabled texts (nearest to RGB 198, 195, 198).
 int Sheet_Disabled_Colour();
 
@@ -116,7 +118,16 @@ int Sheet_Shadowed_Int(int* variable);
 bool Sheet_Register_Clamp(double* variable, double minimum, double maximum);
 // Value callback: raises a registered variable to its minimum or lowers it to its maximum.
 void Sheet_Clamp_Callback(double* variable);
-// Ends a level's use of the registries: shadows written back into their ints
-// (rounded half away from zero) and, with drop set, their entries and the
-// level's clamps dropped.
-void Sheet_Registries_End_Level(int level, bool drop);
+// Ends a level's use of the integer shadows: with write_back each shadow
+// goes back into its int (rounded half away from zero); with drop the
+// level's entries go.
+void Sheet_Shadows_End_Level(int level, bool write_back, bool drop);
+// Drops the level's clamp ranges.
+void Sheet_Clamps_Drop_Level(int level);
+// Entries of the level in the shadow and the clamp registry (tests).
+int Sheet_Shadow_Count(int level);
+int Sheet_Clamp_Count(int level);
+// The drop-shadows flag: while 0, ending a level writes its shadows back but
+// keeps them (the stack unwind runs with 0).
+void Sheet_Set_Drop_Shadows(int flag);
+int  Sheet_Drop_Shadows();

@@ -7,9 +7,14 @@
 
 #include "../host/ui/scripted_screen.h"
 #include "base/message.h"
+#include "pages/input_table.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
+#include "printout/text_collector.h"
 #include "widgets/hover.h"
+#include "widgets/message_display.h"
+#include "widgets/progress_sheet.h"
+#include "widgets/sheet_runner.h"
 #include "widgets/sheet_texts.h"
 #include "widgets/view_draw.h"
 
@@ -17,6 +22,7 @@ class SheetArea : public ScriptedScreen {
 protected:
     void SetUp() override {
         ScriptedScreen::SetUp();
+        Events_Set_Script_End_Function([] {}); // the run goes on after the script
         Reset_Toolkit();
     }
     void TearDown() override {
@@ -52,5 +58,10 @@ private:
         Sheet_Texts_Reset();
         View_Draw_Reset();
         View_Area_Reset_All();
+        Sheet_Runner_Reset();
+        Msg_Display_Reset();
+        Progress_Sheet_Reset();
+        Input_Table_Reset_All();
+        ZOZ_Text_Column_Reset();
     }
 };

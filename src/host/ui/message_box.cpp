@@ -28,6 +28,9 @@ Box g_build; // the box that Init_Message and Fill_Message build
 struct Shown_Box {
     bool      on = false;
     Ui_Pixels under;
+    int       x1 = 0, y1 = 0, x2 = 0; // the box on the screen
+    int       text_y = 0, line_h = 0;
+    int       lines = 0;
 } g_shown;
 
 bool g_script_ended = false;
@@ -257,6 +260,12 @@ void Show_Message_Box() {
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     g_shown.under = Ui_Read_Pixels(x1, y1, x2, y2);
     g_shown.on = true;
+    g_shown.x1 = x1;
+    g_shown.y1 = y1;
+    g_shown.x2 = x2;
+    g_shown.text_y = l.text_y;
+    g_shown.line_h = l.line_h;
+    g_shown.lines = static_cast<int>(l.lines.size());
     {
         Ui_Drawing keep;
         Ui_Fill(x1, y1, x2, y2, Ui_Sheet_Colour());
@@ -271,6 +280,16 @@ void Show_Message_Box() {
 }
 
 } // namespace
+
+bool Shown_Message_Line_Rect(int line, int* x1, int* y1, int* x2, int* y2) {
+    if (!g_shown.on || line < 0 || line >= g_shown.lines) return false;
+    const int base = g_shown.y1 + g_shown.text_y + line * g_shown.line_h;
+    if (x1) *x1 = g_shown.x1;
+    if (x2) *x2 = g_shown.x2;
+    if (y1) *y1 = base - g_shown.line_h + 4;
+    if (y2) *y2 = base + 3;
+    return true;
+}
 
 void Quit_Message() {
     if (!g_shown.on) return;

@@ -37,6 +37,9 @@ int Answer_is_Yes(int flag);
 void Show_Message();
 // Removes the box of Show_Message and puts back the screen beneath.
 void Quit_Message();
+// Ours: the screen rows of line (from 0) of the box that Show_Message shows,
+// across the whole box; false while none is shown or for a line it lacks.
+bool Shown_Message_Line_Rect(int line, int* x1, int* y1, int* x2, int* y2);
 
 // Formats (printf rules, at most 2047 characters; '\n' separates lines) and
 // shows the text as an acknowledgement box; 1.
