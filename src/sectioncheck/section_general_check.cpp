@@ -15,7 +15,6 @@
 #include "profiles/section_descriptor.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
-#include "thinwall/thin_walled_model.h"
 #include "thinwall/triangulation.h"
 
 namespace {
@@ -295,6 +294,22 @@ void Print_Summary(FILE* doc, double U, double U_ct) {
     ZOZ_Para_Printf(doc, "\n");
 }
 
+// The start and end points (cm) of the computing section's line of that
+// number; 0 when it has none.
+int Line_Ends(int number, double a[2], double e[2]) {
+    const Computing_Section* cs = Get_Computing_Section();
+    for (int i = 0; i < cs->n_lines && i < kComputing_Section_Max_Lines; ++i) {
+        const Computing_Section_Line& l = cs->line[i];
+        if (l.number != number) continue;
+        if (l.node_a < 0 || l.node_e < 0 || l.node_a >= cs->n_nodes || l.node_e >= cs->n_nodes)
+            return 0;
+        a[0] = cs->node[l.node_a].y, a[1] = cs->node[l.node_a].z;
+        e[0] = cs->node[l.node_e].y, e[1] = cs->node[l.node_e].z;
+        return 1;
+    }
+    return 0;
+}
+
 void Put(double* target, double value) {
     if (target) *target = value;
 }
@@ -426,14 +441,13 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
             ZOZ_Para_Printf(doc, "%sLinien des Querschnitts:\n", "");
             const TSV_Line_List* list = kept->line_model_lines;
             for (int i = 0; i < list->count; ++i) {
-                const int                number = list->items[i].number;
-                const DWQB_Outline_Edge* e = DWQB_Get_Line_Result(number);
-                if (!e) continue;
-                ZOZ_Para_Printf(
-                    doc,
-                    "%s  %d:  y╬\\a╬r = %.1lf mm,  z╬\\a╬r = %.1lf mm,  y╬\\e╬r = %.1lf "
-                    "mm,  z╬\\e╬r = %.1lf mm\n",
-                    "", number, 10 * e->y0, 10 * e->z0, 10 * e->y1, 10 * e->z1);
+                const int number = list->items[i].number;
+                double    a[2] = {}, e[2] = {};
+                if (!Line_Ends(number, a, e)) continue;
+                ZOZ_Para_Printf(doc,
+                                "%s  %d:  y╬\\a╬r = %.1lf mm,  z╬\\a╬r = %.1lf mm,  y╬\\e╬r = "
+                                "%.1lf mm,  z╬\\e╬r = %.1lf mm\n",
+                                "", number, 10 * a[0], 10 * a[1], 10 * e[0], 10 * e[1]);
             }
         }
     }

@@ -260,3 +260,18 @@ TEST_F(GeneralCheck, CtLinesOnlyWhenAskedFor) {
         }
     }
 }
+
+TEST_F(GeneralCheck, LineModelPrintsItsLines) {
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2);
+    ASSERT_NE(r.word & kSR_Plastic_Valid, 0);
+    const auto lines = Printed_Lines(doc);
+    EXPECT_TRUE(Contains(lines, "Linien des Querschnitts:"));
+    // The web from flange centre to flange centre: z = -+(h - t_f) / 2 = 144.65 mm
+    // (the last digit left to the rounding of the float coordinates).
+    EXPECT_TRUE(Contains(lines, "y╬\\a╬r = 0.0 mm,  z╬\\a╬r = -144."));
+    EXPECT_TRUE(Contains(lines, "y╬\\e╬r = 0.0 mm,  z╬\\e╬r = 144."));
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Nachweis: U╬\\pl╬r = %.3f  ", r.U);
+    EXPECT_TRUE(Contains(lines, expected));
+}
