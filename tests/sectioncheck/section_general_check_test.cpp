@@ -159,25 +159,26 @@ TEST_F(GeneralCheck, FailuresAreReportedAsFailures) {
     EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
 }
 
-TEST_F(GeneralCheck, LimitStressesNotApplicable) {
-    Zoz_Capture doc;
-    EXPECT_EQ(Run(kGeneral_Limit_Stresses, 0, 100, 0, doc.file(), 2).word, 0);
-    const auto lines = Printed_Lines(doc);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(
-        lines[0].rfind("Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
-        0u);
-}
-
-TEST_F(GeneralCheck, LineModelNotApplicable) {
-    Get_Computing_Section()->outline_switch = 0; // the method needs the outline route
-    Zoz_Capture doc;
-    EXPECT_EQ(Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2).word, 0);
-    const auto lines = Printed_Lines(doc);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(
-        lines[0].rfind("Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
-        0u);
+// The plastic limit stresses are not available yet (their enable call
+// refuses every section); the line model needs the outline route.
+TEST_F(GeneralCheck, MethodNotApplicable) {
+    struct Case {
+        const char* what;
+        int         method, outline;
+    };
+    const Case cases[] = {{"limit stresses", kGeneral_Limit_Stresses, 1},
+                          {"line model without the outline route", kGeneral_Line_Model, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Get_Computing_Section()->outline_switch = c.outline;
+        Zoz_Capture doc;
+        EXPECT_EQ(Run(c.method, 0, 100, 0, doc.file(), 2).word, 0);
+        const auto lines = Printed_Lines(doc);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(
+                      "Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
+                  0u);
+    }
 }
 
 TEST_F(GeneralCheck, FailedSolveFallsBackToTheElasticCheck) {
