@@ -276,3 +276,34 @@ TEST_F(GeneralCheck, LineModelPrintsItsLines) {
     std::snprintf(expected, sizeof expected, "Nachweis: U╬\\pl╬r = %.3f  ", r.U);
     EXPECT_TRUE(Contains(lines, expected));
 }
+
+// Flexural buckling about y-y (EN 1993-1-1 6.3.1.2) of the welded I, L_cr = 5 m:
+// A = 2 b t_f + h_w t_w = 51.88 cm², i = sqrt(I_y / A) = 12.42 cm,
+// lambda_1 = pi sqrt(210000 / 235) = 93.91, lambda = 500 / (i lambda_1) = 0.429;
+// curve b (welded I, t_f <= 40 mm): chi = 0.914, U = N / (chi A f_y).
+TEST_F(GeneralCheck, FlexuralBucklingInThePlane) {
+    Computing_Section_Key key{};
+    ASSERT_EQ(Descriptor_To_Section_Key(&d, 0.5, &key), 1);
+    Section_Key_Data form{};
+    const auto       both = [](int v) { return static_cast<float>(v * 65537.0 + 0.1); };
+    form.options[0] = both(2), form.options[2] = both(4), form.options[3] = both(0x100);
+    form.buckling_beta[0] = 1.0f, form.member_length[0] = 5.0f;
+    const double A = 2 * kB * kT_f + kH_w * kT_w;
+    const double lambda = 500 / (std::sqrt(kI_y / A) * M_PI * std::sqrt(210000.0 / 235));
+    const double phi = 0.5 * (1 + 0.34 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    ASSERT_NEAR(chi, 0.914, 0.001);
+    const int              steel[2] = {kCheck_Material_Steel, 0};
+    Section_Design_Outputs o;
+    Section_Check_Result   r;
+    const int word = Run_Section_Design_Check(steel, -500, 0, 0, 0, 0, 0, 0, 0, &key, &form, 0, 1.0,
+                                              &o, 0, 1, &r);
+    EXPECT_NE(word & kSR_Buckling_In, 0);
+    EXPECT_EQ(word & kSR_Buckling_Out, 0);
+    const double U = 500 / (chi * A * 23.5);
+    EXPECT_NEAR(r.U_buckling, U, 0.005 * U);
+    EXPECT_NEAR(r.U_total, std::max(r.U, r.U_buckling), 1e-12);
+    // Tension needs no buckling check.
+    Run_Section_Design_Check(steel, 500, 0, 0, 0, 0, 0, 0, 0, &key, &form, 0, 1.0, &o, 0, 1, &r);
+    EXPECT_EQ(r.U_buckling, 0.0);
+}
