@@ -159,6 +159,13 @@ TEST_F(GeneralCheck, FailuresAreReportedAsFailures) {
     EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
 }
 
+TEST_F(GeneralCheck, ForceThatIsNotANumberIsNoCheck) {
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Elastic, NAN, 100, 0, doc.file(), 0);
+    EXPECT_EQ(r.word, 0);
+    EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
+}
+
 // The plastic limit stresses are not available yet (their enable call
 // refuses every section); the line model needs the outline route.
 TEST_F(GeneralCheck, MethodNotApplicable) {
