@@ -192,7 +192,7 @@ void Print_Limit_Stress_Lines(FILE* doc, const Section_Check_Result& r,
                     ZOZ_Para_Printf(doc,
                                     "%sGrenzdehnungen des Querschnitts (plast.):  %s╬\\min╬r = "
                                     "%.2f %s,  %s╬\\max╬r = %.2f %s\n",
-                                    "", "ë", e_min, "¥", "ë", e_max, "¥");
+                                    "", "¥", e_min, "ë", "¥", e_max, "ë");
                     ZOZ_Para_Printf(doc,
                                     "%sGrenznormalspannungen des Querschnitts (plast.):  "
                                     "%s╬\\min╬r = %.2f N/mm╬/2╬r,  %s╬\\max╬r = %.2f N/mm╬/2╬r\n",

@@ -166,26 +166,34 @@ TEST_F(GeneralCheck, ForceThatIsNotANumberIsNoCheck) {
     EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
 }
 
-// The plastic limit stresses are not available yet (their enable call
-// refuses every section); the line model needs the outline route.
-TEST_F(GeneralCheck, MethodNotApplicable) {
-    struct Case {
-        const char* what;
-        int         method, outline;
-    };
-    const Case cases[] = {{"limit stresses", kGeneral_Limit_Stresses, 1},
-                          {"line model without the outline route", kGeneral_Line_Model, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Get_Computing_Section()->outline_switch = c.outline;
-        Zoz_Capture doc;
-        EXPECT_EQ(Run(c.method, 0, 100, 0, doc.file(), 2).word, 0);
-        const auto lines = Printed_Lines(doc);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind(
-                      "Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
-                  0u);
-    }
+TEST_F(GeneralCheck, LineModelNeedsTheOutlineRoute) {
+    Get_Computing_Section()->outline_switch = 0;
+    Zoz_Capture doc;
+    EXPECT_EQ(Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2).word, 0);
+    const auto lines = Printed_Lines(doc);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(
+        lines[0].rfind("Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
+        0u);
+}
+
+// M_y alone: the limit state of the plates is fully plastic,
+// M_pl = W_pl f_y with W_pl = b t_f (h - t_f) + t_w h_w² / 4 = 602.1 cm³.
+TEST_F(GeneralCheck, LimitStressesReachThePlasticMoment) {
+    const double W_pl = kB * kT_f * (kH - kT_f) + kT_w * kH_w * kH_w / 4;
+    const double M_pl = W_pl * 23.5 / 100;
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Limit_Stresses, 0, 100, 0, doc.file(), 2);
+    EXPECT_NE(r.word & kSR_Plastic_Valid, 0);
+    EXPECT_NEAR(r.U, 100 / M_pl, 0.01 * 100 / M_pl);
+    EXPECT_NEAR(r.M_pl, M_pl, 0.01 * M_pl);
+    const auto lines = Printed_Lines(doc);
+    // Strains in per mille up to the limit strain of 150.
+    EXPECT_TRUE(
+        Contains(lines, "Grenzdehnungen des Querschnitts (plast.):  ¥╬\\min╬r = -150.00 ë"));
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Nachweis: U╬\\pl╬r = %.3f  ", r.U);
+    EXPECT_TRUE(Contains(lines, expected));
 }
 
 TEST_F(GeneralCheck, FailedSolveFallsBackToTheElasticCheck) {
