@@ -1,0 +1,324 @@
+// The general section check of a welded I 300 x 150 x 7.1 x 10.7 mm in
+// S235 (gamma_M0 1.0) on the real thin-walled model, against beam theory
+// worked by hand, and its printout.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/design_settings.h"
+#include "plastic/line_model_method.h"
+#include "printout/zoz_capture.h"
+#include "profiles/section_descriptor.h"
+#include "sectioncheck/design_check_settings.h"
+#include "sectioncheck/section_design_check.h"
+#include "sectioncheck/section_general_check.h"
+#include "support/printout_lines.h"
+#include "support/profile_library_fixture.h"
+#include "thinwall/resistance_plugin.h"
+
+namespace {
+
+// h 30, b 15, t_w 0.71, t_f 1.07 cm: three plates,
+// I_y = t_w (h - 2 t_f)³ / 12 + 2 [b t_f³ / 12 + b t_f ((h - t_f) / 2)²] = 7999 cm⁴.
+constexpr double kH = 30, kB = 15, kT_w = 0.71, kT_f = 1.07;
+constexpr double kH_w = kH - 2 * kT_f;
+constexpr double kI_y =
+    kT_w * kH_w * kH_w * kH_w / 12 +
+    2 * (kB * kT_f * kT_f * kT_f / 12 + kB * kT_f * (kH - kT_f) / 2 * (kH - kT_f) / 2);
+
+class GeneralCheck : public Profile_Library_Test {
+protected:
+    void SetUp() override {
+        Profile_Library_Test::SetUp();
+        Reset_Design_Check_Settings();
+        Reset_Section_General_Check_State();
+        Reset_Section_Design_Check_State();
+        Init_Section_Descriptor(&d);
+        Section_Generic_Dims g{};
+        g.g[0] = kH, g.g[1] = kB, g.g[2] = kT_w, g.g[3] = kT_f, g.g[4] = kB, g.g[5] = kB;
+        g.g[8] = kT_f, g.g[9] = kT_f;
+        Set_Section_Descriptor_Shape(&d, 5, 110, kSection_Type_I, 0, &g, &g);
+    }
+    void TearDown() override {
+        Release_Section_Descriptor(&d);
+        Reset_Section_Design_Check_State();
+        Reset_Section_General_Check_State();
+        Reset_Design_Check_Settings();
+        Profile_Library_Test::TearDown();
+    }
+    struct Result {
+        int    word = 0;
+        double U_total = -1, U = -1, U_ct = -1, s_max = 0, s_min = 0, tau = 0, s_v = 0, M_pl = 0;
+    };
+    // The member check's call: options {method, 0, 0, 1, 0, 0, 0, 0, 1, 0}.
+    Result Run(int method, double N, double M_y, double V_z, FILE* doc = nullptr, int level = 2,
+               double M_z = 0, double V_y = 0, double T_t = 0, double T_w = 0, double B = 0) {
+        Section_General_Options o;
+        o.method = method;
+        o.unused[0] = 1;
+        o.unused[5] = 1;
+        o.check_ct = check_ct;
+        Result                  r;
+        Section_General_Outputs out{&r.U_total, &r.U,   &r.U_ct, &r.s_max,
+                                    &r.s_min,   &r.tau, &r.s_v,  &r.M_pl};
+        if (!ask_ct) out.U_ct = nullptr;
+        r.word = Check_Section_General(&d, &o, kGeneral_Check, 1.0, tube, N, M_y, M_z, V_y, V_z,
+                                       T_t, T_w, B, &out, doc, level);
+        return r;
+    }
+    int                check_ct = 0;
+    bool               ask_ct = true;
+    int                tube = 0;
+    Section_Descriptor d{};
+};
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+} // namespace
+
+TEST_F(GeneralCheck, BendingAgainstBeamTheory) {
+    // sigma = M (h / 2) / I_y = 10000 kNcm 15 cm / 7999 cm⁴ = 187.5 N/mm², U = 187.5 / 235.
+    ASSERT_NEAR(kI_y, 7999, 1);
+    const double sigma = 10000 * (kH / 2) / kI_y * 10;
+    const Result r = Run(kGeneral_Elastic, 0, 100, 0);
+    EXPECT_EQ(r.word & (kSR_Ran | kSR_Utilisation | kSR_Elastic_Only),
+              kSR_Ran | kSR_Utilisation | kSR_Elastic_Only);
+    EXPECT_NEAR(r.s_max, sigma, 0.005 * sigma);
+    EXPECT_NEAR(r.s_min, -sigma, 0.005 * sigma);
+    EXPECT_NEAR(r.U, sigma / 235, 0.005 * sigma / 235);
+    EXPECT_NEAR(r.U, 0.798, 0.005 * 0.798);
+    EXPECT_NEAR(r.U_total, r.U, 1e-12);
+}
+
+TEST_F(GeneralCheck, ShearAgainstBeamTheory) {
+    // tau = V S / (I t_w) at the centroid, S = b t_f (h - t_f) / 2 + t_w (h_w / 2)² / 2.
+    const double S = kB * kT_f * (kH - kT_f) / 2 + kT_w * (kH_w / 2) * (kH_w / 2) / 2;
+    const double tau = 200 * S / (kI_y * kT_w) * 10;
+    ASSERT_NEAR(tau, 106.0, 0.5);
+    const Result r = Run(kGeneral_Elastic, 0, 0, 200);
+    EXPECT_NEAR(r.tau, tau, 0.03 * tau);
+    EXPECT_NEAR(r.U, std::sqrt(3.0) * r.tau / 235, 1e-9);
+}
+
+TEST_F(GeneralCheck, ElasticPrintout) {
+    Zoz_Capture doc;
+    Run(kGeneral_Elastic, 0, 100, 50, doc.file(), 2);
+    const auto lines = Printed_Lines(doc);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0],
+              "elastischer Spannungsnachweis für  M╬\\y╬r = 100.00 kNm, V╬\\z╬r = 50.00 kN");
+    EXPECT_TRUE(Contains(lines, "max ╠╬\\x╬r ╬tbei y = "));
+    EXPECT_TRUE(Contains(lines, "max Í ╬tbei y = "));
+    EXPECT_TRUE(Contains(lines, "max ╠╬\\v╬r ╬tbei y = "));
+    EXPECT_TRUE(Contains(lines, "Nachweis: ╬t╠╬\\v╬r = "));
+}
+
+TEST_F(GeneralCheck, HeadingBreaksAfterTheFourthForce) {
+    Zoz_Capture doc;
+    Run(kGeneral_Elastic, -10, 10, 20, doc.file(), 1, 5, 6, 1, 0.5, 0.2);
+    const auto lines = Printed_Lines(doc);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "elastischer Spannungsnachweis für  N = -10.00 kN, M╬\\y╬r = 10.00 kNm, "
+                        "V╬\\z╬r = 20.00 kN, M╬\\z╬r = 5.00 kNm");
+    EXPECT_EQ(lines[1],
+              "╬tV╬\\y╬r = 6.00 kN, T╬\\t╬r = 1.00 kNm, T╬\\ð╬r = 0.50 kNm, B = 0.20 kNm²");
+}
+
+TEST_F(GeneralCheck, LevelZeroWritesTheSummaryLine) {
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Elastic, 0, 100, 0, doc.file(), 0);
+    const auto   lines = Printed_Lines(doc);
+    char         expected[80];
+    std::snprintf(expected, sizeof expected, "U╬\\╠╬r = %.3f  ", r.U);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(expected, 0), 0u) << lines[0];
+}
+
+TEST_F(GeneralCheck, LineModelGivesThePlasticUtilisation) {
+    const Result r = Run(kGeneral_Line_Model, 0, 100, 0);
+    EXPECT_NE(r.word & kSR_Plastic_Valid, 0);
+    // W_pl = b t_f (h - t_f) + t_w h_w² / 4 over the plates; M_pl = W_pl f_y.
+    const double W_pl = kB * kT_f * (kH - kT_f) + kT_w * kH_w * kH_w / 4;
+    const double M_pl = W_pl * 23.5 / 100;
+    EXPECT_NEAR(r.U, 100 / M_pl, 0.03 * 100 / M_pl);
+    EXPECT_NEAR(r.M_pl, M_pl, 0.03 * M_pl);
+}
+
+TEST_F(GeneralCheck, FailuresAreReportedAsFailures) {
+    // A descriptor without a key.
+    d.type = 77;
+    Zoz_Capture doc;
+    EXPECT_EQ(Run(kGeneral_Elastic, 0, 100, 0, doc.file(), 2).word, 0);
+    EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
+}
+
+TEST_F(GeneralCheck, ForceThatIsNotANumberIsNoCheck) {
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Elastic, NAN, 100, 0, doc.file(), 0);
+    EXPECT_EQ(r.word, 0);
+    EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
+}
+
+TEST_F(GeneralCheck, LineModelNeedsTheOutlineRoute) {
+    Get_Computing_Section()->outline_switch = 0;
+    Zoz_Capture doc;
+    EXPECT_EQ(Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2).word, 0);
+    const auto lines = Printed_Lines(doc);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(
+        lines[0].rfind("Der Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden", 0),
+        0u);
+}
+
+// M_y alone: the limit state of the plates is fully plastic,
+// M_pl = W_pl f_y with W_pl = b t_f (h - t_f) + t_w h_w² / 4 = 602.1 cm³.
+TEST_F(GeneralCheck, LimitStressesReachThePlasticMoment) {
+    const double W_pl = kB * kT_f * (kH - kT_f) + kT_w * kH_w * kH_w / 4;
+    const double M_pl = W_pl * 23.5 / 100;
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Limit_Stresses, 0, 100, 0, doc.file(), 2);
+    EXPECT_NE(r.word & kSR_Plastic_Valid, 0);
+    EXPECT_NEAR(r.U, 100 / M_pl, 0.01 * 100 / M_pl);
+    EXPECT_NEAR(r.M_pl, M_pl, 0.01 * M_pl);
+    const auto lines = Printed_Lines(doc);
+    // Strains in per mille up to the limit strain of 150.
+    EXPECT_TRUE(
+        Contains(lines, "Grenzdehnungen des Querschnitts (plast.):  ¥╬\\min╬r = -150.00 ë"));
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Nachweis: U╬\\pl╬r = %.3f  ", r.U);
+    EXPECT_TRUE(Contains(lines, expected));
+}
+
+TEST_F(GeneralCheck, FailedSolveFallsBackToTheElasticCheck) {
+    Run(kGeneral_Line_Model, 0, 100, 0); // registers the method
+    Resistance_Method_Ops* ops = DWQB_Set_Callbacks(nullptr);
+    Zoz_Capture            doc;
+    Section_Check_Result   driver;
+    const Result           r = Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2);
+    DWQB_Set_Callbacks(ops);
+    EXPECT_EQ(r.word & kSR_Plastic_Failed, kSR_Plastic_Failed);
+    EXPECT_NE(r.word & kSR_Plastic_Valid, 0);
+    EXPECT_NEAR(r.U, 0.798, 0.005 * 0.798); // the elastic utilisation
+    const auto lines = Printed_Lines(doc);
+    EXPECT_TRUE(Contains(lines, "Der Querschnitt kann plastisch nicht nachgewiesen werden "));
+    EXPECT_TRUE(Contains(lines, "Nachweis: ╬t╠╬\\v╬r = "));
+}
+
+TEST_F(GeneralCheck, FailedSetUpIsNotAVerifiedSection) {
+    Set_Section_Setup_Services(nullptr); // no thin-walled solver
+    Invalidate_Cached_Section();
+    Computing_Section_Key key{};
+    ASSERT_EQ(Descriptor_To_Section_Key(&d, 0.5, &key), 1);
+    Section_Key_Data       form{};
+    Section_Design_Outputs o;
+    const int              steel[2] = {kCheck_Material_Steel, 0};
+    EXPECT_EQ(Run_Section_Design_Check(steel, 0, 0, 0, 0, 100, 0, 0, 0, &key, &form, 0, 1.0, &o, 0,
+                                       1, nullptr),
+              kSR_Setup_Failed);
+    Invalidate_Cached_Section();
+    Zoz_Capture doc;
+    EXPECT_EQ(Run(kGeneral_Elastic, 0, 100, 0, doc.file(), 2).word, 0);
+    EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
+}
+
+TEST_F(GeneralCheck, UtilisationJustAboveOneIsOne) {
+    const double U_100 = Run(kGeneral_Elastic, 0, 100, 0).U;
+    struct Case {
+        double      U;
+        const char* printed;
+    };
+    const Case cases[] = {{1.0005, "U╬\\╠╬r = 1.000  ¾  1  "}, {1.001, "U╬\\╠╬r = 1.001  >  1  "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        Zoz_Capture  doc;
+        const Result r = Run(kGeneral_Elastic, 0, 100 * c.U / U_100, 0, doc.file(), 0);
+        EXPECT_NEAR(r.U, c.U < 1.001 ? 1.0 : c.U, 1e-9);
+        const auto lines = Printed_Lines(doc);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind(c.printed, 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(c.U < 1.001 ? "ok" : "nicht ok"), std::string::npos);
+    }
+}
+
+TEST_F(GeneralCheck, CtLinesOnlyWhenAskedFor) {
+    check_ct = 1;
+    struct Case {
+        const char* what;
+        bool        ask;
+        int         tube;
+        bool        lines, support_words;
+    };
+    const Case cases[] = {{"asked", true, 0, true, true},
+                          {"not asked", false, 0, false, false},
+                          {"tube", true, 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ask_ct = c.ask;
+        tube = c.tube;
+        Zoz_Capture  doc;
+        const Result r = Run(kGeneral_Elastic, -300, 100, 0, doc.file(), 2);
+        EXPECT_NE(r.word & kSR_Classified, 0);
+        const auto lines = Printed_Lines(doc);
+        EXPECT_EQ(Contains(lines, "c/t-Verhältnis"), c.lines);
+        EXPECT_EQ(Contains(lines, "Ausnutzung U╬\\c/t╬r = "), c.lines);
+        EXPECT_EQ(Contains(lines, "einseitig gestützt: "), c.support_words);
+        EXPECT_EQ(Contains(lines, "beidseitig gestützt: "), c.support_words);
+        EXPECT_EQ(Contains(lines, "gesamt: "), c.support_words);
+        if (c.ask) {
+            EXPECT_GT(r.U_ct, 0.01);
+        }
+    }
+}
+
+TEST_F(GeneralCheck, LineModelPrintsItsLines) {
+    Zoz_Capture  doc;
+    const Result r = Run(kGeneral_Line_Model, 0, 100, 0, doc.file(), 2);
+    ASSERT_NE(r.word & kSR_Plastic_Valid, 0);
+    const auto lines = Printed_Lines(doc);
+    EXPECT_TRUE(Contains(lines, "Linien des Querschnitts:"));
+    // The web from flange centre to flange centre: z = -+(h - t_f) / 2 = 144.65 mm
+    // (the last digit left to the rounding of the float coordinates).
+    EXPECT_TRUE(Contains(lines, "y╬\\a╬r = 0.0 mm,  z╬\\a╬r = -144."));
+    EXPECT_TRUE(Contains(lines, "y╬\\e╬r = 0.0 mm,  z╬\\e╬r = 144."));
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Nachweis: U╬\\pl╬r = %.3f  ", r.U);
+    EXPECT_TRUE(Contains(lines, expected));
+}
+
+// Flexural buckling about y-y (EN 1993-1-1 6.3.1.2) of the welded I, L_cr = 5 m:
+// A = 2 b t_f + h_w t_w = 51.88 cm², i = sqrt(I_y / A) = 12.42 cm,
+// lambda_1 = pi sqrt(210000 / 235) = 93.91, lambda = 500 / (i lambda_1) = 0.429;
+// curve b (welded I, t_f <= 40 mm): chi = 0.914, U = N / (chi A f_y).
+TEST_F(GeneralCheck, FlexuralBucklingInThePlane) {
+    Computing_Section_Key key{};
+    ASSERT_EQ(Descriptor_To_Section_Key(&d, 0.5, &key), 1);
+    Section_Key_Data form{};
+    const auto       both = [](int v) { return static_cast<float>(v * 65537.0 + 0.1); };
+    form.options[0] = both(2), form.options[2] = both(4), form.options[3] = both(0x100);
+    form.buckling_beta[0] = 1.0f, form.member_length[0] = 5.0f;
+    const double A = 2 * kB * kT_f + kH_w * kT_w;
+    const double lambda = 500 / (std::sqrt(kI_y / A) * M_PI * std::sqrt(210000.0 / 235));
+    const double phi = 0.5 * (1 + 0.34 * (lambda - 0.2) + lambda * lambda);
+    const double chi = 1 / (phi + std::sqrt(phi * phi - lambda * lambda));
+    ASSERT_NEAR(chi, 0.914, 0.001);
+    const int              steel[2] = {kCheck_Material_Steel, 0};
+    Section_Design_Outputs o;
+    Section_Check_Result   r;
+    const int word = Run_Section_Design_Check(steel, -500, 0, 0, 0, 0, 0, 0, 0, &key, &form, 0, 1.0,
+                                              &o, 0, 1, &r);
+    EXPECT_NE(word & kSR_Buckling_In, 0);
+    EXPECT_EQ(word & kSR_Buckling_Out, 0);
+    const double U = 500 / (chi * A * 23.5);
+    EXPECT_NEAR(r.U_buckling, U, 0.005 * U);
+    EXPECT_NEAR(r.U_total, std::max(r.U, r.U_buckling), 1e-12);
+    // Tension needs no buckling check.
+    Run_Section_Design_Check(steel, 500, 0, 0, 0, 0, 0, 0, 0, &key, &form, 0, 1.0, &o, 0, 1, &r);
+    EXPECT_EQ(r.U_buckling, 0.0);
+}
