@@ -12,27 +12,6 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegPerRad = 57.29577951308232;
 constexpr double kRadPerDeg = 0.017453292519943295;
 
-bool Is_Vertical(double x1, double x2) {
-    return Reals_Equal(x2, x1);
-}
-
-// a = b at k decimals: the rounded distance is 0.
-bool Equal_At(double a, double b, int k) {
-    return Round_Decimals(std::fabs(a - b), k) <= 0.0;
-}
-
-// Along-line and cross coordinates in the frame of direction (s, c).
-double Along(double x, double y, double s, double c) {
-    return x * c + y * s;
-}
-double Across(double x, double y, double s, double c) {
-    return y * c - x * s;
-}
-void From_Frame(double u, double v, double s, double c, double* x, double* y) {
-    *x = u * c - v * s;
-    *y = u * s + v * c;
-}
-
 double Shoelace(int n, const double* x, const double* y) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -49,7 +28,7 @@ int Round_Half_Away(double v) {
 } // namespace
 
 void Line_Direction(double x1, double y1, double x2, double y2, double* sin_a, double* cos_a) {
-    if (Is_Vertical(x1, x2)) {
+    if (Line_Is_Vertical(x1, x2)) {
         if (y2 > y1) {
             *sin_a = 1.0;
             *cos_a = kCos_Up;
@@ -127,7 +106,7 @@ void Rotate_Point_Arrays_Int(double* x, double* y, int n, double cx, double cy, 
 }
 
 double Line_Direction_Angle(double x1, double y1, double x2, double y2) {
-    if (Is_Vertical(x1, x2)) return y2 > y1 ? kPi / 2 : 3 * kPi / 2;
+    if (Line_Is_Vertical(x1, x2)) return y2 > y1 ? kPi / 2 : 3 * kPi / 2;
     double a = std::atan((y2 - y1) / (x2 - x1));
     if (x1 > x2) a += kPi;
     return a;
@@ -174,16 +153,18 @@ void Point_Along_Line(double x1, double y1, double x2, double y2, double dist, i
                       double* px, double* py) {
     double s, c;
     Line_Direction(x1, y1, x2, y2, &s, &c);
-    const double u = (from_end ? Along(x2, y2, s, c) : Along(x1, y1, s, c)) + dist;
-    From_Frame(u, Across(x1, y1, s, c), s, c, px, py);
+    const double u =
+        (from_end ? Line_Frame_Along(x2, y2, s, c) : Line_Frame_Along(x1, y1, s, c)) + dist;
+    Line_Frame_Back(u, Line_Frame_Across(x1, y1, s, c), s, c, px, py);
 }
 
 int Point_Along_Segment(double x1, double y1, double x2, double y2, double d, double* px,
                         double* py) {
     double s, c;
     Line_Direction(x1, y1, x2, y2, &s, &c);
-    const double u = (d > 0.0 ? Along(x1, y1, s, c) : Along(x2, y2, s, c)) + d;
-    From_Frame(u, Across(x1, y1, s, c), s, c, px, py);
+    const double u =
+        (d > 0.0 ? Line_Frame_Along(x1, y1, s, c) : Line_Frame_Along(x2, y2, s, c)) + d;
+    Line_Frame_Back(u, Line_Frame_Across(x1, y1, s, c), s, c, px, py);
     return std::fabs(d) > std::hypot(x2 - x1, y2 - y1) ? 1 : 0;
 }
 
@@ -191,19 +172,21 @@ int Point_On_Line(double x1, double y1, double x2, double y2, double x, double y
     // The cases are told apart exactly: any slope that can be formed is used.
     if (x2 - x1 != 0.0) {
         const double Y = y1 + (y2 - y1) / (x2 - x1) * (x - x1);
-        return Equal_At(Y, y, decimals) ? 1 : 0;
+        return Equal_At_Decimals(Y, y, decimals) ? 1 : 0;
     }
-    if (y2 - y1 != 0.0) return Equal_At(x, x1, decimals) ? 1 : 0;
-    return Equal_At(y2, y, decimals) ? 1 : 0;
+    if (y2 - y1 != 0.0) return Equal_At_Decimals(x, x1, decimals) ? 1 : 0;
+    return Equal_At_Decimals(y2, y, decimals) ? 1 : 0;
 }
 
 void Shift_Segment(double* x1, double* y1, double* x2, double* y2, double off) {
     double s, c;
     Line_Direction(*x1, *y1, *x2, *y2, &s, &c);
-    const double u1 = Along(*x1, *y1, s, c), v1 = Across(*x1, *y1, s, c) + off;
-    const double u2 = Along(*x2, *y2, s, c), v2 = Across(*x2, *y2, s, c) + off;
-    From_Frame(u1, v1, s, c, x1, y1);
-    From_Frame(u2, v2, s, c, x2, y2);
+    const double u1 = Line_Frame_Along(*x1, *y1, s, c),
+                 v1 = Line_Frame_Across(*x1, *y1, s, c) + off;
+    const double u2 = Line_Frame_Along(*x2, *y2, s, c),
+                 v2 = Line_Frame_Across(*x2, *y2, s, c) + off;
+    Line_Frame_Back(u1, v1, s, c, x1, y1);
+    Line_Frame_Back(u2, v2, s, c, x2, y2);
 }
 
 double Extent_Along_Angle(int n, const double* x, const double* y, double angle) {
@@ -223,8 +206,9 @@ void Project_Points_On_Line(int n, double* x, double* y, double x1, double y1, d
     if (n <= 0) return;
     double s, c;
     Line_Direction(x1, y1, x2, y2, &s, &c);
-    const double v = Across(x1, y1, s, c);
-    for (int i = 0; i < n; ++i) From_Frame(Along(x[i], y[i], s, c), v, s, c, &x[i], &y[i]);
+    const double v = Line_Frame_Across(x1, y1, s, c);
+    for (int i = 0; i < n; ++i)
+        Line_Frame_Back(Line_Frame_Along(x[i], y[i], s, c), v, s, c, &x[i], &y[i]);
 }
 
 double Point_Line_Distance(double x, double y, double x1, double y1, double x2, double y2) {
@@ -292,7 +276,7 @@ int Drop_Duplicate_Vertices(int n, double* x, double* y) {
     int                       kept = 0;
     for (int i = 0; i < n; ++i) {
         const int q = (i + 1) % n;
-        if (Equal_At(ox[i], ox[q], 5) && Equal_At(oy[i], oy[q], 5)) continue;
+        if (Equal_At_Decimals(ox[i], ox[q], 5) && Equal_At_Decimals(oy[i], oy[q], 5)) continue;
         x[kept] = ox[i];
         y[kept] = oy[i];
         ++kept;

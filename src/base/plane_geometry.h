@@ -11,6 +11,10 @@
 // or a zero-length direction is not guarded and yields non-finite values.
 #pragma once
 
+#include <cmath>
+
+#include "base/numeric.h"
+
 // cos(pi/2) and cos(3pi/2) as doubles: the cosines of a vertical line going
 // up and going down (direction rule below).
 inline constexpr double kCos_Up = 6.123233995736766e-17;
@@ -20,6 +24,27 @@ inline constexpr double kCos_Down = -1.8369701987210297e-16;
 // and kCos_Up when y2 > y1, else sin -1 and kCos_Down (equal y included);
 // otherwise of atan((y2 - y1) / (x2 - x1)), plus pi when x1 > x2.
 void Line_Direction(double x1, double y1, double x2, double y2, double* sin_a, double* cos_a);
+
+// A line is vertical when -1e-5 < x2 - x1 < 1e-5.
+inline bool Line_Is_Vertical(double x1, double x2) {
+    return std::fabs(x2 - x1) < 1e-5;
+}
+// a = b at k decimals: Round_Decimals(|a - b|, k) is 0.
+inline bool Equal_At_Decimals(double a, double b, int k) {
+    return Round_Decimals(std::fabs(a - b), k) <= 0.0;
+}
+// The line frame of direction (s, c): along-line u = x c + y s, cross
+// v = y c - x s, and back (u c - v s, u s + v c).
+inline double Line_Frame_Along(double x, double y, double s, double c) {
+    return x * c + y * s;
+}
+inline double Line_Frame_Across(double x, double y, double s, double c) {
+    return y * c - x * s;
+}
+inline void Line_Frame_Back(double u, double v, double s, double c, double* x, double* y) {
+    *x = u * c - v * s;
+    *y = u * s + v * c;
+}
 
 // Reverses both arrays when the polygon's orientation differs from the wanted
 // one (bit 0 of want set: counter-clockwise, clear: clockwise). The shoelace
