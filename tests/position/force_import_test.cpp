@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../host/ui/scripted_screen.h"
+#include "base/export_blocks.h"
 #include "host/services/spawn.h"
 #include "support/scratch.h"
 
@@ -201,5 +202,97 @@ TEST_F(ForceImport, AnArchivedExportIsUnpackedForTheToolAndRemovedAfterIt) {
     std::filesystem::remove(Temp("LoadPick.args"));
     Env_Override fail("EC3_STANDIN_7ZA_EXIT", "2");
     EXPECT_EQ(Import_Beam_Cut_Results(&c, 10000, 4159, 1, 58), 0);
+    EXPECT_FALSE(File_Exists(Temp("LoadPick.args")));
+}
+
+namespace {
+
+// A several-cut answer: "MULTICUT <count>", one export object per cut
+// (type 3, id k + 1), "RESULTS" with the counts, then the combinations of
+// 6 n values each.
+std::string Multi_Answer(int n, const std::string& multicut, const std::string& counts,
+                         int combinations) {
+    std::string s = "MULTICUT " + multicut + "\n";
+    for (int k = 0; k < n; ++k)
+        s += "\n0x3 0 \xAESchnitt " + std::to_string(k + 1) + "\xAF " + std::to_string(k + 1) +
+             " 0\n0\n0 1 0\n 1.0\n";
+    s += "RESULTS " + counts + "\n";
+    for (int c = 0; c < combinations; ++c) {
+        for (int j = 0; j < 6 * n; ++j) s += " " + std::to_string(c * 100 + j);
+        s += "\n" + std::to_string(c + 1) + " 1.0 \xAELK\xAF\xAE\xAF\n";
+    }
+    return s;
+}
+
+int Read_Multi(const std::string& bytes, int n) {
+    FILE*     f = Stream_Of(bytes);
+    const int got = Read_Loaded_Multi_Results(f, n);
+    fclose(f);
+    return got;
+}
+
+} // namespace
+
+TEST(LoadedResults, SeveralCutAnswers) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int         n;
+        int         result;
+    };
+    const Case cases[] = {
+        {"two cuts, 1 + 2 combinations", Multi_Answer(2, "2", "1 2", 3), 2, 3},
+        {"the counts on the next line", Multi_Answer(2, "2", "\n1 2", 3), 2, 3},
+        {"MULTICUT other than n", Multi_Answer(2, "3", "1 2", 3), 2, 0},
+        {"a count below 0", Multi_Answer(2, "2", "-1 4", 3), 2, 0},
+        {"a sum above the table", Multi_Answer(2, "2", "5000 5001", 3), 2, 0},
+        {"fewer combinations than counted", Multi_Answer(2, "2", "2 2", 3), 2, 0},
+        {"a missing count", Multi_Answer(2, "2", "1", 1), 2, 0},
+        {"no cuts: RESULTS alone", "RESULTS\n", 0, 0},
+        {"eleven cuts", Multi_Answer(11, "11", "1 0 0 0 0 0 0 0 0 0 0", 1), 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Read_Multi(c.bytes, c.n), c.result);
+        EXPECT_EQ(Loaded_Cut_Object(0) != nullptr, c.result > 0);
+    }
+    // The good answer in detail: 12 values a combination, both cut objects.
+    ASSERT_EQ(Read_Multi(Multi_Answer(2, "2", "1 2", 3), 2), 3);
+    float values[12];
+    ASSERT_EQ(Loaded_Values(2, values), 1);
+    EXPECT_EQ(values[0], 200.0f);
+    EXPECT_EQ(values[11], 211.0f);
+    EXPECT_EQ(Loaded_Number(2), 3);
+    ASSERT_NE(Loaded_Cut_Object(1), nullptr);
+    EXPECT_STREQ(Loaded_Cut_Object(1)->header.name, "Schnitt 2");
+    EXPECT_EQ(Loaded_Cut_Object(1)->header.id, 2);
+    EXPECT_EQ(Loaded_Cut_Count(0), 1);
+    EXPECT_EQ(Loaded_Cut_Count(1), 2);
+    EXPECT_EQ(Loaded_Cut_Object(2), nullptr);
+    EXPECT_EQ(Loaded_Cut_Count(-1), 0);
+    Free_Loaded_Results();
+    EXPECT_EQ(Loaded_Cut_Object(0), nullptr);
+    EXPECT_EQ(Loaded_Cut_Count(0), 0);
+}
+
+TEST_F(ForceImport, SeveralCutsHandTheCutNamesToTheTool) {
+    const std::string answer = inputs_.path() + "/multi.res";
+    ASSERT_TRUE(Write_File(answer, Multi_Answer(2, "2", "1 2", 3)));
+    Env_Override             pick("EC3_STANDIN_LOADPICK_ANSWER", answer.c_str());
+    const Selected_Component c = Component("Stütze 1", "POS1");
+    const char* const        names[2] = {"Kopf", "Fuß"};
+    EXPECT_EQ(Import_BeamCutMultiResults0(&c, 10000, 4159, 1, 58, 2, names), 3);
+    EXPECT_EQ(Read_File(Temp("LoadPick.args")),
+              kExec + "/LoadPick\nPOS1.EX2\n10000\n4159\n1\n58\n2\nKopf\nFuß\n");
+    EXPECT_EQ(Loaded_Cut_Count(1), 2);
+}
+
+TEST_F(ForceImport, ElevenCutsAreRefusedBeforeTheToolRuns) {
+    const Selected_Component c = Component("Stütze 1", "POS1");
+    const char* const        names[11] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Import_BeamCutMultiResults0(&c, 10000, 4159, 1, 58, 11, names), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Import_BeamCutMultiResults0: n=11 ? to much :-(\n");
     EXPECT_FALSE(File_Exists(Temp("LoadPick.args")));
 }
