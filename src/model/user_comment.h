@@ -3,7 +3,9 @@
 // of the printout's font.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 
 // The comment editor. The caller hands over the text it owns (or null); on
 // "bestätigen" that text is freed and a new heap copy of the edited text is
@@ -15,6 +17,23 @@ char* Edit_User_Comment(char* text, const char* title);
 // wrap width; each line feed of the text ends a line, and two in a row give an
 // empty line " ". Nothing for a null printout or an empty text.
 void Print_User_Comment(FILE* printout, const char* text);
+
+// The comment blocks of the printout, for a text that is not empty, one
+// blank or one line feed: the paragraph of the text in the host font 4096
+// between the page-handling flags 0x1000000, 0x8000000, 512 and 0x2000000.
+// With the logo: the picture "UserCommentLogo.ocm" at the left and the text
+// beside it from 1.4 cm, wrapped at 600 pixels; the plain block wraps at 675.
+void Print_User_Comment_With_Logo(FILE* printout, const char* text);
+void Print_User_Comment_Block(FILE* printout, const char* text);
+
+// The word wrap of the comment writers, for the line that starts at start:
+// it grows while width_of(line, length) stays within width; a line too wide
+// ends behind its last blank, or without one where the width was exceeded.
+// *end is the end of the line (its line feed not included), *next the start
+// of the next line (behind a line feed that ends the line).
+void Next_Wrapped_Line(const char* text, size_t start, int width,
+                       const std::function<int(const char*, size_t)>& width_of, size_t* end,
+                       size_t* next);
 
 // The wrap width in pixels of the printout writer: 600 at start; the comment
 // blocks set 600 (with logo) and 675 (without).

@@ -41,6 +41,9 @@ constexpr int kKeyCtrlHome = 375;
 
 // The editor being edited: text measuring honours its fixed-width font 0.
 Text_Editor_State* g_editing = nullptr;
+// The press outside the editor that ended the last editing, until taken.
+bool g_end_press = false;
+int  g_end_press_x = 0, g_end_press_y = 0;
 
 // Width of the first n characters of text in the editor's font; font 0
 // measures 8 pixels a character less 3.
@@ -564,7 +567,12 @@ int Text_Editor_Edit(View_Item* item, int x1, int y1, int x2, int y2, int vx1, i
             if (M_SCROLL != 0) Scroll_Lines(*s, M_SCROLL < 0 ? 1 : -1);
             M_SCROLL = 0;
         } else if (kind == KWS_MSG_LEFT_DOWN) {
-            if (!Inside(*s, M_XPOS, M_YPOS)) break;
+            if (!Inside(*s, M_XPOS, M_YPOS)) {
+                g_end_press = true;
+                g_end_press_x = M_XPOS;
+                g_end_press_y = M_YPOS;
+                break;
+            }
             Press(*s);
             Keep_Cursor_Visible(*s);
         } else if (kind == KWS_MSG_RIGHT_DOWN) {
@@ -583,6 +591,14 @@ int Text_Editor_Edit(View_Item* item, int x1, int y1, int x2, int y2, int vx1, i
     pxFgc(colour);
     pxView(ox1, oy1, ox2, oy2);
     return 0;
+}
+
+bool Text_Editor_Take_End_Press(int* x, int* y) {
+    if (!g_end_press) return false;
+    g_end_press = false;
+    if (x) *x = g_end_press_x;
+    if (y) *y = g_end_press_y;
+    return true;
 }
 
 void Text_Editor_Free(Text_Editor_State* state) {

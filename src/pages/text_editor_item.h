@@ -52,5 +52,9 @@ void Text_Editor_Draw(View_Item* item, int x1, int y1, int x2, int y2);
 // Returns 0 when editing has ended.
 int Text_Editor_Edit(View_Item* item, int x1, int y1, int x2, int y2, int vx1, int vy1, int vx2,
                      int vy2);
+// Ours: true once after an editing that ended with a left press outside the
+// editor, with that press's screen position (the editor takes the press, so
+// a dialog can hand it on to the button it was aimed at).
+bool Text_Editor_Take_End_Press(int* x, int* y);
 // Ours: frees a state made by View_Area_Add_Text_Editor.
 void Text_Editor_Free(Text_Editor_State* state);

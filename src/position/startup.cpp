@@ -34,6 +34,7 @@
 #include "pages/dialogs.h"
 #include "pages/file_name_dialog.h"
 #include "pages/print_dialog.h"
+#include "pages/user_comment_dialog.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
 #include "position/force_import.h"
@@ -212,6 +213,8 @@ void Set_Up_Screen(Loop_State& st) {
     Init_Prop_Sheets();
     // The table readers of the base library ask for their files through it.
     Install_File_Name_Dialog();
+    // The print dialog's "Vorbemerkungen" edits the remarks in it.
+    Install_User_Comment_Dialog();
     // The import buttons ask the force bridge whether its tool is there.
     Set_Force_Selection_Check(LoadPick_Available);
     const int         X = NPIXEL_X, Y = NPIXEL_Y;

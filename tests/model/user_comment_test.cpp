@@ -162,3 +162,55 @@ TEST_F(UserComment, BufferRoomAndDialogSize) {
     }
     EXPECT_EQ(User_Comment_Wrap_Width(), 600);
 }
+
+TEST_F(UserComment, CommentBlocksWithAndWithoutLogo) {
+    Set_Comment_Text_Width(Ten_Pixels_A_Byte);
+    Set_User_Comment_Wrap_Width(100);
+    Zoz_Capture logo;
+    Print_User_Comment_With_Logo(logo.file(), "Hinweis zum Anschluss");
+    ZOZ_Para_End(logo.file());
+    const std::string with = logo.text();
+    EXPECT_EQ(User_Comment_Wrap_Width(), 600);
+    // The flags, the logo picture and the text beside it, in this order.
+    const char* const kOrder[] = {"#SETFLAGS\n 16777216\n",
+                                  "#SETFLAGS\n 134217728\n",
+                                  "#SETFLAGS\n 512\n",
+                                  "#STOREYPOS\n1\n",
+                                  "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n"
+                                  "27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n",
+                                  "#PUSHMARGINS",
+                                  "#SETMARGINS\n1 1.4 0\n",
+                                  "#RESTOREYPOS\n1\n",
+                                  "Hinweis zum Anschluss",
+                                  "#POPMARGINS\n1048576\n",
+                                  "#SETYPOS\n4 0\n",
+                                  "#SETFLAGS\n 33554432\n"};
+    size_t            at = 0;
+    for (const char* part : kOrder) {
+        SCOPED_TRACE(part);
+        const size_t found = with.find(part, at);
+        ASSERT_NE(found, std::string::npos) << with;
+        at = found;
+    }
+
+    Zoz_Capture plain;
+    Print_User_Comment_Block(plain.file(), "Hinweis");
+    ZOZ_Para_End(plain.file());
+    const std::string without = plain.text();
+    EXPECT_EQ(User_Comment_Wrap_Width(), 675);
+    EXPECT_EQ(without.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(without.find("Hinweis"), std::string::npos);
+    EXPECT_LT(without.find("#SETFLAGS\n 512\n"), without.find("Hinweis"));
+    EXPECT_GT(without.find("#SETFLAGS\n 33554432\n"), without.find("Hinweis"));
+
+    // Nothing at all for an empty text, one blank or one line feed.
+    for (const char* empty : {"", " ", "\n"}) {
+        Zoz_Capture none;
+        Set_User_Comment_Wrap_Width(100);
+        Print_User_Comment_With_Logo(none.file(), empty);
+        Print_User_Comment_Block(none.file(), empty);
+        Print_User_Comment_Block(none.file(), nullptr);
+        EXPECT_EQ(none.text(), "");
+        EXPECT_EQ(User_Comment_Wrap_Width(), 100);
+    }
+}
