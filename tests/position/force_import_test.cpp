@@ -247,7 +247,7 @@ TEST(LoadedResults, SeveralCutAnswers) {
         {"a count below 0", Multi_Answer(2, "2", "-1 4", 3), 2, 0},
         {"a sum above the table", Multi_Answer(2, "2", "5000 5001", 3), 2, 0},
         {"fewer combinations than counted", Multi_Answer(2, "2", "2 2", 3), 2, 0},
-        {"a missing count", Multi_Answer(2, "2", "1", 1), 2, 0},
+        {"a count missing at the end", Multi_Answer(2, "2", "1", 0), 2, 0},
         {"no cuts: RESULTS alone", "RESULTS\n", 0, 0},
         {"eleven cuts", Multi_Answer(11, "11", "1 0 0 0 0 0 0 0 0 0 0", 1), 11, 0},
     };
