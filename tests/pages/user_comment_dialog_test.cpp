@@ -17,6 +17,8 @@
 #include "model/user_comment.h"
 #include "pages/print_dialog.h"
 #include "pages/view_area.h"
+#include "printout/paragraph.h"
+#include "printout/zoz_capture.h"
 #include "support/scratch.h"
 
 namespace {
@@ -125,6 +127,23 @@ TEST_F(UserCommentDialog, PrintDialogRemarksTakeTheConfirmedText) {
     // An editor opened without remarks starts on a single line feed.
     EXPECT_STREQ(z.remarks, "Bemerkung zum Anschluss\n");
     EXPECT_EQ(Print_Dialog.remarks_lines, 1);
+    // "sichern" writes the print control's block, which reads back.
+    FILE* f = tmpfile();
+    ASSERT_EQ(ZozProps_Write(f, &z), 0);
+    rewind(f);
+    ZozProps back{};
+    ZozProps_Set_Defaults(&back);
+    ASSERT_EQ(ZozProps_Read(f, &back), 0);
+    fclose(f);
+    EXPECT_STREQ(back.remarks, z.remarks);
+    ZozProps_Free(&back);
+    // The printout shows them under "Vorbemerkungen".
+    Zoz_Capture doc;
+    Print_Remarks_Block(doc.file(), z.remarks);
+    ZOZ_Para_End(doc.file());
+    const std::string text = doc.text();
+    ASSERT_NE(text.find("Vorbemerkungen"), std::string::npos) << text;
+    EXPECT_GT(text.find(" Bemerkung zum Anschluss\n"), text.find("Vorbemerkungen")) << text;
     ZozProps_Free(&z);
     Reset_Print_Dialog_State();
 }
