@@ -189,6 +189,10 @@ void Set_User_Comment_Dialog(User_Comment_Dialog dialog) {
     g_dialog = dialog ? dialog : No_Dialog;
 }
 
+User_Comment_Dialog Installed_User_Comment_Dialog() {
+    return g_dialog == No_Dialog ? nullptr : g_dialog;
+}
+
 void Set_Comment_Text_Width(Comment_Text_Width measure) {
     g_measure = measure ? measure : Host_Text_Width;
 }

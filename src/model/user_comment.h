@@ -54,6 +54,8 @@ void User_Comment_Dialog_Size(int screen_width, int screen_height, int* width, i
 using User_Comment_Dialog = int (*)(char* buffer, int room, const char* title);
 // Installs the dialog; null restores the default.
 void Set_User_Comment_Dialog(User_Comment_Dialog dialog);
+// Ours: the dialog installed, null for none.
+User_Comment_Dialog Installed_User_Comment_Dialog();
 
 // The width in pixels of a text in the printout's font. The default is the
 // host's pxQTxX with the current raster font, which measures without a window

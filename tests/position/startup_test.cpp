@@ -4,6 +4,8 @@
 // event scripts (tabs, the button bar's commands, the end dialog's answers
 // and the exit codes).
 
+#include "model/user_comment.h"
+#include "pages/user_comment_dialog.h"
 #include "position/startup.h"
 
 #include <gtest/gtest.h>
@@ -391,6 +393,19 @@ TEST_F(Startup, TabsSwitchThePagesAndOnlyTheResultsTabComputes) {
     EXPECT_EQ(g_seen.end_dialogs, 1);
     EXPECT_FALSE(File_Exists("K_07.ZOZ"));
     EXPECT_EQ(Prop_Sheet_Count(), 0);
+}
+
+TEST_F(Startup, OnlyTheInteractiveStartInstallsTheRemarksDialog) {
+    Install();
+    Write_Default_Input();
+    Set_User_Comment_Dialog(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Installed_User_Comment_Dialog(), nullptr);
+    Run_Script(kButton_End);
+    EXPECT_EQ(Installed_User_Comment_Dialog(), &User_Comment_Dialog_Run);
+    Set_User_Comment_Dialog(nullptr);
 }
 
 TEST_F(Startup, EndDialogAnswersGiveTheExitCodes) {
