@@ -57,6 +57,8 @@ void Segment_Ends(const double* x, const double* y, int n, int s, double sx[2], 
 }
 
 int Start_Growing_Points(double** ox, double** oy, int n) {
+    // A count whose bytes an int cannot hold is a request no heap can meet.
+    if (n > INT_MAX / static_cast<int>(sizeof(double))) Check_Allocation(nullptr);
     const int room = std::max(n, 1);
     *ox = static_cast<double*>(Counted_Realloc(*ox, room * static_cast<int>(sizeof(double)), 0));
     *oy = static_cast<double*>(Counted_Realloc(*oy, room * static_cast<int>(sizeof(double)), 0));
@@ -319,8 +321,9 @@ int Polyline_Segment_Points_Fixed(int n, const double* x, const double* y, int c
 int Polyline_Polyline_Points(int n, const double* x, const double* y, int closed, int m,
                              const double* bx, const double* by, int closed_b, double** ox,
                              double** oy) {
-    int     room = Start_Growing_Points(ox, oy, std::max(n, 0) + std::max(m, 0));
-    int     count = 0;
+    const long long both = static_cast<long long>(std::max(n, 0)) + std::max(m, 0);
+    int room = Start_Growing_Points(ox, oy, static_cast<int>(std::min<long long>(both, INT_MAX)));
+    int count = 0;
     double* tx = nullptr;
     double* ty = nullptr;
     for (int s = 0; s < Segment_Count(n, closed); ++s) {

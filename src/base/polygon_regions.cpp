@@ -1,6 +1,7 @@
 #include "base/polygon_regions.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -186,6 +187,8 @@ int Clip_Polygon_By_Line(int n, const double* x, const double* y, const double l
                          const double ly[2], int* count, double** ox, double** oy) {
     *count = 0;
     if (n < 1) return 0;
+    // A count whose bytes an int cannot hold is a request no heap can meet.
+    if (n > INT_MAX / static_cast<int>(sizeof(double)) - 2) Check_Allocation(nullptr);
     int       room = n + 2;
     const int bytes = room * static_cast<int>(sizeof(double));
     *ox = static_cast<double*>(Counted_Realloc(*ox, bytes, 0));
