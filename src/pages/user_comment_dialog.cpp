@@ -45,6 +45,9 @@ int User_Comment_Dialog_Run(char* buffer, int room, const char* title) {
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     const int area = View_Area_Open(ax1, ay1, ax2, ay2, 0, 0);
     View_Area_Set_Background(area, g.background);
+    // A key ends the area's wait (the hover after a mouse move), so that
+    // Escape reaches the sheet.
+    View_Area_Set_Key_Events(area, 1);
     Set_Windows_Break_Button(kCode_Break);
     Activate_Prop_Sheet();
 

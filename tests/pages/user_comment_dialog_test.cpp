@@ -70,7 +70,7 @@ TEST_F(UserCommentDialog, TypedTextConfirmedBecomesTheComment) {
 }
 
 TEST_F(UserCommentDialog, CancelAndTheCloseBoxKeepTheOldText) {
-    for (const char* how : {kCancel, kClose_Box, "key Esc\n"}) {
+    for (const char* how : {kCancel, kClose_Box, "key Esc\n", "move 400 400\nkey Esc\n"}) {
         SCOPED_TRACE(how);
         // A press beside the editor ends the editing; the close box and Escape
         // then reach the sheet.
