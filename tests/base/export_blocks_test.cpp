@@ -12,13 +12,7 @@
 
 namespace {
 
-struct Stream {
-    FILE* f;
-    explicit Stream(const std::string& bytes) : f(Stream_Of(bytes)) {}
-    ~Stream() {
-        if (f) fclose(f);
-    }
-};
+using Stream = Scratch_Stream;
 
 struct Object {
     KWS_Export_Object* o;

@@ -116,6 +116,17 @@ inline FILE* Stream_Of(const std::string& bytes) {
     return f;
 }
 
+// Stream_Of as a record that closes its stream when it goes.
+struct Scratch_Stream {
+    FILE* f;
+    explicit Scratch_Stream(const std::string& bytes) : f(Stream_Of(bytes)) {}
+    ~Scratch_Stream() {
+        if (f) fclose(f);
+    }
+    Scratch_Stream(const Scratch_Stream&) = delete;
+    Scratch_Stream& operator=(const Scratch_Stream&) = delete;
+};
+
 // Everything a stream holds, from its start.
 inline std::string Stream_Bytes(FILE* f) {
     std::string bytes;
