@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/free_text.h"
 #include "model/user_comment.h"
@@ -24,15 +25,15 @@ TEST_F(UserCommentWindow, TakesTextTypedOnTheXDisplay) {
     Reset_User_Comment_Dialog();
     Install_User_Comment_Dialog();
     // On the 640 x 480 window the dialog is 430 x 400 from (105, 40); the
-    // editor from (115, 134), "bestätigen" from (490, 89).
+    // editor from (115, 134), "bestätigen" from (490, 89). xdotool waits a
+    // second so that the dialog stands before the first click.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
-    X_Child typist(
-        Start_Xdotool_Tries(xdotool_, {"search",  "--name", title_, "mousemove", "--window",
-                                       "%1",      "300",    "300",  "click",     "1",
-                                       "sleep",   "0.5",    "type", "--args",    "1",
-                                       "Naht ok", "sleep",  "0.5",  "mousemove", "--window",
-                                       "%1",      "508",    "107",  "click",     "1"}),
-        true);
+    const std::vector<std::string> steps = {
+        "search",   "--name", title_, "sleep",   "1",     "mousemove", "--window",
+        "%1",       "300",    "300",  "click",   "1",     "sleep",     "0.5",
+        "type",     "--args", "1",    "Naht ok", "sleep", "0.5",       "mousemove",
+        "--window", "%1",     "508",  "107",     "click", "1"};
+    X_Child typist(Start_Xdotool_Tries(xdotool_, steps), true);
     alarm(60);
     char* back = Edit_User_Comment(nullptr, "Vorbemerkungen");
     alarm(0);
