@@ -1,6 +1,7 @@
 #include "pages/view_items.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,10 @@
 #include "pages/screen_utils.h"
 #include "pages/text_editor_item.h"
 #include "pages/view_area.h"
+
+bool Number_Field_Value_Acceptable(double value) {
+    return std::isfinite(value) && std::fabs(value) <= kNumber_Field_Limit;
+}
 
 namespace {
 
@@ -465,7 +470,12 @@ int Edit_Field(View_Item* it, const Hit_Context& c) {
     while (hitkey() != -1) getkey();
     int result = 0;
     if (it->kind == VI_NUMBER) {
+        // A typed value no connection needs (not finite, or beyond the range
+        // below the printout's special values) is refused: the old one stays.
+        const double old = it->bound_double ? *it->bound_double : 0.0;
         result = Short_Edit_Float(X - 8, Y - 14, it->text, it->bound_double);
+        if (it->bound_double && !Number_Field_Value_Acceptable(*it->bound_double))
+            *it->bound_double = old;
         if (it->double_callback != nullptr) it->double_callback(it->bound_double);
     } else if (it->kind == VI_STRING) {
         // The edit buffer holds 511 characters; a longer text is cut to that.

@@ -168,6 +168,12 @@ void View_Tooltip_Hide();
 // Ours: whether a tooltip is shown, and its box (when not null).
 bool View_Tooltip_Shown(int box[4]);
 
+// Largest magnitude a number field takes; a typed value beyond it, or one that
+// is not finite, is refused and the field keeps its old value.
+inline constexpr double kNumber_Field_Limit = 1e12;
+// True when a number field takes the value.
+bool Number_Field_Value_Acceptable(double value);
+
 // Acts on the first item hit by the left press at the mouse position; 1 when
 // one was hit and acted on, else 0.
 int View_Items_Click(int index);

@@ -434,3 +434,37 @@ TEST_F(ViewItems, HoverPassesStraightFromOneButtonToTheNext) {
     EXPECT_EQ(Pixel_In(second, 155, 152), kGreen);
     EXPECT_EQ(Pixel_In(second, 185, 152), kYellow);
 }
+
+// What a typed text leaves in a number field with the throat's clamp: a
+// negative value is clamped, a text that is no number, not finite or beyond
+// 1e12 in magnitude is refused and the old value stays.
+struct TypedNumberCase {
+    const char* typed;
+    double      stored;
+};
+const TypedNumberCase kTypedNumbers[] = {
+    {"7", 7.0},     {"-3", 0.0},  {"abc", 6.0}, {"1e300", 6.0},
+    {"-1e13", 6.0}, {"nan", 6.0}, {"inf", 6.0}, {"1e12", 1e12},
+};
+TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
+    for (const TypedNumberCase& c : kTypedNumbers) {
+        SCOPED_TRACE(c.typed);
+        std::string script = "click 152 146\n";
+        for (int i = 0; i < 12; ++i) script += "key Backspace\n";
+        script += std::string("text ") + c.typed + "\nkey Enter\n";
+        int    a = Page(script);
+        double v = 6.0;
+        View_Area_Add_Number(a, 50, 50, &v, "%6.1f", 4096, BLACK_CI, nullptr);
+        View_Area_Set_Value_Callback(a, [](double* x) {
+            if (x && *x < 0) *x = 0;
+        });
+        View_Area_Layout(a);
+        View_Area_Handle_Event(a);
+        EXPECT_EQ(v, c.stored);
+        View_Area_Close_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+        Init_Prop_Sheets();
+    }
+}
