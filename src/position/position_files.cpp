@@ -150,7 +150,12 @@ int Read_Input_File() {
     FILE*             f = input.empty() ? nullptr : Open_Regular_For_Reading(input.c_str());
     int               rc = 0;
     if (!f) {
-        Clear_Weld_Component(&Current_Component);
+        // A new position: the page opens on the defaults of a new connection;
+        // the refresh road keeps the cleared record.
+        if (Frame_Refresh_Mode())
+            Clear_Weld_Component(&Current_Component);
+        else
+            Default_Weld_Component(&Current_Component);
     } else {
         rc = Read_Weld_Component(f, &Current_Component);
         if (rc != 2) {

@@ -23,7 +23,8 @@
 extern int Ask_Long_Printout;
 
 // Reads the input file into Current_Component: a missing file leaves the
-// record cleared (Clear_Weld_Component); a file asking for the defaults gives
+// record cleared (Clear_Weld_Component) in refresh mode and gives the
+// defaults of a new connection (Default_Weld_Component) otherwise; a file asking for the defaults gives
 // them; otherwise the cross-section file is backed up first, and an
 // unreadable file gives the read-error message, with the line where reading
 // stopped, and the defaults (in refresh mode the program ends at once with

@@ -7,6 +7,8 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+
+#include "base/run_mode.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -194,14 +196,30 @@ TEST_F(PositionFiles, KeyWithParentFolderIsRefused) {
     EXPECT_EQ(g_boxes, (std::vector<std::string>{"|Schreibfehler !!!", "|Schreibfehler !!!"}));
 }
 
-// A missing input file leaves the record cleared, not at the defaults.
+// On the refresh road a missing input file leaves the record cleared, not at
+// the defaults.
 TEST_F(PositionFiles, MissingInputFileGivesTheClearedRecord) {
     Default_Weld_Component(&Current_Component);
+    Frame_Set_Refresh_Mode(1);
     Read_Input_File();
+    Frame_Set_Refresh_Mode(0);
     EXPECT_EQ(Current_Component.lk_count, 1);
     EXPECT_NEAR(Current_Component.plate.t, 0, 1e-12);
     EXPECT_NEAR(Current_Component.a_w1, 0, 1e-12);
     EXPECT_EQ(Current_Component.profil.type, PROFIL_DEFAULT);
+    EXPECT_TRUE(g_boxes.empty());
+}
+
+// On the interactive road a missing input file is a new position: the
+// defaults of a new connection (HE280A, plate 35 mm, throats 5 mm).
+TEST_F(PositionFiles, MissingInputFileOnTheInteractiveRoadGivesTheDefaults) {
+    Init_Weld_Component(&Current_Component);
+    Read_Input_File();
+    EXPECT_EQ(Current_Component.profil.source, PROFIL_LIBRARY);
+    EXPECT_EQ(std::string(Current_Component.profil.name).substr(0, 6), "HE280A");
+    EXPECT_NEAR(Current_Component.plate.t, 35, 1e-12);
+    EXPECT_NEAR(Current_Component.a_w1, 5, 1e-12);
+    EXPECT_NEAR(Current_Component.partial_factors.gamma_M2, 1.25, 1e-12);
     EXPECT_TRUE(g_boxes.empty());
 }
 
