@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "host/gfx/px.h"
 #include "page_fixture.h"
 #include "profiles/profile_copy.h"
 
@@ -230,6 +231,44 @@ TEST_F(SettingsPage, WeldSlotsAreRefilledOnlyForAProfileTheUserChanged) {
     EXPECT_NEAR(c_.weld_length[0], 77, 1e-12);
     EXPECT_EQ(c_.all_round, 0);
     Release_Weld_Component(&imported);
+}
+
+// The sketch of single welds: a weld of 0.05 mm is not drawn but its number
+// is; one of 100 mm is drawn along the top of the top flange.
+TEST_F(SettingsPage, ShortWeldIsNumberedButNotDrawn) {
+    Open();
+    component_test::Parametric_I(&c_.profil);
+    c_.all_round = 0;
+    Model_To_Page(&c_);
+    for (int i = 0; i < kWeldSlots; ++i) c_.weld_number[i] = 0;
+    c_.weld_number[0] = 1;
+    c_.weld_throat[0] = 5;
+    Fit_Sketch_Box(15, 410, 170, &c_);
+    ASSERT_EQ(Weld_Settings_State().box_w, 85); // 150 mm at 170 / 300 pixels per mm
+    // The weld colour, blue: what the sketch puts on its row and above it.
+    const auto blue = [](int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const uint32_t p = Screen_Pixel(x, y);
+                n += (p & 0xFF) > 200 && ((p >> 8) & 0xFF) < 60 && ((p >> 16) & 0xFF) < 60;
+            }
+        return n;
+    };
+    // The origin of an I is the top centre: (142, 100).
+    for (double length : {0.05, 100.0}) {
+        SCOPED_TRACE(length);
+        pxBgc(WHITE_CI);
+        pxCls();
+        c_.weld_length[0] = length;
+        Draw_Weld_Settings_Sketch(100, 100, 185, 270, &c_);
+        const int line = blue(112, 100, 172, 101);
+        if (length < 1)
+            EXPECT_EQ(line, 0);
+        else
+            EXPECT_GE(line, 50);              // 100 mm at 0.567 pixels per mm
+        EXPECT_GT(blue(130, 85, 155, 97), 0); // the number "1" above the weld
+    }
 }
 
 // Export and import clicked in one turn: the import runs first.
