@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "support/find_program.h"
 #include "support/scratch.h"
+#include "support/x_display.h"
 
 namespace {
 
@@ -160,7 +162,7 @@ protected:
     }
     // The built program on key NEW in folder, on the event script (none:
     // the refresh road). The exit code, or -1.
-    int Run(const fs::path& folder, const std::string& script) {
+    int Run(const fs::path& folder, const std::string& script, const std::string& x = "") {
         const std::string path = dir_ / "session.txt";
         if (!script.empty() && !Write_File(path, script)) return -1;
         const pid_t child = fork();
@@ -176,7 +178,16 @@ protected:
             setenv("EC3_PDF_VIEWER", "true", 1);
             unsetenv("EC3_DISPLAY");
             unsetenv("EC3_APPLICATION_NUMBER");
-            if (script.empty()) {
+            if (!x.empty()) {
+                // The real window on the X display, 1024 x 768.
+                setenv("DISPLAY", x.c_str(), 1);
+                setenv("SDL_VIDEODRIVER", "x11", 1);
+                setenv("EC3_DISPLAY", "sdl", 1);
+                setenv("EC3_SCREEN_SIZE", "1024x768", 1);
+                unsetenv("WAYLAND_DISPLAY");
+                execl(EC3WELD_PROGRAM, "ec3weld", "NEW", "1", "1", "1",
+                      static_cast<char*>(nullptr));
+            } else if (script.empty()) {
                 execl(EC3WELD_PROGRAM, "ec3weld", "NEW", "1", "1", "1", "-refresh",
                       static_cast<char*>(nullptr));
             } else {
@@ -245,4 +256,40 @@ TEST_F(InputPages, NewPositionTypedOnThePagesIsSavedAndComputed) {
     EXPECT_NE(
         Read_File(dir_ / "pos/NEW_01.INP").find(" 7.000000 0 0 0 0.000000 0 0 6.000000 6.000000"),
         std::string::npos);
+}
+
+// The program's window on an X server of the test's own: on a new key the
+// forces tab takes a click, then "sichern" and its message, and the end
+// dialog's OK ("speichern und beenden") ends the run with exit code 1; the
+// file holds the new connection.
+TEST_F(InputPages, RealWindowTakesClicksOnTheForcesTabAndSaves) {
+    const std::string xvfb = Find_Program("Xvfb");
+    if (xvfb.empty()) GTEST_SKIP() << "Xvfb is not installed: the window cannot be tested";
+    const std::string xdotool = Find_Program("xdotool");
+    ASSERT_FALSE(xdotool.empty());
+    pid_t             server_pid = -1;
+    const std::string display = Start_X_Server(xvfb, server_pid);
+    X_Child           server(server_pid);
+    ASSERT_FALSE(display.empty());
+    setenv("DISPLAY", display.c_str(), 1);
+    // On the 1024 x 768 screen the bar starts at x 668: "sichern" at 914,
+    // the end at 994; the end dialog's OK at (608, 445).
+    X_Child clicks(
+        Start_Xdotool_Tries(xdotool, {"search",    "--name",   "Position",                  //
+                                      "mousemove", "--window", "%1",       "110",    "30",  //
+                                      "click",     "1",        "sleep",    "0.5",           //
+                                      "mousemove", "--window", "%1",       "914",    "25",  //
+                                      "click",     "1",        "sleep",    "0.5",           //
+                                      "key",       "--window", "%1",       "Return",        //
+                                      "sleep",     "0.5",                                   //
+                                      "mousemove", "--window", "%1",       "994",    "25",  //
+                                      "click",     "1",        "sleep",    "0.5",           //
+                                      "mousemove", "--window", "%1",       "608",    "445", //
+                                      "click",     "1"}),
+        true);
+    EXPECT_EQ(Run(dir_ / "pos", "", display), 1);
+    unsetenv("DISPLAY");
+    const std::string saved = Read_File(dir_ / "pos/NEW_01.INP");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_NE(saved.find("HE280A"), std::string::npos);
 }
