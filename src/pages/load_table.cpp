@@ -181,28 +181,33 @@ void Clear_Table() {
 
 } // namespace
 
-void Load_Display_Factors(int units, double* force, double* moment) {
-    double f = 1, m = 1;
+namespace {
+
+// Factors of a unit choice: shown = stored x display, stored = shown x storage.
+struct Unit_Factors {
+    double display_force, display_moment, storage_force, storage_moment;
+};
+Unit_Factors Factors_Of(int units) {
     switch (units) {
-    case 0: f = 0.001, m = 0.000001; break;
-    case 1: f = 0.001, m = 0.0001; break;
-    case 2: f = 1, m = 0.001; break;
-    default: break;
+    case 0: return {0.001, 0.000001, 1000, 1000000}; // kN, kNm
+    case 1: return {0.001, 0.0001, 1000, 10000};     // kN, kNcm
+    case 2: return {1, 0.001, 1, 1000};              // N, Nm
+    default: return {1, 1, 1, 1};                    // as stored
     }
-    if (force) *force = f;
-    if (moment) *moment = m;
+}
+
+} // namespace
+
+void Load_Display_Factors(int units, double* force, double* moment) {
+    const Unit_Factors f = Factors_Of(units);
+    if (force) *force = f.display_force;
+    if (moment) *moment = f.display_moment;
 }
 
 void Load_Storage_Factors(int units, double* force, double* moment) {
-    double f = 1, m = 1;
-    switch (units) {
-    case 0: f = 1000, m = 1000000; break;
-    case 1: f = 1000, m = 10000; break;
-    case 2: f = 1, m = 1000; break;
-    default: break;
-    }
-    if (force) *force = f;
-    if (moment) *moment = m;
+    const Unit_Factors f = Factors_Of(units);
+    if (force) *force = f.storage_force;
+    if (moment) *moment = f.storage_moment;
 }
 
 int Build_Load_Page(Weld_Component* c, int area, int x, int* y) {
