@@ -171,8 +171,15 @@ void Text_Import() {
     }
 }
 
-void Clear_Table() {
+// Releases the load table; the area's items go first, since the row fields
+// are bound to the rows (the page is built again at the next turn).
+void Release_Load_Table() {
+    if (g.area >= 0) View_Area_Clear(g.area);
     Input_Table_Release(g.table);
+}
+
+void Clear_Table() {
+    Release_Load_Table();
     if (g.active == g.table) g.active = -1;
     g.table = Register_Table(g.area, g.x, g.y);
     g.active = g.table;
@@ -258,7 +265,7 @@ void Activate_Load_Table() {
 void Store_Load_Table(Weld_Component* c) {
     if (!c || g.active < 0 || g.table < 0) return;
     Load_Table_To_Cases(g.table, &c->lk_count, &c->load_cases);
-    Input_Table_Release(g.table);
+    Release_Load_Table();
     if (g.active == g.table) g.active = -1;
     g.table = -1;
 }

@@ -92,6 +92,8 @@ TEST_F(LoadTable, UnitsBetweenTableAndRecord) {
     EXPECT_NEAR(c_.load_cases[0].Vz, 12000, 1e-9);
     EXPECT_EQ(Load_Table_Id(), -1);
     EXPECT_EQ(Active_Table_Id(), -1);
+    // No field of the area is left bound to a released row.
+    EXPECT_TRUE(Items().empty());
 }
 
 // Rows (empty, N = 5, any): a host import of four combinations fills row 1
