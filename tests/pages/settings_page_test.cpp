@@ -125,6 +125,42 @@ TEST_F(SettingsPage, RoundBarAndTubeOfferNoSingleWelds) {
     EXPECT_EQ(c_.shear_split, 2);
 }
 
+// Design code 1 shows gamma_M instead of the partial factors, and neither the
+// edition, the contact share nor the shear split; an all-round butt weld
+// welded through shows neither the throat check nor the adapt box.
+TEST_F(SettingsPage, WhatDinAndAFullPenetrationButtWeldLeaveOut) {
+    const auto check = [this](const char* text) {
+        for (const View_Item* it : Items(VI_CHECK))
+            if (it->text && std::string(it->text) == text) return true;
+        return false;
+    };
+    Build();
+    EXPECT_NE(Bound(&c_.edition_flag), nullptr);
+    EXPECT_NE(Text("Kontaktabtrag"), nullptr);
+    EXPECT_EQ(Text("Materialsicherheitsbeiwert"), nullptr);
+    c_.design_code = 1;
+    Model_To_Page(&c_);
+    Build();
+    EXPECT_NE(Text("Materialsicherheitsbeiwert"), nullptr);
+    EXPECT_NE(Bound(&c_.gamma_M), nullptr);
+    EXPECT_EQ(Bound(&c_.edition_flag), nullptr);
+    EXPECT_EQ(Text("Kontaktabtrag"), nullptr);
+    EXPECT_EQ(Text("Querkraftaufteilung:"), nullptr);
+    c_.design_code = 0;
+    c_.weld_type = WELD_TYPE_BUTT;
+    c_.all_round = 1;
+    c_.full_penetration = 1;
+    Model_To_Page(&c_);
+    Build();
+    EXPECT_EQ(Weld_Settings_State().layout, LAYOUT_ALL_ROUND_BUTT);
+    EXPECT_FALSE(check("Überprüfung der Nahtdicke"));
+    EXPECT_FALSE(check("kurze Nähte vernachlässigen"));
+    c_.full_penetration = 0;
+    Build();
+    EXPECT_TRUE(check("Überprüfung der Nahtdicke"));
+    EXPECT_TRUE(check("kurze Nähte vernachlässigen"));
+}
+
 // The contact share is kept between 0 and 100 %.
 TEST(SettingsPageClamp, ContactPercentStaysBetweenZeroAndHundred) {
     const double in[] = {150, -5, 40};
