@@ -69,6 +69,16 @@ bool Put_Hex_Bytes(FILE* file, const std::string& bytes) {
     return Put(file, "%s", line.c_str());
 }
 
+// The name stands between « and » on the command line: a line break, another
+// control character or a closing » in it would break the document.
+bool Safe_Picture_Name(const char* name) {
+    for (const char* p = name; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c == 0x7F || c == kClose_Name) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int ZOZ_Write_Grafic_Record(FILE* file, const ZOZ_Grafic_Record* record) {
@@ -97,8 +107,15 @@ int ZOZ_Write_Picture_Line(FILE* file, double x, double y, const char* path,
     const ZOZ_Picture_Options  defaults;
     const ZOZ_Picture_Options& o = options ? *options : defaults;
     const uint32_t             f = o.flags;
-    std::string                bytes;
     const bool                 embedded = (f & kPicture_Embedded) != 0;
+    // An embedded picture is named by its extension only.
+    const char* name = path;
+    if (embedded) {
+        const char* dot = strrchr(path, '.');
+        name = dot ? dot : "";
+    }
+    if (!Safe_Picture_Name(name)) return -1;
+    std::string bytes;
     if (embedded && !Read_Picture(path, bytes)) return -1;
 
     if (!Put(file, "75 %d %.6g %.6g", static_cast<int>(f), x, y)) return -1;
@@ -106,11 +123,6 @@ int ZOZ_Write_Picture_Line(FILE* file, double x, double y, const char* path,
     if ((f & 0x1) && !Put(file, " %.6g %.6g", o.first_pair[0], o.first_pair[1])) return -1;
     if ((f & 0xE) && !Put(file, " %.6g %.6g", o.second_pair[0], o.second_pair[1])) return -1;
     if (!Put(file, " ")) return -1;
-    const char* name = path;
-    if (embedded) {
-        const char* dot = strrchr(path, '.');
-        name = dot ? dot : "";
-    }
     // The name goes through the same stream as the rest of the line.
     if (!Put(file, "%c%s%c\n", kOpen_Name, name, kClose_Name)) return -1;
     if (embedded && !Put_Hex_Bytes(file, bytes)) return -1;

@@ -61,7 +61,8 @@ int ZOZ_Write_Grafic_End(FILE* file);
 // when none). With kPicture_Embedded the picture is read first (a regular
 // file of at most kMax_Embedded_Picture_Bytes) and its bytes follow the line;
 // when it cannot be read nothing is written. 0, or -1 without a file or path,
-// for a picture that cannot be read, or on a write failure.
+// for a path with a control character or a » (which would break the command
+// line), for a picture that cannot be read, or on a write failure.
 int ZOZ_Write_Picture_Line(FILE* file, double x, double y, const char* path,
                            const ZOZ_Picture_Options* options);
 // The information record (defaults without one); 1, or 0 on failure.

@@ -51,6 +51,11 @@ TEST(PictureLine, OptionsFollowTheirFlags) {
     EXPECT_EQ(doc.text(), "75 0 1.5 2 «logo.bmp»\n75 19 0 0 300 1 1 10 10 «a\\b.png»\n");
     EXPECT_EQ(ZOZ_Write_Picture_Line(nullptr, 0, 0, "x.bmp", nullptr), -1);
     EXPECT_EQ(ZOZ_Write_Picture_Line(doc.file(), 0, 0, nullptr, nullptr), -1);
+    // A name that would end the command line or its text early.
+    doc.clear();
+    EXPECT_EQ(ZOZ_Write_Picture_Line(doc.file(), 0, 0, "a\n#NEWPAGE\nb.bmp", nullptr), -1);
+    EXPECT_EQ(ZOZ_Write_Picture_Line(doc.file(), 0, 0, "a».bmp", nullptr), -1);
+    EXPECT_EQ(doc.text(), "");
 }
 
 TEST(PictureLine, EmbeddedBytesAsHexadecimalLines) {
