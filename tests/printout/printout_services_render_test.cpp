@@ -8,13 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "base/tools.h"
 #include "host/gfx/png_file.h"
-#include "host/viewer/zoz_render.h"
 #include "printout/factor_table.h"
 #include "printout/force_diagram.h"
 #include "printout/headings.h"
@@ -25,6 +23,7 @@
 #include "printout/text_blocks.h"
 #include "printout/text_collector.h"
 #include "printout/value_distribution.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 #include "zoz_capture.h"
 
@@ -138,19 +137,7 @@ TEST_F(PrintoutServicesRender, EveryServiceRendersWithoutWarnings) {
               1);
     Plot_Command(" -1\n");
 
-    const std::string        zoz = doc.text();
-    std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
-    if (const char* keep = getenv("EC3_PLOT_PRINTOUT_DIR")) {
-        const std::string out = keep, path = out + "/SERVICES.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), out.c_str(), 100, again), 0);
-    }
+    Expect_Renders_Without_Warnings(doc.text(), "SERVICES");
 }
 
 } // namespace
