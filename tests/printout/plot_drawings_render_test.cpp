@@ -25,6 +25,7 @@
 #include "printout/plot_symbols.h"
 #include "printout/zoz_capture.h"
 #include "support/plot_lines.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -117,20 +118,10 @@ TEST_F(PlotDrawingsRender, EveryFamilyRendersWithoutWarnings) {
     End();
     Plot_File_End();
 
-    const std::string zoz = doc.text();
     EXPECT_GT(Count_Of(plot.text(), "-line"), 100);
-    std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
+    Expect_Renders_Without_Warnings(doc.text(), "DRAWINGS");
     if (const char* keep = getenv("EC3_PLOT_PRINTOUT_DIR")) {
-        const std::string dir = keep, path = dir + "/DRAWINGS.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        ASSERT_TRUE(Write_File(dir + "/DRAWINGS.SPF", plot.text()));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
+        ASSERT_TRUE(Write_File(std::string(keep) + "/DRAWINGS.SPF", plot.text()));
     }
 }
 

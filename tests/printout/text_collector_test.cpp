@@ -8,6 +8,7 @@
 #include "host/viewer/zoz_render.h"
 #include "printout/headings.h"
 #include "printout/text_collector.h"
+#include "support/plot_lines.h"
 #include "zoz_capture.h"
 
 namespace {
@@ -98,6 +99,152 @@ TEST_F(TextCollector, TheViewerRendersTheFramedList) {
     EXPECT_TRUE(report.warnings.empty())
         << report.warnings[0].line << ": " << report.warnings[0].text;
     EXPECT_EQ(pngs.size(), 1u);
+}
+
+TEST_F(TextCollector, BulletListWritesRaisedBulletsAndContinuations) {
+    ZOZ_Text_Column_Init(1);
+    ZOZ_Text_Column_Printf(1, "%s", "Erste Zeile");
+    ZOZ_Text_Column_Printf(1, "%s", "+Fortsetzung");
+    ZOZ_Text_Column_Printf(1, "%s", "");
+    EXPECT_EQ(ZOZ_Text_Column_Count(1), 3);
+    ZOZ_Text_Column_Write(1, kText_List_Bullets, doc.file());
+    EXPECT_EQ(doc.text(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n ╬/o╬r Erste Zeile\n   Fortsetzung\n "
+                          "\n#END_OF_TEXT\n");
+    EXPECT_FALSE(ZOZ_Text_Column_Is_Open(1));
+}
+
+// Each list type on the same three lines: text, continuation, blank.
+struct ListCase {
+    int         type;
+    const char* body;
+};
+const ListCase kLists[] = {
+    {kText_List_Plain, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n a\n b\n \n#END_OF_TEXT\n"},
+    {kText_List_Numbered, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  0 a\n    b\n \n#END_OF_TEXT\n"},
+    {kText_List_Warnings, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n >>> a !\n     b !\n \n#END_OF_TEXT\n"},
+};
+TEST_F(TextCollector, ListTypesFormTheirLines) {
+    for (const ListCase& c : kLists) {
+        SCOPED_TRACE(c.type);
+        doc.clear();
+        ZOZ_Text_Column_Init(5);
+        ZOZ_Text_Column_Printf(5, "a");
+        ZOZ_Text_Column_Printf(5, "+b");
+        ZOZ_Text_Column_Printf(5, " ");
+        ZOZ_Text_Column_Write(5, c.type, doc.file());
+        EXPECT_EQ(doc.text(), c.body);
+    }
+    // Notes: the text as a note paragraph, the continuation left out.
+    doc.clear();
+    ZOZ_Text_Column_Init(5);
+    ZOZ_Text_Column_Printf(5, "Hinweis");
+    ZOZ_Text_Column_Printf(5, "+weg");
+    ZOZ_Text_Column_Write(5, kText_List_Notes, doc.file());
+    const std::string notes = doc.text();
+    EXPECT_NE(notes.find("Hinweis"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("weg"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("#SHOWTABLE"), std::string::npos) << notes;
+}
+
+TEST_F(TextCollector, LinesReadBackWithinTheCollectedOnes) {
+    ZOZ_Text_Column_Init(7);
+    ZOZ_Text_Column_Printf(7, "eins");
+    ZOZ_Text_Column_Printf(7, "zwei");
+    EXPECT_STREQ(ZOZ_Text_Column_Line(7, 1), "zwei");
+    for (int index : {-1, 2, 100, 5000}) EXPECT_STREQ(ZOZ_Text_Column_Line(7, index), "?????");
+    for (int slot : {-1, 11, 3}) EXPECT_STREQ(ZOZ_Text_Column_Line(slot, 0), "?????");
+    EXPECT_EQ(ZOZ_Text_Column_Count(11), 0);
+    ZOZ_Text_Column_Drop(7, -5);
+    EXPECT_EQ(ZOZ_Text_Column_Count(7), 2);
+    ZOZ_Text_Column_Drop(7, 1);
+    EXPECT_EQ(ZOZ_Text_Column_Count(7), 1);
+    ZOZ_Text_Column_Drop(7, 10);
+    EXPECT_EQ(ZOZ_Text_Column_Count(7), 0);
+}
+
+TEST_F(TextCollector, TabColumnsWriteRowsAndReturnToAList) {
+    ZOZ_Text_Column_Init_2(6, 0.0, 4.0);
+    ZOZ_Text_Column_Printf(6, "f_y");
+    ZOZ_Text_Column_Printf(6, "235 N/mm²");
+    ZOZ_Text_Column_Printf(6, " ");
+    ZOZ_Text_Column_Printf(6, "f_u");
+    ZOZ_Text_Column_Printf(6, "360 N/mm²");
+    ZOZ_Text_Column_Flush(doc.file(), 6, 8.0);
+    const std::string zoz = doc.text();
+    // (4 x 0.5 + 0.8) x 0.38 + 0.19 + 0.5 = 1.754 cm
+    EXPECT_NE(zoz.find("#RESERVESPACE\n1.754\n"), std::string::npos) << zoz;
+    EXPECT_NE(zoz.find("f_y"), std::string::npos);
+    EXPECT_NE(zoz.find("360 N/mm"), std::string::npos);
+    EXPECT_EQ(zoz.find("#SHOWTABLE"), std::string::npos) << zoz;
+    // The slot is a list again.
+    doc.clear();
+    ZOZ_Text_Column_Init(6);
+    ZOZ_Text_Column_Printf(6, "x");
+    ZOZ_Text_Column_Write(6, kText_List_Plain, doc.file());
+    EXPECT_EQ(List_Of(doc.text()), " x\n");
+}
+
+TEST_F(TextCollector, NotesBoxUsesTheSmallLineHeight) {
+    ZOZ_Text_Column_Init(0);
+    ZOZ_Text_Column_Printf(0, "a");
+    ZOZ_Text_Column_Printf(0, "b");
+    ZOZ_Text_Column_Flush_Notes(doc.file(), 0, 3.0);
+    // (2 + 0.8) x 0.286 + 0.5 = 1.3008 cm
+    EXPECT_NE(doc.text().find("#RESERVESPACE\n1.3008\n"), std::string::npos) << doc.text();
+}
+
+TEST_F(TextCollector, FramedBoxOfThreeLines) {
+    ZOZ_Text_Column_Init(2);
+    for (const char* line : {"eins", "zwei", "drei"}) ZOZ_Text_Column_Printf(2, "%s", line);
+    ZOZ_Text_Column_Box(doc.file(), 2, 0, 5.0);
+    const std::string zoz = doc.text();
+    EXPECT_EQ(zoz.rfind("\n#RESERVESPACE\n1.944\n", 0), 0u) << zoz;
+    // The box 0 .. 5 by 0 .. (3 + 0.8) x 0.38 = 1.444 and its four outline lines.
+    EXPECT_NE(zoz.find("0.000000 5.000000 0.000000 1.444000\n"), std::string::npos) << zoz;
+    EXPECT_EQ(Count_Of(zoz, "\n 1  "), 4) << zoz;
+}
+
+// Each with all ten position slots taken: the frame is still drawn.
+TEST_F(TextCollector, AFullPositionStackStillDrawsTheFrame) {
+    for (int i = 0; i < 10; ++i) ZOZ_Push_Y_Position(doc.file());
+    doc.clear();
+    ZOZ_Text_Column_Init(2);
+    ZOZ_Text_Column_Printf(2, "x");
+    ZOZ_Text_Column_Flush(doc.file(), 2, 2.0);
+    const std::string zoz = doc.text();
+    EXPECT_NE(zoz.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_EQ(zoz.find("#RESTOREYPOS"), std::string::npos);
+    EXPECT_EQ(List_Of(zoz), " x\n");
+}
+
+struct FrameCase {
+    const char* what;
+    void (*write)(FILE*);
+    const char* text;
+};
+const FrameCase kFrames[] = {
+    {"line", [](FILE* f) { ZOZ_Frame_Line(f, -1, 0.5, 2, 0.25); },
+     " ╬{╬L 0 0.000000 0.500000 1.000000 0.250000 } "},
+    {"level", [](FILE* f) { ZOZ_Frame_Line_Level(f, 1.5); }, " ╬{╬L 0 -1 -1 1.000000 1.000000 }"},
+    {"double", [](FILE* f) { ZOZ_Frame_Double_Line(f, 0.5); },
+     " ╬{╬L 0 -1 -1 0.400000 0.400000 }  ╬{╬L 0 -1 -1 0.600000 0.600000 } "},
+    {"region colour 70", [](FILE* f) { ZOZ_Frame_Region(f, 0, 70, 0, 1, 0.8, 0.2); },
+     " ╬{╬R 0 0.000000 1.000000 0.200000 0.800000 } "},
+    {"region framed 5", [](FILE* f) { ZOZ_Frame_Region(f, 1, 5, 0.1, 0.9, 0, 1); },
+     " ╬{╬R 3845 0.100000 0.900000 0.000000 1.000000 } "},
+    {"region negative colour", [](FILE* f) { ZOZ_Frame_Region_Default(f, 0, -3); },
+     " ╬{╬R 0 -1 -1 -1 -1} "},
+    {"whole line framed", [](FILE* f) { ZOZ_Frame_Region_Default(f, 1, 70); },
+     " ╬{╬R 3840 -1 -1 -1 -1} "},
+};
+TEST_F(TextCollector, FrameMarkupsKeepTheirFractionsWithinTheLine) {
+    for (const FrameCase& c : kFrames) {
+        SCOPED_TRACE(c.what);
+        doc.clear();
+        c.write(doc.file());
+        EXPECT_EQ(doc.text(), c.text);
+    }
+    ZOZ_Frame_Line(nullptr, 0, 1, 0, 1); // no file: nothing, no crash
 }
 
 } // namespace
