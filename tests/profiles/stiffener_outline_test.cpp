@@ -222,3 +222,60 @@ TEST(StiffenerFunctions, TroughChannelAndWidths) {
     EXPECT_EQ(Stiffener_Attach_Width(&flat, 10), 8.0);
     Set_Stiffener_Width_Mode(0);
 }
+
+TEST_F(StiffenerOutline, StiffenersInsideABox) {
+    const Profil box = Shape(PROFIL_BOX, 400, 10, 300, 12);
+    auto         g = std::make_unique<Groups>();
+    g->s[0].count = 1; // the webs
+    g->s[0].stiffener = Shape(PROFIL_FLAT, 60, 6);
+    g->s[0].spacing[1] = 100;
+    g->s[1].count = 1; // the top flange
+    g->s[1].stiffener = Shape(PROFIL_FLAT, 60, 6);
+    g->s[1].spacing[1] = 50;
+    ASSERT_EQ(Build_Profil_Outline_By_Type(box, g->s, nullptr, 0, 0, nullptr), 0);
+    // Four web nodes, then the top flange's stiffener (downward, inside) ...
+    Expect_Node(5, 150 - 10 - 50, 6);
+    Expect_Node(6, 90, 6 + 6 + 60);
+    Expect_Line(0, 1, 5, 12);
+    Expect_Line(1, 5, 6, 6);
+    Expect_Line(2, 5, 2, 12);
+    Expect_Line(3, 3, 4, 12);
+    // ... and one on each web at z = t_fo + 100, pointing inside.
+    Expect_Node(7, 145, 112);
+    Expect_Node(8, 145 - 5 - 60, 112);
+    Expect_Node(9, -145, 112);
+    Expect_Node(10, -145 + 5 + 60, 112);
+    Expect_Line(4, 1, 7, 10);
+    Expect_Line(5, 7, 8, 6);
+    Expect_Line(6, 7, 3, 10);
+    EXPECT_EQ(pf::g_lines.size(), 10u);
+}
+
+TEST_F(StiffenerOutline, StressPointsOfTheShapesWithoutRuns) {
+    struct Case {
+        const char* what;
+        Profil      shape;
+        int         flags;
+        double      y, z;
+        int         line;
+    };
+    const Case cases[] = {
+        {"channel top flange", Shape(PROFIL_U, 200, 8, 80, 10), kStress_Top, 0, 5, 1},
+        {"channel bottom flange", Shape(PROFIL_U, 200, 8, 80, 10), kStress_Bottom, 0, 195, 2},
+        {"channel web", Shape(PROFIL_U, 200, 8, 80, 10), kStress_Web, 36, 100, 3},
+        {"T right half", Shape(PROFIL_T, 200, 8, 100, 10), kStress_Top, 20, 5, 1},
+        {"T left half", Shape(PROFIL_T, 200, 8, 100, 10), kStress_Top, -20, 5, 2},
+        {"T web", Shape(PROFIL_T, 200, 8, 100, 10), kStress_Web, 0, 150, 3},
+        {"angle first leg", Shape(PROFIL_ANGLE, 100, 10, 80, 8), kStress_Web, 35, 50, 2},
+        {"angle second leg", Shape(PROFIL_ANGLE, 100, 10, 80, 8), kStress_Bottom, 0, 96, 1},
+        {"Z bottom flange", Shape(PROFIL_Z, 200, 8, 80, 10), kStress_Bottom, -20, 195, 2},
+        {"box: none", Shape(PROFIL_BOX, 400, 10, 300, 12), kStress_Web, 145, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stress_Point p = {1, c.flags, 0, c.y, c.z, {}};
+        pf::Install_Recorder();
+        ASSERT_EQ(Build_Profil_Outline_By_Type(c.shape, nullptr, nullptr, 0, 1, &p), 0);
+        EXPECT_EQ(p.line, c.line);
+    }
+}
