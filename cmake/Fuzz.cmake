@@ -23,7 +23,8 @@ set(EC3_FUZZ_SECONDS 60 CACHE STRING "Seconds the fuzz test of the input-file re
 set(EC3_FUZZ_READER_SECONDS 15 CACHE STRING "Seconds each other fuzz test runs")
 # The readers, each tests/fuzz/<name>_fuzz.cpp with its seeds in corpus/<name>/.
 set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file
-                     profile_table profile_manager mesh_file export_block)
+                     profile_table profile_manager mesh_file export_block
+                     section_file)
 
 if(EC3_FUZZ AND EC3_BUILD_TESTS)
     find_program(EC3_CLANGXX NAMES clang++ clang++-14)

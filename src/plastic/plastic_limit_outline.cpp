@@ -279,11 +279,15 @@ int PLO_Enable(const PLO_Options* options, const Computing_Section_Key* key, Sec
     if (!Get_Computing_Section()->outline_switch || !key || !data || !name)
         return kPLO_Not_Applicable;
     const PLO_Options& o = options ? *options : kDefault_Options;
-    float*             block = PLO_Method_Data(key, data);
-    for (int i = 0; i < kSection_Method_Data; ++i) block[i] = 0.0f;
+    // The method's own six values; the entries behind them (the I-section
+    // method's, which shares the record) stay as they are.
+    constexpr int kBlock = 6;
+    float*        block = PLO_Method_Data(key, data);
+    for (int i = 0; i < kBlock; ++i) block[i] = 0.0f;
     if (!PLO_Applicable(key, data, name)) return kPLO_Not_Applicable;
-    const double values[6] = {1.0, 1.0, o.tolerance, o.limit_strain, o.hardening, o.strain_ratio};
-    for (int i = 0; i < 6; ++i) block[i] = static_cast<float>(values[i]);
+    const double values[kBlock] = {1.0,         1.0,           o.tolerance, o.limit_strain,
+                                   o.hardening, o.strain_ratio};
+    for (int i = 0; i < kBlock; ++i) block[i] = static_cast<float>(values[i]);
     PLO_Set_Method_Word(key, data, (o.flags & kMethod_Options) | kMethod_Word_Prepared);
     return kPLO_Enabled;
 }

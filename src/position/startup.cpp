@@ -42,6 +42,7 @@
 #include "position/plan_editing.h"
 #include "position/position_files.h"
 #include "profiles/imported_file.h"
+#include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
 #include "weld/din/din_weld_route.h"
 #include "widgets/hover_buttons.h"
@@ -384,7 +385,10 @@ int Ec3weld_Main(int argc, char** argv) {
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());
     // No load combinations, no results and no remarks before the input file.
     Release_Weld_Component(&Current_Component);
-    if (g_services.set_section_computation_model) g_services.set_section_computation_model(2);
+    if (g_services.set_section_computation_model)
+        g_services.set_section_computation_model(2);
+    else
+        Set_Section_Computation_Model(2);
     Edit_State = EDIT_SETTINGS;
     return cl.refresh ? Refresh_Road() : Interactive_Road();
 }

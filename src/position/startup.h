@@ -70,7 +70,8 @@ struct Startup_Services {
     // The end dialog: 1 save and end, 0 end without saving, 2 save without
     // computing and end, -1 cancelled. Empty: End_Editing_Dialog.
     int (*end_dialog)() = nullptr;
-    // Set_Section_Computation_Model of the cross-section checks. Empty: nothing.
+    // Set_Section_Computation_Model of the cross-section checks. Empty:
+    // Set_Section_Computation_Model.
     void (*set_section_computation_model)(int model) = nullptr;
 };
 

@@ -12,12 +12,14 @@ struct Stress_Point;
 
 // Clears the model and the computing section and writes the profile's
 // outline; an imported profile leaves the model untouched, type 0 and types
-// above 17 leave it empty. l_mirrored mirrors the angle about z. Stiffeners,
-// gaps and stress points are placed by the stiffener builder, which is not
-// there yet: they are not placed here.
-void Build_Profil_Outline_By_Type(const Profil& p, const Stiffener_Group* stiffeners,
-                                  const Plate_Gap_Group* gaps, int l_mirrored, int n_points,
-                                  const Stress_Point* points);
+// above 17 leave it empty. l_mirrored mirrors the angle about z. The three
+// stiffener and gap groups (web, top flange, bottom flange; either may be
+// null) are built into the plates that carry them, and each used stress
+// point gets the number of the line it lies on. 0; 1, building nothing, for
+// a group count beyond its spacings or gap panels.
+int Build_Profil_Outline_By_Type(const Profil& p, const Stiffener_Group* stiffeners,
+                                 const Plate_Gap_Group* gaps, int l_mirrored, int n_points,
+                                 Stress_Point* points);
 
 // Adds a plate line of kind 0 whose nine values are given in mm (scaled to cm).
 void Add_Outline_Line(int number, int node_a, int node_e, const Profil_Line_Data& data_mm);

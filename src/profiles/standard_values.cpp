@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_outline.h"
+#include "profiles/stiffener_outline.h"
 
 namespace {
 
@@ -76,27 +77,39 @@ int Section_Values_Plastic_Moduli() {
     return g_plastic_moduli;
 }
 
+namespace {
+
+// A used stress point that ended on no line.
+bool Point_Without_Line(int n_points, const Stress_Point* points) {
+    for (int i = 0; points && i < n_points; ++i)
+        if (points[i].id >= 0 && points[i].line == 0) return true;
+    return false;
+}
+
+} // namespace
+
 int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
                                const Plate_Gap_Group* gaps, int l_mirrored, int n_points,
-                               const Stress_Point* points) {
+                               Stress_Point* points) {
     if (!p) return 1;
     const auto& solver = Profil_Get_Solver_Services();
     if (p->source == PROFIL_IMPORTED) {
         if (!solver.build_imported_model) return kProfil_Service_Missing;
         return solver.build_imported_model(p) ? 0 : 1;
     }
+    if (!points) n_points = 0;
     const bool plastic = g_plastic_moduli != 0;
-    if (stiffeners || gaps || (points && n_points > 0)) {
-        // Stiffeners, gaps and stress points change every value; without their
-        // builder nothing of the block can be given.
-        Set_Block(p, kProfil_Not_Computed, plastic);
-        return kProfil_Service_Missing;
-    }
+    const bool with_points = n_points > 0;
     Set_Block(p, 0.0, true);
-    Build_Profil_Outline_By_Type(*p, nullptr, nullptr, l_mirrored, 0, nullptr);
+    if (Build_Profil_Outline_By_Type(*p, stiffeners, gaps, l_mirrored, n_points, points) != 0)
+        return 1;
     const int s = solver.calc_section ? solver.calc_section() : kProfil_Service_Missing;
+    auto      with_point_check = [&](int result) {
+        return result == 0 && Point_Without_Line(n_points, points) ? 1 : result;
+    };
 
-    if (p->type == PROFIL_FLAT && Flat_Closed_Form(p)) {
+    const bool plain = !stiffeners && !gaps;
+    if (plain && p->type == PROFIL_FLAT && Flat_Closed_Form(p)) {
         const double h = p->h, t = p->t_w;
         p->A = h * t;
         p->z_s = h / 2.0;
@@ -109,9 +122,8 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
         }
         p->I_T = Torsion_Rectangle(t, h, nullptr);
         p->I_w = 0;
-        return s;
-    }
-    if (p->type == PROFIL_ROUND) {
+        if (!with_points) return s;
+    } else if (plain && p->type == PROFIL_ROUND) {
         const double r = p->h / 2.0;
         p->A = kPi * r * r;
         p->z_s = r;
@@ -120,7 +132,7 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
         if (plastic) p->W_pl_y = p->W_pl_z = 1.3333333333333333 * r * r * r;
         p->I_T = 1.5707963267948966 * r * r * r * r;
         p->I_w = 0;
-        return s;
+        if (!with_points) return s;
     }
 
     Profil_Outline_Values v;
@@ -131,7 +143,7 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
     }
     const bool got = solver.section_values(&v) != 0;
     if (!got || v.A < 0.001) return 1;
-    if (s != 0) return s;
+    if (s != 0) return with_point_check(s);
 
     p->A = v.A * 100.0;
     const double y_c = v.y_s * 10.0;
@@ -148,7 +160,7 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
     for (double* x : {&p->A, &p->y_s, &p->z_s, &p->I_y, &p->I_z, &p->I_yz, &p->I_T, &p->I_w,
                       &p->alpha, &p->y_M, &p->z_M})
         *x = Small_To_Zero(*x);
-    if (!plastic) return 0;
+    if (!plastic) return with_point_check(0);
     double w0 = 0, w90 = 0;
     if (!solver.plastic_moduli) {
         p->W_pl_y = p->W_pl_z = kProfil_Not_Computed;
@@ -157,18 +169,17 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
     if (!solver.plastic_moduli(&w0, &w90)) return 1;
     p->W_pl_y = Small_To_Zero(w0 * 1000.0);
     p->W_pl_z = Small_To_Zero(w90 * 1000.0);
-    return 0;
+    return with_point_check(0);
 }
 
 int Profil_Extra_Values(const Profil* p, double t, double* o1, double* o2, double* o3, double* o4) {
-    (void)t;
     for (double* o : {o1, o2, o3, o4})
         if (o) *o = 0.0;
     if (!p) return 0;
     if (p->type == PROFIL_C || p->type == PROFIL_U) {
         if (o4) *o4 = (p->h - p->t_fo) / 2.0;
     } else if (p->type == PROFIL_TRAPEZ) {
-        return kProfil_Service_Missing; // the trough offsets of the stiffener builder
+        Trough_Offsets(p, t, o1, o2, o3, o4);
     }
     return 0;
 }

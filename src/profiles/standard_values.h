@@ -12,25 +12,26 @@ struct Stiffener_Group; // longitudinal stiffeners of a profile outline
 struct Plate_Gap_Group; // gaps in the plates of a profile outline
 struct Stress_Point;    // stress points placed on the outline
 
-// Fills the section-value block of the profile (all but U). 0 when complete;
-// 1 when an imported section's model cannot be built, the analysed area is
-// below 0.001 cm² or the plastic moduli cannot be had; the solver's status 1
-// to 6 otherwise; kProfil_Service_Missing while the solver (or the stiffener
-// and stress-point extension, for non-null groups or points) is not there, the
-// values that only the solver gives being kProfil_Not_Computed.
+// Fills the section-value block of the profile (all but U), with the
+// stiffeners, gaps and stress points of the outline when given (the points
+// get their lines). 0 when complete; 1 when an imported section's model
+// cannot be built, the outline is refused, the analysed area is below 0.001
+// cm², the plastic moduli cannot be had or a used stress point lies on no
+// line; the solver's status otherwise (20 for an outline over the computing
+// section's 100 nodes or lines); kProfil_Service_Missing while the solver is
+// not there, the values that only the solver gives being kProfil_Not_Computed.
 int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
                                const Plate_Gap_Group* gaps, int l_mirrored, int n_points,
-                               const Stress_Point* points);
+                               Stress_Point* points);
 
 // Plastic_Moduli_Switch: while on, Calc_Profil_Section_Values also computes
 // W_pl,y and W_pl,z, otherwise they are 0. Off at start.
 void Set_Section_Values_Plastic_Moduli(int on);
 int  Section_Values_Plastic_Moduli();
 
-// Zeroes the four results, then a channel (6, 12) gets o4 = (h - t_fo)/2. A
-// trapezoid (17) needs the trough offsets of the stiffener builder, which is
-// not there yet: the results stay 0 and the result is kProfil_Service_Missing.
-// 0 otherwise. Any output may be null; so may the profile.
+// Zeroes the four results, then a channel (6, 12) gets o4 = (h - t_fo)/2
+// and a trapezoid (17) the four trough offsets of its walls for a plate t
+// (Trough_Offsets). 0. Any output may be null; so may the profile.
 int Profil_Extra_Values(const Profil* p, double t, double* o1, double* o2, double* o3, double* o4);
 
 // 1 when a parametrised I shape has a flange too narrow for its web, its

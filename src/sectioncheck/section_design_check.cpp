@@ -159,6 +159,10 @@ int Set_Extra_Record_Flag(int on) {
     return previous;
 }
 
+int Get_Extra_Record_Flag() {
+    return g.keep;
+}
+
 Section_Kept_Results* Get_Extra_Record() {
     return g.keep == 1 ? &g.kept : nullptr;
 }

@@ -186,6 +186,8 @@ struct Section_Kept_Results {
 };
 // Stores the switch (nonzero on); returns the previous value.
 int Set_Extra_Record_Flag(int on);
+// The switch, 0 or 1.
+int Get_Extra_Record_Flag();
 // The kept lists while the switch is on, else none.
 Section_Kept_Results* Get_Extra_Record();
 // Frees the kept lists, switch off, stream none (tests, end of run).

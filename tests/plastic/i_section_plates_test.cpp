@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plastic/i_section_plates.h"
+#include "plastic/plastic_limit_outline.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_descriptor.h"
@@ -297,4 +298,26 @@ TEST(ISectionPrintout, ClosedFormsAndNothingToPrint) {
     EXPECT_TRUE(Printed_Lines(capture).empty());
     EXPECT_EQ(TSV_I_Print_Results(nullptr, 0, "", &none), 0);
     EXPECT_EQ(TSV_I_Print_Results(capture.file(), 0, "", nullptr), 0);
+}
+
+// The three methods share one record: enabling the plastic limit stresses
+// after the I-section preparation replaces the word and entries 0 to 5 and
+// leaves the I-section's plates and shape factors in entries 6 to 15.
+TEST_F(ISectionPlates, PlasticLimitStressesReplaceTheFirstSixEntries) {
+    Section_Key_Data            data{};
+    const Computing_Section_Key key = Shape(1, {30, 15, 0.71, 1.07}, &data);
+    ASSERT_EQ(TSV_I_Prepare_Plain(0, &key, &data, key.name), kTSV_I_Applies);
+    float kept[16];
+    std::memcpy(kept, data.method_data, sizeof kept);
+    Computing_Section* cs = Get_Computing_Section();
+    const int          outline = cs->outline_switch;
+    cs->outline_switch = 1;
+    PLO_Options o;
+    o.flags = 0x21;
+    ASSERT_EQ(PLO_Enable(&o, &key, &data, key.name), kPLO_Enabled);
+    cs->outline_switch = outline;
+    EXPECT_EQ(PLO_Get_Method_Word(&key, &data), 0x21 | kMethod_Word_Prepared);
+    const float want[6] = {1.0f, 1.0f, 0.001f, 150.0f, 0.001f, 1.0f};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(data.method_data[i], want[i]) << i;
+    for (int i = 6; i < 16; ++i) EXPECT_EQ(data.method_data[i], kept[i]) << i;
 }

@@ -39,3 +39,33 @@ TEST(SectionMethodRecord, GradeWordOfTheMaterialKind) {
     // The word reads the Eurocode table: S235 up to 40 mm.
     EXPECT_DOUBLE_EQ(Steel_Yield_Strength(Method_Word_For_Form(nullptr, 5), 10.7), 235.0);
 }
+
+// Every accessor of the three methods ignores a missing form: the getters
+// answer 0, the data accessors none, and the setters write nothing.
+TEST(SectionMethodRecord, NoAccessorWritesThroughAMissingForm) {
+    using Set = void (*)(const Computing_Section_Key*, Section_Key_Data*, int32_t);
+    using Get = int32_t (*)(const Computing_Section_Key*, const Section_Key_Data*);
+    using Data = float* (*)(const Computing_Section_Key*, Section_Key_Data*);
+    struct Accessors {
+        const char* method;
+        Set         set;
+        Get         get;
+        Data        data;
+    };
+    const Accessors methods[] = {
+        {"I-section", TSV_I_Set_Method_Word, TSV_I_Get_Method_Word, TSV_I_Method_Data},
+        {"line model", TSV_EX_Set_Method_Word, TSV_EX_Get_Method_Word, TSV_EX_Method_Data},
+        {"limit stresses", PLO_Set_Method_Word, PLO_Get_Method_Word, PLO_Method_Data},
+    };
+    Computing_Section_Key key{};
+    for (const auto& m : methods) {
+        SCOPED_TRACE(m.method);
+        m.set(&key, nullptr, 0x1000001);
+        EXPECT_EQ(m.get(&key, nullptr), 0);
+        EXPECT_EQ(m.data(&key, nullptr), nullptr);
+        Section_Key_Data data{};
+        m.set(nullptr, &data, 0x1000007);
+        EXPECT_EQ(m.get(nullptr, &data), 0x1000007);
+        EXPECT_EQ(m.data(nullptr, &data), data.method_data);
+    }
+}

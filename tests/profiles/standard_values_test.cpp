@@ -7,6 +7,7 @@
 
 #include "profile_fixture.h"
 #include "profiles/profile_values.h"
+#include "profiles/stiffener_outline.h"
 
 namespace pf = profile_fixture;
 
@@ -211,12 +212,13 @@ TEST(StandardValues, ImportedSectionBuildsItsModelOnly) {
     EXPECT_EQ(p.A, 123.0);
 }
 
-TEST(StandardValues, StiffenersWithoutTheirBuilderGiveNothing) {
+TEST(StandardValues, StiffenersWithoutTheSolverGiveNothing) {
     Profil_Reset_Services();
-    Profil p = Flat(40, 10);
-    int    token = 0;
-    EXPECT_EQ(Calc_Profil_Section_Values(&p, reinterpret_cast<const Stiffener_Group*>(&token),
-                                         nullptr, 0, 0, nullptr),
+    pf::Install_No_Solver();
+    Profil          p = Flat(40, 10);
+    Stiffener_Group groups[3];
+    // Even a stocky bar has no closed form once stiffeners may stand on it.
+    EXPECT_EQ(Calc_Profil_Section_Values(&p, groups, nullptr, 0, 0, nullptr),
               kProfil_Service_Missing);
     EXPECT_EQ(p.A, kProfil_Not_Computed);
 }
@@ -232,7 +234,8 @@ TEST(StandardValues, SmallProfileFunctions) {
     EXPECT_EQ(o1, 0.0);
     EXPECT_EQ(o4, 95.0);
     p.type = PROFIL_TRAPEZ;
-    EXPECT_EQ(Profil_Extra_Values(&p, 0, &o1, nullptr, nullptr, &o4), kProfil_Service_Missing);
+    // A trapezoid without walls has no offsets.
+    EXPECT_EQ(Profil_Extra_Values(&p, 0, &o1, nullptr, nullptr, &o4), 0);
     EXPECT_EQ(o4, 0.0);
 
     Init_Profil(&p);

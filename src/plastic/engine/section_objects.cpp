@@ -251,6 +251,12 @@ void Free_Querschnitt(Querschnitt* q) {
     if (q == nullptr || (q->flags & kQS_Shared) != 0) return;
     for (int i = 0; i < PtrArray_Count(q->groups); ++i)
         Free_Querschnittsgruppe(Item_At<Querschnittsgruppe>(q->groups, i));
+    // A secondary law of the same list may be freed before the law that
+    // refers to it: those references are dropped first, not counted down.
+    for (int i = 0; i < PtrArray_Count(q->laws); ++i) {
+        Spannungsdehnungslinie* l = Item_At<Spannungsdehnungslinie>(q->laws, i);
+        if (l != nullptr && Index_Of(q->laws, l->secondary) >= 0) l->secondary = nullptr;
+    }
     for (int i = 0; i < PtrArray_Count(q->laws); ++i)
         Free_Spannungsdehnungslinie(Item_At<Spannungsdehnungslinie>(q->laws, i));
     for (int i = 0; i < PtrArray_Count(q->edges); ++i)
