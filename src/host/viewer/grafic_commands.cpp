@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "host/viewer/zoz_numbers.h"
 
@@ -54,11 +55,19 @@ constexpr int kMax_Polygon_Points = 100000;
 // Most bytes of one embedded picture.
 constexpr size_t kMax_Picture_Bytes = 64u << 20;
 
+// "nan", "inf", "infinity" or "nan(...", in any case, with or without '-'.
 bool Non_Finite_Word(std::string_view w) {
-    std::string s;
-    for (char c : w) s += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (!s.empty() && s[0] == '-') s.erase(0, 1);
-    return s == "nan" || s == "inf" || s == "infinity" || s.rfind("nan(", 0) == 0;
+    if (!w.empty() && w[0] == '-') w.remove_prefix(1);
+    auto is = [&w](std::string_view lower, bool prefix) {
+        if (prefix ? w.size() < lower.size() : w.size() != lower.size()) return false;
+        for (size_t i = 0; i < lower.size(); ++i) {
+            const char c = w[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i])
+                return false;
+        }
+        return true;
+    };
+    return is("nan", false) || is("inf", false) || is("infinity", false) || is("nan(", true);
 }
 
 bool Fail(Zoz_Message& m, int line, const std::string& text) {
@@ -168,7 +177,7 @@ bool Read_Line_Command(const std::vector<std::string_view>& words, int line_no,
     }
     if (v.size() != 4)
         return Fail(m, line_no, Code_Text(1) + ": four numbers x1 y1 x2 y2 expected");
-    c.values = v;
+    c.values = std::move(v);
     return true;
 }
 

@@ -221,6 +221,69 @@ private:
     std::unordered_map<std::string, decltype(order_.begin())> index_;
 };
 
+// The key of the drawing of graphic block g at place: everything the
+// drawing depends on (the block's box and commands, where and how large it
+// stands, the markup mode of its texts), not the lines it came from.
+std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
+    std::string key;
+    auto add = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+    auto add_text = [&](const std::string& t) {
+        const size_t n = t.size();
+        add(&n, sizeof n);
+        key += t;
+    };
+    key += verbatim ? 'v' : 'm';
+    for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2}) add(&v, sizeof v);
+    add(&g.mode, sizeof g.mode);
+    add(&g.record_flags, sizeof g.record_flags);
+    add_text(place.folder);
+    for (const Zoz_Grafic_Command& c : g.commands) {
+        add(&c.code, sizeof c.code);
+        const size_t n = c.values.size();
+        add(&n, sizeof n);
+        add(c.values.data(), n * sizeof(double));
+        add_text(c.text);
+        add_text(c.data);
+    }
+    return key;
+}
+
+// Graphic blocks drawn before, each on a recording surface of the page's
+// size at its place on the page, by Drawing_Key: a block that comes again
+// at the same place (the weld group's sketch in every load combination's
+// chapter lands on a few places of its page) is drawn once, and the PDF
+// holds that drawing once, every page that shows it referring to it. Keeps
+// the first kCount drawings, up to kBound bytes of keys; what comes after
+// is drawn anew.
+class Held_Drawings {
+public:
+    Held_Drawings() = default;
+    ~Held_Drawings() {
+        for (auto& [key, surface] : drawings_) cairo_surface_destroy(surface);
+    }
+    Held_Drawings(const Held_Drawings&) = delete;
+    Held_Drawings& operator=(const Held_Drawings&) = delete;
+
+    cairo_surface_t* Find(const std::string& key) const {
+        const auto it = drawings_.find(key);
+        return it == drawings_.end() ? nullptr : it->second;
+    }
+    bool Room_For(const std::string& key) const {
+        return drawings_.size() < kCount && bytes_ + key.size() <= kBound;
+    }
+    // Keeps a reference to surface under key; Room_For(key) must hold.
+    void Add(const std::string& key, cairo_surface_t* surface) {
+        bytes_ += key.size();
+        drawings_.emplace(key, cairo_surface_reference(surface));
+    }
+
+private:
+    static constexpr size_t                           kCount = 128;
+    static constexpr size_t                           kBound = 16u << 20;
+    std::unordered_map<std::string, cairo_surface_t*> drawings_;
+    size_t                                            bytes_ = 0;
+};
+
 // Where the layout stands and what is in force there: all that a block
 // changes besides the pages and the outline.
 struct Flow {
@@ -1022,13 +1085,55 @@ private:
         place.top = kArea_Top + f_.y;
         place.scale = scale;
         place.folder = folder_;
-        if (draw_) Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
+        if (draw_) Draw_Grafic(cr, g, place);
         f_.y += h * scale;
         Track_Max();
         for (int i = 3; i < 6; ++i)
             if (g.caption_present[i]) Body_Line(g.captions[i], state);
         f_.y += kGrafic_Space_After;
         Track_Max();
+    }
+
+    // Draws g at place on cr: through a drawing held from before when the
+    // sink shares drawings. A block with pictures (read from files) or
+    // whose drawing warns is drawn anew each time.
+    void Draw_Grafic(cairo_t* cr, const Zoz_Grafic& g, const Viewer_Grafic_Place& place) {
+        const bool pictures = std::any_of(g.commands.begin(), g.commands.end(),
+                                          [](const Zoz_Grafic_Command& c) { return c.code == 75; });
+        if (!sink_ || !sink_->Shares_Drawings() || pictures) {
+            Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
+            return;
+        }
+        const std::string key = Drawing_Key(g, place, f_.verbatim);
+        cairo_surface_t*  held = drawings_.Find(key);
+        if (!held) {
+            if (!drawings_.Room_For(key)) {
+                Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
+                return;
+            }
+            std::vector<Zoz_Message> warnings;
+            Viewer_Page              p;
+            if (!Viewer_Make_Page(p)) {
+                failed_ = true;
+                return;
+            }
+            Viewer_Draw_Grafic(p.cr, text_, g, place, f_.verbatim, warnings);
+            cairo_surface_t* drawn = cairo_surface_reference(p.surface);
+            Viewer_Free_Page(p);
+            if (!warnings.empty()) {
+                cairo_surface_destroy(drawn);
+                Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
+                return;
+            }
+            drawings_.Add(key, drawn);
+            cairo_surface_destroy(drawn);
+            held = drawings_.Find(key);
+        }
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, held, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
 
     void New_Page() {
@@ -1182,7 +1287,8 @@ private:
     const bool                draw_;
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
-    Held_Layouts              held_; // drawing: layouts of the lines drawn last
+    Held_Layouts              held_;     // drawing: layouts of the lines drawn last
+    Held_Drawings             drawings_; // drawing: graphic blocks drawn before
     bool                      stop_;
     bool                      failed_ = false;
     int                       line_ = 0;

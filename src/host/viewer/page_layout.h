@@ -23,6 +23,12 @@ public:
     // Page index, finished, on its recording surface (points); the surface
     // is freed when the call returns. false stops the layout.
     virtual bool Page(int index, cairo_surface_t* surface) = 0;
+    // true when the sink shows a drawing painted onto the pages from a
+    // recording surface of its own as it shows the same drawing drawn on
+    // them (a PDF: the recording becomes one form that every page refers to).
+    // The layout then draws a graphic block that comes again at the same
+    // place once.
+    virtual bool Shares_Drawings() const { return false; }
 };
 
 // Lays the blocks of the stream out into pages (at least one page, also for

@@ -23,19 +23,21 @@ std::vector<std::string_view> Zoz_Words(std::string_view line) {
 
 bool Zoz_Real(std::string_view word, double& value) {
     if (word.empty()) return false;
-    // from_chars takes no sign '+' and no bare ".5"; the writers never write
-    // '+', but a hand-made ".5" is harmless.
-    std::string text;
-    if (word[0] == '.')
-        text = "0" + std::string(word);
-    else if (word.size() > 1 && word[0] == '-' && word[1] == '.')
-        text = "-0" + std::string(word.substr(1));
-    else
-        text = std::string(word);
-    for (char c : text)
+    for (char c : word)
         if (!(c == '-' || c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9'))) return false;
-    double      v = 0;
-    const char* end = text.data() + text.size();
+    // from_chars takes no sign '+' and no bare ".5"; the writers never write
+    // '+', but a hand-made ".5" is harmless: read as "0.5". A word is read
+    // where it stands; only that form is copied, with its 0 put in.
+    const bool  bare = word[0] == '.';
+    const bool  negative_bare = word.size() > 1 && word[0] == '-' && word[1] == '.';
+    std::string with_zero;
+    if (bare || negative_bare) {
+        with_zero = negative_bare ? "-0" : "0";
+        with_zero.append(word.substr(negative_bare ? 1 : 0));
+    }
+    const std::string_view text = with_zero.empty() ? word : std::string_view(with_zero);
+    double                 v = 0;
+    const char*            end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v);
     if (ec != std::errc() || p != end || !std::isfinite(v)) return false;
     value = v;
@@ -64,10 +66,17 @@ bool Zoz_Hex(std::string_view word, unsigned& value) {
 
 bool Zoz_Reals(std::string_view line, std::vector<double>& values) {
     values.clear();
-    for (std::string_view w : Zoz_Words(line)) {
-        double v;
-        if (!Zoz_Real(w, v)) return false;
-        values.push_back(v);
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j > i) {
+            double v;
+            if (!Zoz_Real(line.substr(i, j - i), v)) return false;
+            values.push_back(v);
+        }
+        i = j;
     }
     return true;
 }

@@ -475,12 +475,13 @@ private:
             std::vector<double> v;
             if (Zoz_Reals(feed_.Current(), v) && v.size() == 1) feed_.Advance();
         }
+        std::string cmd; // a line's copy, its room kept from line to line
         for (;;) {
             if (feed_.At_End())
                 return Fail(block_line, "the graphic block begun here has no end line \"-1\"");
-            const int         cmd_no = Line_No();
-            const std::string cmd = feed_.Current();
-            const auto        w = Zoz_Words(cmd);
+            const int cmd_no = Line_No();
+            cmd.assign(feed_.Current());
+            const auto w = Zoz_Words(cmd);
             if (w.size() == 1 && (w[0] == "-1" || w[0] == "0")) {
                 feed_.Advance(); // " -1", or "0" of the record form
                 break;

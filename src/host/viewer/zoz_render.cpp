@@ -59,6 +59,7 @@ public:
         cairo_set_source_rgb(cr_, 0, 0, 0); // lets go of the page, which is freed next
         return Ok();
     }
+    bool Shares_Drawings() const override { return true; }
     // Adds the outline and finishes the file; 0, or -1 with error.
     int Finish(const std::vector<Viewer_Outline_Entry>& outline, Zoz_Message& error) {
         std::vector<int> ids;
@@ -134,7 +135,8 @@ public:
         ++pages;
         return sink_.Page(index, surface);
     }
-    int pages = 0;
+    bool Shares_Drawings() const override { return sink_.Shares_Drawings(); }
+    int  pages = 0;
 
 private:
     Viewer_Page_Sink& sink_;

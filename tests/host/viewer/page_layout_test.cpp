@@ -426,3 +426,54 @@ TEST(PageLayout, StoppedSinkEndsTheLayout) {
     EXPECT_EQ(sink.pages, 2);
     EXPECT_FALSE(error.text.empty());
 }
+
+// A sink that shares drawings gets each repeated graphic block painted from
+// one recording; its pages show the same pixels as the pages of a sink that
+// has every block drawn on the page.
+TEST(PageLayout, SharedDrawingsShowWhatIsDrawnOnThePage) {
+    const std::string block = Read_File(kFixtures + "/grafic_scale.ZOZ");
+    ASSERT_FALSE(block.empty());
+    std::string zoz;
+    for (int i = 0; i < 3; ++i) zoz += Fill(10) + block + "\n#NEWPAGE\n";
+    struct Sink : Viewer_Page_Sink {
+        explicit Sink(bool share) : share(share) {}
+        bool                     share;
+        std::vector<std::string> pixels; // of each page at 50 dots per inch
+        bool                     Begin(int, const std::string&) override { return true; }
+        bool                     Page(int, cairo_surface_t* page) override {
+            const double     f = 50 / 72.0;
+            cairo_surface_t* image = cairo_image_surface_create(
+                                    CAIRO_FORMAT_RGB24, static_cast<int>(kPage_Width / 2.54 * 50),
+                                    static_cast<int>(kPage_Height / 2.54 * 50));
+            cairo_t* cr = cairo_create(image);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_scale(cr, f, f);
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_flush(image);
+            pixels.emplace_back(reinterpret_cast<const char*>(cairo_image_surface_get_data(image)),
+                                                    static_cast<size_t>(cairo_image_surface_get_stride(image)) *
+                                                        static_cast<size_t>(cairo_image_surface_get_height(image)));
+            cairo_surface_destroy(image);
+            return true;
+        }
+        bool Shares_Drawings() const override { return share; }
+    };
+    Sink drawn(false), shared(true);
+    for (Sink* sink : {&drawn, &shared}) {
+        Zoz_Block_Stream                  stream(zoz);
+        Viewer_Text                       text;
+        std::vector<Viewer_Outline_Entry> outline;
+        std::vector<Zoz_Message>          warnings;
+        Zoz_Message                       error;
+        ASSERT_EQ(Viewer_Lay_Out(stream, "", text, *sink, outline, warnings, error), 0)
+            << error.text;
+        EXPECT_TRUE(warnings.empty());
+    }
+    ASSERT_GE(drawn.pixels.size(), 3u);
+    ASSERT_EQ(shared.pixels.size(), drawn.pixels.size());
+    for (size_t i = 0; i < drawn.pixels.size(); ++i)
+        EXPECT_TRUE(shared.pixels[i] == drawn.pixels[i]) << "page " << i + 1;
+}

@@ -466,3 +466,50 @@ TEST(ZozRender, AFifoAsTheDocumentIsRefusedAtOnce) {
     EXPECT_EQ(result, -1);
     EXPECT_FALSE(File_Exists(dir / "P_01.pdf"));
 }
+
+// A graphic block that comes again at the same place (the weld group's
+// sketch in every load combination's chapter) is held once in the PDF: the
+// five pages that show it again add far less than drawing it once did, and
+// each of them shows, below its header, the very pixels of the first.
+TEST(ZozRender, AGraficBlockThatComesAgainIsHeldOnceInThePdf) {
+    const std::string block = Read_File(kFixtures + "/grafic_scale.ZOZ");
+    ASSERT_FALSE(block.empty());
+    auto document = [&](int blocks) {
+        std::string zoz;
+        for (int i = 0; i < 6; ++i)
+            zoz += (i > 0 ? "\n#NEWPAGE\n" : "") + Para("Text") + (i < blocks ? block : "");
+        return zoz;
+    };
+    size_t      sizes[3] = {};
+    Scratch_Dir dir;
+    for (int blocks : {0, 1, 6}) {
+        std::string       pdf;
+        Zoz_Render_Report report;
+        ASSERT_EQ(Zoz_Render_PDF_Bytes(document(blocks), pdf, report), 0) << report.error.text;
+        EXPECT_EQ(report.pages, 6);
+        EXPECT_TRUE(report.warnings.empty());
+        sizes[blocks == 0 ? 0 : blocks == 1 ? 1 : 2] = pdf.size();
+        if (blocks == 6) {
+            ASSERT_TRUE(Write_File(dir / "six.pdf", pdf));
+        }
+    }
+    const size_t drawing = sizes[1] - sizes[0]; // what the first drawing adds
+    ASSERT_GT(sizes[1], sizes[0]);
+    EXPECT_LT(sizes[2] - sizes[1], drawing / 2);
+
+    ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "50", "-png", dir / "six.pdf", dir / "p"}), 0);
+    Png_Page first(Read_File(dir / "p-1.png"));
+    ASSERT_TRUE(first.Ok());
+    const int below_header = static_cast<int>(std::ceil((kArea_Top - 0.3) * 50 / 2.54));
+    for (int k = 2; k <= 6; ++k) {
+        Png_Page page(Read_File(dir / ("p-" + std::to_string(k) + ".png")));
+        ASSERT_TRUE(page.Ok());
+        ASSERT_EQ(page.Width(), first.Width());
+        ASSERT_EQ(page.Height(), first.Height());
+        int differing = 0;
+        for (int y = below_header; y < page.Height(); ++y)
+            for (int x = 0; x < page.Width(); ++x)
+                if (page.Dark(x, y) != first.Dark(x, y)) ++differing;
+        EXPECT_EQ(differing, 0) << "page " << k;
+    }
+}
