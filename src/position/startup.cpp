@@ -12,6 +12,7 @@
 #include "base/stdio_bridge.h"
 #include "base/tools.h"
 #include "design/design_run.h"
+#include "design/section_check_adapters.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
@@ -380,6 +381,8 @@ int Ec3weld_Main(int argc, char** argv) {
     Set_Program_Version_Reader(Read_Program_Version);
     // Design code 1 is verified to DIN 18800 by the route of weld/din.
     Set_Din_Weld_Route(Din_Weld_Route);
+    // The member's cross-section checks of the section driver.
+    Install_Section_Checks();
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());
