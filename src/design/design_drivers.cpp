@@ -17,6 +17,7 @@
 #include "profiles/computing_section.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_forces.h"
+#include "sectioncheck/method_conditions.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_point_check.h"
 
@@ -37,6 +38,29 @@ int Take_Section_Result(Weld_Lk_Result* row, double U_section, double U_ct) {
     row->U_section = Snap_To_One(U_section);
     row->U_ct = Snap_To_One(U_ct);
     return row->U_section < -0.001 || row->U_ct < -0.001 ? 1 : 0;
+}
+
+// The section checks clear forces below 10 N and moments below 100 Nmm: a
+// combination with nothing above them has no forces for the section check.
+bool Has_Section_Forces(const double forces[6]) {
+    const double limit[6] = {10, 100, 100, 10, 10, 100}; // N, My, Mz, Vy, Vz, Mx
+    for (int k = 0; k < 6; ++k)
+        if (!(std::fabs(forces[k]) < limit[k])) return true;
+    return false;
+}
+
+// EN 1993-1-1 6.2.6(6): under a shear force the web of an I-family section
+// must not need a shear-buckling verification, or the stresses of the member
+// check prove nothing. The closed-form plastic check refuses such a web
+// itself; this guards the road of the member check. Only a failing web
+// writes its line.
+bool Web_Holds_Shear_Buckling(const Profil& pr, const Weld_Lk_Result* row, FILE* p, int level) {
+    if (pr.source == PROFIL_IMPORTED || !Is_I_Family(pr.type)) return true;
+    if (std::fabs(row->Vy) < 10 && std::fabs(row->Vz) < 10) return true;
+    const double h_p = pr.h - pr.t_fo - pr.t_fu;
+    if (!Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, nullptr, 0)) return true;
+    if (p) Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, p, level);
+    return false;
 }
 
 // Heading of a driver's part of the load-combination chapter.
@@ -279,9 +303,7 @@ int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int
     if (!w || !row) return 1;
     if (p) Driver_Heading(p, level, "Querschnittsnachweis");
     const double forces[6] = {row->N, row->My, row->Mz, row->Vy, row->Vz, row->Mx};
-    bool         any = false;
-    for (double f : forces) any = any || std::fabs(f) > kForceThreshold;
-    if (!any) return 0;
+    if (!Has_Section_Forces(forces)) return 0;
 
     if (!g_section.check_section_plastic && !g_section.check_section) {
         if (p)
@@ -337,8 +359,14 @@ int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int
             row->U_section = -1;
             return 1;
         }
-        if (m == 0 || (flags & kSection_Flag_Plastic_Stands))
-            return Take_Section_Result(row, out[1], out[2]);
+        if (m == 0 || (flags & kSection_Flag_Plastic_Stands)) {
+            const int rc = Take_Section_Result(row, out[1], out[2]);
+            if (!Web_Holds_Shear_Buckling(w->profil, row, p, level)) {
+                row->U_section = -1;
+                return 1;
+            }
+            return rc;
+        }
         if (p) {
             ZOZ_Para_Printf(p, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", P,
                             Markup_Alarm());

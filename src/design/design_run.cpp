@@ -440,12 +440,15 @@ void Final_Result(const Run& run) {
     if (w->max_util < -0.1) Print_Calculation_Error(p, "der maximalen Ausnutzung");
     const double t = w->print_control.tolerance_percent;
     const bool   over = !At_Most_One(w->max_util);
-    bool         not_verified = false;
+    // A c/t utilisation above 1: the class the method needs is not reached,
+    // which no tolerance covers.
+    const bool ct_over = !At_Most_One(w->max_ct_util);
+    bool       not_verified = false;
     for (int i = 0; i < w->results_count; ++i)
         if (w->results[i].weld_not_verified) not_verified = true;
-    if (w->max_util < -0.001 || over || w->failed) {
+    if (w->max_util < -0.001 || over || ct_over || w->failed) {
         ZOZ_Para_Add_Space(0.3);
-        if (w->failed || !over || w->max_util >= 1 + t / 100)
+        if (w->failed || ct_over || !over || w->max_util >= 1 + t / 100)
             ZOZ_Para_Printf(p, "%s╬B%s\n", P, Text_Capacity_Not_Ensured());
         else
             ZOZ_Para_Printf(p, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", P, Text_Proof_OK(), t);
