@@ -36,6 +36,14 @@ demo: build
 	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld DIN ended with exit code $$rc, expected 1"; exit 1; fi
 	@test -f $(DEMO_DIR)/pos/DIN_01.ZOZ || { echo "demo: no printout DIN_01.ZOZ"; exit 1; }
 	@./build/default/zozview $(DEMO_DIR)/pos/DIN_01.ZOZ -o $(DEMO_DIR)/DIN_01.pdf
+	@# The section-check examples: the HE 200 B checked elastically and plastically.
+	@cp examples/section-check/SECT_0* $(DEMO_DIR)/pos/
+	@for id in 1 2; do \
+	  (cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld SECT 1 $$id $$id -refresh); rc=$$?; \
+	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld SECT $$id ended with exit code $$rc, expected 1"; exit 1; fi; \
+	  test -f $(DEMO_DIR)/pos/SECT_0$$id.ZOZ || { echo "demo: no printout SECT_0$$id.ZOZ"; exit 1; }; \
+	  ./build/default/zozview $(DEMO_DIR)/pos/SECT_0$$id.ZOZ -o $(DEMO_DIR)/SECT_0$$id.pdf || exit 1; \
+	done
 	@echo "demo: files written to $(DEMO_DIR):"; ls -l $(DEMO_DIR)/pos $(DEMO_DIR)/*.pdf
 
 test: setup format-check test-ci test-asan
