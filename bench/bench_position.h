@@ -15,6 +15,7 @@
 
 #include "base/run_mode.h"
 #include "base/tools.h"
+#include "design/section_check_adapters.h"
 #include "model/load_cases.h"
 #include "model/weld_component.h"
 #include "nad/nad_citation.h"
@@ -29,7 +30,8 @@ namespace fs = std::filesystem;
 struct Position_Case {
     int file_id;
     int load_cases;
-    int level; // 0 minimal, 1 standard
+    int level;        // 0 minimal, 1 standard
+    int section = -1; // the section check: -1 off, 0 elastic, 1 plastic
 };
 
 // DATA (shipped and generated tables), EXEC, the private folder, and the
@@ -54,6 +56,7 @@ public:
         Frame_Set_Refresh_Mode(1);
         NAD_Set_Refresh_Mode(1);
         Set_Program_Version_Reader(Read_Program_Version);
+        Install_Section_Checks();
         fs::copy_file(fs::path(EC3_SOURCE_DIR) / "examples/demo/DEMO_01.INP",
                       root_ / "pos/BENCH_01.INP", fs::copy_options::overwrite_existing);
     }
@@ -73,6 +76,10 @@ public:
         Multiply_Load_Cases(&Current_Component, c.load_cases);
         Set_Position_Files("BENCH", c.file_id, 1);
         Current_Component.print_control.result_level = c.level;
+        if (c.section >= 0) {
+            Current_Component.section_check = 1;
+            Current_Component.section_method = c.section;
+        }
         if (Save_Input_File(0) != 0) std::abort();
     }
 

@@ -4,7 +4,9 @@
 // combinations and at level 1 (standard) with 1,000 and 10,000. Reported:
 // the time per load combination, the printout's size and the peak resident
 // memory of the process. The aims: level 1 with 10,000 combinations within
-// 3 s, level 0 within a quarter of a second.
+// 3 s, level 0 within a quarter of a second. Two runs with the member's
+// cross-section checked as well (1,000 combinations at level 1, elastic and
+// plastic) give the time the section check adds per combination.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,9 @@ const bench::Position_Case kCases[] = {
     {2, 10000, 0},
     {3, 1000, 1},
     {4, 10000, 1},
+    // With the member's cross-section checked, elastically and plastically.
+    {5, 1000, 1, 0},
+    {6, 1000, 1, 1},
 };
 
 bench::Installation& Scratch() {
@@ -39,10 +44,13 @@ void BM_RefreshRoad(benchmark::State& state) {
     state.counters["printout_MB"] =
         static_cast<double>(std::filesystem::file_size(scratch.Printout(c.file_id))) / 1e6;
     state.counters["peak_MB"] = bench::Peak_Memory_MB();
+    const char* section = c.section < 0    ? ""
+                          : c.section == 0 ? ", section elastic"
+                                           : ", section plastic";
     state.SetLabel("print level " + std::to_string(c.level) + ", " + std::to_string(c.load_cases) +
-                   " combinations");
+                   " combinations" + section);
 }
 
 } // namespace
 
-BENCHMARK(BM_RefreshRoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshRoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
