@@ -6,6 +6,12 @@
 
 namespace {
 
+// The driver reads the member check's word by its own names.
+static_assert(kSection_Flag_Result == static_cast<int>(kMember_Verified));
+static_assert(kSection_Flag_Plastic_Stands == static_cast<int>(kMember_Plastic));
+static_assert(kSection_Flag_Not_Computable == static_cast<int>(kMember_CT_Failed));
+static_assert(kSection_Flag_Grade_Refused == static_cast<int>(kMember_Grade_Differs));
+
 // forces N, My, Mz, Vy, Vz, Mx in N and Nmm; no warping torsion, no bimoment.
 int Plastic_Adapter(Profil* profil, double gamma_M0, const double forces[6], double* U_section,
                     double* U_ct, FILE* printout, int level) {

@@ -109,6 +109,31 @@ TEST_F(SectionChecks, WebThatNeedsShearBucklingIsNotComputable) {
     EXPECT_GT(row.U_section, 0);
 }
 
+// A grade whose f_y lies 1.5 N/mm² off the grade table: the member check
+// refuses it and the run says why.
+TEST_F(SectionChecks, GradeOffTheTableIsNamed) {
+    Profil& p = w.profil;
+    Release_Profil(&p);
+    Init_Profil(&p);
+    Material_Reset(&p.grade);
+    p.type = PROFIL_I;
+    p.h = 300;
+    p.t_w = 8;
+    p.b_fo = p.b_fu = 150;
+    p.t_fo = p.t_fu = 12;
+    p.a_o = p.a_u = 4;
+    ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    p.grade.f_y = 236.5;
+    w.section_method = 0;
+    Weld_Lk_Result row{};
+    row.My = 50e6;
+    Zoz_Capture doc;
+    EXPECT_EQ(Design_Lk_Section_Check(&w, &row, doc.file(), 1), 1);
+    EXPECT_EQ(row.U_section, -1);
+    EXPECT_NE(doc.text().find("Für diese Stahlgüte kann der Nachweis nicht geführt werden"),
+              std::string::npos);
+}
+
 // Only max U counted: a c/t utilisation above 1 must fail the final result,
 // whatever the tolerance.
 TEST_F(SectionChecks, CtAboveOneIsNoProof) {
