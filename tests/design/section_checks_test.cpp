@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "design/design_drivers.h"
@@ -17,6 +18,7 @@
 #include "printout/zoz_capture.h"
 #include "profiles/profile_values.h"
 #include "support/component_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ class SectionChecks : public component_test::Component_Test {
 protected:
     void SetUp() override {
         Component_Test::SetUp();
+        // The section exchange of a parametrised model writes its files into
+        // the working folder.
+        old_cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
         Profil_Reset_Services();
         Set_Weld_Positions_Source(nullptr);
         NAD_Set_Active_Name("Deutschland");
@@ -42,9 +48,12 @@ protected:
         Set_Section_Check_Services(nullptr);
         Release_Weld_Component(&w);
         Set_Profil_Block(nullptr, nullptr);
+        std::filesystem::current_path(old_cwd_);
         Component_Test::TearDown();
     }
-    Weld_Component w{};
+    Scratch_Dir           dir_;
+    std::filesystem::path old_cwd_;
+    Weld_Component        w{};
 };
 
 // U 0.5 and U_c/t 1.2 of every combination.
