@@ -51,6 +51,21 @@ protected:
         std::filesystem::current_path(old_cwd_);
         Component_Test::TearDown();
     }
+    // The connection's profile becomes a welded I in S235 (mm); true when
+    // its section values were computed.
+    bool Welded_I(double h, double t_w, double b, double t_f) {
+        Profil& p = w.profil;
+        Release_Profil(&p);
+        Init_Profil(&p);
+        Material_Reset(&p.grade);
+        p.type = PROFIL_I;
+        p.h = h;
+        p.t_w = t_w;
+        p.b_fo = p.b_fu = b;
+        p.t_fo = p.t_fu = t_f;
+        p.a_o = p.a_u = 4;
+        return Calc_Profil_Values(&p, nullptr, 0, "") == 0;
+    }
     Scratch_Dir           dir_;
     std::filesystem::path old_cwd_;
     Weld_Component        w{};
@@ -89,17 +104,7 @@ TEST_F(SectionChecks, ForcesBelowTheClearingThresholds) {
 // verification under V_z (72 eps / eta = 60 with eta 1.2): the stresses of
 // either method are no proof.
 TEST_F(SectionChecks, WebThatNeedsShearBucklingIsNotComputable) {
-    Profil& p = w.profil;
-    Release_Profil(&p);
-    Init_Profil(&p);
-    Material_Reset(&p.grade);
-    p.type = PROFIL_I;
-    p.h = 690;
-    p.t_w = 10;
-    p.b_fo = p.b_fu = 300;
-    p.t_fo = p.t_fu = 20;
-    p.a_o = p.a_u = 5;
-    ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    ASSERT_TRUE(Welded_I(690, 10, 300, 20));
     for (int method : {0, 1}) {
         w.section_method = method;
         Weld_Lk_Result row{};
@@ -121,17 +126,8 @@ TEST_F(SectionChecks, WebThatNeedsShearBucklingIsNotComputable) {
 // A grade whose f_y lies 1.5 N/mm² off the grade table: the member check
 // refuses it and the run says why.
 TEST_F(SectionChecks, GradeOffTheTableIsNamed) {
+    ASSERT_TRUE(Welded_I(300, 8, 150, 12));
     Profil& p = w.profil;
-    Release_Profil(&p);
-    Init_Profil(&p);
-    Material_Reset(&p.grade);
-    p.type = PROFIL_I;
-    p.h = 300;
-    p.t_w = 8;
-    p.b_fo = p.b_fu = 150;
-    p.t_fo = p.t_fu = 12;
-    p.a_o = p.a_u = 4;
-    ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
     p.grade.f_y = 236.5;
     w.section_method = 0;
     Weld_Lk_Result row{};
