@@ -80,19 +80,7 @@ bool Prepare_Areas() {
         Mesh_Size_Gradation(&area);
         Mesh_Matrix_To_Lines(&area);
     }
-    for (POINT& p : s.points) {
-        if (p.use_count <= 0) {
-            p.node_number = 0;
-            p.node = nullptr;
-            continue;
-        }
-        p.node_number = s.next_node_number++;
-        p.node = Mesh_New_Node();
-        p.node->number = p.node_number;
-        p.node->x = p.x;
-        p.node->y = p.y;
-        p.node->point = &p;
-    }
+    Mesh_Make_Point_Nodes();
     for (LINE& line : s.lines) {
         if (line.use_count <= 0) continue;
         if (Mesh_Place_Line_Nodes(&line) != 0) return false;
@@ -180,6 +168,23 @@ Attempt Run_Attempt(const char* path, double refinement) {
 }
 
 } // namespace
+
+void Mesh_Make_Point_Nodes() {
+    Mesh_Generator_State& s = Mesh_State();
+    for (POINT& p : s.points) {
+        if (p.use_count <= 0) {
+            p.node_number = 0;
+            p.node = nullptr;
+            continue;
+        }
+        p.node_number = s.next_node_number++;
+        p.node = Mesh_New_Node();
+        p.node->number = p.node_number;
+        p.node->x = p.x;
+        p.node->y = p.y;
+        p.node->point = &p;
+    }
+}
 
 void Mesh_Open_Window() {
     Mesh_Generator_State& s = Mesh_State();

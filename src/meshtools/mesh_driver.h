@@ -17,6 +17,10 @@
 // its lines go to standard error).
 int Generate_Mesh(const char* path, double refinement, int show);
 
+// The nodes of the input points in use (use count above 0), numbered on from
+// the next node number in table order; the others get number 0 and no node.
+void Mesh_Make_Point_Nodes();
+
 // The mesh window (its rectangle into the generator state): with the show
 // flag 3/4 of the screen titled "Hit any key to quit", else 320 x 60 titled
 // "Netzgenerierung", centred.

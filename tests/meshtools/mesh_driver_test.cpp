@@ -85,11 +85,7 @@ Topology Check(const Mesh_Readback& m, const std::vector<Segment>& segments) {
     Topology t;
     t.V = static_cast<int>(m.nodes.size());
     t.T = static_cast<int>(m.elements.size());
-    for (const auto& e : m.elements) {
-        const double a = m.Signed_Area(e);
-        t.area += a;
-        if (!(a > 0.0)) ++t.clockwise;
-    }
+    t.area = m.Area(&t.clockwise);
     for (const auto& [edge, count] : m.Edges()) {
         ++t.E;
         if (count > 2) ++t.edges_beyond;
@@ -166,11 +162,9 @@ TEST_F(MeshDriver, AnnulusNodesLieOnTheirCircles) {
         }
     }
     EXPECT_GT(on_arcs, 40);
-    double area = 0.0;
-    for (const auto& e : m.elements) {
-        EXPECT_GT(m.Signed_Area(e), 0.0);
-        area += m.Signed_Area(e);
-    }
+    int          turned = 0;
+    const double area = m.Area(&turned);
+    EXPECT_EQ(turned, 0);
     // Chords in place of the arcs: at most 1 % less than pi (R^2 - r^2).
     EXPECT_NEAR(area, M_PI * (R * R - r * r), 0.01 * M_PI * (R * R - r * r));
 }

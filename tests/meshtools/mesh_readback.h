@@ -31,6 +31,17 @@ struct Mesh_Readback {
         const Node &a = N(e.corner[0]), &b = N(e.corner[1]), &c = N(e.corner[2]);
         return 0.5 * ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
     }
+    // Sum of the elements' signed areas; the elements of no positive area
+    // counted into *not_positive.
+    double Area(int* not_positive = nullptr) const {
+        double sum = 0.0;
+        for (const Element& e : elements) {
+            const double a = Signed_Area(e);
+            sum += a;
+            if (not_positive != nullptr && !(a > 0.0)) ++*not_positive;
+        }
+        return sum;
+    }
     // Undirected edges with the number of elements on each.
     std::map<std::pair<int, int>, int> Edges() const {
         std::map<std::pair<int, int>, int> edges;
