@@ -113,9 +113,7 @@ TEST_F(MeshInputWriter, ARectangleWithAHole) {
     ASSERT_EQ(Write_Mesh_Input(path_.c_str(), 1.0, 0), 1);
     const Mesh_Readback m = Read_Mesh_File(path_);
     ASSERT_TRUE(m.ok);
-    double area = 0.0;
-    for (const auto& e : m.elements) area += m.Signed_Area(e);
-    EXPECT_NEAR(area, 7.0, 1e-4);
+    EXPECT_NEAR(m.Area(), 7.0, 1e-4);
 }
 
 TEST_F(MeshInputWriter, ASagittaOfHalfTheChordIsAHalfCircle) {
@@ -125,6 +123,20 @@ TEST_F(MeshInputWriter, ASagittaOfHalfTheChordIsAHalfCircle) {
     EXPECT_EQ(Write_Only(), 0);
     EXPECT_EQ(Section("LINES"),
               (std::vector<std::string>{"LINES 2", " 1 0 1 -0.500000", " 2 1 0 0.000000"}));
+    // As a hole, clockwise: the half disc above the chord, sagitta +1.
+    Enter({{{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}}, {{-1, 0, 1}, {1, 0, 0}}});
+    EXPECT_EQ(Write_Only(), 0);
+    const auto lines = Section("LINES");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5], " 5 4 5 0.500000");
+    EXPECT_EQ(lines[6], " 6 5 4 0.000000");
+    ASSERT_EQ(Write_Mesh_Input(path_.c_str(), 1.0, 0), 1);
+    const Mesh_Readback m = Read_Mesh_File(path_);
+    ASSERT_TRUE(m.ok);
+    // The mesh's edges along the arc are chords about 0.2 long on the unit
+    // circle: the hole loses up to 3 % of its area pi / 2, never gains.
+    EXPECT_GT(m.Area(), 16.0 - M_PI / 2);
+    EXPECT_LT(m.Area(), 16.0 - M_PI / 2 + 0.03 * M_PI / 2);
 }
 
 TEST_F(MeshInputWriter, RingsThatCannotBeWrittenWriteNothing) {
@@ -155,11 +167,9 @@ TEST_F(MeshInputWriter, ARoundBarOfTwoHalfCirclesMeshes) {
     ASSERT_EQ(Write_Mesh_Input(path_.c_str(), 1.0, 0), 1);
     const Mesh_Readback m = Read_Mesh_File(path_);
     ASSERT_TRUE(m.ok);
-    double area = 0.0;
-    for (const auto& e : m.elements) {
-        EXPECT_GT(m.Signed_Area(e), 0.0);
-        area += m.Signed_Area(e);
-    }
+    int          turned = 0;
+    const double area = m.Area(&turned);
+    EXPECT_EQ(turned, 0);
     // Chords in place of the arcs: at most 1 % below pi r^2.
     EXPECT_NEAR(area, M_PI * 25.0, 0.01 * M_PI * 25.0);
     // Nodes 1 and 2 are the ring's points.
@@ -179,10 +189,8 @@ TEST_F(MeshInputWriter, AnISectionOutlineMeshesToItsArea) {
     ASSERT_EQ(Write_Mesh_Input(path_.c_str(), 2.0, 0), 1);
     const Mesh_Readback m = Read_Mesh_File(path_);
     ASSERT_TRUE(m.ok);
-    double area = 0.0;
-    for (const auto& e : m.elements) {
-        EXPECT_GT(m.Signed_Area(e), 0.0);
-        area += m.Signed_Area(e);
-    }
+    int          turned = 0;
+    const double area = m.Area(&turned);
+    EXPECT_EQ(turned, 0);
     EXPECT_NEAR(area, net, 1e-6 * net + 1e-4);
 }
