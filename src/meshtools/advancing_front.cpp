@@ -428,14 +428,12 @@ void Mesh_Advance_Front() {
         // PLYNODs appended during the walk are visited in the same pass.
         for (PLYNOD* p = s.front_head; p != nullptr && !s.error; p = p->next) {
             if (p->ply_next == nullptr) continue;
-            processed = true;
             PLYNOD* q = p->ply_next;
-            if (q == p || q->ply_next == p) {
-                // A ring of one or two nodes encloses nothing.
-                Leave_Front(q);
-                Leave_Front(p);
-                continue;
-            }
+            // A ring of one or two nodes encloses nothing; it waits until the
+            // other rings have taken in what they reach of it, and goes with
+            // the last pass.
+            if (q == p || q->ply_next == p) continue;
+            processed = true;
             if (p->ply_prev == q->ply_next) {
                 PLYNOD* third = q->ply_next;
                 Leave_Front(p);
@@ -446,8 +444,12 @@ void Mesh_Advance_Front() {
             }
             Process_Edge(p);
         }
+        if (!processed) {
+            for (PLYNOD* p = s.front_head; p != nullptr; p = p->next) Leave_Front(p);
+            Release_Left_Nodes();
+            return;
+        }
         Release_Left_Nodes();
-        if (!processed) return;
     }
 }
 

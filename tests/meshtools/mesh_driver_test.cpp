@@ -299,3 +299,31 @@ TEST_F(MeshDriver, NumbersRunWithoutGaps) {
     for (size_t i = 0; i < m.elements.size(); ++i)
         EXPECT_EQ(m.elements[i].number, static_cast<int>(i) + 1);
 }
+
+// A line inside the square that touches no boundary: the mesh follows it,
+// with elements on both sides of every edge along it.
+TEST_F(MeshDriver, AFloatingInnerLineIsFollowed) {
+    const std::string text = "POINTS 6\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 3 5\n6 7 5\n"
+                             "LINES 5\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0\n"
+                             "AREAS 1\n1 4 0 0 1 0\n0 0 1 0 2 0 3 0\n4\n";
+    ASSERT_EQ(Run(text, 1.0), 1);
+    const Mesh_Readback m = Read_Mesh_File(path_);
+    ASSERT_TRUE(m.ok);
+    const Topology t = Check(m, {{0, 0, 10, 0}, {10, 0, 10, 10}, {10, 10, 0, 10}, {0, 10, 0, 0}});
+    EXPECT_EQ(t.clockwise, 0);
+    EXPECT_NEAR(t.area, 100.0, 1e-4);
+    EXPECT_EQ(t.V - t.E + t.T, 1);
+    EXPECT_EQ(t.edges_beyond, 0);
+    EXPECT_EQ(t.off_boundary, 0);
+    double along = 0.0;
+    for (const auto& [edge, count] : m.Edges()) {
+        const auto& a = m.N(edge.first);
+        const auto& b = m.N(edge.second);
+        if (Segment_Distance(a.x, a.y, 3, 5, 7, 5) < 2e-6 &&
+            Segment_Distance(b.x, b.y, 3, 5, 7, 5) < 2e-6) {
+            along += std::hypot(b.x - a.x, b.y - a.y);
+            EXPECT_EQ(count, 2);
+        }
+    }
+    EXPECT_NEAR(along, 4.0, 1e-5);
+}
