@@ -86,18 +86,17 @@ TEST_F(AdvancingFront, ARingOfThreeIsOneElement) {
 TEST_F(AdvancingFront, ASquareOfTheSizeIsTwoTrianglesWithoutANewNode) {
     AREA* area = Area_Of_Size(1, 1.0f);
     ASSERT_NE(area, nullptr);
-    const auto ring = Ring(area, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    const int  nodes = Mesh_State().node_count;
-    Mesh_Advance_Front();
+    const auto  ring = Ring(area, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    const NODE* corners[3] = {ring[0]->node, ring[1]->node, ring[2]->node};
+    const int   nodes = Mesh_State().node_count;
+    Mesh_Advance_Front(); // frees the PLYNODs
     EXPECT_EQ(Mesh_State().error, 0);
     EXPECT_EQ(Mesh_State().front_head, nullptr);
     EXPECT_EQ(Mesh_State().node_count, nodes);
     ASSERT_EQ(Mesh_State().element_count, 2);
     // The tie of the two qualities picks r: the first triangle is p, q, r.
     const ELEMENT* e = Mesh_State().element_head;
-    EXPECT_EQ(e->corner[0], ring[0]->node);
-    EXPECT_EQ(e->corner[1], ring[1]->node);
-    EXPECT_EQ(e->corner[2], ring[2]->node);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(e->corner[i], corners[i]);
     EXPECT_NEAR(Mesh_State().covered_area, 1.0, 1e-12);
 }
 
@@ -107,16 +106,15 @@ TEST_F(AdvancingFront, AnIdealPointNearAHoleNodeTakesThatNode) {
     // The outer ring: its first edge (2, 1) -> (3, 1) runs straight on at both
     // ends; its ideal point is (2.5, 1.866). The hole, clockwise, has its node
     // H 0.034 from it.
-    const auto outer = Ring(area, {{2, 1}, {3, 1}, {4, 1}, {4, 4}, {1, 4}, {1, 1}});
-    const auto hole = Ring(area, {{2.5f, 1.9f}, {2.2f, 2.5f}, {2.8f, 2.5f}});
-    const int  nodes = Mesh_State().node_count;
+    const auto  outer = Ring(area, {{2, 1}, {3, 1}, {4, 1}, {4, 4}, {1, 4}, {1, 1}});
+    const auto  hole = Ring(area, {{2.5f, 1.9f}, {2.2f, 2.5f}, {2.8f, 2.5f}});
+    const NODE* corners[3] = {outer[0]->node, outer[1]->node, hole[0]->node};
+    const int   nodes = Mesh_State().node_count;
     Mesh_State().max_elements = 0; // stop after the first element
     Mesh_Advance_Front();
     ASSERT_GE(Mesh_State().element_count, 1);
     const ELEMENT* e = Mesh_State().element_head;
-    EXPECT_EQ(e->corner[0], outer[0]->node);
-    EXPECT_EQ(e->corner[1], outer[1]->node);
-    EXPECT_EQ(e->corner[2], hole[0]->node);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(e->corner[i], corners[i]);
     EXPECT_EQ(Mesh_State().node_count, nodes) << "a new node was made";
 }
 
