@@ -327,3 +327,19 @@ TEST_F(MeshDriver, AFloatingInnerLineIsFollowed) {
     }
     EXPECT_NEAR(along, 4.0, 1e-5);
 }
+
+// The seeds of the driver's fuzz target all mesh.
+TEST_F(MeshDriver, TheFuzzSeedsMesh) {
+    const std::filesystem::path corpus =
+        std::string(EC3_SOURCE_DIR) + "/tests/fuzz/corpus/generate_mesh";
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_EQ(Run(Read_File(entry.path().string()), 1.0), 1);
+        const Mesh_Readback m = Read_Mesh_File(path_);
+        EXPECT_TRUE(m.ok);
+        EXPECT_FALSE(m.elements.empty());
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 6);
+}
