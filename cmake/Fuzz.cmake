@@ -24,7 +24,7 @@ set(EC3_FUZZ_READER_SECONDS 15 CACHE STRING "Seconds each other fuzz test runs")
 # The readers, each tests/fuzz/<name>_fuzz.cpp with its seeds in corpus/<name>/.
 set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file
                      profile_table profile_manager mesh_file export_block
-                     section_file)
+                     section_file generate_mesh)
 
 if(EC3_FUZZ AND EC3_BUILD_TESTS)
     find_program(EC3_CLANGXX NAMES clang++ clang++-14)

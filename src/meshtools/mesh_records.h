@@ -197,6 +197,20 @@ struct Mesh_Generator_State {
     float  grid_dx = 0.0f;
     float  grid_dy = 0.0f;
 
+    // Mesh window of the driver (pixels), where the smoothing draws an area.
+    int window_left = 0;
+    int window_top = 0;
+    int window_right = 0;
+    int window_bottom = 0;
+    int progress_slot = -1; // the driver's progress box, -1 without one
+
+    // Set with the error flag when a coarser size cannot mend the failure
+    // (bad input, a refused area, the limits below): the driver gives up at once.
+    int refused = 0;
+    // Largest node and element counts of a run: the front gives up beyond them.
+    int max_nodes = 1000000;
+    int max_elements = 2000000;
+
     int live_records = 0; // records made one by one and not yet freed
 };
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "meshtools/mesh_driver.h"
 #include "meshtools/mesh_files.h"
 #include "meshtools/mesh_records.h"
 #include "meshtools/size_field.h"
@@ -44,18 +45,7 @@ protected:
     }
 
     // The nodes of the input points in use, numbered from 1 in table order.
-    static void Make_Point_Nodes() {
-        Mesh_Generator_State& s = Mesh_State();
-        for (POINT& p : s.points) {
-            if (p.use_count <= 0) continue;
-            p.node_number = s.next_node_number++;
-            p.node = Mesh_New_Node();
-            p.node->number = p.node_number;
-            p.node->x = p.x;
-            p.node->y = p.y;
-            p.node->point = &p;
-        }
-    }
+    static void Make_Point_Nodes() { Mesh_Make_Point_Nodes(); }
 };
 
 // A square of side a: points (0,0) (a,0) (a,a) (0,a), four straight lines
