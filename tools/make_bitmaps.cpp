@@ -1046,6 +1046,99 @@ void Concrete_Formula_Pictures() {
                      {51, "t = ░ / 100  (░ in °C)"}});
 }
 
+// --- Reinforced-concrete toolkit ------------------------------------------
+
+// "tools\zavez_fcd.bmp": 220 x 192 on RGB 239, 253, 238, the parabola-
+// rectangle law of the concrete parameter sheet: stress over the compressive
+// strain, the parabola up to eps_c2, the plateau fcd up to eps_c2u.
+void Concrete_Law_Picture() {
+    const int bg = Rgb(239, 253, 238);
+    Canvas(220, 192, bg);
+    const int ink = Rgb(0, 0, 0), curve = Rgb(0, 90, 170), help = Rgb(140, 140, 140);
+    const int x0 = 30, y0 = 160, x2 = 120, xu = 190, top = 50;
+    pxFgc(ink);
+    pxLine(x0, y0, 210, y0);
+    pxLine(x0, y0, x0, 20);
+    pxLine(206, y0 - 3, 210, y0);
+    pxLine(206, y0 + 3, 210, y0);
+    pxLine(x0 - 3, 24, x0, 20);
+    pxLine(x0 + 3, 24, x0, 20);
+    // sigma = fcd (1 - (1 - eps / eps_c2)^2) up to eps_c2, then fcd
+    pxFgc(curve);
+    int px = x0, py = y0;
+    for (int x = x0 + 1; x <= x2; ++x) {
+        const double e = static_cast<double>(x - x0) / (x2 - x0);
+        const int    y = y0 - static_cast<int>((y0 - top) * (1.0 - (1.0 - e) * (1.0 - e)) + 0.5);
+        pxTkLn(px, py, x, y, 2);
+        px = x;
+        py = y;
+    }
+    pxTkLn(x2, top, xu, top, 2);
+    pxTkLn(xu, top, xu, y0, 1);
+    pxFgc(help);
+    for (int x = x0; x < x2; x += 6) pxLine(x, top, x + 2, top);
+    for (int y = top; y < y0; y += 6) pxLine(x2, y, x2, y + 2);
+    Text_At(4, top + 4, 4096, ink, "fcd");
+    Text_At(x2 - 12, y0 + 16, 4096, ink, "¥c2");
+    Text_At(xu - 14, y0 + 16, 4096, ink, "¥c2u");
+    Text_At(196, y0 - 6, 4096, ink, "¥");
+    Write_Bmp("tools/zavez_fcd.bmp", 220, 192);
+}
+
+// "tools\zavez_fyk.bmp": 216 x 141 on RGB 239, 253, 238, the law of the
+// reinforcing steel: elastic up to fyk, rising to ftk at eps_su.
+void Steel_Law_Picture() {
+    const int bg = Rgb(239, 253, 238);
+    Canvas(216, 141, bg);
+    const int ink = Rgb(0, 0, 0), curve = Rgb(0, 90, 170), help = Rgb(140, 140, 140);
+    const int x0 = 30, y0 = 115, xy = 60, xu = 185, yk = 45, tk = 30;
+    pxFgc(ink);
+    pxLine(x0, y0, 208, y0);
+    pxLine(x0, y0, x0, 10);
+    pxLine(204, y0 - 3, 208, y0);
+    pxLine(204, y0 + 3, 208, y0);
+    pxLine(x0 - 3, 14, x0, 10);
+    pxLine(x0 + 3, 14, x0, 10);
+    pxFgc(curve);
+    pxTkLn(x0, y0, xy, yk, 2);
+    pxTkLn(xy, yk, xu, tk, 2);
+    pxFgc(help);
+    for (int x = x0; x < xu; x += 6) {
+        pxLine(x, yk, x + 2, yk);
+        pxLine(x, tk, x + 2, tk);
+    }
+    for (int y = tk; y < y0; y += 6) pxLine(xu, y, xu, y + 2);
+    Text_At(4, yk + 4, 4096, ink, "fyk");
+    Text_At(4, tk + 2, 4096, ink, "ftk");
+    Text_At(xu - 12, y0 + 16, 4096, ink, "¥su");
+    Text_At(196, y0 - 6, 4096, ink, "¥");
+    Write_Bmp("tools/zavez_fyk.bmp", 216, 141);
+}
+
+// "but_hinweise_reaktivieren.bmp": 212 x 21 on RGB 255, 251, 240, the face of
+// the hint manager's button (its text is drawn over it by the page).
+void Hint_Button_Picture() {
+    Canvas(212, 21, Rgb(255, 251, 240));
+    pxFgc(Rgb(236, 233, 216));
+    pxRect(2, 2, 209, 18);
+    pxFgc(Rgb(0, 95, 0));
+    pxLine(1, 0, 210, 0);
+    pxLine(1, 20, 210, 20);
+    pxLine(0, 1, 0, 19);
+    pxLine(211, 1, 211, 19);
+    pxFgc(Rgb(255, 255, 255));
+    pxLine(2, 1, 209, 1);
+    pxLine(1, 2, 1, 18);
+    Write_Bmp("but_hinweise_reaktivieren.bmp", 212, 21);
+}
+
+void Concrete_Toolkit_Pictures() {
+    Make_Dir(g_out + "/tools");
+    Concrete_Law_Picture();
+    Steel_Law_Picture();
+    Hint_Button_Picture();
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DIR\n", argv[0]);
@@ -1080,6 +1173,7 @@ int main(int argc, char** argv) {
     Text_Button_Backgrounds();
     Desk_Buttons();
     Concrete_Formula_Pictures();
+    Concrete_Toolkit_Pictures();
     Exit_Grafik_Mode();
     return g_failures == 0 ? 0 : 1;
 }

@@ -74,7 +74,7 @@ constexpr Rebar_Row kRebars[13] = {
     {" BSt 500",      500, 1,    5,    210000, 0},
     {" B500A    ",    500, 1.05, 25,   200000, 0},
     {" B500B    ",    500, 1.08, 50,   200000, 1},
-    {" ComBAR GFK",   580, 1,    6.1,  60000,  0},  // glass-fibre-reinforced bar
+    {" GFK-Stab",     580, 1,    6.1,  60000,  0},  // glass-fibre-reinforced bar
     {" Gitterträger", 420, 1,    25,   200000, 0},  // lattice girder
     {" B550A    ",    550, 1.05, 25,   200000, 0},
     {" B550B    ",    550, 1.08, 50,   200000, 1},
@@ -107,9 +107,8 @@ bool Is_Lightweight(double rho) {
     return rho < 2001.0;
 }
 
-// eta_1 = 0.4 + 0.6 rho / 2200   (EN 1992-1-1 11.3.2)
 double Lightweight_Factor(double rho) {
-    return 0.4 + 0.6 * rho / 2200.0;
+    return Concrete_Eta_1(rho);
 }
 
 // f_cm = f_ck + 8, f_ck itself below 12
@@ -186,6 +185,22 @@ double Concrete_Mean_Strength(int type, double f_ck, double rho) {
     return f_ck + 8.0;
 }
 
+double Concrete_Eta_1(double rho) {
+    return 0.4 + 0.6 * rho / 2200.0;
+}
+
+double Concrete_Density_Factor(double rho) {
+    return (rho / 2200.0) * (rho / 2200.0);
+}
+
+double Concrete_Initial_Modulus_Of_Mean(double f_cm) {
+    return 9500.0 * std::cbrt(f_cm);
+}
+
+double Concrete_EN_Modulus_Of_Mean(double f_cm) {
+    return 22000.0 * std::pow(f_cm / 10.0, 0.3);
+}
+
 double Concrete_Alpha_i(int type, double f_cm) {
     type = Type_Of(type);
     if (type == 1) {
@@ -202,7 +217,7 @@ double Concrete_Alpha_i(int type, double f_cm) {
 double Concrete_Elastic_Modulus(int type, int index, double f_ck, double rho, double* e_c) {
     type = Type_Of(type);
     const double f_cm = Mean_Of(f_ck);
-    const double c = (rho / 2200.0) * (rho / 2200.0);
+    const double c = Concrete_Density_Factor(rho);
     double       e_cm = 0.0;
     double       tangent;
     if (type == 0) {
@@ -218,11 +233,11 @@ double Concrete_Elastic_Modulus(int type, int index, double f_ck, double rho, do
         tangent = e_cm;
     } else if (type == 1) {
         // E_c0m = 9500 (f_cm)^(1/3), E_cm = alpha_i E_c0m   (DIN 1045-1 9.1.3)
-        tangent = 9500.0 * c * std::cbrt(f_cm);
+        tangent = c * Concrete_Initial_Modulus_Of_Mean(f_cm);
         e_cm = Concrete_Alpha_i(1, f_cm) * tangent;
     } else if (type == 4) {
         // E_cm = 22000 (f_cm / 10)^0.3, E_c = 1.05 E_cm   (EN 1992-1-1 Table 3.1, 3.1.5)
-        e_cm = 22000.0 * c * std::pow(f_cm / 10.0, 0.3);
+        e_cm = c * Concrete_EN_Modulus_Of_Mean(f_cm);
         tangent = 1.05 * e_cm;
     } else {
         e_cm = 9500.0 * c * std::cbrt(f_cm);
@@ -235,7 +250,7 @@ double Concrete_Elastic_Modulus(int type, int index, double f_ck, double rho, do
 double Concrete_Tangent_Modulus(int type, int index, double f_ck, double rho) {
     type = Type_Of(type);
     const double f_cm = Mean_Of(f_ck);
-    const double c = (rho / 2200.0) * (rho / 2200.0);
+    const double c = Concrete_Density_Factor(rho);
     if (type == 0) return Is_B_Grade(index) ? kBModulus[index] : 0.0;
     if (type == 3) {
         if (Is_B_Grade(index)) return kBModulus[index];

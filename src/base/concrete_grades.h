@@ -50,6 +50,15 @@ int Concrete_Grade_Row(double f_ck);
 int B_Grade_Of_Strength(double beta);
 // Mean compressive strength f_cm.
 double Concrete_Mean_Strength(int type, double f_ck, double rho);
+// Formulas the catalogues of the toolkit share (f_cm in N/mm², moduli in N/mm²):
+// eta_1 = 0.4 + 0.6 rho / 2200   (EN 1992-1-1 11.3.2)
+double Concrete_Eta_1(double rho);
+// (rho / 2200)², the lightweight factor of the moduli   (EN 1992-1-1 11.3.2)
+double Concrete_Density_Factor(double rho);
+// E_c0m = 9500 f_cm^(1/3)   (DIN 1045-1 9.1.3)
+double Concrete_Initial_Modulus_Of_Mean(double f_cm);
+// E_cm = 22000 (f_cm / 10)^0.3   (EN 1992-1-1 Table 3.1)
+double Concrete_EN_Modulus_Of_Mean(double f_cm);
 // The factor alpha_i between tangent and secant modulus.
 double Concrete_Alpha_i(int type, double f_cm);
 // Secant modulus E_cm, and the tangent modulus E_c through e_c when given.
