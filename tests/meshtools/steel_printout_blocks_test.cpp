@@ -4,6 +4,7 @@
 
 #include "meshtools/steel_printout_blocks.h"
 
+#include "host/ui/scripted_screen.h"
 #include "printout/printout_file.h"
 #include "support/scratch.h"
 
@@ -188,6 +189,24 @@ TEST(SteelPrintoutBlocks, ContentsEntryGoesThroughTheReplacingOpen) {
     EXPECT_NE(doc.find("4115"), std::string::npos);
     Frame_Set_Printout_Name(nullptr, 0);
     EXPECT_EQ(Steel_Tools_ZOZ_Open_Contents("1", "Anschluss"), nullptr);
+}
+
+class SteelTableSheet : public ScriptedScreen {};
+
+TEST_F(SteelTableSheet, ResultTableFileShowsHeadlessUntilClosed) {
+    Open("wait 10\nshot table.png\nkey Enter\n");
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", f); // the head Steel_Tools_Open_Table_File writes
+    std::fputs(" Naht 1  Ausnutzung 0.75\n", f);
+    const std::vector<uint32_t> before = Snapshot();
+    Steel_Tools_Show_Table_File(f);
+    std::fclose(f);
+    EXPECT_EQ(Prop_Sheet_Count(), 0);
+    EXPECT_EQ(Snapshot(), before);
+    const std::vector<uint32_t> shot = Shot("table.png");
+    EXPECT_NE(shot, before); // the sheet stood while the script looked
+    Steel_Tools_Show_Table_File(nullptr);
 }
 
 } // namespace
