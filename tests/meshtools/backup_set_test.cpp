@@ -6,6 +6,7 @@
 
 #include "base/message.h"
 #include "host/ui/scripted_screen.h"
+#include "meshtools/datafile.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>
@@ -19,31 +20,38 @@ using ::testing::internal::CaptureStdout;
 using ::testing::internal::GetCapturedStderr;
 using ::testing::internal::GetCapturedStdout;
 
-// The program's state for these tests: one record "STATE <length> <weld>",
-// written whole or, when asked, cut off halfway with a failure.
+// The program's state for these tests: one record of a weld text and a
+// throat, stored as a versioned data file; the writer can be told to give up
+// halfway with a failure.
 struct Test_State {
     std::string weld = "a=5mm";
+    double      throat = 5.0;
     bool        fail_half = false;
 };
 Test_State g_state;
 
+constexpr double kDataVersion = 1.0;
+
 int Write_State(FILE* f) {
-    const std::string rec =
-        "STATE " + std::to_string(g_state.weld.size()) + " " + g_state.weld + "\n";
-    if (g_state.fail_half) {
-        std::fwrite(rec.data(), 1, rec.size() / 2, f);
-        return 1;
-    }
-    return std::fwrite(rec.data(), 1, rec.size(), f) == rec.size() ? 0 : 1;
+    if (Datafile_Write_Version(f, kDataVersion) || Datafile_Write_Structure_Version(1.0)) return 1;
+    if (Datafile_Write_Field(g_state.weld.c_str(), 't')) return 1;
+    if (g_state.fail_half) return 1;
+    if (Datafile_Write_Field(&g_state.throat, 'd')) return 1;
+    Datafile_Write_End_Structure();
+    return 0;
 }
 
 int Read_State(FILE* f) {
-    unsigned n = 0;
-    if (std::fscanf(f, "STATE %u ", &n) != 1 || n > 100) return 1;
-    std::string weld(n, '\0');
-    if (n && std::fread(weld.data(), 1, n, f) != n) return 1;
-    if (std::fgetc(f) != '\n') return 1;
+    char   weld[64] = {};
+    double throat = 0;
+    if (Datafile_Read_Version(f, kDataVersion) != 0) return 1;
+    if (Datafile_Read_Structure_Version(1.0) != 0) return 1;
+    const int rc = Datafile_Read_Field(weld, 't', 1.0, 0, sizeof weld) ||
+                   Datafile_Read_Field(&throat, 'd', 1.0, 0, 0);
+    Datafile_End_Structure();
+    if (rc) return 1;
     g_state.weld = weld;
+    g_state.throat = throat;
     return 0;
 }
 
@@ -52,6 +60,7 @@ protected:
     void SetUp() override {
         ScriptedScreen::SetUp();
         Backup_Reset();
+        Datafile_Reset();
         Msg_Reset();
         Msg_Set_Mode(MSG_MODE_CONSOLE);
         g_state = Test_State{};
@@ -109,7 +118,7 @@ TEST_F(BackupSet, FilesDifferByteForByte) {
 TEST_F(BackupSet, WriterFailingHalfwayKeepsThePreviousBackup) {
     ASSERT_EQ(Backup_Write_Temp(), 0);
     const std::string before = Read_File(Bak());
-    EXPECT_EQ(before, "STATE 5 a=5mm\n");
+    EXPECT_NE(before.find("a=5mm"), std::string::npos) << before;
     g_state.weld = "a=7mm and more";
     g_state.fail_half = true;
     EXPECT_EQ(Backup_Write_Temp(), 1);
@@ -150,7 +159,8 @@ TEST_F(BackupSet, AnswerYesReadsTheBackupBack) {
 
 TEST_F(BackupSet, AnswerYesOnACutBackupReportsAndKeepsIt) {
     Leave_Backups("a=9mm");
-    const std::string cut = "STATE 5 a=";
+    const std::string whole = Read_File(Bak());
+    const std::string cut = whole.substr(0, whole.find("a=9mm") + 3); // ends inside the record
     ASSERT_TRUE(Write_File(Bak(), cut));
     Open("text j\n");
     std::string err, out;
