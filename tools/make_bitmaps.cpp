@@ -1139,6 +1139,123 @@ void Concrete_Toolkit_Pictures() {
     Hint_Button_Picture();
 }
 
+// --- Picture cells of the EN 1995 sheet -------------------------------------
+//
+// "NAD\EC5MorvaNads.bmp", 376 x 1049 on RGB 255, 251, 240 (drawn
+// transparent): nine cells at x 0 one below the other, each the table texts
+// under the fields the sheet lays over it. Cell lines below are the sheet's
+// field lines less the line the sheet draws the cell at.
+
+constexpr int kTimberTop[9] = {0, 142, 244, 310, 418, 540, 700, 832, 940};
+
+// Text in cell c (1 to 9) at the cell's (x, y).
+void Cell_Text(int c, int x, int y, const char* s, int font = kLabelFont) {
+    Text_At(x, kTimberTop[c - 1] + y, font, Label_Ink(), s);
+}
+
+// A symbol with its index two lines lower, as the sheet writes them.
+void Cell_Symbol(int c, int x, int y, const char* symbol, const char* index) {
+    Cell_Text(c, x, y, symbol, 0x1000);
+    Cell_Text(c, x + 8, y + 2, index);
+}
+
+void Cell_Rule(int c, int y, int w) {
+    pxFgc(Rgb(130, 130, 130));
+    pxLine(4, kTimberTop[c - 1] + y, w - 8, kTimberTop[c - 1] + y);
+}
+
+void Timber_Cells() {
+    Canvas(376, 1049, Rgb(255, 251, 240));
+    // 1: k_mod, fields at x 78, 132, 186 and lines 51 to 123.
+    Cell_Text(1, 6, 30, "KLED");
+    Cell_Text(1, 110, 14, "Nutzungsklasse");
+    for (int k = 0; k < 3; ++k) Cell_Text(1, 88 + 54 * k, 30, k == 0 ? "1" : k == 1 ? "2" : "3");
+    Cell_Text(1, 240, 30, "Dauer");
+    Cell_Rule(1, 36, 368);
+    const char* const kDuration[5][2] = {{"ständig", "> 10 Jahre"},
+                                         {"lang", "6 Monate - 10 Jahre"},
+                                         {"mittel", "1 Woche - 6 Monate"},
+                                         {"kurz", "< 1 Woche"},
+                                         {"sehr kurz", "kurzzeitig"}};
+    for (int d = 0; d < 5; ++d) {
+        Cell_Text(1, 6, 51 + 18 * d, kDuration[d][0]);
+        Cell_Text(1, 240, 51 + 18 * d, kDuration[d][1]);
+    }
+    // 2: table NA.1 index (b), the check box at (22, 13).
+    Cell_Text(2, 30, 13, "Index (b) der Tabelle NA.1 berücksichtigen");
+    Cell_Text(2, 30, 33, "Zuordnung der Einwirkungen zu den Klassen");
+    Cell_Text(2, 30, 47, "der Lasteinwirkungsdauer nach Tabelle NA.1");
+    // 3: k_def, fields at x 76, 130, 184 on line 52.
+    Cell_Text(3, 108, 14, "Nutzungsklasse");
+    for (int k = 0; k < 3; ++k) Cell_Text(3, 86 + 54 * k, 30, k == 0 ? "1" : k == 1 ? "2" : "3");
+    Cell_Rule(3, 36, 368);
+    Cell_Symbol(3, 6, 52, "k", "def");
+    // 4: deflection limits l/n, fields at x 90 and 154 on lines 55, 76, 97.
+    Cell_Text(4, 6, 30, "Nachweis");
+    Cell_Text(4, 84, 30, "normal");
+    Cell_Text(4, 148, 30, "Kragarm");
+    Cell_Rule(4, 36, 368);
+    const char* const kDeflection[3] = {"inst", "fin", "net,fin"};
+    for (int i = 0; i < 3; ++i) {
+        Cell_Symbol(4, 6, 55 + 21 * i, "w", kDeflection[i]);
+        Cell_Text(4, 76, 55 + 21 * i, "l /");
+        Cell_Text(4, 140, 55 + 21 * i, "l /");
+    }
+    // 5: material partial factors, fields at x 185 on lines 36, 58, 112.
+    Cell_Text(5, 6, 14, "Bemessungssituation");
+    Cell_Text(5, 100, 14, "Holzart");
+    Cell_Symbol(5, 185, 14, "└", "M");
+    Cell_Rule(5, 20, 368);
+    Cell_Text(5, 6, 36, "ständig und");
+    Cell_Text(5, 6, 47, "vorübergehend");
+    Cell_Text(5, 100, 36, "Vollholz");
+    Cell_Text(5, 100, 58, "Brettschichtholz");
+    Cell_Text(5, 6, 112, "außergewöhnlich");
+    Cell_Text(5, 100, 112, "alle Arten");
+    // 6: k_cr, radio buttons at (98, 63) and (98, 106), fields at x 171 on
+    // lines 62 and 80.
+    Cell_Text(6, 6, 14, "Rissfaktor nach DIN EN 1995-1-1 Abschnitt 6.1.7(2)");
+    Cell_Text(6, 6, 28, "zur effektiven Querschnittsbreite beim Schubnachweis");
+    Cell_Rule(6, 38, 376);
+    Cell_Text(6, 6, 63, "Werte:");
+    Cell_Symbol(6, 142, 62, "k", "cr");
+    Cell_Text(6, 210, 62, "Voll- und Brettschichtholz");
+    Cell_Symbol(6, 142, 80, "k", "cr");
+    Cell_Text(6, 210, 80, "sonst");
+    Cell_Text(6, 6, 106, "nach NA-DE:");
+    const char* const kRule[4][2] = {{"= 2,0/fv,k", "Nadelholz"},
+                                     {"= 0,67", "Laubholz"},
+                                     {"= 2,5/fv,k", "Brettschichtholz"},
+                                     {"= 1,0", "sonst"}};
+    for (int i = 0; i < 4; ++i) {
+        Cell_Symbol(6, 142, 106 + 14 * i, "k", "cr");
+        Cell_Text(6, 162, 106 + 14 * i, kRule[i][0]);
+        Cell_Text(6, 240, 106 + 14 * i, kRule[i][1]);
+    }
+    for (int i = 0; i < 2; ++i) Cell_Text(6, 162, 62 + 18 * i, "=");
+    // 7: w_net,fin, radio buttons at (144, 84) and (144, 105).
+    Cell_Text(7, 6, 14, "Netto-Enddurchbiegung nach DIN EN 1995-1-1 Abschnitt 7.2");
+    Cell_Text(7, 6, 34, "w net,fin = w inst + w creep - w c");
+    Cell_Text(7, 6, 54, "w inst aus der");
+    Cell_Rule(7, 64, 376);
+    Cell_Text(7, 6, 84, "EC 5 (7.2)");
+    Cell_Text(7, 150, 84, "charakteristischen Kombination");
+    Cell_Text(7, 6, 105, "NA-DE (NA.A1)");
+    Cell_Text(7, 150, 105, "quasiständigen Kombination");
+    // 8: the partial factor for fire, field at x 184 on line 35.
+    Cell_Text(8, 6, 14, "Brandschutz (DIN EN 1995-1-2)");
+    Cell_Rule(8, 20, 376);
+    Cell_Text(8, 6, 35, "Brandfall");
+    Cell_Text(8, 99, 35, "alle Arten");
+    // 9: k_shape, fields at x 274 on lines 80 and 98.
+    Cell_Text(9, 6, 14, "Torsion nach DIN EN 1995-1-1 Abschnitt 6.1.8");
+    Cell_Text(9, 6, 34, "k shape = 1 + Faktor h/b,  jedoch höchstens k shape,max");
+    Cell_Rule(9, 44, 376);
+    Cell_Text(9, 6, 80, "Faktor");
+    Cell_Text(9, 6, 98, "Höchstwert k shape,max");
+    Write_Bmp("NAD/EC5MorvaNads.bmp", 376, 1049);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: %s SOURCE_DIR OUTPUT_DIR\n", argv[0]);
@@ -1174,6 +1291,7 @@ int main(int argc, char** argv) {
     Desk_Buttons();
     Concrete_Formula_Pictures();
     Concrete_Toolkit_Pictures();
+    Timber_Cells();
     Exit_Grafik_Mode();
     return g_failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 // The parameter printouts of all parts of the active national-annex set, each
-// written only when its part has rules to show. EN 1992 and EN 1995 have no
-// printout yet; they are written through seams that write nothing
-// (nad/nad_print_seams.h).
+// written only when its part has rules to show.
 #pragma once
 
 #include <cstdio>

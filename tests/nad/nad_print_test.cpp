@@ -12,6 +12,7 @@
 #include "nad/nad_ec0_print.h"
 #include "nad/nad_ec2_print.h"
 #include "nad/nad_ec3_print.h"
+#include "nad/nad_ec5_print.h"
 #include "nad/nad_ec9_print.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
@@ -39,14 +40,16 @@ protected:
     nadtest::Env     data_, dram_, exec_, app_;
 };
 
-TEST_F(NadPrintTest, AllPartsWritesTheConcreteSteelAndAluminiumPrintouts) {
-    Zoz_Capture all, ec2, ec3, ec9;
+TEST_F(NadPrintTest, AllPartsWritesTheConcreteSteelTimberAndAluminiumPrintouts) {
+    Zoz_Capture all, ec2, ec3, ec5, ec9;
     EXPECT_GT(NAD_Print_All_Parts(all.file()), 0); // the result of the EN 1999 printout
     NAD_Print_Selected_EC2(ec2.file());
     NAD_Print_Selected_EC3(ec3.file());
+    NAD_Ec5_Print(ec5.file());
     NAD_EC9_Print(ec9.file());
     EXPECT_NE(ec2.text().find(" EN 1992-1-1 (EC 2, Hochbau)"), std::string::npos);
-    EXPECT_EQ(all.text(), ec2.text() + ec3.text() + ec9.text());
+    EXPECT_NE(ec5.text().find(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n"), std::string::npos);
+    EXPECT_EQ(all.text(), ec2.text() + ec3.text() + ec5.text() + ec9.text());
     EXPECT_NE(all.text().find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"),
               std::string::npos);
     EXPECT_NE(all.text().find(" EN 1999-1-1 (EC 9)\n"), std::string::npos);
