@@ -153,6 +153,13 @@ void Close_Page_Areas(Sheet_Level& l) {
         Input_Table_Release_Area_Tables(l.area[i]);
         View_Area_Close(l.area[i]);
         if (l.hover[i]) Hover_Table_Remove();
+        // The draw state must not keep an area that is gone, nor the
+        // displacement of a runner whose frame is about to end.
+        Sheet_Draw_State& s = Sheet_State();
+        if (s.area == l.area[i]) {
+            s.area = -1;
+            s.displacement_x = s.displacement_y = nullptr;
+        }
         l.area[i] = kNo_Area;
     }
 }

@@ -226,6 +226,9 @@ TEST_F(SheetRunner, AScrolledPageOpensWhereItWas) {
     EXPECT_EQ(Run_Sheet(&d, 1, p), 1);
     EXPECT_EQ(g_seen.drawn.size(), 1u);
     EXPECT_EQ(p[0].scroll_y, 120);
+    // The closed page is no longer the area the draw state works on.
+    EXPECT_LT(Sheet_Current_Area(), 0);
+    EXPECT_EQ(Sheet_State().displacement_x, nullptr);
     EXPECT_EQ(p[0].scroll_x, 0);
     d.queued_code = 200;
     EXPECT_EQ(Run_Single_Page_Sheet(&d, p), 1);
