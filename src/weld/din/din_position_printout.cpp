@@ -1,5 +1,8 @@
 #include "weld/din/din_position_printout.h"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "profiles/steel_grades.h"
 #include "sketch/din_sketch_data.h"
 #include "weld/din/din_printout.h"
@@ -13,9 +16,19 @@ const char* Grade_Name(int grade) {
     return grade >= kDin_User_Grade ? "benutzerdef." : Steel_Grade_Name(grade);
 }
 
-void Close_Both(FILE* printout, FILE* table) {
+// A ratio that came out as no number is no result: the design counts as
+// failed, as in the route.
+bool Ratios_Finite(const Din_Weld_State& s) {
+    for (double u : {s.u_sigma, s.u_tau, s.u_v, s.u_w_sigma, s.u_w_tau, s.u_w_v})
+        if (!std::isfinite(u)) return false;
+    return true;
+}
+
+// 0, or 1 when the printout could not be put in place.
+int Close_Both(FILE* printout, FILE* table) {
     if (g_services.close_error_table) g_services.close_error_table(table);
-    if (g_services.close_printout) g_services.close_printout(printout);
+    if (!g_services.close_printout) return 0;
+    return g_services.close_printout(printout) != 0 ? 1 : 0;
 }
 
 } // namespace
@@ -63,27 +76,34 @@ int Din_Print_Position(Din_Weld_State* state) {
     Din_Check_Flags& f = Din_Flags;
     // The design integrates the weld geometry of this state's sketch.
     Din_Sketch_Weld_Geometry(state, &k);
-    const int         rc = Din_Weld_Design(state, &k, &f);
+    int rc = Din_Weld_Design(state, &k, &f);
+    if (rc == 0 && !Ratios_Finite(*state)) rc = 1;
     const char* const citation =
         g_services.citation ? g_services.citation(state->code_switch) : nullptr;
     const Din_Position_Header h = Din_Position_Header_Of(*state, citation, k.sk_all_round);
     f.exceeded_count = 0;
     if (g_services.header(p, &h, Din_Print_Input, state)) {
         if (rc != 0) {
-            if (g_services.copy_failed_text) g_services.copy_failed_text(p);
-            fputs("#END_OF_TEXT\n", p);
-            Close_Both(p, table);
-            return 0;
+            // The failed text ends the block the header left open; a second
+            // end would make the document unreadable.
+            if (g_services.copy_failed_text)
+                g_services.copy_failed_text(p, table);
+            else
+                fputs("#END_OF_TEXT\n", p);
+            return Close_Both(p, table);
         }
-        // The profile part whatever the section switch.
-        Din_Print_Results(p, state, &f, 1, 1);
+        // The profile part whatever the section switch; under EC 3 the
+        // Eurocode variants.
+        if (state->code_switch == 1) {
+            Din_Section_Check_EC3(p, state, &f, 1);
+            Din_Weld_Check_EC3(p, state, &f);
+        } else {
+            Din_Print_Results(p, state, &f, 1, 1);
+        }
         fputs("#END_OF_TEXT\n", p);
     } else {
         fputs("#END_OF_TEXT\n", p);
-        if (rc != 0) {
-            Close_Both(p, table);
-            return 0;
-        }
+        if (rc != 0) return Close_Both(p, table);
     }
     if (state->code_switch == 1 && state->print_citation && g_services.print_annex_ec3)
         g_services.print_annex_ec3(p);
@@ -96,8 +116,7 @@ int Din_Print_Position(Din_Weld_State* state) {
         k.target = DIN_SKETCH_NONE;
         k.sk_stream = nullptr;
     }
-    Close_Both(p, table);
-    return 0;
+    return Close_Both(p, table);
 }
 
 int Din_Print_Position_Entry(Din_Weld_State* state) {

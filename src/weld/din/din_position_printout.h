@@ -4,7 +4,8 @@
 // connection sketch. No flow of this program calls it. The printout's frame
 // (opening with the contents entry, the header block, the error table, the
 // citation) belongs to other parts of the program and is handed in as
-// services; without them no printout can be opened.
+// services, which the start-up installs; without them no printout can be
+// opened.
 #pragma once
 
 #include <cstdio>
@@ -31,7 +32,9 @@ using Din_Input_Writer = void (*)(FILE* printout, const Din_Weld_State* state);
 struct Din_Position_Services {
     // A new printout with its contents entry; null when none could be opened.
     FILE* (*open_printout)() = nullptr;
-    void (*close_printout)(FILE* printout) = nullptr;
+    // Closes the printout and puts it in place: 0; nonzero when it could not
+    // be written (the old printout then stays).
+    int (*close_printout)(FILE* printout) = nullptr;
     // The run's error table (may be null) and its closing.
     FILE* (*begin_error_table)() = nullptr;
     void (*close_error_table)(FILE* table) = nullptr;
@@ -41,8 +44,10 @@ struct Din_Position_Services {
     // the chapter is to follow.
     int (*header)(FILE* printout, const Din_Position_Header* header, Din_Input_Writer input,
                   const Din_Weld_State* state) = nullptr;
-    // The error text of a failed design into the printout.
-    void (*copy_failed_text)(FILE* printout) = nullptr;
+    // The error text of a failed design into the printout, with the lines
+    // of the error table (may be null); it ends the block that the header
+    // left open.
+    void (*copy_failed_text)(FILE* printout, FILE* table) = nullptr;
     // The selected EC 3 parameters of the active annex.
     void (*print_annex_ec3)(FILE* printout) = nullptr;
 };
@@ -58,6 +63,6 @@ Din_Position_Header Din_Position_Header_Of(const Din_Weld_State& state, const ch
 // Designs the run's state (Din_Weld_Design on the run's sketch record and
 // flags) and writes the position into a new printout. 0; 1 when no printout
 // could be opened (also without the services that open it and write its
-// header).
+// header) or when it could not be written (the old printout then stays).
 int Din_Print_Position(Din_Weld_State* state);
 int Din_Print_Position_Entry(Din_Weld_State* state);

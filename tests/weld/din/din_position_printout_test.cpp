@@ -25,7 +25,10 @@ Fake_Frame* g_frame = nullptr;
 Din_Position_Services Fake_Services() {
     Din_Position_Services s;
     s.open_printout = [] { return g_frame->printout->file(); };
-    s.close_printout = [](FILE*) { ++g_frame->closed_printout; };
+    s.close_printout = [](FILE*) {
+        ++g_frame->closed_printout;
+        return 0;
+    };
     s.begin_error_table = []() -> FILE* { return nullptr; };
     s.close_error_table = [](FILE*) { ++g_frame->closed_table; };
     s.citation = [](int) { return "DIN 18800"; };
