@@ -38,6 +38,7 @@
 #include "pages/user_comment_dialog.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
+#include "position/din_position_services.h"
 #include "position/force_import.h"
 #include "position/input_file.h"
 #include "position/plan_editing.h"
@@ -383,6 +384,8 @@ int Ec3weld_Main(int argc, char** argv) {
     Set_Din_Weld_Route(Din_Weld_Route);
     // The member's cross-section checks of the section driver.
     Install_Section_Checks();
+    // The frame of the DIN route's standalone position printout.
+    Install_Din_Position_Services();
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());
