@@ -91,12 +91,13 @@ protected:
 } // namespace
 
 TEST_F(DinPositionServices, ExamplePositionWithItsPageHeadInputPartAndChapter) {
+    Env_Override exec{"EXEC", EC3_FIXTURES_DIR "/exec"};
     state.print_sketch = 1;
     ASSERT_EQ(Din_Print_Position(&state), 0);
     const std::string t = Printout();
     EXPECT_TRUE(Has(t, "#CONTENTS\n POS. 1: Trägeranschluss IPE 300 nach DIN 18800\n")) << t;
     EXPECT_TRUE(Has(t, "Geometrie, Belastung und Materialkennwerte\n"));
-    EXPECT_TRUE(Has(t, "Geschweißter Anschluss I-Profil/Stirnplatte"));
+    EXPECT_TRUE(Has(t, "Geschweißter Anschluss I-Profil/Stirnplatte  ╬S(ZT-METAL 2.41)╬r\n"));
     EXPECT_TRUE(Has(t, "Vorschrift: ╬tDIN 18800 (11.08)\n")) << t;
     EXPECT_TRUE(Has(t, "Stahlsorte:╬tS235 (St37),  f╬\\y,k╬r = 240.0 N/mm╬/2╬r\n"));
     EXPECT_TRUE(Has(t, "Schweißnähte:╬tS235 (St37),  f╬\\y,k╬r = 240.0 N/mm╬/2╬r\n"));
