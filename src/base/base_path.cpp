@@ -183,7 +183,22 @@ FILE* Fopen_Base_Path(const char* suffix, const char* mode) {
     if (!mode || !Build_Name(suffix, name)) return nullptr;
     // A file only read is outside data: a FIFO or a link in its place is refused.
     const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
-    return read_only ? Open_Regular_For_Reading(name) : fopen(name, mode);
+    if (read_only) return Open_Regular_For_Reading(name);
+    // A file written beside the position is ours: a link in its place is not
+    // followed (the open fails), so nothing outside the folder is overwritten.
+    const bool plus = strchr(mode, '+') != nullptr;
+    int        flags = O_NOFOLLOW | O_CLOEXEC | (plus ? O_RDWR : O_WRONLY);
+    if (mode[0] == 'w')
+        flags |= O_CREAT | O_TRUNC;
+    else if (mode[0] == 'a')
+        flags |= O_CREAT | O_APPEND;
+    else if (mode[0] != 'r')
+        return nullptr;
+    const int fd = open(name, flags, 0666);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, mode);
+    if (!f) close(fd);
+    return f;
 }
 
 int Access_Base_Path(const char* suffix) {

@@ -136,6 +136,34 @@ TEST_F(BasePath, FileOperationsOnTheKey) {
     EXPECT_EQ(Access_Base_Path("_02.INP"), 0);
 }
 
+// Files written beside the position do not follow a link in their place;
+// the modes keep their meaning (truncate, append, update).
+TEST_F(BasePath, WritesDoNotFollowALink) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "outside.txt", "keep"));
+    ASSERT_EQ(symlink((dir / "outside.txt").c_str(), (dir / "B0001.ERR").c_str()), 0);
+    ASSERT_NE(Set_Base_Path((dir / "B0001").c_str()), nullptr);
+    for (const char* mode : {"w", "w+", "a", "r+"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(Fopen_Base_Path(".ERR", mode), nullptr);
+    }
+    EXPECT_EQ(Read_File(dir / "outside.txt"), "keep");
+
+    const struct {
+        const char* mode;
+        const char* expected;
+    } cases[] = {{"w", "ab"}, {"a", "abab"}, {"r+", "xbab"}, {"w+", "ab"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        FILE* f = Fopen_Base_Path(".TXT", c.mode);
+        ASSERT_NE(f, nullptr);
+        fputs(c.mode[0] == 'r' ? "x" : "ab", f);
+        fclose(f);
+        EXPECT_EQ(Read_File(dir / "B0001.TXT"), c.expected);
+    }
+    EXPECT_EQ(Fopen_Base_Path(".TXT", "x"), nullptr);
+}
+
 // The key is the base of every create and delete: it must not reach outside
 // its folder nor carry wildcards.
 TEST_F(BasePath, UnsafeKeysAreRefused) {
