@@ -180,7 +180,8 @@ int Start(const char* path, const char* const* argv, const char* out_path, pid_t
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     if (out_path)
-        posix_spawn_file_actions_addopen(&actions, 1, out_path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 1, out_path,
+                                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
     const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return rc;
@@ -300,7 +301,7 @@ int KWS_Run_With_Output(const char* path, const char* const* argv, const char* o
     if (!path || !*path || !out_path || !*out_path || !Valid_Argv(argv)) return -1;
     // The file is made here so that a folder that cannot be written fails at
     // once, before a tool runs with its output lost.
-    const int fd = open(out_path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int fd = open(out_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         fprintf(stderr, "%s kann nicht geschrieben werden (%s).\n", out_path, strerror(errno));
         return -1;

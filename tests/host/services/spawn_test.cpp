@@ -196,6 +196,13 @@ TEST_F(Spawn, OutputIntoAFile) {
     }
     EXPECT_EQ(KWS_Run_With_Output(path.c_str(), argv, (temp / "no/such/folder/x").c_str()), -1);
     EXPECT_EQ(KWS_Run_With_Output((kExec + "/missing").c_str(), argv, out.c_str()), -1);
+    // A link in the protocol's place is not followed: the file it names keeps its bytes.
+    const std::string target = temp / "elsewhere.txt";
+    const std::string link = temp / "linked.txt";
+    ASSERT_TRUE(Write_File(target, "keep"));
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    EXPECT_EQ(KWS_Run_With_Output(path.c_str(), argv, link.c_str()), -1);
+    EXPECT_EQ(Read_File(target), "keep");
     const char* empty[] = {nullptr};
     EXPECT_EQ(KWSSpawnv(KWS_SPAWN_WAIT, path.c_str(), empty), -1);
 }
