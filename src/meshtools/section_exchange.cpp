@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 
+#include "base/line_reader.h"
 #include "base/safe_file.h"
 #include "base/text_utils.h"
 #include "host/services/environment.h"
@@ -50,16 +51,8 @@ bool Read_Int(FILE* f, int* v) {
     return true;
 }
 
-// One "%lf" that is finite.
-bool Read_Real(FILE* f, double* v) {
-    double x = 0;
-    if (fscanf(f, "%lf", &x) != 1 || !std::isfinite(x)) return false;
-    *v = x;
-    return true;
-}
-
 bool Read_Coordinate(FILE* f, double* v) {
-    return Read_Real(f, v) && std::fabs(*v) <= kMax_Coordinate;
+    return Read_Finite_Double(f, v) && std::fabs(*v) <= kMax_Coordinate;
 }
 
 // The bytes of the file after its current position; 0 when unknown.
@@ -224,7 +217,7 @@ int Read_Polygon(FILE* f, int kind, Outline_Polygon_List* list) {
         auto* v = new Outline_Vertex;
         int   ignored = 0;
         if (!Read_Int(f, &v->number) || !Read_Coordinate(f, &v->x) || !Read_Coordinate(f, &v->y) ||
-            !Read_Real(f, &v->arc_value) || !Read_Int(f, &ignored)) {
+            !Read_Finite_Double(f, &v->arc_value) || !Read_Int(f, &ignored)) {
             delete v;
             return SX_POLYS_BAD;
         }
@@ -568,12 +561,13 @@ int Outline_From_Line_Model(FILE* file) {
         double dv[18] = {};
         bool   ok = Read_Int(file, &iv[1]) && Read_Int(file, &iv[2]) && Read_Int(file, &iv[3]) &&
                   Read_Int(file, &iv[4]) && Read_Int(file, &iv[5]);
-        for (int k = 6; ok && k <= 8; ++k) ok = Read_Real(file, &dv[k]);
+        for (int k = 6; ok && k <= 8; ++k) ok = Read_Finite_Double(file, &dv[k]);
         ok = ok && Read_Int(file, &iv[9]);
-        for (int k = 10; ok && k <= 13; ++k) ok = Read_Real(file, &dv[k]);
+        for (int k = 10; ok && k <= 13; ++k) ok = Read_Finite_Double(file, &dv[k]);
         ok = ok && Read_Int(file, &iv[14]);
         if (ok && iv[14] != 0)
-            ok = Read_Real(file, &dv[15]) && Read_Real(file, &dv[16]) && Read_Int(file, &iv[17]);
+            ok = Read_Finite_Double(file, &dv[15]) && Read_Finite_Double(file, &dv[16]) &&
+                 Read_Int(file, &iv[17]);
         if (!ok) return SX_LINES_BAD;
         const int a = find(iv[2]), e = find(iv[3]);
         if (a < 0 || e < 0) return SX_LINES_NO_NODE;
@@ -684,8 +678,9 @@ int Convert_Answer(FILE* in, FILE* out) {
         for (int i = 0; i < n; ++i) {
             int    number = 0;
             double x = 0, y = 0, v[16];
-            bool   ok = Read_Int(in, &number) && Read_Real(in, &x) && Read_Real(in, &y);
-            for (int k = 0; ok && k < 16; ++k) ok = Read_Real(in, &v[k]);
+            bool   ok =
+                Read_Int(in, &number) && Read_Finite_Double(in, &x) && Read_Finite_Double(in, &y);
+            for (int k = 0; ok && k < 16; ++k) ok = Read_Finite_Double(in, &v[k]);
             if (!ok) return SX_RESULT_NO_ANSWER;
             double r[4] = {0, 0, 0, 0};
             if (s.valid) {

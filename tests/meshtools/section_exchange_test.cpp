@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -351,6 +353,15 @@ TEST_F(SectionExchange, ALineModelOfARectangleWithAHoleIsMeshedAndWritten) {
         EXPECT_NEAR(v[5], v[2] / 2e7, 1e-9) << line; // zeta / I11 with EY = EZ = 0
     }
     EXPECT_GE(Section(res, "ELEMENTS").size(), 8u);
+}
+
+TEST_F(SectionExchange, LinksInPlaceOfTheMeshFilesAreReplacedNotFollowed) {
+    ASSERT_TRUE(Write_File(dir / "victim", "keep"));
+    ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "Profil.net").c_str()), 0);
+    ASSERT_EQ(symlink((dir / "victim").c_str(), (dir / "Profil.ref").c_str()), 0);
+    EXPECT_EQ(Import(Plate_With_Hole(Values(50, 25, 1e6, 1e6, 0))), 0);
+    EXPECT_EQ(Read_File(dir / "victim"), "keep");
+    EXPECT_FALSE(Temp_Files_Left());
 }
 
 TEST_F(SectionExchange, TheMeshDensityIsKeptBetweenZeroAndNine) {
