@@ -364,6 +364,19 @@ TEST_F(SectionExchange, LinksInPlaceOfTheMeshFilesAreReplacedNotFollowed) {
     EXPECT_FALSE(Temp_Files_Left());
 }
 
+// The fuzz target's seeds go the whole way with the tool, so that fuzzing
+// starts from files that reach every step.
+TEST_F(SectionExchange, TheSeedsOfTheFuzzTargetGiveResults) {
+    Env_Override      library{"DATA", EC3_GENERATED_DATA_DIR};
+    const std::string corpus = EC3_SOURCE_DIR "/tests/fuzz/corpus/section_exchange/";
+    for (const char* seed : {"plate.xpr", "arcs.xpr", "box.xpr", "name.xpr"}) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(Import(Read_File(corpus + seed)), 0);
+        EXPECT_NE(Read_File(Res()).find("\nNODES "), std::string::npos);
+        ASSERT_EQ(remove(Res().c_str()), 0);
+    }
+}
+
 TEST_F(SectionExchange, TheMeshDensityIsKeptBetweenZeroAndNine) {
     const double cases[][2] = {{-1, 0}, {4.5, 4.5}, {12, 9}, {NAN, 0}};
     for (const auto& c : cases) {
