@@ -11,7 +11,8 @@
 # warnings as errors and without sanitizers (the "ci" preset), so that the
 # sanitizer build does not make them a second time. EC3_FUZZ_SECONDS is the
 # fuzzing time of the input-file reader, EC3_FUZZ_READER_SECONDS that of each
-# of the others (the tests run side by side under ctest -j).
+# of the others but those of EC3_FUZZ_SHORT_TARGETS, which run for
+# EC3_FUZZ_SHORT_SECONDS (the tests run side by side under ctest -j).
 
 set(_ec3_fuzz_default OFF)
 if(EC3_BUILD_TESTS AND EC3_WERROR AND NOT EC3_SANITIZE)
@@ -21,10 +22,14 @@ option(EC3_FUZZ "Build and run the fuzz targets of the readers (needs clang)"
        ${_ec3_fuzz_default})
 set(EC3_FUZZ_SECONDS 60 CACHE STRING "Seconds the fuzz test of the input-file reader runs")
 set(EC3_FUZZ_READER_SECONDS 15 CACHE STRING "Seconds each other fuzz test runs")
+set(EC3_FUZZ_SHORT_SECONDS 5 CACHE STRING "Seconds each fuzz test of the short list runs")
 # The readers, each tests/fuzz/<name>_fuzz.cpp with its seeds in corpus/<name>/.
 set(EC3_FUZZ_TARGETS input_file exchange_file bmp png events_script zoz_document nad_file
                      profile_table profile_manager mesh_file export_block
-                     section_file generate_mesh)
+                     section_file generate_mesh section_exchange section_answer)
+# The readers that run for EC3_FUZZ_SHORT_SECONDS only: each input meshes or
+# converts a whole file, so a few seconds cover their seeds' neighbourhood.
+set(EC3_FUZZ_SHORT_TARGETS section_exchange section_answer)
 
 if(EC3_FUZZ AND EC3_BUILD_TESTS)
     find_program(EC3_CLANGXX NAMES clang++ clang++-14)
@@ -56,6 +61,8 @@ if(EC3_FUZZ AND EC3_BUILD_TESTS)
             set(seconds ${EC3_FUZZ_READER_SECONDS})
             if(target STREQUAL "input_file")
                 set(seconds ${EC3_FUZZ_SECONDS})
+            elseif(target IN_LIST EC3_FUZZ_SHORT_TARGETS)
+                set(seconds ${EC3_FUZZ_SHORT_SECONDS})
             endif()
             add_test(NAME fuzz_${target}
                      COMMAND ${CMAKE_COMMAND}
