@@ -281,7 +281,19 @@ TEST_F(Design_Check_Printouts, FirePartialFactorOfKind214) {
         EXPECT_EQ(Print_Check_Method(&element_, o.data, 0, 0, 0, 1), 1);
         const std::string t = Text();
         EXPECT_TRUE(Has(t, c.line)) << c.kind << " " << c.gamma_fire << "\n" << t;
+        EXPECT_FALSE(Has(t, "Brandfall")) << t; // the form does not ask for the fire case
     }
+    // With the fire option kind 214 (fire case allowed) prints the reduced
+    // yield strength: 235 * 0.78 = 183.30 MN/m².
+    Options(2, 0, 4, 0x2000);
+    form_.fire_temperature = 500;
+    form_.fire_k_y = 0.78f;
+    Object fire(214, 1.1, 1.0);
+    EXPECT_EQ(Print_Check_Method(&element_, fire.data, 0, 0, 0, 1), 1);
+    const std::string t = Text();
+    EXPECT_TRUE(Has(t, "   Brandfall:  T╬\\fi╬r = 500.00 °C,  f╬\\y,k,fi╬r = f╬\\y,k╬r * "
+                       "k╬\\y,fi╬r = 235 * 0.7800 MN/m╬/2╬r = 183.30 MN/m╬/2╬r\n"))
+        << t;
 }
 
 TEST_F(Design_Check_Printouts, ElasticMethodAndBarMaterialLines) {
