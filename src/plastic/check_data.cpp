@@ -59,6 +59,12 @@ int Call_Check_Data_Callback(void* a, void* b, void* c, void* d) {
     return g_registry.function ? g_registry.function(a, b, c, d) : 0;
 }
 
+Check_Data_Function Register_Check_Data_Function(Check_Data_Function function) {
+    const Check_Data_Function previous = g_registry.function;
+    g_registry.function = function;
+    return previous;
+}
+
 void Clear_Check_Data_Registry() {
     g_registry = Check_Data_Registry{};
 }

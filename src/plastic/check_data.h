@@ -37,5 +37,8 @@ int32_t        Check_Data_Kind(const Check_Data_Slot* record);
 using Check_Data_Function = int (*)(void* a, void* b, void* c, void* d);
 // The registered function's answer; 0 when none is registered.
 int Call_Check_Data_Callback(void* a, void* b, void* c, void* d);
+// Registers a member program's check-data function (none: no function);
+// returns the previous one.
+Check_Data_Function Register_Check_Data_Function(Check_Data_Function function);
 // Zeroes the registry.
 void Clear_Check_Data_Registry();

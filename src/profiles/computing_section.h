@@ -122,6 +122,11 @@ struct Computing_Section_Key {
     int   blob_length;   // bytes of the optional text blob
     int   blob_capacity; // bytes held by the blob (the cached copy)
     char* blob;          // none, or at least blob_length bytes
+    // Read by the check printouts only, never compared or cached with the key:
+    // the standard interaction type (1 to 5, 0 none) and the elastic-check
+    // words (0 steel, 1 the other materials) of a member program's section.
+    int      interaction_type;
+    uint16_t elastic_check[2];
 };
 
 // The form that goes with a key: the values a check keeps for the section

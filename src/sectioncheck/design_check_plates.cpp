@@ -67,6 +67,28 @@ int Check_Word_Of_Object(const Check_Data_Object* o) {
     return Check_Words_Of_Object(o).word;
 }
 
+Check_Data_Object Check_Data_Object_Of(const Check_Data* d) {
+    Check_Data_Object o;
+    if (!d) return o;
+    o.kind = d->kind;
+    o.unused = d->n_reals;
+    o.factors = d->n_reals > 0 ? d->reals : nullptr;
+    o.count = d->n_extra;
+    o.sub = d->n_extra > 0 ? d->integers : nullptr;
+    return o;
+}
+
+Check_Words Check_Words_Of_Element(const Check_Data_Slot* element) {
+    const Check_Data* d = Check_Data_Sub_Record(element);
+    if (!d) return Check_Words{};
+    const Check_Data_Object o = Check_Data_Object_Of(d);
+    return Check_Words_Of_Object(&o);
+}
+
+int Check_Word_Of_Element(const Check_Data_Slot* element) {
+    return Check_Words_Of_Element(element).word;
+}
+
 int Plate_Stress_State(const Plate_Forces& f, Plate_Stress_Record* r, double t) {
     if (!r) return 0;
     *r = Plate_Stress_Record{};

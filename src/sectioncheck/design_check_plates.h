@@ -5,6 +5,8 @@
 // MN/m², thickness in cm).
 #pragma once
 
+#include "plastic/check_data.h"
+
 // ---- Check words ----
 
 // A check-data object of a member program: its kind, its force and factor
@@ -31,6 +33,15 @@ int Grade_Word_Of_Kind(int kind, int grade);
 int Check_Word_Of_Object(const Check_Data_Object* object);
 // Both ints; the fire word is 0x10000 for kind 214 (fire case allowed).
 Check_Words Check_Words_Of_Object(const Check_Data_Object* object);
+
+// A check-data object as a member program lays it out: the kind, the count
+// of reals, the reals (its force and factor record), the count of extra
+// integers and the integers (the sub-record of switches). No object for none.
+Check_Data_Object Check_Data_Object_Of(const Check_Data* data);
+// Check_Word_Of_Object of the element's check-data object; 0 for none.
+int Check_Word_Of_Element(const Check_Data_Slot* element);
+// Check_Words_Of_Object of the element's check-data object; 0, 0 for none.
+Check_Words Check_Words_Of_Element(const Check_Data_Slot* element);
 
 // ---- Plate check ----
 

@@ -15,6 +15,7 @@
 #include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/plate_limits.h"
+#include "sectioncheck/section_general_check.h"
 #include "thinwall/section_link.h"
 
 namespace {
@@ -151,6 +152,31 @@ void Report_Plastic_Overflow() {
 
 const Section_Check_Symbols& Section_Check_Symbol_Set() {
     return *g.symbols;
+}
+
+void Select_Section_Check_Symbols(int material_kind) {
+    const bool eurocode = material_kind == kCheck_Material_Steel ||
+                          material_kind == kCheck_Material_Aluminium || (Get_Symbol_Switch() & 1);
+    g.symbols = eurocode ? &kEurocode : &kDin;
+}
+
+int Setup_Design_Check_Section(const Computing_Section_Key* key, const char* name, int spatial) {
+    if (!key) return kSetup_Failed_Before;
+    const int model = Section_Model_For(key->kind, spatial);
+    FILE*     import_file = nullptr;
+    bool      opened = false;
+    if (key->kind == kSection_Kind_Imported) {
+        const Section_Import_Services& imports = Get_Section_Import_Services();
+        import_file = imports.held_file ? imports.held_file() : nullptr;
+        if (!import_file && imports.open_file) {
+            import_file = imports.open_file("r");
+            opened = import_file != nullptr;
+        }
+    }
+    const int setup =
+        Setup_Computing_Section_Plain(key, name, nullptr, model, import_file, nullptr);
+    if (opened) std::fclose(import_file);
+    return setup;
 }
 
 int Set_Extra_Record_Flag(int on) {
@@ -326,7 +352,7 @@ int Check_Section_Design(const int* check_word, double N, double V_y, double V_z
     const int  K = check_word ? (check_word[0] & kCheck_Material_Mask) : 0;
     const bool steel = K == kCheck_Material_Steel;
     const bool alu = K == kCheck_Material_Aluminium;
-    g.symbols = (steel || alu || (Get_Symbol_Switch() & 1)) ? &kEurocode : &kDin;
+    Select_Section_Check_Symbols(K);
     Section_Check_Result  local;
     Section_Check_Result& r = record ? *record : local;
     r = Section_Check_Result{};
@@ -411,22 +437,7 @@ int Check_Section_Design(const int* check_word, double N, double V_y, double V_z
     }
 
     // The computing section for the key.
-    int model = Get_Section_Computation_Model();
-    if (model == kSection_Model_Automatic) model = !spatial ? 4 : (key->kind == 12 ? 7 : 1);
-    FILE* import_file = nullptr;
-    bool  opened = false;
-    if (key->kind == kSection_Kind_Imported) {
-        const Section_Import_Services& imports = Get_Section_Import_Services();
-        import_file = imports.held_file ? imports.held_file() : nullptr;
-        if (!import_file && imports.open_file) {
-            import_file = imports.open_file("r");
-            opened = import_file != nullptr;
-        }
-    }
-    const int setup =
-        Setup_Computing_Section_Plain(key, nullptr, nullptr, model, import_file, nullptr);
-    if (opened) std::fclose(import_file);
-    if (setup > 0) {
+    if (Setup_Design_Check_Section(key, nullptr, spatial) > 0) {
         result = kSR_Setup_Failed;
         return finish();
     }

@@ -175,6 +175,16 @@ struct Section_Check_Symbols {
     const char* B;
 };
 const Section_Check_Symbols& Section_Check_Symbol_Set();
+// Chooses the symbol set, which stays in force for later printouts: the
+// Eurocode names for material kinds 1 (steel) and 2 (aluminium), for any
+// other kind the set of the symbol switch.
+void Select_Section_Check_Symbols(int material_kind);
+
+// Sets the computing section up for the key as the driver does: the module's
+// computation model (the automatic one resolved by Section_Model_For), an
+// imported section read from the imported-sections file; name none: the
+// key's own. 0 or below when the section is ready, else the set-up's status.
+int Setup_Design_Check_Section(const Computing_Section_Key* key, const char* name, int spatial);
 
 // ---- Kept results of the last plastic solves ----
 // While the switch is on, the driver hands these lists to the plastic

@@ -102,6 +102,38 @@ TEST(DesignCheckPlates, CheckWordsOfObjects) {
     EXPECT_EQ(Grade_Word_Of_Kind(0, 5), 5);
 }
 
+// A member program's check record: its check-data object laid out as
+// kind, reals (the factor record) and integers (the switches with their count).
+TEST(DesignCheckPlates, CheckWordsOfElements) {
+    const struct Case {
+        int kind, n_extra;
+        int switches[3];
+        int word, fire;
+    } cases[] = {
+        {211, 0, {0, 0, 0}, 1, 0},
+        {211, 3, {1, 1, 1}, 0x70001, 0},
+        {211, 2, {1, 1, 1}, 0x30001, 0},
+        {261, 1, {1, 0, 0}, 0x10002, 0},
+        {214, 0, {0, 0, 0}, 0x10001, 0x10000},
+        {263, 3, {1, 1, 1}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Check_Data* d = New_Check_Data(c.kind, 3, c.n_extra, nullptr);
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < c.n_extra; ++i) d->integers[i] = c.switches[i];
+        const Check_Data_Slot element{d};
+        EXPECT_EQ(Check_Word_Of_Element(&element), c.word) << c.kind << " " << c.n_extra;
+        const Check_Words w = Check_Words_Of_Element(&element);
+        EXPECT_EQ(w.word, c.word);
+        EXPECT_EQ(w.fire, c.fire);
+        Free_Check_Data(d);
+    }
+    const Check_Data_Slot empty{};
+    EXPECT_EQ(Check_Word_Of_Element(&empty), 0);
+    EXPECT_EQ(Check_Word_Of_Element(nullptr), 0);
+    EXPECT_EQ(Check_Words_Of_Element(nullptr).fire, 0);
+}
+
 TEST(DesignCheckPlates, ElasticConstantC) {
     Reset_Design_Check_Settings();
     EXPECT_EQ(Set_Elastic_Constant_C(1.5), 1.2);
