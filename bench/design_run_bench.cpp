@@ -1,7 +1,7 @@
 // The refresh road of the demo connection with many load combinations (an
 // import brings up to 10,000): reading the input file, the design run with
-// its printout, the clean-up. At print level 0 (minimal) with 10,000
-// combinations and at level 1 (standard) with 1,000 and 10,000. Reported:
+// its printout, the clean-up. At print level 0 (minimal) with 1,000 and
+// 10,000 combinations and at level 1 (standard) with 1,000 and 10,000. Reported:
 // the time per load combination, the printout's size and the peak resident
 // memory of the process. The aims: level 1 with 10,000 combinations within
 // 3 s, level 0 within a quarter of a second. Two runs with the member's
@@ -23,6 +23,7 @@ const bench::Position_Case kCases[] = {
     // With the member's cross-section checked, elastically and plastically.
     {5, 1000, 1, 0},
     {6, 1000, 1, 1},
+    {7, 1000, 0},
 };
 
 bench::Installation& Scratch() {
@@ -53,4 +54,4 @@ void BM_RefreshRoad(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RefreshRoad)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RefreshRoad)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
