@@ -433,14 +433,14 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
 }
 
 int Design_Lk_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int level, int sketches,
-                         int intermediate) {
+                         int intermediate, Weld_Group_Section_Store* sections) {
     if (!w || !row) return 1;
     if (w->profil.source == PROFIL_IMPORTED) return Imported_Weld_Check(w, row, p, level);
     if (p) Driver_Heading(p, level, "Nachweis der Schweißnähte");
     Weld_Group g;
     Design_Weld_Group_Setup(w, row, &g);
-    const int rc =
-        Weld_Group_Design(&g, p, level, w->print_control.additional_info, sketches, intermediate);
+    const int rc = Weld_Group_Design(&g, p, level, w->print_control.additional_info, sketches,
+                                     intermediate, sections);
     row->U_weld = g.U_max;
     row->weld_not_verified = g.not_verified;
     return rc;

@@ -11,6 +11,7 @@
 
 #include "model/weld_component.h"
 #include "weld/weld_group.h"
+#include "weld/weld_group_design.h"
 
 // ---- Cross-section checks (not in the program yet) ----
 
@@ -51,9 +52,11 @@ int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* printo
 
 // The weld check of the row's forces under the heading "Nachweis der
 // Schweißnähte"; U_weld into the row. 0 done (or nothing to check), nonzero
-// when the check was not possible.
+// when the check was not possible. sections: the design run's store of the
+// weld group's line cross-section, or null.
 int Design_Lk_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* printout, int level,
-                         int sketches, int intermediate);
+                         int sketches, int intermediate,
+                         Weld_Group_Section_Store* sections = nullptr);
 
 // The weld group of a parametrised or library profile as the weld driver
 // hands it to the weld design: factors, plate, options, the row's forces and

@@ -23,6 +23,7 @@
 #include "printout/stream_text.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
+#include "weld/weld_group_design.h"
 #include "weld/weld_strength.h"
 
 int Chapter_Level = 0;
@@ -47,6 +48,9 @@ struct Run {
     int             sketches = 0;
     int             intermediate = 0;
     bool            refresh = false;
+    // The weld group's line cross-section, shared by the combinations that
+    // print nothing of it.
+    Weld_Group_Section_Store* sections = nullptr;
 };
 
 // A numbered chapter of level 1: frame, heading, space.
@@ -301,7 +305,7 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
     };
     auto weld_check = [&]() {
         if (Design_Lk_Weld_Check(w, row, chapter, level, level > 0 ? run.sketches : 0,
-                                 level > 0 ? run.intermediate : 0) == 0)
+                                 level > 0 ? run.intermediate : 0, run.sections) == 0)
             return false;
         error_lines("des Schweißnahtnachweises");
         return true;
@@ -527,6 +531,8 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     run.w = &Design_Work_Component;
     run.p = p;
     run.refresh = Frame_Refresh_Mode() != 0;
+    Weld_Group_Section_Store sections;
+    run.sections = &sections;
 
     // A. Preparation.
     run.app = Frame_Application_Number();

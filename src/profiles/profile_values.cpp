@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "base/numeric.h"
@@ -858,4 +859,30 @@ int Profil_User_Grade_Slot(int kind) {
 
 void Profil_Set_User_Grade_Slot(int kind, int slot) {
     if (kind == 0 || kind == 1) g_user_slot[kind] = slot;
+}
+
+void Profil_Append_Shape_Key(const Profil& p, std::string* key) {
+    // A field added to the record may be one a drawing or the weld group
+    // reads: it belongs in the key unless it is geometry of an import.
+    static_assert(sizeof(Profil) == 680, "a new field of Profil: does the shape key need it?");
+    if (!key) return;
+    const auto add = [key](const auto& v) {
+        char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        key->append(bytes, sizeof v);
+    };
+    for (int v : {p.source, p.type, p.rolled, p.welded_through_o, p.welded_through_u,
+                  p.hot_finished, p.import_kind, p.node_count, p.line_count, p.object_no_1,
+                  p.object_no_2, p.import_unavailable, p.symmetric})
+        add(v);
+    for (double v : {p.h, p.t_w, p.b_fo, p.t_fo, p.b_fu, p.t_fu, p.b_uo, p.b_uu, p.r_o, p.r_u,
+                     p.r_2o, p.r_2u, p.a_o, p.a_u})
+        add(v);
+    for (double v :
+         {p.A_imp, p.U_imp, p.e_y_imp, p.e_z_imp, p.y_M_imp, p.z_M_imp, p.I_1_imp, p.I_2_imp,
+          p.alpha_imp, p.I_T_imp, p.C_M_imp, p.width_imp, p.height_imp, p.shift_y, p.shift_z})
+        add(v);
+    for (double v : {p.d_w, p.c_o, p.c_u, p.A_vy, p.A_vz, p.A, p.U, p.y_s, p.z_s, p.y_M, p.z_M,
+                     p.I_y, p.I_z, p.I_yz, p.I_T, p.I_w, p.alpha, p.W_pl_y, p.W_pl_z})
+        add(v);
 }

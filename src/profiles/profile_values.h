@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "profiles/profil.h"
 
@@ -55,3 +56,10 @@ int Material_Grade_Id(const Profil_Material* m);
 // thin-walled model first stores own material values there.
 int  Profil_User_Grade_Slot(int kind);
 void Profil_Set_User_Grade_Slot(int kind, int slot);
+
+// The shape of a parametrised or library profile as bytes, to tell whether
+// two records describe the same section: source, type, every dimension,
+// radius, throat and switch of the shape, the stored values of an import and
+// the computed values. Not in it: the owned nodes and lines, the import
+// reference, the grade, the name and the profile-manager flag. Appends to key.
+void Profil_Append_Shape_Key(const Profil& p, std::string* key);

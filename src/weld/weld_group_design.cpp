@@ -270,7 +270,7 @@ void Weld_Group_Start(Weld_Group_Work& w, Weld_Group* rec, FILE* printout, int l
 }
 
 int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limits,
-                      int print_section, int print_distribution) {
+                      int print_section, int print_distribution, Weld_Group_Section_Store* store) {
     if (!rec) return 1;
     Weld_Group& r = *rec;
     Clear_Results(r);
@@ -299,7 +299,7 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     }
 
     Weld_Group_Print_Limits_Heading(w);
-    if (Weld_Group_Build_Section(w)) return Not_Computable(w);
+    if (Weld_Group_Build_Section(w, store)) return Not_Computable(w);
     // The calculation section begins with a layout directive, which stands
     // between paragraphs.
     if (w.f && print_section) Weld_Group_Close(w);

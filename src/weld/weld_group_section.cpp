@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "base/numeric.h"
+#include "model/design_settings.h"
 #include "printout/markup.h"
+#include "profiles/profile_values.h"
+#include "weld/weld_group_design.h"
 #include "weld/weld_group_work.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_printout.h"
@@ -406,10 +410,11 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         g.no_crater_deduction = r.crater_deduction ? 0 : 1;
         g.a = a;
 
-        char label[40];
-        Weld_Group_Label(w, i, label, sizeof label);
         const bool mirrored = w.symmetric && (pos == 3 || pos == 5 || pos == 7);
         FILE*      out = mirrored ? nullptr : w.f;
+        // Only a weld that prints its lines needs its label.
+        char label[40] = "";
+        if (out) Weld_Group_Label(w, i, label, sizeof label);
         L.limits =
             !r.no_throat_check && !pl.tip && (!r.all_round || All_Round_Checked(w.type, pos));
         const bool  length_check = !r.all_round && !pl.tip && !w.round && !r.no_length_check;
@@ -553,4 +558,87 @@ int Weld_Group_Build_Section(Weld_Group_Work& w) {
         }
     }
     return 0;
+}
+
+struct Weld_Group_Section_Store::Kept {
+    bool            held = false;
+    std::string     key;        // Section_Key of the group it was built for
+    int             result = 0; // what the build returned
+    Weld_Group_Work built;      // the work after the build
+};
+
+Weld_Group_Section_Store::Weld_Group_Section_Store() : kept_(std::make_unique<Kept>()) {}
+Weld_Group_Section_Store::~Weld_Group_Section_Store() = default;
+
+namespace {
+
+template <class T> void Add(std::string& key, const T& v) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    key.append(bytes, sizeof v);
+}
+
+// Everything Weld_Group_Build_Section reads of a design that prints nothing:
+// the group's welds, switches, plate and profile, what the design's start
+// took from the profile, and the code edition of the limits. (The half
+// model, which follows the forces, only decides what is printed.)
+std::string Section_Key(const Weld_Group_Work& w) {
+    const Weld_Group& r = *w.rec;
+    std::string       key;
+    key.reserve(1024);
+    for (int v : {r.kind, r.full_penetration, r.crater_deduction, r.neglect_short, r.all_round,
+                  r.no_length_check, r.no_throat_check, r.mode, w.type, w.round, w.line_mode,
+                  Code_Edition_Flag})
+        Add(key, v);
+    for (double v : {r.theta, r.plate.t, w.h, w.y_S, w.z_S, w.e_o, w.e_u, w.r_2o, w.r_2u})
+        Add(key, v);
+    for (int i = 0; i < kWeld_Group_Slots; ++i) {
+        Add(key, r.a[i]);
+        Add(key, r.l[i]);
+        Add(key, r.number[i]);
+        Add(key, r.full_pen_at[i]);
+    }
+    Profil_Append_Shape_Key(r.profil, &key);
+    return key;
+}
+
+// The build's part of the work: the lines, the section values and the marks
+// of refused welds. (A field the build fills goes here too.)
+void Take_Section(Weld_Group_Work& to, const Weld_Group_Work& from) {
+    std::copy(std::begin(from.line), std::end(from.line), std::begin(to.line));
+    to.sum_A = from.sum_A;
+    to.A_wy = from.A_wy;
+    to.A_wz = from.A_wz;
+    to.S_y = from.S_y;
+    to.S_z = from.S_z;
+    to.I_y = from.I_y;
+    to.I_z = from.I_z;
+    to.I_yz = from.I_yz;
+    to.sum_l = from.sum_l;
+    to.a_min = from.a_min;
+    to.W_wt = from.W_wt;
+    to.y_w = from.y_w;
+    to.z_w = from.z_w;
+    to.effective = from.effective;
+    to.limits_failed = from.limits_failed;
+    to.fail = to.fail || from.fail ? 1 : 0;
+}
+
+} // namespace
+
+int Weld_Group_Build_Section(Weld_Group_Work& w, Weld_Group_Section_Store* store) {
+    if (!store || w.f) return Weld_Group_Build_Section(w);
+    Weld_Group_Section_Store::Kept& kept = store->kept();
+    std::string                     key = Section_Key(w);
+    if (kept.held && key == kept.key) {
+        Take_Section(w, kept.built);
+        return kept.result;
+    }
+    kept.held = false;
+    const int result = Weld_Group_Build_Section(w);
+    kept.built = w;
+    kept.result = result;
+    kept.key = std::move(key);
+    kept.held = true;
+    return result;
 }

@@ -79,6 +79,11 @@ bool Weld_Group_Point_Loaded(const Weld_Group_Point_Stress& s);
 // section values. 1 when no line is effective, else 0 (a weld refused by its
 // constructive limits sets w.fail and w.limits_failed).
 int Weld_Group_Build_Section(Weld_Group_Work& w);
+// The same through the store of a design run: a design that prints nothing
+// (w.f null) takes the section kept there for the same group, or builds it
+// and keeps it; any other builds its own.
+class Weld_Group_Section_Store;
+int Weld_Group_Build_Section(Weld_Group_Work& w, Weld_Group_Section_Store* store);
 
 // The torsion of the design: M_x with the torsion modulus, tau_w,T.
 void Weld_Group_Torsion(Weld_Group_Work& w);
