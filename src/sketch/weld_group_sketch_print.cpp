@@ -14,8 +14,10 @@
 #include "printout/plot_texts.h"
 #include "profiles/profil.h"
 #include "profiles/profile_services.h"
+#include "profiles/profile_values.h"
 #include "sketch/profile_outline.h"
 #include "sketch/profile_sketch.h"
+#include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"
 #include "weld/weld_group.h"
 #include "weld/weld_group_line.h"
@@ -487,22 +489,69 @@ void Draw_Weld_Block(const Weld_Group& group, const Weld_Group_Line* lines, doub
     Fprintf_If_File(out, " -1\n");
 }
 
-// Every combination's chapter draws the same weld block: its bytes are made
-// once and written again while nothing it depends on has changed, and the
-// drawing state it left is set again.
-struct Weld_Block_Cache {
-    std::string       key;   // Block_Key of the block held; empty: none
-    std::string       bytes; // the block as drawn
-    Plot_Writer_State after; // the drawing state after it
+// Every combination's chapter draws the same profile and weld block: the
+// bytes of each are made once and written again while nothing the drawing
+// depends on has changed, and the drawing state it left is set again.
+struct Kept_Block {
+    std::string       key;               // what the block was drawn from; empty: none held
+    std::string       bytes;             // the block as drawn
+    Plot_Writer_State after;             // the drawing state after it
+    bool              retargets = false; // the drawing made its file the writer's target
+    double            value = 0;         // what the drawing returned
 };
 
-Weld_Block_Cache& Block_Cache() {
-    static Weld_Block_Cache cache;
-    return cache;
+Kept_Block& Kept_Profile() {
+    static Kept_Block kept;
+    return kept;
+}
+
+Kept_Block& Kept_Welds() {
+    static Kept_Block kept;
+    return kept;
 }
 
 template <class T> void Add(std::string& key, const T& v) {
     key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The pens and the drawing state but its files, as bytes.
+void Add_Drawing_State(std::string& key, const Plot_Writer_State& st,
+                       const Sketch_Pen_Table& pens) {
+    for (const auto& rgb : pens.rgb)
+        for (int v : rgb) Add(key, v);
+    for (int v :
+         {pens.outline_pen, pens.aux_pen, pens.plate_fill_pen, pens.weld_pen, pens.weld_other_pen,
+          pens.weld_number_pen, pens.label_pen, pens.frame_pen, pens.grey_fill_pen,
+          pens.light_fill_pen, pens.import_pen, pens.import_fill_pattern, pens.plate_fill_pattern,
+          pens.frame_fill_pattern, pens.disc_fill_pattern})
+        Add(key, v);
+    for (double v :
+         {st.x_scale, st.y_scale, st.largest_scale, st.drawing_angle, st.text_angle,
+          st.saved_drawing_angle, st.saved_text_angle, st.orientation_sign, st.mirror_sum, st.xmin,
+          st.ymin, st.xmax, st.ymax, st.fill_lightness, st.line_lightness, st.plot_scale})
+        Add(key, v);
+    for (int32_t v :
+         {st.x_direction,    st.mirror_mode,    st.y_downward,    st.hatch_mode,
+          st.colour_mode,    st.fill_rgb[0],    st.fill_rgb[1],   st.fill_rgb[2],
+          st.line_rgb[0],    st.line_rgb[1],    st.line_rgb[2],   st.colour_bracket_value,
+          st.dimension_mode, st.stagger_switch, st.stagger_state, st.axis_arrows,
+          st.output_style,   st.colour_count,   st.pen,           st.line_type,
+          st.filling,        st.font,           st.saved_pen,     st.saved_line_type,
+          st.saved_filling,  st.saved_font,     st.next_point_id, st.next_line_id})
+        Add(key, v);
+}
+
+// Everything the profile's block reads: the shape and section values of a
+// parametrised profile (the parameters of its drawing come from the pens),
+// the sketch height, the pens and the drawing state.
+std::string Profile_Key(const Profil& p, const Plot_Writer_State& st,
+                        const Sketch_Pen_Table& pens) {
+    std::string key;
+    key.reserve(1024);
+    Profil_Append_Shape_Key(p, &key);
+    Add(key, Sketch_Height());
+    Add_Drawing_State(key, st, pens);
+    return key;
 }
 
 // Everything the weld block reads, as bytes: the group's weld kind, the
@@ -530,29 +579,50 @@ std::string Block_Key(const Weld_Group& r, const Weld_Group_Line* lines, double 
             Add(key, pt.z_p);
         }
     }
-    for (const auto& rgb : pens.rgb)
-        for (int v : rgb) Add(key, v);
-    for (int v :
-         {pens.outline_pen, pens.aux_pen, pens.plate_fill_pen, pens.weld_pen, pens.weld_other_pen,
-          pens.weld_number_pen, pens.label_pen, pens.frame_pen, pens.grey_fill_pen,
-          pens.light_fill_pen, pens.import_pen, pens.import_fill_pattern, pens.plate_fill_pattern,
-          pens.frame_fill_pattern, pens.disc_fill_pattern})
-        Add(key, v);
-    for (double v :
-         {st.x_scale, st.y_scale, st.largest_scale, st.drawing_angle, st.text_angle,
-          st.saved_drawing_angle, st.saved_text_angle, st.orientation_sign, st.mirror_sum, st.xmin,
-          st.ymin, st.xmax, st.ymax, st.fill_lightness, st.line_lightness, st.plot_scale})
-        Add(key, v);
-    for (int32_t v :
-         {st.x_direction,    st.mirror_mode,    st.y_downward,    st.hatch_mode,
-          st.colour_mode,    st.fill_rgb[0],    st.fill_rgb[1],   st.fill_rgb[2],
-          st.line_rgb[0],    st.line_rgb[1],    st.line_rgb[2],   st.colour_bracket_value,
-          st.dimension_mode, st.stagger_switch, st.stagger_state, st.axis_arrows,
-          st.output_style,   st.colour_count,   st.pen,           st.line_type,
-          st.filling,        st.font,           st.saved_pen,     st.saved_line_type,
-          st.saved_filling,  st.saved_font,     st.next_point_id, st.next_line_id})
-        Add(key, v);
+    Add_Drawing_State(key, st, pens);
     return key;
+}
+
+// The block that draw(file) writes, into the printout: the kept bytes and
+// state when key is the one held, else drawn into memory, kept and written
+// (drawn straight into the printout when there is no memory for it). The
+// caller keeps a plot file's drawing out of it. What the drawing returned.
+template <class Draw>
+double Draw_Kept(Kept_Block& kept, std::string key, FILE* printout, const Draw& draw) {
+    Plot_Writer_State& state = Plot_State();
+    FILE* const        target = state.target;
+    FILE* const        remembered = state.remembered_target;
+    if (key != kept.key) {
+        kept.key.clear();
+        const Plot_Writer_State before = state;
+        char*                   buffer = nullptr;
+        size_t                  size = 0;
+        FILE*                   block = open_memstream(&buffer, &size);
+        bool                    made = false;
+        double                  value = 0;
+        if (block) {
+            value = draw(block);
+            made = fflush(block) == 0 && !ferror(block);
+            if (made) kept.bytes.assign(buffer, size);
+            kept.retargets = state.target == block;
+            fclose(block);
+        }
+        free(buffer);
+        if (!made) {
+            state = before;
+            return draw(printout);
+        }
+        kept.after = state;
+        kept.value = value;
+        kept.key = std::move(key);
+    } else {
+        state = kept.after;
+        state.plot_file = nullptr;
+    }
+    state.target = kept.retargets ? printout : target;
+    state.remembered_target = remembered;
+    fwrite(kept.bytes.data(), 1, kept.bytes.size(), printout);
+    return kept.value;
 }
 
 } // namespace
@@ -589,7 +659,14 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     prm.line_width = 1;
     prm.scale = 0;
     prm.rotation = 0;
-    const double k = Print_Profil_Sketch(&prm, printout, 0, 1, 0);
+    const auto         profile = [&](FILE* out) { return Print_Profil_Sketch(&prm, out, 0, 1, 0); };
+    Plot_Writer_State& state = Plot_State();
+    // Entities of a plot file take running ids: that drawing is made anew,
+    // and so is an imported section, whose outline is no value of the record.
+    const bool   anew = state.plot_file || p.source == PROFIL_IMPORTED;
+    const double k =
+        anew ? profile(printout)
+             : Draw_Kept(Kept_Profile(), Profile_Key(p, state, pens), printout, profile);
     if (!(k > kMin_Scale)) return 0;
 
     // The lines go over the profile: back to where its block began, and a
@@ -597,45 +674,13 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     ZOZ_restoreYPosition(printout, 1);
     double w = 0, hh = 0;
     Profil_Outline_Extent(p, &w, &hh);
-    Weld_Block_Cache&  cache = Block_Cache();
-    Plot_Writer_State& state = Plot_State();
-    // Entities of a plot file take running ids: that drawing is made anew.
-    if (state.plot_file) {
-        Draw_Weld_Block(*group, lines, k, w, hh, printout);
-        return k;
-    }
-    const std::string key = Block_Key(*group, lines, k, w, hh, state, pens);
-    FILE* const       remembered = state.remembered_target;
-    if (key != cache.key) {
-        cache.key.clear();
-        const Plot_Writer_State before = state;
-        char*                   buffer = nullptr;
-        size_t                  size = 0;
-        FILE*                   block = open_memstream(&buffer, &size);
-        bool                    made = false;
-        if (block) {
-            Draw_Weld_Block(*group, lines, k, w, hh, block);
-            made = fflush(block) == 0 && !ferror(block);
-            if (made) cache.bytes.assign(buffer, size);
-            fclose(block);
-        }
-        free(buffer);
-        if (!made) {
-            // No memory for the block: drawn into the printout as it goes.
-            state = before;
-            Draw_Weld_Block(*group, lines, k, w, hh, printout);
-            return k;
-        }
-        state.target = printout;
-        state.remembered_target = remembered;
-        cache.after = state;
-        cache.key = key;
-    } else {
-        state = cache.after;
-        state.target = printout;
-        state.remembered_target = remembered;
-        state.plot_file = nullptr;
-    }
-    fwrite(cache.bytes.data(), 1, cache.bytes.size(), printout);
+    const auto welds = [&](FILE* out) {
+        Draw_Weld_Block(*group, lines, k, w, hh, out);
+        return 0.0;
+    };
+    if (state.plot_file)
+        welds(printout);
+    else
+        Draw_Kept(Kept_Welds(), Block_Key(*group, lines, k, w, hh, state, pens), printout, welds);
     return k;
 }

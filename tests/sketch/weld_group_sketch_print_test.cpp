@@ -719,3 +719,51 @@ TEST_F(WeldGroupSketchPrint, SameSketchAgainSameBytesAndState) {
     Plot_State().plot_file = nullptr;
     fclose(plot);
 }
+
+TEST_F(WeldGroupSketchPrint, EveryProfileInTurnGetsItsOwnSketch) {
+    // With a plot file open the chapter's sketch is drawn anew; without one
+    // the blocks of the chapter before are written again while nothing they
+    // were drawn from changed. Both give the same bytes for each profile in
+    // turn, also when the profile differs from the one before in a single
+    // dimension or in its centroid.
+    const Profil ipe = Table_I_Section("IPE300", PROFIL_I);
+    Profil       thin_web = ipe;
+    thin_web.t_w = 6;
+    Profil moved_centroid = ipe;
+    moved_centroid.z_s += 20;
+    const struct {
+        const char* what;
+        Profil      p;
+    } cases[] = {
+        {"IPE 300", ipe},
+        {"HE 200 A", Table_I_Section("HE200A", PROFIL_H)},
+        {"IPE 300 again", ipe},
+        {"thinner web", thin_web},
+        {"centroid moved", moved_centroid},
+        {"tube", Tube(200, 8)},
+        {"flat bar", Flat_Bar(100, 20)},
+        {"IPE 300 at last", ipe},
+    };
+    auto chapter = [&](const Profil& p, bool plot_file) {
+        Restart();
+        FILE* plot = plot_file ? tmpfile() : nullptr;
+        Plot_State().plot_file = plot;
+        Weld_Group g;
+        All_Round(g, p, 5);
+        g.N = 200e3;
+        const std::string doc = Design(g);
+        Plot_State().plot_file = nullptr;
+        if (plot) fclose(plot);
+        return doc;
+    };
+    std::string before;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string anew = chapter(c.p, true);
+        ASSERT_NE(anew.find("#SHOWGRAFIC"), std::string::npos);
+        EXPECT_TRUE(chapter(c.p, false) == anew);
+        EXPECT_TRUE(chapter(c.p, false) == anew);
+        EXPECT_TRUE(anew != before);
+        before = anew;
+    }
+}
