@@ -1,9 +1,11 @@
 // The printout of the design run byte for byte: the demo connection with its
-// load combinations multiplied, at every print level, and a changed
-// connection after them in the same process, against the length and the
-// FNV-1a checksum of the bytes the program wrote before its number output,
-// sketch and section building were made faster. A printout that differs in
-// a single byte fails here.
+// load combinations multiplied, at every print level, and changed
+// connections (another throat, another profile) after them in the same
+// process, against the length and the FNV-1a checksum of the bytes the
+// program wrote before its number output, sketch and section building were
+// made faster (the rows of another profile: before the profile's block of
+// the sketch and the weld group's section were kept). A printout that
+// differs in a single byte fails here.
 //
 // Should a change of the printout be intended, EC3_PRINT_CHECKSUMS=1 prints
 // the new table.
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "design/design_drivers.h"
 #include "design/design_run.h"
@@ -23,6 +26,8 @@
 #include "printout/headings.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
+#include "profiles/profil.h"
+#include "profiles/profile_values.h"
 #include "support/component_fixture.h"
 
 namespace {
@@ -46,6 +51,9 @@ struct Bytes_Case {
     double      throat;     // mm, 0: the demo's 5 mm
     size_t      size;
     uint64_t    fnv;
+    // 1: a parametrised I of 200 x 200 (web 9, flanges 15, roots 18 mm)
+    // instead of the demo's IPE 300.
+    int other_profile = 0;
 };
 
 // In this order: the runs share the process, as the combinations of one
@@ -59,6 +67,8 @@ const Bytes_Case kCases[] = {
     {"20 combinations, governing", 20, 4, 0, 84963, 0xf34838fa566940d4ull},
     {"throat 7 mm, standard", 12, 1, 7, 765572, 0x1ce6bf9ad35fb5f2ull},
     {"throat 7 mm, minimal", 12, 0, 7, 29012, 0x3aba890cd50c37a0ull},
+    {"another profile, standard", 12, 1, 0, 766556, 0x4c4771998399ad26ull, 1},
+    {"another profile, minimal", 12, 0, 0, 29204, 0x158fd1ecb05bb1b8ull, 1},
     {"demo again", 0, 1, 0, 207977, 0x4f213525527ef6bdull},
 };
 
@@ -101,6 +111,15 @@ void Build(Weld_Component* r, const Bytes_Case& c) {
             lc.Mz = 1e6 * (i % 7);
         }
     }
+    if (c.other_profile) {
+        Profil& p = r->profil;
+        p.source = PROFIL_PARAMETRISED;
+        p.h = p.b_fo = p.b_fu = 200;
+        p.t_w = 9;
+        p.t_fo = p.t_fu = 15;
+        p.r_o = p.r_u = 18;
+        ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    }
     if (c.throat > 0) {
         r->a_w1 = r->a_w2 = r->a_wfu = c.throat;
         for (int i = 0; i < r->weld_count; ++i) r->weld_throat[i] = c.throat;
@@ -124,10 +143,54 @@ TEST_F(PrintoutBytes, SameBytesAsBefore) {
         Weld_Design_Run(&r, cap.file());
         const std::string doc = cap.text();
         if (print && *print == '1')
-            printf("    {\"%s\", %d, %d, %g, %zu, 0x%016llxull},\n", c.what, c.load_cases, c.level,
-                   c.throat, doc.size(), static_cast<unsigned long long>(Fnv1a(doc)));
+            printf("    {\"%s\", %d, %d, %g, %zu, 0x%016llxull%s},\n", c.what, c.load_cases,
+                   c.level, c.throat, doc.size(), static_cast<unsigned long long>(Fnv1a(doc)),
+                   c.other_profile ? ", 1" : "");
         EXPECT_EQ(doc.size(), c.size);
         EXPECT_EQ(Fnv1a(doc), c.fnv);
         Release_Weld_Component(&r);
+    }
+}
+
+TEST_F(PrintoutBytes, SameUtilisationsAtEveryLevel) {
+    // At print level 1 every combination builds the weld group's section for
+    // its chapter; at level 0 and without a printout they share one. The
+    // utilisations are the same numbers.
+    struct Run_Results {
+        std::vector<Weld_Lk_Result> rows;
+        double                      max_util, max_ct_util;
+        int                         max_lk, failed;
+    };
+    auto run = [](int level, bool printout, int other_profile) {
+        ZOZ_Heading_State_Reset();
+        Plot_Reset_State();
+        Weld_Component r{};
+        Bytes_Case     c{"", 60, level, 0, 0, 0, other_profile};
+        Build(&r, c);
+        Zoz_Capture cap;
+        Weld_Design_Run(&r, printout ? cap.file() : nullptr);
+        Run_Results out{std::vector<Weld_Lk_Result>(r.results, r.results + r.results_count),
+                        r.max_util, r.max_ct_util, r.max_lk, r.failed};
+        Release_Weld_Component(&r);
+        return out;
+    };
+    for (int other_profile : {0, 1}) {
+        SCOPED_TRACE(other_profile);
+        const Run_Results printed = run(1, true, other_profile);
+        ASSERT_EQ(printed.rows.size(), 60u);
+        EXPECT_GT(printed.max_util, 1); // every tenth is beyond the resistance
+        for (const Run_Results& r : {run(0, true, other_profile), run(1, false, other_profile)}) {
+            ASSERT_EQ(r.rows.size(), printed.rows.size());
+            for (size_t i = 0; i < r.rows.size(); ++i) {
+                EXPECT_EQ(r.rows[i].U_weld, printed.rows[i].U_weld) << i;
+                EXPECT_EQ(r.rows[i].U_section, printed.rows[i].U_section) << i;
+                EXPECT_EQ(r.rows[i].U_ct, printed.rows[i].U_ct) << i;
+                EXPECT_EQ(r.rows[i].weld_not_verified, printed.rows[i].weld_not_verified) << i;
+            }
+            EXPECT_EQ(r.max_util, printed.max_util);
+            EXPECT_EQ(r.max_ct_util, printed.max_ct_util);
+            EXPECT_EQ(r.max_lk, printed.max_lk);
+            EXPECT_EQ(r.failed, printed.failed);
+        }
     }
 }
