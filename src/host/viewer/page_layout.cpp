@@ -470,9 +470,17 @@ private:
                 failed_ = true;
                 return nullptr;
             }
+            Cover(p);
             it = live_.emplace(page, p).first;
         }
         return it->second.cr;
+    }
+
+    // A new page of the drawing pass, or a drawing held for it, begins with
+    // an operation that covers the page and changes no pixel, when the sink
+    // asks for it (see Viewer_Page_Sink::Covers_Pages).
+    void Cover(Viewer_Page& p) {
+        if (sink_ && sink_->Covers_Pages()) Viewer_Cover_Page(p.cr);
     }
 
     // A 1 x 1 picture that takes what the placing pass draws.
@@ -507,6 +515,8 @@ private:
             } else if (!Viewer_Make_Page(p)) {
                 failed_ = true;
                 return false;
+            } else {
+                Cover(p);
             }
             if (!begun_) {
                 begun_ = true;
@@ -1159,6 +1169,7 @@ private:
                 failed_ = true;
                 return;
             }
+            Cover(p);
             Viewer_Draw_Grafic(p.cr, text_, g, place, f_.verbatim, warnings);
             cairo_surface_t* drawn = cairo_surface_reference(p.surface);
             Viewer_Free_Page(p);

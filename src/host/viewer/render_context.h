@@ -40,6 +40,10 @@ struct Viewer_Page {
 bool Viewer_Make_Page(Viewer_Page& page);
 // Frees the page's surface and context.
 void Viewer_Free_Page(Viewer_Page& page);
+// Paints the whole of a new page white, as its paper shows: an operation
+// that covers the page and changes none of its pixels. Only as the first on
+// a page.
+void Viewer_Cover_Page(cairo_t* cr);
 
 // An entry of the PDF outline; parent -1 for a top-level entry.
 struct Viewer_Outline_Entry {
