@@ -362,6 +362,7 @@ public:
     ~Engine() {
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
         Viewer_Free_Page(scratch_);
+        if (clear_) cairo_surface_destroy(clear_);
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -480,7 +481,9 @@ private:
     // an operation that covers the page and changes no pixel, when the sink
     // asks for it (see Viewer_Page_Sink::Covers_Pages).
     void Cover(Viewer_Page& p) {
-        if (sink_ && sink_->Covers_Pages()) Viewer_Cover_Page(p.cr);
+        if (!sink_ || !sink_->Covers_Pages()) return;
+        if (!clear_) clear_ = Viewer_Clear_Image();
+        Viewer_Cover_Page(p.cr, clear_); // one image, one object in the PDF
     }
 
     // A 1 x 1 picture that takes what the placing pass draws.
@@ -1343,6 +1346,7 @@ private:
     Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
     Held_Layouts              held_;             // drawing: layouts of the lines drawn last
     Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
+    cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
     bool                      stop_;
     bool                      failed_ = false;
     int                       line_ = 0;

@@ -30,10 +30,9 @@ public:
     // place once.
     virtual bool Shares_Drawings() const { return false; }
     // true when the sink takes a page faster when its first operation covers
-    // it (Viewer_Cover_Page paints its paper white): cairo's PDF output
-    // checks where each drawing operation of a page lies, in a union of
-    // rectangles that grows with every operation unless the first one holds
-    // them all.
+    // it (Viewer_Cover_Page): cairo's PDF output checks where each drawing
+    // operation of a page lies, in a union of rectangles that grows with
+    // every operation unless the first one holds them all.
     virtual bool Covers_Pages() const { return false; }
 };
 
