@@ -24,14 +24,21 @@ const bench::Position_Case kCases[] = {
     {6, 10000, 1},
 };
 
-// The printouts, written once by the refresh road.
+// The printouts, written once by the refresh road; copied into the folder
+// ZOZVIEW_BENCH_KEEP names, when set, to profile the viewer on them.
 bench::Installation& Scratch() {
     static bench::Installation installation;
     static bool                written = false;
     if (!written) {
+        const char* keep = std::getenv("ZOZVIEW_BENCH_KEEP");
         for (const bench::Position_Case& c : kCases) {
             installation.Write(c);
             installation.Refresh(c.file_id);
+            if (keep && *keep)
+                std::filesystem::copy_file(installation.Printout(c.file_id),
+                                           std::filesystem::path(keep) /
+                                               installation.Printout(c.file_id).filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
         }
         written = true;
     }

@@ -221,6 +221,43 @@ private:
     std::unordered_map<std::string, decltype(order_.begin())> index_;
 };
 
+// The one-line layouts the placing pass made to measure lines, by the key of
+// their measure, for the drawing pass to draw them with: a line is shaped
+// once. The drawing pass reads the document from its beginning again, so
+// the store keeps the first ones up to its bound (a layout's size is
+// estimated from its text); lines after it are shaped anew.
+class Measured_Layouts {
+public:
+    Measured_Layouts() = default;
+    ~Measured_Layouts() {
+        for (auto& [key, layout] : layouts_) g_object_unref(layout);
+    }
+    Measured_Layouts(const Measured_Layouts&) = delete;
+    Measured_Layouts& operator=(const Measured_Layouts&) = delete;
+
+    // The layout of key with a reference for the caller, or null.
+    PangoLayout* Get(const std::string& key) const {
+        const auto it = layouts_.find(key);
+        return it == layouts_.end() ? nullptr : static_cast<PangoLayout*>(g_object_ref(it->second));
+    }
+    // Keeps a reference to layout, made for a text of text_bytes, while there is room.
+    void Add(const std::string& key, PangoLayout* layout, size_t text_bytes) {
+        const size_t bytes = kLayout_Bytes + kText_Byte_Bytes * text_bytes + 2 * key.size();
+        if (bytes_ + bytes > kBound || layouts_.count(key)) return;
+        bytes_ += bytes;
+        layouts_.emplace(key, static_cast<PangoLayout*>(g_object_ref(layout)));
+    }
+
+private:
+    // What a one-line layout holds besides its text: the layout, its line
+    // and runs; and per byte of text its attributes, glyphs and clusters.
+    static constexpr size_t                       kLayout_Bytes = 1024;
+    static constexpr size_t                       kText_Byte_Bytes = 64;
+    static constexpr size_t                       kBound = 64u << 20;
+    std::unordered_map<std::string, PangoLayout*> layouts_;
+    size_t                                        bytes_ = 0;
+};
+
 // The key of the drawing of graphic block g at place: everything the
 // drawing depends on (the block's box and commands, where and how large it
 // stands, the markup mode of its texts), not the lines it came from.
@@ -317,13 +354,15 @@ public:
     // them, and each one's block placed again with the break. Drawing: the
     // pages in the placing pass's order (last_use, total) handed to sink.
     Engine(const Viewer_Text& text, const std::string& folder, std::vector<Zoz_Message>& warnings,
-           std::set<int>& breaks, bool draw, Tab_Fits& fits, Line_Measures& measures)
+           std::set<int>& breaks, bool draw, Tab_Fits& fits, Line_Measures& measures,
+           Measured_Layouts& measured_layouts)
         : text_(text), folder_(folder), warnings_(warnings), breaks_(breaks), draw_(draw),
-          fits_(fits), measures_(measures),
+          fits_(fits), measures_(measures), measured_layouts_(measured_layouts),
           stop_(!draw && breaks.size() < static_cast<size_t>(kMax_Passes)) {}
     ~Engine() {
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
         Viewer_Free_Page(scratch_);
+        if (clear_) cairo_surface_destroy(clear_);
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -432,9 +471,19 @@ private:
                 failed_ = true;
                 return nullptr;
             }
+            Cover(p);
             it = live_.emplace(page, p).first;
         }
         return it->second.cr;
+    }
+
+    // A new page of the drawing pass, or a drawing held for it, begins with
+    // an operation that covers the page and changes no pixel, when the sink
+    // asks for it (see Viewer_Page_Sink::Covers_Pages).
+    void Cover(Viewer_Page& p) {
+        if (!sink_ || !sink_->Covers_Pages()) return;
+        if (!clear_) clear_ = Viewer_Clear_Image();
+        Viewer_Cover_Page(p.cr, clear_); // one image, one object in the PDF
     }
 
     // A 1 x 1 picture that takes what the placing pass draws.
@@ -469,6 +518,8 @@ private:
             } else if (!Viewer_Make_Page(p)) {
                 failed_ = true;
                 return false;
+            } else {
+                Cover(p);
             }
             if (!begun_) {
                 begun_ = true;
@@ -635,7 +686,10 @@ private:
                     m.tab_x.push_back(r.x);
                 }
         measures_.Add(key, m, m.tab_x.size() * sizeof(int) + sizeof m);
-        if (draw_) held_.Put(key, l);
+        if (draw_)
+            held_.Put(key, l);
+        else
+            measured_layouts_.Add(key, l, st.utf8.size());
         g_object_unref(l);
         return m;
     }
@@ -648,6 +702,7 @@ private:
     // The one-line layout of key, held from before or new (and then held).
     PangoLayout* One_Line_Layout(const std::string& key, const Zoz_Styled_Text& st, bool fixed,
                                  double size, bool bold, const std::vector<double>& tabs) {
+        if (PangoLayout* l = measured_layouts_.Get(key)) return l;
         if (PangoLayout* l = held_.Get(key)) return l;
         PangoLayout* l = text_.Layout(st, fixed, size, bold, 0, tabs);
         held_.Put(key, l);
@@ -1117,6 +1172,7 @@ private:
                 failed_ = true;
                 return;
             }
+            Cover(p);
             Viewer_Draw_Grafic(p.cr, text_, g, place, f_.verbatim, warnings);
             cairo_surface_t* drawn = cairo_surface_reference(p.surface);
             Viewer_Free_Page(p);
@@ -1287,8 +1343,10 @@ private:
     const bool                draw_;
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
-    Held_Layouts              held_;     // drawing: layouts of the lines drawn last
-    Held_Drawings             drawings_; // drawing: graphic blocks drawn before
+    Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
+    Held_Layouts              held_;             // drawing: layouts of the lines drawn last
+    Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
+    cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
     bool                      stop_;
     bool                      failed_ = false;
     int                       line_ = 0;
@@ -1331,10 +1389,11 @@ int Viewer_Lay_Out(Zoz_Block_Stream& stream, const std::string& folder, const Vi
     std::vector<Zoz_Message> unused, reader_warnings, found;
     Tab_Fits                 fits;
     Line_Measures            measures;
-    Engine                   placing(text, folder, unused, breaks, false, fits, measures);
+    Measured_Layouts         layouts;
+    Engine                   placing(text, folder, unused, breaks, false, fits, measures, layouts);
     int                      r = placing.Run(stream, error, nullptr);
     if (r == 0) {
-        Engine drawing(text, folder, found, breaks, true, fits, measures);
+        Engine drawing(text, folder, found, breaks, true, fits, measures, layouts);
         drawing.Drawing_Plan(placing, &sink);
         r = drawing.Run(stream, error, &reader_warnings);
         if (r > 0)

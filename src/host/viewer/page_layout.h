@@ -29,6 +29,11 @@ public:
     // The layout then draws a graphic block that comes again at the same
     // place once.
     virtual bool Shares_Drawings() const { return false; }
+    // true when the sink takes a page faster when its first operation covers
+    // it (Viewer_Cover_Page): cairo's PDF output checks where each drawing
+    // operation of a page lies, in a union of rectangles that grows with
+    // every operation unless the first one holds them all.
+    virtual bool Covers_Pages() const { return false; }
 };
 
 // Lays the blocks of the stream out into pages (at least one page, also for

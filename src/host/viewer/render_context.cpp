@@ -56,6 +56,23 @@ void Viewer_Free_Page(Viewer_Page& page) {
     page = Viewer_Page();
 }
 
+cairo_surface_t* Viewer_Clear_Image() {
+    cairo_surface_t* clear = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    // Marked as drawn on: cairo would leave out a paint of a surface it
+    // knows to be clear.
+    cairo_surface_flush(clear);
+    cairo_surface_mark_dirty(clear);
+    return clear;
+}
+
+void Viewer_Cover_Page(cairo_t* cr, cairo_surface_t* clear) {
+    cairo_save(cr);
+    cairo_scale(cr, kPage_Width, kPage_Height);
+    cairo_set_source_surface(cr, clear, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 Viewer_Text::Viewer_Text() {
     // A font map of our own, freed with the renderer; the process-wide
     // default would keep its caches for the life of the program.

@@ -40,6 +40,11 @@ struct Viewer_Page {
 bool Viewer_Make_Page(Viewer_Page& page);
 // Frees the page's surface and context.
 void Viewer_Free_Page(Viewer_Page& page);
+// A 1 x 1 image of no opacity for Viewer_Cover_Page; the caller destroys it.
+cairo_surface_t* Viewer_Clear_Image();
+// Paints the clear image over the whole page: an operation that covers the
+// page and changes none of its pixels.
+void Viewer_Cover_Page(cairo_t* cr, cairo_surface_t* clear);
 
 // An entry of the PDF outline; parent -1 for a top-level entry.
 struct Viewer_Outline_Entry {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -81,8 +82,9 @@ bool Is_Block_Or_Directive(const std::string& line) {
 
 class Reader : public Zoz_Line_Source {
 public:
-    Reader(Zoz_Line_Feed& feed, Zoz_Document& doc, Zoz_Message& error)
-        : feed_(feed), doc_(doc), error_(error) {}
+    Reader(Zoz_Line_Feed& feed, Zoz_Document& doc, Zoz_Message& error,
+           Zoz_Grafic_Memo* memo = nullptr)
+        : feed_(feed), doc_(doc), error_(error), memo_(memo) {}
 
     int Run() {
         int step;
@@ -109,7 +111,7 @@ public:
             else if (name == "#SHOWTABLE")
                 ok = Table(no);
             else if (name == "#SHOWGRAFIC")
-                ok = Grafic(no);
+                ok = memo_ ? Remembered_Grafic(no) : Grafic(no);
             else if (const Directive_Entry* d = name.empty() ? nullptr : Find_Directive(name))
                 ok = Directive(*d, no);
             else if (line[0] == '#')
@@ -508,6 +510,50 @@ private:
         return true;
     }
 
+    // The graphic block at the current line from the memo when its lines are
+    // those of a block read before (the block's reading depends on its lines
+    // alone, its line numbers apart); otherwise read, and remembered when it
+    // reads without a warning.
+    bool Remembered_Grafic(int block_line) {
+        const Zoz_Line_Feed::Mark            start = feed_.Where();
+        std::vector<Zoz_Grafic_Memo::Entry>& entries = memo_->entries;
+        for (size_t k = 0; k < entries.size(); ++k) {
+            if (!Lines_Ahead_Are(entries[k].lines)) {
+                feed_.Seek(start);
+                continue;
+            }
+            Zoz_Grafic g = entries[k].grafic;
+            const int  shift = block_line - entries[k].line;
+            for (Zoz_Grafic_Command& c : g.commands) c.line += shift;
+            std::rotate(entries.begin(), entries.begin() + static_cast<long>(k),
+                        entries.begin() + static_cast<long>(k) + 1);
+            doc_.blocks.push_back({block_line, std::move(g)});
+            return true;
+        }
+        Zoz_Grafic_Memo::Entry entry;
+        const size_t           warnings = doc_.warnings.size();
+        feed_.Record(&entry.lines);
+        const bool ok = Grafic(block_line);
+        feed_.Record(nullptr);
+        if (!ok || doc_.warnings.size() != warnings) return ok;
+        for (const std::string& l : entry.lines) entry.bytes += l.size() + 1;
+        if (entry.bytes > Zoz_Grafic_Memo::kBytes) return ok;
+        entry.line = block_line;
+        entry.grafic = std::get<Zoz_Grafic>(doc_.blocks.back().item);
+        entries.insert(entries.begin(), std::move(entry));
+        if (entries.size() > Zoz_Grafic_Memo::kCount) entries.pop_back();
+        return ok;
+    }
+
+    // true, and past them, when the lines from the current one on are lines.
+    bool Lines_Ahead_Are(const std::vector<std::string>& lines) {
+        for (const std::string& l : lines) {
+            if (feed_.At_End() || feed_.Current() != l) return false;
+            feed_.Advance();
+        }
+        return true;
+    }
+
     bool Directive(const Directive_Entry& entry, int block_line) {
         feed_.Advance();
         Zoz_Directive d;
@@ -551,9 +597,10 @@ private:
         return true;
     }
 
-    Zoz_Line_Feed& feed_;
-    Zoz_Document&  doc_;
-    Zoz_Message&   error_;
+    Zoz_Line_Feed&   feed_;
+    Zoz_Document&    doc_;
+    Zoz_Message&     error_;
+    Zoz_Grafic_Memo* memo_;
 };
 
 } // namespace
@@ -616,6 +663,7 @@ void Zoz_Line_Feed::Load() {
 
 void Zoz_Line_Feed::Advance() {
     if (at_end_) return;
+    if (record_) record_->push_back(line_);
     start_ = next_;
     ++index_;
     Load();
@@ -631,7 +679,7 @@ void Zoz_Line_Feed::Seek(const Mark& m) {
 int Zoz_Block_Stream::Next(Zoz_Block& block, Zoz_Message& error) {
     error = Zoz_Message();
     doc_.blocks.clear();
-    Reader    reader(feed_, doc_, error);
+    Reader    reader(feed_, doc_, error, &memo_);
     const int step = reader.Step();
     if (step > 0) block = std::move(doc_.blocks.back());
     if (step == 0 && feed_.Read_Error()) {

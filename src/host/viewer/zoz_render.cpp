@@ -60,6 +60,7 @@ public:
         return Ok();
     }
     bool Shares_Drawings() const override { return true; }
+    bool Covers_Pages() const override { return true; }
     // Adds the outline and finishes the file; 0, or -1 with error.
     int Finish(const std::vector<Viewer_Outline_Entry>& outline, Zoz_Message& error) {
         std::vector<int> ids;
@@ -136,6 +137,7 @@ public:
         return sink_.Page(index, surface);
     }
     bool Shares_Drawings() const override { return sink_.Shares_Drawings(); }
+    bool Covers_Pages() const override { return sink_.Covers_Pages(); }
     int  pages = 0;
 
 private:

@@ -27,6 +27,9 @@ public:
     // true when a file could not be read (the feed then ends there).
     bool Read_Error() const { return read_error_; }
 
+    // Appends each line that Advance passes to lines, until Record(nullptr).
+    void Record(std::vector<std::string>* lines) { record_ = lines; }
+
     // Where the current line begins; Seek goes back (or on) to such a place.
     struct Mark {
         long long offset = 0;
@@ -38,14 +41,31 @@ public:
 private:
     void Load(); // the line beginning at start_ into line_
 
-    std::string_view bytes_;
-    FILE*            file_ = nullptr;
-    std::string      line_;
-    long long        start_ = 0; // offset of line_
-    long long        next_ = 0;  // offset after line_ and its LF
-    size_t           index_ = 0;
-    bool             at_end_ = false;
-    bool             read_error_ = false;
+    std::string_view          bytes_;
+    FILE*                     file_ = nullptr;
+    std::string               line_;
+    long long                 start_ = 0; // offset of line_
+    long long                 next_ = 0;  // offset after line_ and its LF
+    size_t                    index_ = 0;
+    bool                      at_end_ = false;
+    bool                      read_error_ = false;
+    std::vector<std::string>* record_ = nullptr;
+};
+
+// Graphic blocks read before, with their lines: a block whose lines are
+// those of one of them (the sketch every load combination's chapter draws)
+// is that block again, without reading its commands anew. Holds the last
+// kCount blocks that read without a warning, each of at most kBytes.
+struct Zoz_Grafic_Memo {
+    struct Entry {
+        std::vector<std::string> lines; // from #SHOWGRAFIC to the end line
+        size_t                   bytes = 0;
+        int                      line = 0; // of #SHOWGRAFIC
+        Zoz_Grafic               grafic;
+    };
+    static constexpr size_t kCount = 4;
+    static constexpr size_t kBytes = 1u << 20;
+    std::vector<Entry>      entries; // the last used first
 };
 
 // The blocks of a document one by one.
@@ -64,6 +84,7 @@ public:
     void                Seek(const Zoz_Line_Feed::Mark& m) { feed_.Seek(m); }
 
 private:
-    Zoz_Line_Feed feed_;
-    Zoz_Document  doc_; // the block being read and the warnings
+    Zoz_Line_Feed   feed_;
+    Zoz_Document    doc_; // the block being read and the warnings
+    Zoz_Grafic_Memo memo_;
 };

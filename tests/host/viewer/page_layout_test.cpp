@@ -5,6 +5,7 @@
 // its sketch, and the final result) read back from the PDF and against a
 // golden page.
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -476,4 +477,70 @@ TEST(PageLayout, SharedDrawingsShowWhatIsDrawnOnThePage) {
     ASSERT_EQ(shared.pixels.size(), drawn.pixels.size());
     for (size_t i = 0; i < drawn.pixels.size(); ++i)
         EXPECT_TRUE(shared.pixels[i] == drawn.pixels[i]) << "page " << i + 1;
+}
+
+// Pages that begin with the cover (for cairo's PDF output) and drawings held
+// with it show the pixels of pages without it, in the PDF as a viewer
+// renders it: the weld chapter and a graphic block that comes again.
+TEST(PageLayout, CoveredPagesShowTheSamePixelsInThePdf) {
+    const std::string block = Read_File(kFixtures + "/grafic_scale.ZOZ");
+    const std::string chapter = Read_File(kFixtures + "/weld_chapter.ZOZ");
+    ASSERT_FALSE(block.empty());
+    ASSERT_FALSE(chapter.empty());
+    const std::string zoz = chapter + Fill(30) + block + Fill(5) + block;
+    struct Sink : Viewer_Page_Sink {
+        explicit Sink(bool cover, std::string* pdf)
+            : cover(cover), surface(cairo_pdf_surface_create_for_stream(
+                                Append, pdf, kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm)),
+              cr(cairo_create(surface)) {}
+        ~Sink() override {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+        static cairo_status_t Append(void* closure, const unsigned char* data, unsigned int n) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
+            return CAIRO_STATUS_SUCCESS;
+        }
+        bool Begin(int, const std::string&) override { return true; }
+        bool Page(int, cairo_surface_t* page) override {
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_paint(cr);
+            cairo_show_page(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            return true;
+        }
+        bool             Shares_Drawings() const override { return true; }
+        bool             Covers_Pages() const override { return cover; }
+        bool             cover;
+        cairo_surface_t* surface;
+        cairo_t*         cr;
+    };
+    Scratch_Dir dir;
+    int         pages[2] = {};
+    for (int cover = 0; cover < 2; ++cover) {
+        std::string pdf;
+        {
+            Sink                              sink(cover == 1, &pdf);
+            Zoz_Block_Stream                  stream(zoz);
+            Viewer_Text                       text;
+            std::vector<Viewer_Outline_Entry> outline;
+            std::vector<Zoz_Message>          warnings;
+            Zoz_Message                       error;
+            ASSERT_EQ(Viewer_Lay_Out(stream, "", text, sink, outline, warnings, error), 0)
+                << error.text;
+            cairo_surface_finish(sink.surface);
+        }
+        const std::string name = cover ? "covered" : "plain";
+        ASSERT_TRUE(Write_File(dir / (name + ".pdf"), pdf));
+        ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "50", "-png", dir / (name + ".pdf"), dir / name}), 0);
+        while (Read_File(dir / (name + "-" + std::to_string(pages[cover] + 1) + ".png")).size())
+            ++pages[cover];
+    }
+    ASSERT_GE(pages[0], 2);
+    ASSERT_EQ(pages[1], pages[0]);
+    for (int k = 1; k <= pages[0]; ++k) {
+        const std::string n = "-" + std::to_string(k) + ".png";
+        EXPECT_TRUE(Read_File(dir / ("covered" + n)) == Read_File(dir / ("plain" + n)))
+            << "page " << k;
+    }
 }

@@ -95,3 +95,60 @@ TEST(ZozStream, BrokenOffDocumentSaysWhere) {
     EXPECT_EQ(error.line, 4);
     EXPECT_NE(error.text.find("#END_OF_TEXT"), std::string::npos);
 }
+
+// A graphic block that comes again is read as the whole reader reads it,
+// with line numbers of its own: also after a block that differs from it only
+// in its last command, with points on lines of their own, and a block that
+// warns, whose warning comes again each time.
+TEST(ZozStream, AGraficBlockThatComesAgainIsReadAsTheWholeReaderReadsIt) {
+    const std::string g = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n 18 2\n 1 1\n 2 2\n"
+                          " 9 1 1 1 1 210 \xAE"
+                          "A\xAF\n 1  0 0 1 1\n -1\n";
+    std::string       late = g;
+    late.replace(late.find(" 1  0 0 1 1"), 11, " 1  0 0 1 2");
+    const std::string warns = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n 1  0 0 nan 1\n"
+                              " 1  0 0 1 1\n -1\n";
+    const std::string doc = g + g + late + "\n" + g + warns + warns + g;
+    Zoz_Document      whole;
+    Zoz_Message       error;
+    ASSERT_EQ(Zoz_Read_Document(doc, whole, error), 0) << error.text;
+    ASSERT_EQ(whole.blocks.size(), 7u);
+    ASSERT_EQ(whole.warnings.size(), 2u);
+
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "doc.ZOZ", doc));
+    FILE* f = fopen((dir / "doc.ZOZ").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    Zoz_Block_Stream from_bytes(doc), from_file(f);
+    for (Zoz_Block_Stream* s : {&from_bytes, &from_file}) {
+        std::vector<Zoz_Message> warnings;
+        Zoz_Block                b;
+        size_t                   i = 0;
+        int                      r;
+        while ((r = s->Next(b, error)) > 0) {
+            SCOPED_TRACE("block " + std::to_string(i + 1));
+            ASSERT_LT(i, whole.blocks.size());
+            const Zoz_Block& w = whole.blocks[i++];
+            EXPECT_EQ(b.line, w.line);
+            const auto& got = std::get<Zoz_Grafic>(b.item);
+            const auto& want = std::get<Zoz_Grafic>(w.item);
+            EXPECT_EQ(got.y2, want.y2);
+            ASSERT_EQ(got.commands.size(), want.commands.size());
+            for (size_t k = 0; k < got.commands.size(); ++k) {
+                EXPECT_EQ(got.commands[k].code, want.commands[k].code);
+                EXPECT_EQ(got.commands[k].values, want.commands[k].values);
+                EXPECT_EQ(got.commands[k].text, want.commands[k].text);
+                EXPECT_EQ(got.commands[k].line, want.commands[k].line);
+            }
+            for (Zoz_Message& m : s->Take_Warnings()) warnings.push_back(m);
+        }
+        EXPECT_EQ(r, 0) << error.text;
+        EXPECT_EQ(i, whole.blocks.size());
+        ASSERT_EQ(warnings.size(), whole.warnings.size());
+        for (size_t k = 0; k < warnings.size(); ++k) {
+            EXPECT_EQ(warnings[k].line, whole.warnings[k].line);
+            EXPECT_EQ(warnings[k].text, whole.warnings[k].text);
+        }
+    }
+    fclose(f);
+}
