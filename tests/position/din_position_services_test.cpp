@@ -19,6 +19,8 @@
 #include "nad/nad_set.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
+#include "profiles/profile_names.h"
+#include "profiles/profile_services.h"
 #include "profiles/profile_table.h"
 #include "sketch/din_profile_table.h"
 #include "support/component_fixture.h"
@@ -133,6 +135,9 @@ TEST_F(DinPositionServices, ExamplePositionWithItsPageHeadInputPartAndChapter) {
 // Under EC 3 the citation names the active annex, no gamma_M and no second
 // grade line are shown, and the annex's EC 3 values follow the chapter.
 TEST_F(DinPositionServices, Eurocode3PositionCitesTheAnnexAndPrintsItsValues) {
+    // The Eurocode checks take the profile from the installation's library.
+    Profil_Reset_Services();
+    Reset_Profile_Library_State();
     state.code_switch = 1;
     state.print_citation = 1;
     ASSERT_EQ(Din_Print_Position(&state), 0);
@@ -145,13 +150,24 @@ TEST_F(DinPositionServices, Eurocode3PositionCitesTheAnnexAndPrintsItsValues) {
     ASSERT_NE(checks, std::string::npos);
     ASSERT_NE(annex, std::string::npos);
     EXPECT_LT(checks, annex);
-    // Neither Eurocode check is built into this route: each says so.
+    // The Eurocode checks of the profile and of the welds, each under its
+    // heading, instead of the DIN parts.
     EXPECT_TRUE(Has(t, "╬H╬uStahlprofil╬r\n"));
+    EXPECT_TRUE(Has(t, "╬HQuerschnittstragfähigkeit╬r\n")) << t;
     EXPECT_TRUE(Has(t, "╬H╬uSchweißnähte╬r\n"));
-    EXPECT_TRUE(Has(t, "(Nachweis nach EC 3 in diesem Programm noch nicht verfügbar)"));
+    EXPECT_TRUE(Has(t, "Nachweis: ╬t╠╬\\s╬r = ")) << t;
+    EXPECT_FALSE(Has(t, "noch nicht verfügbar"));
+    EXPECT_FALSE(Has(t, "kann nicht geführt werden"));
     EXPECT_FALSE(Has(t, " ╬b╬uStahlprofil\n"));
     EXPECT_FALSE(Has(t, "erfolgreich geführt"));
     Expect_Renders_Without_Warnings(t, "DIN_POSITION_EC3");
+    // With the checks' own steps.
+    state.print_level = 1;
+    ASSERT_EQ(Din_Print_Position(&state), 0);
+    const std::string steps = Printout();
+    EXPECT_TRUE(Has(steps, "╬HAbmessungen und Querschnittswerte\n")) << steps;
+    EXPECT_FALSE(Has(steps, "kann nicht geführt werden")) << steps;
+    Expect_Renders_Without_Warnings(steps, "DIN_POSITION_EC3_STEPS");
 }
 
 // A design that fails or gives no number says that the check cannot be

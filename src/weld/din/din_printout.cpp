@@ -3,8 +3,22 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "host/layout/zoz_layout.h"
+#include "model/partial_factors.h"
+#include "model/plate_data.h"
+#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/stream_text.h"
+#include "profiles/profil.h"
+#include "profiles/profile_names.h"
+#include "profiles/profile_print.h"
+#include "profiles/profile_values.h"
+#include "sectioncheck/member_section_check.h"
+#include "sectioncheck/method_conditions.h"
+#include "weld/weld_group.h"
+#include "weld/weld_group_design.h"
+#include "weld/weld_seam.h"
 
 namespace {
 
@@ -254,42 +268,350 @@ double Din_Shown_Ratio(double u) {
 
 int Din_Print_Results(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f, int level,
                       int section_check) {
-    (void)level;
     if (!p || !s || !f) return section_check;
     f->exceeded_count = 0;
-    // The DIN parts whatever code_switch holds: the Eurocode variants are
-    // entries of their own.
-    if (section_check) Din_Print_Profile_Results(p, s, f);
-    Din_Print_Weld_Results(p, s, f);
+    const bool ec3 = s->code_switch == 1;
+    if (section_check) {
+        if (ec3)
+            Din_Section_Check_EC3(p, s, f, level);
+        else
+            Din_Print_Profile_Results(p, s, f);
+    }
+    if (ec3)
+        Din_Weld_Check_EC3(p, s, f);
+    else
+        Din_Print_Weld_Results(p, s, f);
     return section_check;
 }
 
 namespace {
 
-// One Eurocode 3 part: its heading, then the plain note that the check it
-// hands the connection to is missing, counted as a check not carried out.
-void Ec3_Not_Available(FILE* p, Din_Check_Flags* f, const char* heading) {
+// The Profil type of a parametrised profile of the route's shape.
+int Profil_Type_Of_Din_Shape(int shape) {
+    switch (shape) {
+    case DIN_SHAPE_RHS: return PROFIL_RHS;
+    case DIN_SHAPE_U: return PROFIL_U;
+    case DIN_SHAPE_T: return PROFIL_T;
+    case DIN_SHAPE_ANGLE: return PROFIL_ANGLE;
+    case DIN_SHAPE_TUBE: return PROFIL_TUBE;
+    case DIN_SHAPE_FLAT: return PROFIL_FLAT;
+    case DIN_SHAPE_ROUND: return PROFIL_ROUND;
+    default: return PROFIL_I;
+    }
+}
+
+bool Finite_Forces(const Din_Weld_State& s) {
+    for (double v : {s.n, s.m_y, s.m_z, s.v_y, s.v_z, s.m_x})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// One Eurocode 3 part's heading: the route's open table block ends, the
+// heading stands a little higher.
+void Ec3_Heading(FILE* p, const char* heading) {
     fputs("\n", p);
     fputs("#END_OF_TEXT\n", p);
+    ZOZ_setYPositionCM(p, 1, -0.5f);
     ZOZ_Para_Printf(p, "%s", heading);
-    ZOZ_Para_Printf(p, "Der Nachweis kann nicht geführt werden %s\n", Markup_Alarm());
-    ZOZ_Para_Printf(p, "(Nachweis nach EC 3 in diesem Programm noch nicht verfügbar)\n");
+}
+
+// The part ends between blocks, as the route's chapter expects it.
+void Ec3_Close(FILE* p) {
     ZOZ_Para_End(p);
     fputs("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", p);
+}
+
+// A check that was not carried out: its line, counted, so that no verdict
+// stands without a check.
+void Ec3_Not_Carried_Out(FILE* p, Din_Check_Flags* f, bool grade) {
     ++f->exceeded_count;
+    if (!p) return;
+    ZOZ_Para_Printf(p,
+                    grade ? "Für diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
+                          : "Der Nachweis kann nicht geführt werden %s\n",
+                    Markup_Alarm());
+}
+
+// The same, and the part ends there.
+void Ec3_Stop(FILE* p, Din_Check_Flags* f, bool grade) {
+    Ec3_Not_Carried_Out(p, f, grade);
+    if (p) Ec3_Close(p);
+}
+
+// " ≤ 1 ok" or " > 1 nicht ok": ok only for a number in [0, 1]; anything
+// else is counted.
+const char* Ec3_Verdict(double u, Din_Check_Flags* f) {
+    if (std::isfinite(u) && u >= 0 && u <= 1) return Markup_OK();
+    ++f->exceeded_count;
+    return Markup_Not_OK();
+}
+
+// EN 1993-1-1 6.2.6(6): under a shear force the web of an I-family section
+// must not need a shear-buckling verification, or the elastic stresses prove
+// nothing. Only a failing web writes its line.
+bool Web_Holds_Shear(const Profil& pr, const Din_Weld_State& s, FILE* p, int level) {
+    if (!Is_I_Family(pr.type)) return true;
+    if (std::fabs(s.v_y) < 0.01 && std::fabs(s.v_z) < 0.01) return true;
+    const double h_p = pr.h - pr.t_fo - pr.t_fu;
+    if (!Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, nullptr, 0)) return true;
+    if (p) Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, p, level);
+    return false;
 }
 
 } // namespace
 
-void Din_Section_Check_EC3(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f, int level) {
-    (void)level;
-    if (!p || !s || !f) return;
-    Ec3_Not_Available(p, f, "╬H╬uStahlprofil╬r\n");
+int Din_EC3_Profil(const Din_Weld_State* state, Profil* p, FILE* printout) {
+    if (!state || !p) return DIN_EC3_PROFILE_UNUSABLE;
+    const Din_Weld_State& s = *state;
+    Init_Profil(p);
+    // The Eurocode checks take the grade of the annex's material list; the
+    // route's own user values (grade 14) carry no f_u for them.
+    const int grade = Grade_Row_Material_Index(s.profile_grade);
+    if (grade < 0) return DIN_EC3_GRADE_OFF_LIST;
+    Material_Init(&p->grade);
+    p->grade.kind = 0;
+    p->grade.grade = grade;
+    Init_Profile_Library(nullptr);
+    if (s.from_table == 1) {
+        if (Init_Profil_By_Name(p, s.sketch_name) != 0) return DIN_EC3_PROFILE_UNUSABLE;
+    } else {
+        p->source = PROFIL_PARAMETRISED;
+        p->type = Profil_Type_Of_Din_Shape(s.shape);
+        p->h = s.h, p->t_w = s.t_w;
+        p->b_fo = p->b_fu = s.b;
+        p->t_fo = p->t_fu = s.t_f;
+        p->r_o = p->r_u = s.r;
+        // Root radii make a rolled section; without them the welded one.
+        p->rolled = s.r > 0 ? 1 : 0;
+    }
+    if (Calc_Profil_Values(p, printout, 0, "") != 0) return DIN_EC3_PROFILE_UNUSABLE;
+    return DIN_EC3_PROFILE_OK;
 }
 
-void Din_Weld_Check_EC3(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f) {
-    if (!p || !s || !f) return;
-    Ec3_Not_Available(p, f, "╬H╬uSchweißnähte╬r\n");
+void Din_Section_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags* f, int level) {
+    if (!state || !f) return;
+    const Din_Weld_State& s = *state;
+    if (p) Ec3_Heading(p, "╬H╬uStahlprofil╬r\n");
+    const bool detailed = p && level != 0 && s.print_level > 0;
+    FILE*      doc = level != 0 ? p : nullptr;
+    Profil     profile;
+    const int  built = Din_EC3_Profil(&s, &profile, p);
+    if (built != DIN_EC3_PROFILE_OK || !Finite_Forces(s)) {
+        Ec3_Stop(p, f, built == DIN_EC3_GRADE_OFF_LIST);
+        return;
+    }
+    if (detailed) {
+        ZOZ_Para_Printf(p, "╬HAbmessungen und Querschnittswerte\n");
+        Print_Profil(&profile, p, 0, 1, 0);
+        ZOZ_Para_Add_Space(0.3);
+    }
+    bool any = false;
+    for (double v : {s.n, s.m_y, s.m_z, s.v_y, s.v_z, s.m_x}) any = any || std::fabs(v) > 0.001;
+    if (!any) {
+        if (p) Ec3_Close(p);
+        return;
+    }
+    double       gamma_M[9] = {};
+    const double gamma = Partial_Factors_From_Annex(kAnnexPartEN1993, gamma_M) ? gamma_M[0] : 0;
+    double       u_max = 0, u = 0, u_ct = 0, sigma_max = 0, sigma_min = 0, tau = 0, sigma_v = 0,
+           m_limit = 0;
+    const Member_Check_Slots slots{&u_max,     &u,   &u_ct,    &sigma_max,
+                                   &sigma_min, &tau, &sigma_v, &m_limit};
+    if (doc) ZOZ_Para_Printf(doc, "╬HQuerschnittstragfähigkeit╬r\n");
+    // No partial factor: f_y / gamma would be no resistance.
+    Section_Check_Word word =
+        gamma > 0.01 && std::isfinite(gamma)
+            ? Check_Section(&profile, gamma, 0, 0, 1, 0, s.n, s.m_y, s.m_z, s.v_y, s.v_z, s.m_x, 0,
+                            0, slots, doc, s.print_level)
+            : 0;
+    bool verified = (word & kMember_Verified) != 0;
+    if (verified && !Web_Holds_Shear(profile, s, p, s.print_level)) verified = false, word = 0;
+    const bool ct_failed = (word & kMember_CT_Failed) != 0;
+    if (verified && !ct_failed) {
+        u = Din_Shown_Ratio(u);
+        u_ct = Din_Shown_Ratio(u_ct);
+    }
+    if (!verified || !std::isfinite(u) || u < 0) {
+        Ec3_Not_Carried_Out(p, f, (word & kMember_Grade_Differs) != 0);
+    } else if (doc) {
+        // The member check printed its ratios; count what it found above 1.
+        // A c/t check that failed or gave no number leaves no proof.
+        if (u > 1) ++f->exceeded_count;
+        if (ct_failed)
+            Ec3_Not_Carried_Out(p, f, false);
+        else if (!std::isfinite(u_ct) || u_ct > 1)
+            ++f->exceeded_count;
+    } else if (p && (u > 0.001 || u_ct > 0.001 || ct_failed)) {
+        const double tab = 12.0;
+        ZOZ_Para_Set_Tabs(2, nullptr, &tab, 1);
+        ZOZ_Para_Printf(p, "Spannungen: ╬t");
+        ZOZ_Para_Printf(p, "max ╠╬\\x╬r = %.1lf N/mm²,  min ╠╬\\x╬r = %.1lf N/mm²,  ", sigma_max,
+                        sigma_min);
+        ZOZ_Para_Printf(p, "max Í = %.1lf N/mm²,  ", tau);
+        ZOZ_Para_Printf(p, "max ╠╬\\v╬r = %.1lf N/mm²", sigma_v);
+        ZOZ_Para_Printf(p, "\n");
+        ZOZ_Para_Printf(p, "Ausnutzungen: ╬t");
+        ZOZ_Para_Printf(p, "U╬\\╠╬r = %.3lf", u);
+        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Compare_Sign_LE(float(u), 1.0f), Ec3_Verdict(u, f));
+        ZOZ_Para_Printf(p, ",  ");
+        ZOZ_Para_Printf(p, "U╬\\c/t╬r = %.3lf", u_ct);
+        // A c/t check that failed or gave no number is no pass.
+        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Compare_Sign_LE(float(u_ct), 1.0f),
+                        ct_failed ? Ec3_Verdict(-1, f) : Ec3_Verdict(u_ct, f));
+        ZOZ_Para_Printf(p, "\n");
+    } else if (!p) {
+        if (u > 1) ++f->exceeded_count;
+        if (ct_failed || u_ct > 1) ++f->exceeded_count;
+    }
+    if (p) Ec3_Close(p);
+}
+
+namespace {
+
+// Where the route's welds 1 .. 8 lie in the weld group of the profile's
+// type: slot (from 0), the route's weld number (0: throat and length 0),
+// the position number.
+struct Din_EC3_Slot_Entry {
+    int slot, weld, number;
+};
+struct Din_EC3_Slot_Map {
+    int                count;
+    Din_EC3_Slot_Entry entry[12];
+};
+
+const Din_EC3_Slot_Map kSlots_Flat_RHS = {4, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 4, 4}}};
+const Din_EC3_Slot_Map kSlots_Angle = {
+    6, {{0, 4, 4}, {1, 3, 3}, {2, 1, 1}, {6, 2, 2}, {8, 0, 6}, {9, 0, 5}}};
+const Din_EC3_Slot_Map kSlots_I = {11,
+                                   {{0, 1, 1},
+                                    {1, 2, 2},
+                                    {2, 4, 4},
+                                    {3, 8, 8},
+                                    {4, 6, 6},
+                                    {5, 3, 3},
+                                    {6, 5, 5},
+                                    {7, 7, 7},
+                                    {8, 0, 11},
+                                    {10, 0, 10},
+                                    {11, 0, 12}}};
+const Din_EC3_Slot_Map kSlots_Channel = {
+    8, {{0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {3, 6, 6}, {4, 5, 5}, {6, 4, 4}, {8, 0, 7}, {9, 0, 8}}};
+const Din_EC3_Slot_Map kSlots_T = {
+    8, {{0, 1, 1}, {1, 2, 2}, {2, 4, 4}, {5, 3, 3}, {6, 5, 5}, {8, 0, 6}, {9, 0, 8}, {10, 0, 7}}};
+// The ring of round bar and tube: one weld round the profile.
+const Din_EC3_Slot_Map kSlots_Ring = {1, {{kWeld_Slot_Circle, 1, 1}}};
+
+const Din_EC3_Slot_Map* Slot_Map_Of(int type) {
+    switch (type) {
+    case PROFIL_FLAT:
+    case PROFIL_RHS: return &kSlots_Flat_RHS;
+    case PROFIL_ANGLE: return &kSlots_Angle;
+    case PROFIL_C:
+    case PROFIL_U:
+    case PROFIL_Z: return &kSlots_Channel;
+    case PROFIL_T:
+    case PROFIL_HALF_I: return &kSlots_T;
+    case PROFIL_ROUND:
+    case PROFIL_TUBE: return &kSlots_Ring;
+    default: return Is_I_Family(type) ? &kSlots_I : nullptr;
+    }
+}
+
+// Single precision first, as the route's forces were kept.
+double Scaled(double v, double factor) {
+    return static_cast<double>(static_cast<float>(v)) * factor;
+}
+
+} // namespace
+
+int Din_EC3_Weld_Group(const Din_Weld_State* state, const Profil* profile, Weld_Group* g,
+                       FILE* printout) {
+    if (!state || !profile || !g) return 1;
+    const Din_Weld_State& s = *state;
+    Init_Weld_Group(g);
+    double gamma_M[9] = {};
+    if (g->gamma_M2 < 0.1 && Partial_Factors_From_Annex(kAnnexPartEN1993, gamma_M))
+        g->gamma_M2 = gamma_M[2];
+    g->kind = WELD_FILLET;
+    g->full_penetration = 0;
+    g->mode = 1;
+    g->method = 1;
+    g->no_length_check = 0;
+    g->no_throat_check = 0;
+    g->profil = *profile;
+    g->plate.t = s.plate_t * 10; // cm to mm
+    g->plate.material.kind = 0;
+    g->plate.material.grade = Grade_Row_Material_Index(s.profile_grade);
+    const int plate = Plate_Check(&g->plate, printout, 0, kPlateMaterial | kPlateThickness, "");
+    g->crater_deduction = s.crater_mode == 1 ? 1 : 0;
+    g->all_round = s.weld_layout == 2 ? 1 : 0;
+    g->N = Scaled(s.n, 1000);
+    g->Vy = Scaled(s.v_y, 1000);
+    g->Vz = Scaled(s.v_z, 1000);
+    g->My = Scaled(s.m_y, 1e6);
+    g->Mz = Scaled(s.m_z, 1e6);
+    g->Mx = g->all_round ? Scaled(s.m_x, 1e6) : 0;
+    const Din_EC3_Slot_Map* map = Slot_Map_Of(profile->type);
+    if (!map) return 1;
+    const bool ring = map == &kSlots_Ring;
+    for (int i = 0; i < map->count; ++i) {
+        const Din_EC3_Slot_Entry& e = map->entry[i];
+        g->number[e.slot] = e.number;
+        g->a[e.slot] = e.weld ? s.a[e.weld] : 0;
+        g->l[e.slot] = e.weld ? s.l[e.weld] : 0;
+        // An all-round weld, and always the ring, takes the whole face at
+        // its throat; the route keeps no single throats for it.
+        if (e.weld && (g->all_round || ring)) {
+            g->a[e.slot] = ring && !g->all_round ? s.a[1] : s.a_w;
+            g->l[e.slot] = 0;
+        }
+    }
+    return plate != 0 || !(g->gamma_M2 >= 0.1) ? 1 : 0;
+}
+
+void Din_Weld_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags* f) {
+    if (!state || !f) return;
+    const Din_Weld_State& s = *state;
+    if (p) Ec3_Heading(p, "╬H╬uSchweißnähte╬r\n");
+    Profil     profile;
+    const int  built = Din_EC3_Profil(&s, &profile, p);
+    Weld_Group g;
+    int        rc = built != DIN_EC3_PROFILE_OK || !Finite_Forces(s) ? 1 : 0;
+    if (rc == 0) rc = Din_EC3_Weld_Group(&s, &profile, &g, p);
+    if (rc != 0) {
+        Ec3_Stop(p, f, built == DIN_EC3_GRADE_OFF_LIST);
+        return;
+    }
+    const bool steps = s.print_level > 0;
+    rc = Weld_Group_Design(&g, steps ? p : nullptr, s.print_level, s.print_limits, steps, steps);
+    const double u = Din_Shown_Ratio(g.U_max);
+    // A design that failed, or a utilisation that is no number, is no pass.
+    if (rc != 0 || !std::isfinite(u) || u < 0) {
+        Ec3_Stop(p, f, false);
+        return;
+    }
+    if (p && !steps && (g.f_1_d > 0.001 || g.f_2_d > 0.001)) {
+        const bool   round = profile.type == PROFIL_TUBE || profile.type == PROFIL_ROUND;
+        const double tab = 12.0;
+        ZOZ_Para_Set_Tabs(2, nullptr, &tab, 1);
+        ZOZ_Para_Printf(p, "Spannungen: ╬t");
+        ZOZ_Para_Printf(p, "╠╬\\w,x╬r = %.1lf N/mm²,  ", g.sigma_w_x);
+        ZOZ_Para_Printf(p, "Í╬\\w,%s╬r = %.1lf N/mm²,  ", round ? "r" : "y", g.tau_w_y);
+        ZOZ_Para_Printf(p, "Í╬\\w,%s╬r = %.1lf N/mm²   ", round ? "t" : "z", g.tau_w_z);
+        ZOZ_Para_Printf(p, "\n");
+        ZOZ_Para_Printf(p, "Nachweis: ╬t");
+        ZOZ_Para_Printf(p, "╠╬\\%s╬r = %.1lf N/mm²,  ", "s", g.sigma_perp);
+        ZOZ_Para_Printf(p, "Í╬\\%s╬r = %.1lf N/mm²,  ", "s", g.tau_perp);
+        ZOZ_Para_Printf(p, "Í╬\\%s╬r = %.1lf N/mm²", "p", g.tau_par);
+        if (u > 0.001) {
+            ZOZ_Para_Printf(p, "  ê  U = %.3lf  %s  1", u, Compare_Sign_LE(float(u), 1.0f));
+            ZOZ_Para_Printf(p, "  %s", Ec3_Verdict(u, f));
+        }
+        ZOZ_Para_Printf(p, "\n");
+    } else if (u > 1) {
+        ++f->exceeded_count;
+    }
+    if (p) Ec3_Close(p);
 }
 
 void Din_Print_Profile_Results(FILE* p, const Din_Weld_State* state, Din_Check_Flags* f) {

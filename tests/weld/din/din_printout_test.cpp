@@ -2,16 +2,26 @@
 // with an all-round weld a = 4 under N = 100 kN, V_z = 50 kN is worked by
 // hand (S235, gamma_M 1.1): sigma_w = 100/8.8 = 113.6, tau_w = 50/8 = 62.5,
 // sigma_w,v = 129.7 N/mm² against sigma_w,R,d = 0.95 · 240/1.1 = 207.3 N/mm²,
-// ratios 0.548, 0.302, 0.626.
+// ratios 0.548, 0.302, 0.626. Under EC 3 the chapter hands the connection to
+// the member check and the weld group design, worked by hand below.
 #include "weld/din/din_printout.h"
 
+#include "nad/nad_set.h"
+#include "printout/markup.h"
 #include "printout/zoz_capture.h"
+#include "support/printout_lines.h"
 #include "weld/din/din_fixture.h"
 #include "weld/din/din_weld_route.h"
+#include "weld/weld_group.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include "sectioncheck/ipe300_fixture.h"
 
 namespace {
 
@@ -111,9 +121,9 @@ TEST(Din_Printout, RatiosAsTheRowKeepsThem) {
     EXPECT_EQ(Din_Print_Results(nullptr, &s, &f, 1, 1), 1);
 }
 
-// Under EC 3 (code_switch 1) the chapter takes the Eurocode variants, whose
-// checks are not built yet: each says so and no success line is written.
-TEST(Din_Printout, Ec3VariantsSayTheyCannotCheck) {
+// Under EC 3 (code_switch 1) the chapter takes the Eurocode variants; the
+// DIN parts stay away.
+TEST(Din_Printout, Ec3ChapterTakesTheEurocodeVariants) {
     Din_Weld_State  s;
     Din_Sketch_Data k;
     Din_Check_Flags f;
@@ -123,22 +133,288 @@ TEST(Din_Printout, Ec3VariantsSayTheyCannotCheck) {
     for (int section_check : {1, 0}) {
         SCOPED_TRACE(section_check);
         Zoz_Capture printout;
-        f.exceeded_count = 0;
-        if (section_check) Din_Section_Check_EC3(printout.file(), &s, &f, 1);
-        Din_Weld_Check_EC3(printout.file(), &s, &f);
+        Din_Print_Results(printout.file(), &s, &f, 1, section_check);
         const std::string t = printout.text();
         EXPECT_EQ(Has(t, "╬H╬uStahlprofil╬r\n"), section_check == 1) << t;
         EXPECT_TRUE(Has(t, "╬H╬uSchweißnähte╬r\n")) << t;
-        EXPECT_TRUE(Has(t, "Der Nachweis kann nicht geführt werden")) << t;
-        EXPECT_FALSE(Has(t, "Querschnittswerte")) << t; // no DIN part
+        EXPECT_FALSE(Has(t, " ╬b╬uStahlprofil\n")) << t; // no DIN part
+        EXPECT_FALSE(Has(t, "Querschnittswerte╬r\n")) << t;
+        EXPECT_FALSE(Has(t, "noch nicht verfügbar")) << t;
         EXPECT_FALSE(Has(t, kSuccess));
-        EXPECT_EQ(f.exceeded_count, 1 + section_check);
     }
-    // The chapter writes the DIN parts whatever code_switch holds.
-    Zoz_Capture printout;
-    Din_Print_Results(printout.file(), &s, &f, 1, 1);
-    EXPECT_TRUE(Has(printout.text(), "Querschnittswerte")) << printout.text();
-    EXPECT_FALSE(Has(printout.text(), "Der Nachweis kann nicht geführt werden"));
+}
+
+} // namespace
+
+namespace {
+
+// The Eurocode 3 variants on a working record as the route leaves it: S235
+// (the grade table's row 5, in the annex's list S235, f_y 235 and f_u 360
+// N/mm² up to 40 mm, beta_w 0.8), the annex "Deutschland" (gamma_M0 1.0,
+// gamma_M2 1.25), an end plate of 20 mm, print level 0.
+class Din_EC3 : public IPE300 {
+protected:
+    void SetUp() override {
+        IPE300::SetUp();
+        NAD_Set_Active_Name("Deutschland");
+        Din_Test_State(&s, &k, &f);
+        s.code_switch = 1;
+        old_cwd_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path());
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_cwd_);
+        IPE300::TearDown();
+    }
+    // Flat bar h x t (the route keeps t in t_w, t_f and b), all round a.
+    void Flat_Bar(double h, double t, double a) {
+        s.shape = DIN_SHAPE_FLAT, s.from_table = 0;
+        s.h = s.in_h = h;
+        s.t_w = s.t_f = s.b = s.in_t_w = s.in_t_f = s.in_b = t;
+        s.weld_layout = 2, s.a_w = a;
+    }
+    void Table_Profile(const char* name) {
+        s.shape = DIN_SHAPE_I, s.from_table = 1;
+        snprintf(s.sketch_name, sizeof s.sketch_name, "%s", name);
+        snprintf(s.profile_name, sizeof s.profile_name, "%s", name);
+    }
+    std::string Section(int level) {
+        Zoz_Capture c;
+        f.exceeded_count = 0;
+        Din_Section_Check_EC3(c.file(), &s, &f, level);
+        return Joined(c);
+    }
+    std::string Welds() {
+        Zoz_Capture c;
+        f.exceeded_count = 0;
+        Din_Weld_Check_EC3(c.file(), &s, &f);
+        return Joined(c);
+    }
+    static std::string Joined(Zoz_Capture& c) {
+        std::string all;
+        for (const std::string& l : Printed_Lines(c)) all += l + "\n";
+        return all;
+    }
+    // The number after the text, NaN when the text is not there.
+    static double Number_After(const std::string& t, const std::string& what) {
+        const size_t at = t.find(what);
+        return at == std::string::npos ? std::nan("") : std::atof(t.c_str() + at + what.size());
+    }
+    Din_Weld_State        s;
+    Din_Sketch_Data       k;
+    Din_Check_Flags       f;
+    Scratch_Dir           dir_;
+    std::filesystem::path old_cwd_;
+};
+
+// Flat bar 100 x 20 (stocky: the closed form) under N = 100 kN, M_y = 3 kNm:
+// A = 2000 mm², W_y = t h² / 6 = 33 333 mm³, sigma = N / A +- M / W = 50 +- 90,
+// so max 140 and min -40 N/mm², no shear, U = 140 / 235 = 0.596.
+TEST_F(Din_EC3, FlatBarSectionWorkedByHand) {
+    Flat_Bar(100, 20, 4);
+    s.n = 100, s.m_y = 3;
+    const std::string shortest = Section(0);
+    EXPECT_TRUE(Has(shortest, "╬H╬uStahlprofil╬r\n")) << shortest;
+    EXPECT_FALSE(Has(shortest, "Querschnittstragfähigkeit"));
+    EXPECT_TRUE(Has(shortest,
+                    "Spannungen: ╬tmax ╠╬\\x╬r = 140.0 N/mm²,  min ╠╬\\x╬r = -40.0 N/mm²,  "
+                    "max Í = 0.0 N/mm²,  max ╠╬\\v╬r = 140.0 N/mm²\n"))
+        << shortest;
+    EXPECT_TRUE(Has(shortest, std::string("Ausnutzungen: ╬tU╬\\╠╬r = 0.596  <  1  ") + Markup_OK() +
+                                  "╬r,  U╬\\c/t╬r = "))
+        << shortest;
+    EXPECT_EQ(f.exceeded_count, 0);
+    // Level 1, print level 0: the member check's own short lines.
+    const std::string own = Section(1);
+    EXPECT_TRUE(Has(own, "╬HQuerschnittstragfähigkeit╬r\n")) << own;
+    EXPECT_TRUE(
+        Has(own, "╠╬\\v╬r = 140.00 N/mm²  <  ╠╬\\v,Rd╬r = 235.00 N/mm²  ê  U = 0.596  <  1"))
+        << own;
+    EXPECT_FALSE(Has(own, "Spannungen: ╬t"));
+    EXPECT_FALSE(Has(own, "Abmessungen und Querschnittswerte"));
+    // Print level 1 adds the profile and its values.
+    s.print_level = 1;
+    const std::string detailed = Section(1);
+    EXPECT_TRUE(Has(detailed, "╬HAbmessungen und Querschnittswerte\n")) << detailed;
+    EXPECT_TRUE(Has(detailed, "elastischer Spannungsnachweis für  N╬\\Ed╬r = 100.00 kN, "
+                              "M╬\\y,Ed╬r = 3.00 kNm\n"))
+        << detailed;
+    // Over the resistance: N = 200 kN, M_y = 5 kNm give 100 + 150 = 250 N/mm², U = 1.064.
+    s.print_level = 0;
+    s.n = 200, s.m_y = 5;
+    const std::string over = Section(0);
+    EXPECT_TRUE(Has(over, std::string("U╬\\╠╬r = 1.064  >  1  ") + Markup_Not_OK())) << over;
+    EXPECT_GE(f.exceeded_count, 1);
+}
+
+// IPE 300 from the profile table under N = 200 kN, M_y = 50 kNm, against the
+// catalogue (A 53.8 cm², W_y 557 cm³): sigma = 37.2 + 89.8 = 126.9 N/mm²,
+// U = 0.540. The check stands on the plate model of the section.
+TEST_F(Din_EC3, TableProfileSectionAgainstTheCatalogue) {
+    Table_Profile("IPE300");
+    s.n = 200, s.m_y = 50;
+    const std::string t = Section(0);
+    const double      sigma_max = Number_After(t, "Spannungen: ╬tmax ╠╬\\x╬r = ");
+    const double      u = Number_After(t, "Ausnutzungen: ╬tU╬\\╠╬r = ");
+    // The plates without their root fillets: A 3.6 % and W_y 4.3 % below the
+    // catalogue, so the stress lies up to 5 % above it.
+    EXPECT_NEAR(sigma_max, 126.9, 126.9 * 0.05) << t;
+    EXPECT_GE(sigma_max, 126.9 - 0.2) << t;
+    EXPECT_NEAR(u, 126.9 / 235, 0.540 * 0.05) << t;
+    EXPECT_TRUE(Has(t, std::string("  <  1  ") + Markup_OK())) << t;
+    EXPECT_EQ(f.exceeded_count, 0);
+    // An unknown name is no profile.
+    Table_Profile("IPE299");
+    const std::string none = Section(0);
+    EXPECT_TRUE(Has(none, "Der Nachweis kann nicht geführt werden")) << none;
+    EXPECT_EQ(f.exceeded_count, 1);
+}
+
+// A welded I girder 700 x 300, flanges 20, web 10 (h_p / t_w = 66, S235:
+// 72 eps / eta = 60 with eta 1.2) needs a shear-buckling verification under
+// V_z (EN 1993-1-1 6.2.6(6)): the elastic stresses are no proof.
+TEST_F(Din_EC3, SlenderWebUnderShearIsNoProof) {
+    s.shape = DIN_SHAPE_I, s.from_table = 0;
+    s.h = 700, s.b = 300, s.t_f = 20, s.t_w = 10;
+    s.m_y = 100;
+    const std::string bending = Section(0);
+    EXPECT_TRUE(Has(bending, std::string("  <  1  ") + Markup_OK())) << bending;
+    s.v_z = 100;
+    const std::string shear = Section(0);
+    EXPECT_TRUE(Has(shear, "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 66.00")) << shear;
+    EXPECT_TRUE(Has(shear, "Der Nachweis kann nicht geführt werden")) << shear;
+    EXPECT_FALSE(Has(shear, "Ausnutzungen")) << shear;
+    EXPECT_EQ(f.exceeded_count, 1);
+}
+
+// Flat bar 100 x 20 welded all round with a = 4 mm, no end craters, under
+// N = 100 kN: sum a l = 4 (20 + 100 + 100 + 20) = 960 mm², sigma_w,x = 104.2
+// N/mm², sigma_perp = tau_perp = N / (sqrt 2 sum a l) = 73.7 N/mm², and
+// (EN 1993-1-8 4.5.3.2) sqrt(sigma_perp² + 3 tau_perp²) = 147.3 N/mm² against
+// f_u / (beta_w gamma_M2) = 360 / (0.8 1.25) = 360 N/mm²: U = 0.409.
+TEST_F(Din_EC3, FlatBarWeldsWorkedByHand) {
+    Flat_Bar(100, 20, 4);
+    s.n = 100;
+    const std::string t = Welds();
+    EXPECT_TRUE(Has(t, "╬H╬uSchweißnähte╬r\n")) << t;
+    EXPECT_TRUE(Has(t, "Spannungen: ╬t╠╬\\w,x╬r = 104.2 N/mm²,  Í╬\\w,y╬r = 0.0 N/mm²,  "
+                       "Í╬\\w,z╬r = 0.0 N/mm²   \n"))
+        << t;
+    EXPECT_TRUE(Has(t, "Nachweis: ╬t╠╬\\s╬r = 73.7 N/mm²,  Í╬\\s╬r = 73.7 N/mm²,  Í╬\\p╬r = 0.0 "
+                       "N/mm²  ê  U = 0.409  <  1  " +
+                           std::string(Markup_OK())))
+        << t;
+    EXPECT_EQ(f.exceeded_count, 0);
+    // Three times the force: U = 1.228, not ok and counted.
+    s.n = 300;
+    const std::string over = Welds();
+    EXPECT_TRUE(Has(over, std::string("U = 1.228  >  1  ") + Markup_Not_OK())) << over;
+    EXPECT_EQ(f.exceeded_count, 1);
+}
+
+// The route's welds 1 .. 8 in the weld group's slots: position numbers and
+// the throats and lengths they take (weld k: a = k mm, l = 10 k mm).
+TEST_F(Din_EC3, WeldSlotsOfTheProfileTypes) {
+    struct Case {
+        int    shape;
+        int    slot, number;
+        double a, l;
+    };
+    const Case cases[] = {
+        // I family: flange outer faces 1 and 8, web faces 4 and 5.
+        {DIN_SHAPE_I, 0, 1, 1, 10},
+        {DIN_SHAPE_I, 1, 2, 2, 20},
+        {DIN_SHAPE_I, 2, 4, 4, 40},
+        {DIN_SHAPE_I, 3, 8, 8, 80},
+        {DIN_SHAPE_I, 4, 6, 6, 60},
+        {DIN_SHAPE_I, 5, 3, 3, 30},
+        {DIN_SHAPE_I, 6, 5, 5, 50},
+        {DIN_SHAPE_I, 7, 7, 7, 70},
+        {DIN_SHAPE_I, 8, 11, 0, 0},
+        {DIN_SHAPE_I, 9, 0, 0, 0},
+        {DIN_SHAPE_I, 10, 10, 0, 0},
+        {DIN_SHAPE_I, 11, 12, 0, 0},
+        // Angle: the leg faces 4, 3, 1 and 2; the tips zero.
+        {DIN_SHAPE_ANGLE, 0, 4, 4, 40},
+        {DIN_SHAPE_ANGLE, 1, 3, 3, 30},
+        {DIN_SHAPE_ANGLE, 2, 1, 1, 10},
+        {DIN_SHAPE_ANGLE, 3, 0, 0, 0},
+        {DIN_SHAPE_ANGLE, 6, 2, 2, 20},
+        {DIN_SHAPE_ANGLE, 8, 6, 0, 0},
+        {DIN_SHAPE_ANGLE, 9, 5, 0, 0},
+    };
+    for (int i = 1; i <= kDin_Welds; ++i) s.a[i] = i, s.l[i] = 10 * i;
+    s.weld_layout = 1, s.h = 300, s.b = 150, s.t_f = 10.7, s.t_w = 7.1, s.m_x = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shape " << c.shape << " slot " << c.slot);
+        s.shape = c.shape;
+        Profil p;
+        ASSERT_EQ(Din_EC3_Profil(&s, &p, nullptr), DIN_EC3_PROFILE_OK);
+        Weld_Group g;
+        ASSERT_EQ(Din_EC3_Weld_Group(&s, &p, &g, nullptr), 0);
+        EXPECT_EQ(g.number[c.slot], c.number);
+        EXPECT_EQ(g.a[c.slot], c.a);
+        EXPECT_EQ(g.l[c.slot], c.l);
+        EXPECT_EQ(g.Mx, 0); // single welds take no torsion
+        EXPECT_EQ(g.plate.t, 20);
+        EXPECT_EQ(g.gamma_M2, 1.25);
+        EXPECT_EQ(g.method, 1);
+    }
+    // All round: every face of the type at a_w, whole (length 0).
+    s.shape = DIN_SHAPE_I, s.weld_layout = 2, s.a_w = 5;
+    Profil p;
+    ASSERT_EQ(Din_EC3_Profil(&s, &p, nullptr), DIN_EC3_PROFILE_OK);
+    Weld_Group g;
+    ASSERT_EQ(Din_EC3_Weld_Group(&s, &p, &g, nullptr), 0);
+    for (int slot = 0; slot < 8; ++slot) {
+        EXPECT_EQ(g.a[slot], 5);
+        EXPECT_EQ(g.l[slot], 0);
+    }
+    EXPECT_EQ(g.a[8], 0);
+    EXPECT_EQ(g.Mx, 2e6);
+}
+
+// A grade off the annex's list (the route's user values), a force that is no
+// number, a plate without thickness: no verdict, the reason in the printout.
+TEST_F(Din_EC3, ChecksThatCannotBeCarriedOut) {
+    struct Case {
+        const char* what;
+        void (*spoil)(Din_Weld_State*);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"user grade", [](Din_Weld_State* s) { s->profile_grade = kDin_User_Grade; },
+         "Für diese Stahlgüte kann der Nachweis nicht geführt werden"},
+        {"grade beyond the list", [](Din_Weld_State* s) { s->profile_grade = 20; },
+         "Für diese Stahlgüte kann der Nachweis nicht geführt werden"},
+        {"N not a number", [](Din_Weld_State* s) { s->n = std::nan(""); },
+         "Der Nachweis kann nicht geführt werden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Din_Test_State(&s, &k, &f);
+        s.code_switch = 1;
+        Flat_Bar(100, 20, 4);
+        s.n = 100;
+        c.spoil(&s);
+        Zoz_Capture printout;
+        Din_Print_Results(printout.file(), &s, &f, 1, 1);
+        const std::string t = Joined(printout);
+        const size_t      first = t.find(c.line);
+        ASSERT_NE(first, std::string::npos) << t;
+        EXPECT_NE(t.find(c.line, first + 1), std::string::npos) << t; // both parts
+        EXPECT_FALSE(Has(t, Markup_OK())) << t;
+        EXPECT_EQ(f.exceeded_count, 2);
+    }
+    // The plate: the section stands, the welds cannot be checked.
+    Din_Test_State(&s, &k, &f);
+    s.code_switch = 1;
+    Flat_Bar(100, 20, 4);
+    s.n = 100, s.plate_t = 0;
+    const std::string t = Welds();
+    EXPECT_TRUE(Has(t, "Der Nachweis kann nicht geführt werden")) << t;
+    EXPECT_FALSE(Has(t, "U = ")) << t;
+    EXPECT_EQ(f.exceeded_count, 1);
 }
 
 } // namespace
