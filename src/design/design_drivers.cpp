@@ -49,20 +49,6 @@ bool Has_Section_Forces(const double forces[6]) {
     return false;
 }
 
-// EN 1993-1-1 6.2.6(6): under a shear force the web of an I-family section
-// must not need a shear-buckling verification, or the stresses of the member
-// check prove nothing. The closed-form plastic check refuses such a web
-// itself; this guards the road of the member check. Only a failing web
-// writes its line.
-bool Web_Holds_Shear_Buckling(const Profil& pr, const Weld_Lk_Result* row, FILE* p, int level) {
-    if (pr.source == PROFIL_IMPORTED || !Is_I_Family(pr.type)) return true;
-    if (std::fabs(row->Vy) < 10 && std::fabs(row->Vz) < 10) return true;
-    const double h_p = pr.h - pr.t_fo - pr.t_fu;
-    if (!Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, nullptr, 0)) return true;
-    if (p) Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, p, level);
-    return false;
-}
-
 // Heading of a driver's part of the load-combination chapter.
 void Driver_Heading(FILE* p, int level, const char* title) {
     ZOZ_Para_Set_Single_Tab(2, 8.0);
@@ -361,7 +347,7 @@ int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int
         }
         if (m == 0 || (flags & kSection_Flag_Plastic_Stands)) {
             const int rc = Take_Section_Result(row, out[1], out[2]);
-            if (!Web_Holds_Shear_Buckling(w->profil, row, p, level)) {
+            if (!Web_Holds_Shear_Buckling(w->profil, row->Vy, row->Vz, p, level)) {
                 row->U_section = -1;
                 return 1;
             }

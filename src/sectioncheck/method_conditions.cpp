@@ -169,3 +169,12 @@ int Check_Stiffener_Class(double b, double t, const Material_Data* m, double for
                     Markup_Not_OK());
     return 1;
 }
+
+bool Web_Holds_Shear_Buckling(const Profil& p, double V_y, double V_z, FILE* doc, int level) {
+    if (p.source == PROFIL_IMPORTED || !Is_I_Family(p.type)) return true;
+    if (std::fabs(V_y) < 10 && std::fabs(V_z) < 10) return true;
+    const double h_p = p.h - p.t_fo - p.t_fu;
+    if (!Check_Shear_Buckling(h_p, p.t_w, p.grade.f_y, p.grade.E, nullptr, 0)) return true;
+    if (doc) Check_Shear_Buckling(h_p, p.t_w, p.grade.f_y, p.grade.E, doc, level);
+    return false;
+}

@@ -27,6 +27,12 @@ int Check_Web_Plate_Buckling_Class(Profil* p, int method, double N, double M_y, 
 // EC3 record (1.0 without a record or for an eta of 0 or less), and when the
 // ratio cannot be formed (t_p or f_y missing).
 int Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, FILE* doc, int level);
+// EN 1993-1-1 6.2.6(6): under a shear force (V_y or V_z of 10 N or more) the
+// web of an I-family section must not need a shear-buckling verification, or
+// the elastic stresses prove nothing. True when the web holds, the section
+// is no I or is imported, or no shear acts; only a failing web writes its
+// line.
+bool Web_Holds_Shear_Buckling(const Profil& p, double V_y, double V_z, FILE* doc, int level);
 // The class of a strip b x t under the force (N) in uniform compression; 0
 // when b or t < 0.001, -1 when it cannot be formed.
 int Classify_Plate_Strip(int kind, double b, double t, const Material_Data* m, double force,

@@ -346,18 +346,6 @@ const char* Ec3_Verdict(double u, Din_Check_Flags* f) {
     return Markup_Not_OK();
 }
 
-// EN 1993-1-1 6.2.6(6): under a shear force the web of an I-family section
-// must not need a shear-buckling verification, or the elastic stresses prove
-// nothing. Only a failing web writes its line.
-bool Web_Holds_Shear(const Profil& pr, const Din_Weld_State& s, FILE* p, int level) {
-    if (!Is_I_Family(pr.type)) return true;
-    if (std::fabs(s.v_y) < 0.01 && std::fabs(s.v_z) < 0.01) return true;
-    const double h_p = pr.h - pr.t_fo - pr.t_fu;
-    if (!Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, nullptr, 0)) return true;
-    if (p) Check_Shear_Buckling(h_p, pr.t_w, pr.grade.f_y, pr.grade.E, p, level);
-    return false;
-}
-
 } // namespace
 
 int Din_EC3_Profil(const Din_Weld_State* state, Profil* p, FILE* printout) {
@@ -425,7 +413,9 @@ void Din_Section_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags
                             0, slots, doc, s.print_level)
             : 0;
     bool verified = (word & kMember_Verified) != 0;
-    if (verified && !Web_Holds_Shear(profile, s, p, s.print_level)) verified = false, word = 0;
+    if (verified &&
+        !Web_Holds_Shear_Buckling(profile, 1000 * s.v_y, 1000 * s.v_z, p, s.print_level))
+        verified = false, word = 0;
     const bool ct_failed = (word & kMember_CT_Failed) != 0;
     if (verified && !ct_failed) {
         u = Din_Shown_Ratio(u);
