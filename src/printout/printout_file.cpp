@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/safe_file.h"
+#include "host/layout/zoz_layout.h"
 
 namespace {
 std::string    g_printout_name;
@@ -35,6 +36,9 @@ FILE* Frame_Open_Printout_File() {
     g_plot_failed = false;
     FILE* f = Replacing_File_Open(&g_printout, g_printout_name.c_str());
     if (f) {
+        // An aborted printout or a committed one closed without the layout
+        // check may have left a record under the same stream address.
+        ZOZ_Layout_Forget_Document(f);
         if (!g_printout_buffer) g_printout_buffer = new (std::nothrow) char[kPrintout_Buffer];
         if (g_printout_buffer) setvbuf(f, g_printout_buffer, _IOFBF, kPrintout_Buffer);
     }

@@ -386,6 +386,8 @@ void Din_Sketch_Screen(const Din_Sketch_Frame& f, const Din_Sketch_Colours& col,
         }
     };
     const bool marks_first = shape == 1 || shape == 4 || shape == 8;
+    // The name text and the labels pick their fonts; the caller's comes back after them.
+    Pop_RFont(Current_RFont());
     if (marks_first || mode != 1) marks();
     if (mode == 1) {
         pxFgc(BLACK_CI);
@@ -395,4 +397,5 @@ void Din_Sketch_Screen(const Din_Sketch_Frame& f, const Din_Sketch_Colours& col,
     }
     if (mode != 1 && (shape == 1 || shape == 4)) pxSFnt(0);
     Labels(f, m, shape, r_px);
+    Push_RFont();
 }

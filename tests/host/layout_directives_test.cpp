@@ -72,6 +72,7 @@ TEST(LayoutDirectives, NullFileWritesNothing) {
 TEST(LayoutDirectives, FailedWriteReturnsMinusOne) {
     FILE* f = fopen("/dev/null", "r"); // writing to a read-only stream fails
     ASSERT_NE(f, nullptr);
+    ZOZ_Layout_Forget_Document(f); // a new document, whatever stream had the address before
     EXPECT_EQ(ZOZ_setFlags(f, 640), -1);
     EXPECT_EQ(ZOZ_storeYPosition(f, 2), -1);
     EXPECT_EQ(ZOZ_Layout_Check_Document(f), 0); // a store that was not written does not count

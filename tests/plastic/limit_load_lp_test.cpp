@@ -10,6 +10,7 @@
 #include "plastic/limit_load_lp.h"
 #include "plastic/lp_solve_backend.h"
 #include "plastic/yield_surfaces.h"
+#include "support/restore_state.h"
 
 namespace {
 
@@ -31,9 +32,11 @@ int Fill_Plate(LP_Element* e, int, double x, void*) {
 }
 
 struct Plate_LP {
-    LP_Limit_Problem* problem = nullptr;
-    void*             handle = nullptr;
-    LP_Solution*      solution = nullptr;
+    // The backend is process-wide: the one found comes back after the problem.
+    Restore_State<const LP_Backend_Ops*> backend{LP_Backend_Get(), LP_Backend_Install};
+    LP_Limit_Problem*                    problem = nullptr;
+    void*                                handle = nullptr;
+    LP_Solution*                         solution = nullptr;
     explicit Plate_LP(int level) {
         LP_Backend_Install(LP_Solve_Backend_Ops());
         const Yield_Surface* s = Cached_Yield_Surface_Template(Yield_Surface_Kind(2), level);
@@ -138,6 +141,7 @@ TEST(LimitLoadLp, SolverResultsMapToOwnStatus) {
 }
 
 TEST(LimitLoadLp, MissingPiecesGiveNone) {
+    const Restore_State<const LP_Backend_Ops*> backend{LP_Backend_Get(), LP_Backend_Install};
     LP_Backend_Install(nullptr);
     EXPECT_EQ(LP_Backend_Build_Call(nullptr), nullptr);
     EXPECT_EQ(LP_Backend_Solve_Call(nullptr, nullptr, nullptr, 1.0, nullptr), 0);

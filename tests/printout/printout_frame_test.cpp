@@ -187,6 +187,23 @@ TEST_F(Frame, PrintoutNotWrittenKeepsTheOldOne) {
     EXPECT_EQ(Names_In(dir), std::vector<std::string>{"B0001_01.ZOZ"});
 }
 
+// The layout check knows a document by its stream. A printout committed
+// without the check (as the steel tools' printouts are) leaves its record
+// behind; the next printout, which usually gets the same stream address,
+// starts without it.
+TEST_F(Frame, NextPrintoutStartsWithoutAnEarlierStreamsLayoutRecord) {
+    unsetenv("EXEC");
+    FILE* f = Frame_Open_Printout_File();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ZOZ_storeYPosition(f, 8), 0);
+    EXPECT_EQ(Frame_Close_Printout_File(f), 0);
+    FILE* g = Frame_Open_Printout_File();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(ZOZ_Layout_Check_Document(g), 0);
+    EXPECT_EQ(Frame_Close_Printout_File(g), 0);
+    ZOZ_Layout_Forget_Document(f);
+}
+
 // A plot file written while the printout is open is put in place the same
 // way; one that cannot be written keeps the old plot file and makes the
 // printout's close fail, while the printout itself is put in place.

@@ -6,10 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/layout/zoz_layout.h"
+
 class Zoz_Capture {
 public:
-    Zoz_Capture() : file_(open_memstream(&buffer_, &size_)) {}
+    // The document's layout record lives as long as its stream: a stream
+    // closed without the check leaves none for the next one at its address.
+    Zoz_Capture() : file_(open_memstream(&buffer_, &size_)) { ZOZ_Layout_Forget_Document(file_); }
     ~Zoz_Capture() {
+        ZOZ_Layout_Forget_Document(file_);
         if (file_) fclose(file_);
         free(buffer_);
     }

@@ -25,6 +25,7 @@
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
 #include "profiles/steel_grades.h"
+#include "support/restore_state.h"
 #include "support/scratch.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
@@ -51,6 +52,10 @@ const char* File_Id_01() {
 // services with the message box captured.
 class ProfileImport : public ::testing::Test {
 protected:
+    // The reset empties the section services; the program's go back at the end.
+    Restore_State<Profil_Section_Services> sections_{
+        Profil_Get_Section_Services(),
+        [](const Profil_Section_Services& s) { Profil_Set_Section_Services(&s); }};
     void SetUp() override {
         Profil_Reset_Services();
         Reset_Profile_Library_State();
@@ -913,6 +918,9 @@ constexpr double kIPE300_A = 53.81, kIPE300_W_el_y = 557.1;
 
 class ProgramSectionServices : public ::testing::Test {
 protected:
+    Restore_State<Profil_Section_Services> sections_{
+        Profil_Get_Section_Services(),
+        [](const Profil_Section_Services& s) { Profil_Set_Section_Services(&s); }};
     void SetUp() override {
         Profil_Reset_Services();
         Reset_Profile_Library_State();

@@ -4,6 +4,7 @@
 #include "sketch/din_sketch_data.h"
 #include "sketch/din_weld_marks.h"
 
+#include "host/gfx/font.h"
 #include "host/ui/scripted_screen.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,22 @@ TEST_F(Din_Screen, MarginsByTheWidthOfTheRectangle) {
         EXPECT_GT(Red_In_Row(c.face - 2, 0, 799), 0);
         EXPECT_EQ(Red_In_Row(c.face - 1, 0, 799), 0);
     }
+}
+
+// The name text and the labels take the sketch's own fonts (the small fixed
+// one, 0 beside the marks of I and T sections); whatever the caller had
+// selected is current again afterwards.
+TEST_F(Din_Screen, TheCallersFontComesBack) {
+    dims.h = 300, dims.b = 150, dims.t_f = 10, dims.t_w = 8;
+    for (int i = 1; i <= 8; ++i) Din_Sketch.sk_l[i] = 60, Din_Sketch.sk_a[i] = 4;
+    for (int mode : {1, 2})
+        for (int shape : {1, 5}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << ", shape " << shape);
+            pxSFnt(0x1001);
+            Draw(shape, 700, 500, mode);
+            EXPECT_EQ(Current_RFont(), 0x1001);
+        }
+    pxSFnt(0x1000);
 }
 
 // A plain I 100 high, 200 wide, in 0..800 x 0..320: A_w = 640, A_h = 200,

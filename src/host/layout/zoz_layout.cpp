@@ -132,3 +132,7 @@ int ZOZ_Layout_Check_Document(FILE* file) {
     }
     return 0;
 }
+
+void ZOZ_Layout_Forget_Document(FILE* file) {
+    ZOZ_Layout_Check_Document(file); // the check forgets what it checked
+}

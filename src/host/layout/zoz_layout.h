@@ -70,3 +70,7 @@ int ZOZ_setConvertionFlags(FILE* file, int flags);
 // kept the rule, else a mask with bit s set for each slot s that broke it, and
 // forgets the document (call it once, before the file is closed).
 int ZOZ_Layout_Check_Document(FILE* file);
+// Forgets what is known of the stream's stores and restores without checking:
+// a stream just opened may have the address of one closed without its check,
+// and a new document starts with no history.
+void ZOZ_Layout_Forget_Document(FILE* file);
