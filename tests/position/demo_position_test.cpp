@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
 #include "support/component_fixture.h"
+#include "support/example_files.h"
 #include "support/scratch.h"
 
 namespace {
@@ -30,22 +30,7 @@ const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/";
 // flange force of 120e6 / 289 = 415 kN on a flange weld of about 1400 mm²,
 // sqrt(4) * 415e3 / 1400 / sqrt(2) = 419 N/mm² on its own.
 void Demo_Connection(Weld_Component* r) {
-    Set_Weld_Positions_Source(nullptr);
-    Default_Weld_Component(r);
-    Profil& p = r->profil;
-    Release_Profil(&p);
-    Init_Profil(&p);
-    p.source = PROFIL_LIBRARY;
-    p.type = PROFIL_I;
-    Profil_Copy_Name(p.name, "IPE300");
-    Profil_Pad(p.name, kProfil_Record_Name_Size);
-    p.h = 300;
-    p.t_w = 7.1;
-    p.b_fo = p.b_fu = 150;
-    p.t_fo = p.t_fu = 10.7;
-    p.rolled = 1;
-    p.r_o = p.r_u = 15;
-    p.grade.grade = 0;
+    example_files::Rolled_Library_Connection(r, PROFIL_I, "IPE300", 300, 150, 7.1, 10.7, 15, 0);
     r->plate.t = 20;
     r->section_check = 0;
     r->all_round = 1;
@@ -96,26 +81,9 @@ protected:
 TEST_F(DemoPosition, InputFileIsTheWritersAndReadsBack) {
     Weld_Component demo{};
     Demo_Connection(&demo);
-    FILE* f = tmpfile();
-    ASSERT_EQ(Write_Weld_Component(f, &demo), 0);
-    ASSERT_GE(NAD_Write_Active_Name_Cb(f, 0), 0);
-    const std::string written = Stream_Bytes(f);
-    fclose(f);
-
-    const char* update = getenv("EC3_UPDATE_DEMO");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(Write_File(kDemo + "DEMO_01.INP", written));
-        ASSERT_TRUE(Write_File(kDemo + "DEMO_01.TXT", kPositionText));
-    }
-    EXPECT_EQ(Read_File(kDemo + "DEMO_01.INP"), written);
-    EXPECT_EQ(Read_File(kDemo + "DEMO_01.TXT"), kPositionText);
-
-    FILE* in = fopen((kDemo + "DEMO_01.INP").c_str(), "r");
-    ASSERT_NE(in, nullptr);
     Weld_Component back{};
-    ASSERT_EQ(Read_Weld_Component(in, &back), 0);
-    Read_Annex_Selection(in);
-    fclose(in);
+    ASSERT_NO_FATAL_FAILURE(
+        example_files::Check_Example_Files(&demo, kDemo + "DEMO_01", kPositionText, &back));
     component_test::Expect_Same_Connection(demo, back);
     EXPECT_STREQ(NAD_Active_Name(), "Deutschland");
     EXPECT_EQ(back.profil.source, PROFIL_LIBRARY);

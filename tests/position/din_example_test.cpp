@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "base/run_mode.h"
@@ -28,6 +27,7 @@
 #include "profiles/profile_table.h"
 #include "sketch/din_profile_table.h"
 #include "support/component_fixture.h"
+#include "support/example_files.h"
 #include "support/scratch.h"
 #include "weld/din/din_weld_route.h"
 
@@ -36,22 +36,7 @@ namespace {
 const std::string kDin = std::string(EC3_SOURCE_DIR) + "/examples/din/";
 
 void Din_Example(Weld_Component* r) {
-    Set_Weld_Positions_Source(nullptr);
-    Default_Weld_Component(r);
-    Profil& p = r->profil;
-    Release_Profil(&p);
-    Init_Profil(&p);
-    p.source = PROFIL_LIBRARY;
-    p.type = PROFIL_I;
-    Profil_Copy_Name(p.name, "IPE300");
-    Profil_Pad(p.name, kProfil_Record_Name_Size);
-    p.h = 300;
-    p.t_w = 7.1;
-    p.b_fo = p.b_fu = 150;
-    p.t_fo = p.t_fu = 10.7;
-    p.rolled = 1;
-    p.r_o = p.r_u = 15;
-    p.grade.grade = 0;
+    example_files::Rolled_Library_Connection(r, PROFIL_I, "IPE300", 300, 150, 7.1, 10.7, 15, 0);
     r->design_code = 1;
     r->gamma_M = 1.1;
     r->plate.t = 20;
@@ -95,25 +80,9 @@ protected:
 TEST_F(DinExample, InputFileIsTheWritersAndTheRouteFindsTheWorkedUtilisation) {
     Weld_Component example{};
     Din_Example(&example);
-    FILE* f = tmpfile();
-    ASSERT_EQ(Write_Weld_Component(f, &example), 0);
-    ASSERT_GE(NAD_Write_Active_Name_Cb(f, 0), 0);
-    const std::string written = Stream_Bytes(f);
-    fclose(f);
-    const char* update = getenv("EC3_UPDATE_DEMO");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(Write_File(kDin + "DIN_01.INP", written));
-        ASSERT_TRUE(Write_File(kDin + "DIN_01.TXT", kPositionText));
-    }
-    EXPECT_EQ(Read_File(kDin + "DIN_01.INP"), written);
-    EXPECT_EQ(Read_File(kDin + "DIN_01.TXT"), kPositionText);
-
-    FILE* in = fopen((kDin + "DIN_01.INP").c_str(), "r");
-    ASSERT_NE(in, nullptr);
     Weld_Component back{};
-    ASSERT_EQ(Read_Weld_Component(in, &back), 0);
-    Read_Annex_Selection(in);
-    fclose(in);
+    ASSERT_NO_FATAL_FAILURE(
+        example_files::Check_Example_Files(&example, kDin + "DIN_01", kPositionText, &back));
     component_test::Expect_Same_Connection(example, back);
     EXPECT_EQ(back.design_code, 1);
     int named = 0;

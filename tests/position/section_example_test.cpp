@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "design/design_drivers.h"
@@ -18,6 +17,7 @@
 #include "position/input_file.h"
 #include "printout/zoz_capture.h"
 #include "support/component_fixture.h"
+#include "support/example_files.h"
 #include "support/scratch.h"
 
 namespace {
@@ -28,22 +28,7 @@ const std::string kDir = std::string(EC3_SOURCE_DIR) + "/examples/section-check/
 // S355 throughout; LC 1: N = -500 kN, M_y = 120 kNm, V_z = 150 kN; LC 2:
 // M_y = 170 kNm, V_z = 300 kN. method 0 elastic, 1 plastic.
 void Section_Example(Weld_Component* r, int method) {
-    Set_Weld_Positions_Source(nullptr);
-    Default_Weld_Component(r);
-    Profil& p = r->profil;
-    Release_Profil(&p);
-    Init_Profil(&p);
-    p.source = PROFIL_LIBRARY;
-    p.type = PROFIL_H;
-    Profil_Copy_Name(p.name, "HE200B");
-    Profil_Pad(p.name, kProfil_Record_Name_Size);
-    p.h = 200;
-    p.t_w = 9;
-    p.b_fo = p.b_fu = 200;
-    p.t_fo = p.t_fu = 15;
-    p.rolled = 1;
-    p.r_o = p.r_u = 18;
-    p.grade.grade = 2; // S355
+    example_files::Rolled_Library_Connection(r, PROFIL_H, "HE200B", 200, 200, 9, 15, 18, 2); // S355
     r->material.grade = 2;
     r->plate.material.grade = 2;
     r->plate.t = 20;
@@ -108,27 +93,13 @@ protected:
 } // namespace
 
 TEST_F(SectionExample, InputFilesAreTheWritersAndReadBack) {
-    const char* update = getenv("EC3_UPDATE_DEMO");
     for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
         Weld_Component ex{};
         Section_Example(&ex, id == 1 ? 0 : 1);
-        FILE* f = tmpfile();
-        ASSERT_EQ(Write_Weld_Component(f, &ex), 0);
-        ASSERT_GE(NAD_Write_Active_Name_Cb(f, 0), 0);
-        const std::string written = Stream_Bytes(f);
-        fclose(f);
-        const std::string name = "SECT_0" + std::to_string(id);
-        if (update && std::string(update) == "1") {
-            ASSERT_TRUE(Write_File(kDir + name + ".INP", written));
-            ASSERT_TRUE(Write_File(kDir + name + ".TXT", Position_Text(id)));
-        }
-        EXPECT_EQ(Read_File(kDir + name + ".INP"), written) << name;
-        EXPECT_EQ(Read_File(kDir + name + ".TXT"), Position_Text(id)) << name;
-        FILE* in = fopen((kDir + name + ".INP").c_str(), "r");
-        ASSERT_NE(in, nullptr);
         Weld_Component back{};
-        ASSERT_EQ(Read_Weld_Component(in, &back), 0);
-        fclose(in);
+        ASSERT_NO_FATAL_FAILURE(example_files::Check_Example_Files(
+            &ex, kDir + "SECT_0" + std::to_string(id), Position_Text(id), &back));
         // The profile grade's values for the thickness in use are not part of
         // the file (its three ranges are); the run takes them anew.
         EXPECT_EQ(back.profil.grade.f_y_1, ex.profil.grade.f_y_1);

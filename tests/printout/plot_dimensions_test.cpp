@@ -13,43 +13,17 @@
 #include "printout/plot_file.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
+#include "support/plot_lines.h"
 #include "support/scratch.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t                   a = 0;
-    for (size_t b = text.find('\n'); b != std::string::npos; a = b + 1, b = text.find('\n', a))
-        out.push_back(text.substr(a, b - a));
-    return out;
-}
-
-std::vector<double> Numbers(const std::string& line) {
-    std::vector<double> out;
-    const char*         p = line.c_str();
-    char*               end = nullptr;
-    strtod(p, &end);
-    for (p = end;; p = end) {
-        const double v = strtod(p, &end);
-        if (end == p) break;
-        out.push_back(v);
-    }
-    return out;
-}
-
 // The texts of code 10 and code 3 lines, in order.
 std::vector<std::string> Texts(const std::string& doc) {
     std::vector<std::string> out;
-    for (const std::string& line : Lines(doc)) {
+    for (const std::string& line : Lines_Of(doc)) {
         if (line.rfind(" 10 ", 0) != 0 && line.rfind(" 3 ", 0) != 0) continue;
         const size_t a = line.find("«"), b = line.rfind("»");
         out.push_back(line.substr(a + 1, b - a - 1));
@@ -59,8 +33,8 @@ std::vector<std::string> Texts(const std::string& doc) {
 
 // The line of the value text (code 10).
 std::vector<double> Value_Position(const std::string& doc) {
-    for (const std::string& line : Lines(doc))
-        if (line.rfind(" 10 ", 0) == 0) return Numbers(line);
+    for (const std::string& line : Lines_Of(doc))
+        if (line.rfind(" 10 ", 0) == 0) return Numbers_Of(line);
     return {};
 }
 
@@ -174,7 +148,7 @@ TEST_F(PlotDimensions, TooShortDrawsNothing) {
 TEST_F(PlotDimensions, PartsOfOneDimension) {
     Begin(0, 0, 100, 100);
     Plot_Dimension_Text(10, 20, 40, 20, 0.5, 0);
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], " 30");
     EXPECT_EQ(lines[2], " 4 1");
@@ -193,14 +167,14 @@ TEST_F(PlotDimensions, PartsOfOneDimension) {
     EXPECT_NE(t.find(" 10 25.000000 20.800000 25.000000 20.800000 210 «30»\n"), std::string::npos)
         << t;
     EXPECT_NE(t.find(" 13 0.787500\n"), std::string::npos);
-    EXPECT_EQ(Count(t, " 31\n"), 1);
+    EXPECT_EQ(Count_Of(t, " 31\n"), 1);
 }
 
 TEST_F(PlotDimensions, ModeThreeLeavesOnlyTheLine) {
     Begin(0, 0, 100, 100);
     Plot_Set_Dimension_Mode(kPlot_Dim_No_First | kPlot_Dim_No_Second);
     Plot_Dimension_Text(10, 20, 40, 20, 0.5, 0);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 1);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 1);
 }
 
 TEST_F(PlotDimensions, DotsAsEndMarks) {
@@ -208,9 +182,9 @@ TEST_F(PlotDimensions, DotsAsEndMarks) {
     Plot_Set_Dimension_Mode(kPlot_Dim_Dots | kPlot_Dim_No_Second);
     Plot_Dimension_Text(10, 20, 40, 20, 0.5, 0);
     const std::string t = doc.text();
-    EXPECT_EQ(Count(t, " 20  0\n"), 1);
-    EXPECT_EQ(Count(t, " 18 32 10.037500 20.000000"), 1); // diameter 0.075 cm
-    EXPECT_EQ(Count(t, " 1  "), 2 + 33);                  // line, extension, the dot's outline
+    EXPECT_EQ(Count_Of(t, " 20  0\n"), 1);
+    EXPECT_EQ(Count_Of(t, " 18 32 10.037500 20.000000"), 1); // diameter 0.075 cm
+    EXPECT_EQ(Count_Of(t, " 1  "), 2 + 33);                  // line, extension, the dot's outline
 }
 
 TEST_F(PlotDimensions, StaggeredTextsAlternate) {
@@ -268,7 +242,7 @@ TEST_F(PlotDimensions, TurnedDrawingDimensionsTheTurnedPoints) {
     const double angle_before = Plot_State().drawing_angle;
     Plot_Dimension_Text(0, 0, 0, 30, 0.5, 0); // turned: (0, 0) to (30, 0)
     EXPECT_EQ(Texts(doc.text())[0], "30");
-    const std::vector<double> line = Numbers(Lines(doc.text())[4]);
+    const std::vector<double> line = Numbers_Of(Lines_Of(doc.text())[4]);
     ASSERT_EQ(line.size(), 4u);
     EXPECT_NEAR(line[0], -0.5, 1e-9);
     EXPECT_NEAR(line[1], 0, 1e-9);

@@ -15,39 +15,12 @@
 #include "printout/plot_file.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
+#include "support/plot_lines.h"
 #include "support/scratch.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t                   a = 0;
-    for (size_t b = text.find('\n'); b != std::string::npos; a = b + 1, b = text.find('\n', a))
-        out.push_back(text.substr(a, b - a));
-    return out;
-}
-
-// The numbers of a command line after its code.
-std::vector<double> Numbers(const std::string& line) {
-    std::vector<double> out;
-    const char*         p = line.c_str();
-    char*               end = nullptr;
-    strtod(p, &end); // the code
-    for (p = end;; p = end) {
-        const double v = strtod(p, &end);
-        if (end == p) break;
-        out.push_back(v);
-    }
-    return out;
-}
 
 class PlotPrimitives : public ::testing::Test {
 protected:
@@ -102,7 +75,7 @@ TEST_F(PlotPrimitives, LinesAreTurnedByTheDrawingAngle) {
     Begin(0, 0, 10, 10, 1, 1, kPi / 2); // (x, y) becomes (y, -x)
     Open_Plot(0, 0, 10, 10, kPi / 2);
     Plot_Line(1, 0, 1, 2);
-    const std::vector<double> v = Numbers(Lines(doc.text())[0]);
+    const std::vector<double> v = Numbers_Of(Lines_Of(doc.text())[0]);
     ASSERT_EQ(v.size(), 4u);
     EXPECT_NEAR(v[0], 0, 1e-6);
     EXPECT_NEAR(v[1], -1, 1e-6);
@@ -144,14 +117,14 @@ TEST_F(PlotPrimitives, ArcAsLinesOnTheGrid) {
         Open_Plot(-5, -5, 5, 5);
         Plot_Arc(0, 0, 2, c.start, c.sweep);
         const std::string zoz = doc.text(), plot = Entities();
-        EXPECT_EQ(Count(zoz, " 1  "), c.lines);
-        EXPECT_EQ(Count(plot, "-line @"), c.lines);
+        EXPECT_EQ(Count_Of(zoz, " 1  "), c.lines);
+        EXPECT_EQ(Count_Of(plot, "-line @"), c.lines);
         EXPECT_EQ(plot.substr(0, 11), "-opengroup\n");
         EXPECT_EQ(plot.substr(plot.size() - 12), "-closegroup\n");
         // From the start point to the end point.
-        const std::vector<std::string> lines = Lines(zoz);
-        const std::vector<double>      first = Numbers(lines.front());
-        const std::vector<double>      last = Numbers(lines.back());
+        const std::vector<std::string> lines = Lines_Of(zoz);
+        const std::vector<double>      first = Numbers_Of(lines.front());
+        const std::vector<double>      last = Numbers_Of(lines.back());
         const double a0 = c.start * kPi / 180, a1 = (c.start + c.sweep) * kPi / 180;
         EXPECT_NEAR(first[0], std::cos(a0), 1e-6);
         EXPECT_NEAR(first[1], std::sin(a0), 1e-6);
@@ -164,8 +137,8 @@ TEST_F(PlotPrimitives, ArcFromMinusThirtyPassesAngleZero) {
     Begin(-5, -5, 5, 5);
     Plot_Arc(0, 0, 2, -30, 60);
     int at_zero = 0;
-    for (const std::string& line : Lines(doc.text())) {
-        const std::vector<double> v = Numbers(line);
+    for (const std::string& line : Lines_Of(doc.text())) {
+        const std::vector<double> v = Numbers_Of(line);
         if (std::fabs(v[2] - 1) < 1e-9 && std::fabs(v[3]) < 1e-9) ++at_zero;
     }
     EXPECT_EQ(at_zero, 1) << doc.text();
@@ -175,12 +148,12 @@ TEST_F(PlotPrimitives, FullCircleAndTheOffsetArc) {
     Begin(-5, -5, 5, 5);
     Plot_Arc(0, 0, 2, 0, 360);
     // 32 grid angles up to 2pi, then a line of length 0 to the end point.
-    EXPECT_EQ(Count(doc.text(), " 1  "), 33);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 33);
     doc.clear();
     Open_Plot(-5, -5, 5, 5);
     Plot_Arc_Offset(3, 4, 2, 0, 10);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 2);
-    EXPECT_EQ(Lines(doc.text())[0].substr(0, 22), " 1  4.000000 4.000000 ");
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 2);
+    EXPECT_EQ(Lines_Of(doc.text())[0].substr(0, 22), " 1  4.000000 4.000000 ");
     EXPECT_EQ(Entities(), "-opengroup\n-closegroup\n");
 }
 
@@ -190,7 +163,7 @@ TEST_F(PlotPrimitives, FilledCircle) {
     Plot_Filled_Circle(0, 0, 2);
     const std::string zoz = doc.text();
     EXPECT_EQ(zoz.substr(0, 29), " 18 32 1.000000 0.000000 0.98");
-    EXPECT_EQ(Numbers(zoz).size(), 65u); // the count and 32 points
+    EXPECT_EQ(Numbers_Of(zoz).size(), 65u); // the count and 32 points
     EXPECT_EQ(zoz.back(), '\n');
     EXPECT_NE(zoz.substr(zoz.size() - 2, 1), " ");
     EXPECT_EQ(Entities(), "-opengroup\n-area / 0 0\n"
@@ -208,7 +181,7 @@ TEST_F(PlotPrimitives, FilledCircle) {
 TEST_F(PlotPrimitives, IsotropicCircleIsRoundOnTheSheet) {
     Begin(-5, -5, 5, 5, 2, 0.5);
     Plot_Filled_Circle_Isotropic(1, 2, 2);
-    const std::vector<double> v = Numbers(doc.text());
+    const std::vector<double> v = Numbers_Of(doc.text());
     // Point 8 (angle pi/2): x = 1 * 2, y = 2 * 0.5 + 1 * 2.
     EXPECT_NEAR(v[1 + 2 * 8], 2, 1e-6);
     EXPECT_NEAR(v[2 + 2 * 8], 3, 1e-6);
@@ -259,11 +232,11 @@ TEST_F(PlotPrimitives, NoAreaWithFillingMinusOne) {
     Plot_Filled_Circle(1, 1, 1);
     Plot_Filled_Ring(1, 1, 2, 1);
     Plot_Line(0, 0, 1, 1); // lines still go in
-    EXPECT_EQ(Count(doc.text(), " 18 "), 3);
+    EXPECT_EQ(Count_Of(doc.text(), " 18 "), 3);
     const std::string plot = Entities();
-    EXPECT_EQ(Count(plot, "-area"), 0);
-    EXPECT_EQ(Count(plot, "group"), 0);
-    EXPECT_EQ(Count(plot, "-line"), 1);
+    EXPECT_EQ(Count_Of(plot, "-area"), 0);
+    EXPECT_EQ(Count_Of(plot, "group"), 0);
+    EXPECT_EQ(Count_Of(plot, "-line"), 1);
 }
 
 TEST_F(PlotPrimitives, PolygonAsTheFirstEntity) {
@@ -311,18 +284,18 @@ TEST_F(PlotPrimitives, TrianglesQuadranglesAndHatching) {
     Plot_Fill_Polygon(4, x, y);
     Plot_Set_Hatch_Mode(0);
     Plot_Fill_Polygon(4, x, y);
-    EXPECT_EQ(Count(doc.text(), " 18 3 "), 1);
-    EXPECT_EQ(Count(doc.text(), " 18 4 "), 2);
+    EXPECT_EQ(Count_Of(doc.text(), " 18 3 "), 1);
+    EXPECT_EQ(Count_Of(doc.text(), " 18 4 "), 2);
 }
 
 TEST_F(PlotPrimitives, PolylineOpenClosedAndTooShort) {
     Begin(0, 0, 10, 10);
     const double x[] = {0, 1, 2}, y[] = {0, 1, 0};
     Plot_Polyline(-3, x, y);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 2);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 2);
     doc.clear();
     Plot_Polyline(3, x, y);
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], " 1  0.000000 0.000000 2.000000 0.000000"); // point 0 to point 2
     doc.clear();
@@ -334,9 +307,9 @@ TEST_F(PlotPrimitives, PolylineOpenClosedAndTooShort) {
 TEST_F(PlotPrimitives, ThickLineIsABandAroundTheLine) {
     Begin(0, 0, 10, 10);
     Plot_Thick_Line(1, 1, 1, 5, 2, 1); // upward: the band runs from x = 2 to x = 0
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_EQ(lines.size(), 5u); // the quadrangle and its four outline lines
-    const std::vector<double> q = Numbers(lines[0]);
+    const std::vector<double> q = Numbers_Of(lines[0]);
     ASSERT_EQ(q.size(), 9u);
     const double ex[] = {2, 2, 0, 0}, ey[] = {1, 5, 5, 1};
     for (int i = 0; i < 4; ++i) {
@@ -352,11 +325,11 @@ TEST_F(PlotPrimitives, ThickLineIsABandAroundTheLine) {
 TEST_F(PlotPrimitives, ArrowWithItsHeadAtTheFirstPoint) {
     Begin(0, 0, 20, 20);
     Plot_Arrow(0, 0, 10, 0, 2, 1);
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0], " 30");
     EXPECT_EQ(lines[2], " 1  0.000000 0.000000 10.000000 0.000000");
-    const std::vector<double> b1 = Numbers(lines[3]), b2 = Numbers(lines[4]);
+    const std::vector<double> b1 = Numbers_Of(lines[3]), b2 = Numbers_Of(lines[4]);
     EXPECT_NEAR(b1[2], 2, 1e-9);
     EXPECT_NEAR(std::fabs(b1[3]), 0.5, 1e-9);
     EXPECT_NEAR(b2[2], 2, 1e-9);
@@ -368,7 +341,7 @@ TEST_F(PlotPrimitives, FilledRing) {
     Begin(-5, -5, 5, 5);
     Open_Plot(-5, -5, 5, 5);
     Plot_Filled_Ring(0, 0, 4, 2);
-    const std::vector<double> v = Numbers(doc.text());
+    const std::vector<double> v = Numbers_Of(doc.text());
     ASSERT_EQ(v.size(), 1u + 2 * 66);
     EXPECT_EQ(v[0], 66);
     EXPECT_NEAR(v[1], 2, 1e-9);          // outer at angle 0
@@ -389,7 +362,7 @@ TEST_F(PlotPrimitives, SectorPolygon) {
     Begin(-5, -5, 5, 5, 2, 2, 0.4); // scaled, not turned
     Open_Plot(-5, -5, 5, 5);
     Plot_Sector(1, 1, 2, 0, 90);
-    const std::vector<double> v = Numbers(doc.text());
+    const std::vector<double> v = Numbers_Of(doc.text());
     ASSERT_EQ(v.size(), 21u);
     EXPECT_EQ(v[0], 10); // centre, start, 7 grid points, end
     EXPECT_NEAR(v[1], 2, 1e-9);
@@ -418,7 +391,7 @@ TEST_F(PlotPrimitives, RectangleWithHole) {
     // In a block whose y axis runs downward the hole is not shown.
     Begin(0, 10, 10, 0);
     Plot_Rectangle_With_Hole(0, 0, 6, 4, 2, 1, 4, 3);
-    EXPECT_EQ(Count(doc.text(), " 24 "), 1);
+    EXPECT_EQ(Count_Of(doc.text(), " 24 "), 1);
 }
 
 TEST_F(PlotPrimitives, SectionWithHoles) {
@@ -429,7 +402,7 @@ TEST_F(PlotPrimitives, SectionWithHoles) {
     const double hx[] = {1, 3, 3}, hy[] = {1, 1, 3};
     const double cx[] = {6}, cy[] = {6}, area[] = {kPi}; // radius 1
     Plot_Section_With_Holes(4, x, y, 1, sizes, hx, hy, 1, cx, cy, area);
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0].substr(0, 6), " 18 4 ");
     EXPECT_EQ(lines[1], " 20  0");
@@ -451,12 +424,12 @@ TEST_F(PlotPrimitives, SlotOutlineAndSlotPolygon) {
     Begin(-10, -10, 10, 10);
     Open_Plot(-10, -10, 10, 10);
     Plot_Slot_Outline(0, 0, 2, 6); // upright: half circles about (0, 3) and (0, -3)
-    EXPECT_EQ(Count(doc.text(), " 1  "), 34);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 34);
     EXPECT_NE(doc.text().find(" 1  -1.000000 3.000000 -1.000000 -3.000000\n"), std::string::npos);
-    EXPECT_EQ(Count(Entities(), "-line"), 34);
+    EXPECT_EQ(Count_Of(Entities(), "-line"), 34);
     doc.clear();
     Plot_Slot(0, 0, 6, 2); // lying: half circles about (-2, 0) and (2, 0)
-    const std::vector<double> v = Numbers(doc.text());
+    const std::vector<double> v = Numbers_Of(doc.text());
     ASSERT_EQ(v.size(), 69u);
     EXPECT_EQ(v[0], 34);
     EXPECT_NEAR(v[1], -2, 1e-9); // the left one starts at its top
@@ -472,8 +445,8 @@ TEST_F(PlotPrimitives, FillPatternSheet) {
               std::string::npos);
     EXPECT_NE(t.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n"),
               std::string::npos);
-    EXPECT_EQ(Count(t, " 24  "), 130);
-    EXPECT_EQ(Count(t, " 20  0\n"), 66); // pattern 0 and the blank field of each cell
+    EXPECT_EQ(Count_Of(t, " 24  "), 130);
+    EXPECT_EQ(Count_Of(t, " 20  0\n"), 66); // pattern 0 and the blank field of each cell
     EXPECT_NE(t.find(" 20  64\n"), std::string::npos);
     // The last cell (64) is the fifth of the eleventh row: x = 10, y = 20.
     EXPECT_NE(t.find(" 9 11.250000 21.000000 11.250000 21.000000 210 «64»\n -1\n"),
@@ -490,7 +463,7 @@ TEST_F(PlotPrimitives, ShowFillPatternsWritesTheTemporaryPrintout) {
     EXPECT_EQ(Plot_Show_Fill_Patterns(), 0);
     EXPECT_TRUE(std::filesystem::exists(dir / "B0001.pdf"));
     const std::string sheet = Read_File(dir / "B0001.TMP");
-    EXPECT_EQ(Count(sheet, " 24  "), 130);
+    EXPECT_EQ(Count_Of(sheet, " 24  "), 130);
     // The drawing writer is left as it was.
     EXPECT_EQ(Plot_State().target, other.file());
     EXPECT_EQ(Plot_State().x_scale, 2.0);

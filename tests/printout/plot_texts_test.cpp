@@ -12,38 +12,12 @@
 #include "printout/plot_file.h"
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
+#include "support/plot_lines.h"
 #include "support/scratch.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    size_t                   a = 0;
-    for (size_t b = text.find('\n'); b != std::string::npos; a = b + 1, b = text.find('\n', a))
-        out.push_back(text.substr(a, b - a));
-    return out;
-}
-
-std::vector<double> Numbers(const std::string& line) {
-    std::vector<double> out;
-    const char*         p = line.c_str();
-    char*               end = nullptr;
-    strtod(p, &end);
-    for (p = end;; p = end) {
-        const double v = strtod(p, &end);
-        if (end == p) break;
-        out.push_back(v);
-    }
-    return out;
-}
 
 class PlotTexts : public ::testing::Test {
 protected:
@@ -115,7 +89,7 @@ TEST_F(PlotTexts, PlotTextsAreMirroredWhenTheBlockRunsDownward) {
     Plot_Text_Bottom_Centred(2, 3, "x");
     Plot_Text(2, 3, "x");
     const std::string plot = Entities();
-    EXPECT_EQ(Count(plot, " 2.000000 7.000000 0. 1.2"), 2) << plot;
+    EXPECT_EQ(Count_Of(plot, " 2.000000 7.000000 0. 1.2"), 2) << plot;
 }
 
 struct SideCase {
@@ -149,7 +123,7 @@ TEST_F(PlotTexts, TurnedTextsCarryTheTextAngle) {
     Plot_Text_Rotated_Centred(1, 2, "a");
     Plot_Text_At_Angle(1, 2, "b");
     Plot_Printf_Rotated_Aligned(1, 2, 0, 3, "%s", "c");
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_EQ(lines.size(), 6u);
     // Command angle: text - drawing angle = 30 - 90 degrees.
     EXPECT_EQ(lines[0], " 14 -60.000000 0");
@@ -175,21 +149,21 @@ TEST_F(PlotTexts, PrintfTextsAreCutAt255Characters) {
 TEST_F(PlotTexts, BoxedLabelSizes) {
     Begin(0, 0, 100, 100);
     Plot_Boxed_Label("A", 10, 10, 0.35, 0.1); // e = 0.8 0.35 / 0.1 = 2.8
-    std::vector<std::string> lines = Lines(doc.text());
+    std::vector<std::string> lines = Lines_Of(doc.text());
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[0], " 30");
     EXPECT_EQ(lines[2], " 20  0");
-    std::vector<double> box = Numbers(lines[3]); // left top right bottom
+    std::vector<double> box = Numbers_Of(lines[3]); // left top right bottom
     EXPECT_NEAR(box[2] - box[0], 5.6, 1e-9);
     EXPECT_NEAR(box[1] - box[3], 5.6, 1e-9);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 4);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 4);
     EXPECT_NE(doc.text().find(" 10 10.000000 10.000000 10.000000 10.000000 210 «A»\n"),
               std::string::npos);
     EXPECT_EQ(lines.back(), " 53");
     doc.clear();
     Plot_Boxed_Label("AB", 10, 10, 0.35, 0.1); // half width e 0.8 len
-    lines = Lines(doc.text());
-    box = Numbers(lines[3]);
+    lines = Lines_Of(doc.text());
+    box = Numbers_Of(lines[3]);
     EXPECT_NEAR(box[2] - box[0], 8.96, 1e-9);
     EXPECT_NEAR(box[1] - box[3], 5.6, 1e-9);
 }
@@ -197,16 +171,16 @@ TEST_F(PlotTexts, BoxedLabelSizes) {
 TEST_F(PlotTexts, BoxedLabelVariants) {
     Begin(0, 0, 100, 100, 0.1, 0.1);
     Plot_Boxed_Label_Wide(10, 10, 0.35, 0.1, "A");
-    EXPECT_EQ(Lines(doc.text())[0], " 4 2");
+    EXPECT_EQ(Lines_Of(doc.text())[0], " 4 2");
     doc.clear();
     Plot_Printf_Boxed_Label(10, 10, 0.35, 0.1, "%c", 'B');
-    EXPECT_EQ(Lines(doc.text())[0], " 4 2");
+    EXPECT_EQ(Lines_Of(doc.text())[0], " 4 2");
     EXPECT_NE(doc.text().find("«B»"), std::string::npos);
     doc.clear();
     Plot_Boxed_Number(10, 10, 0.35, 7); // at the y scale 0.1
-    const std::vector<std::string> lines = Lines(doc.text());
+    const std::vector<std::string> lines = Lines_Of(doc.text());
     EXPECT_EQ(lines[0], " 13 0.350000");
-    const std::vector<double> box = Numbers(lines[4]);
+    const std::vector<double> box = Numbers_Of(lines[4]);
     EXPECT_NEAR(box[2] - box[0], 0.56, 1e-9); // 5.6 user units at 0.1
     EXPECT_NE(doc.text().find("«7»"), std::string::npos);
 }
@@ -214,18 +188,18 @@ TEST_F(PlotTexts, BoxedLabelVariants) {
 TEST_F(PlotTexts, CircledLabelDiameters) {
     Begin(0, 0, 100, 100);
     Plot_Circled_Label(10, 10, 0.35, 0.1, "1"); // 1 x 3.5 x 1.52 x 1.5
-    std::vector<std::string> lines = Lines(doc.text());
+    std::vector<std::string> lines = Lines_Of(doc.text());
     EXPECT_EQ(lines[2], " 38 0   0");
     EXPECT_EQ(lines[3], " 20  0");
     EXPECT_EQ(lines[4], " 4 2");
-    std::vector<double> circle = Numbers(lines[5]);
+    std::vector<double> circle = Numbers_Of(lines[5]);
     EXPECT_NEAR(circle[1] - 10, 7.98 / 2, 1e-9);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 33); // the outline
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 33); // the outline
     EXPECT_NE(doc.text().find("210 «1»"), std::string::npos);
     doc.clear();
     Plot_Circled_Number(10, 10, 0.35, 0.1, 12); // 2 x 3.5 x 1.52
-    lines = Lines(doc.text());
-    circle = Numbers(lines[5]);
+    lines = Lines_Of(doc.text());
+    circle = Numbers_Of(lines[5]);
     EXPECT_NEAR(circle[1] - 10, 10.64 / 2, 1e-9);
     doc.clear();
     Plot_Printf_Circled_Label(10, 10, 0.35, 0.1, "%s", "ab");
@@ -236,7 +210,7 @@ TEST_F(PlotTexts, AxisArrowsWithAndWithoutSubscripts) {
     Begin(0, 0, 100, 100, 0.1, 0.1);
     Plot_Axis_Arrows(50, 50, "y", "z╬\\el╬r", 1.0, 0); // L = 10, u = 1.8
     const std::string              t = doc.text();
-    const std::vector<std::string> lines = Lines(t);
+    const std::vector<std::string> lines = Lines_Of(t);
     EXPECT_EQ(lines[0], " 30");
     EXPECT_EQ(lines[2], " 4 4");
     EXPECT_EQ(lines[3], " 38 0   0");
@@ -259,7 +233,7 @@ TEST_F(PlotTexts, AxisLabelWithoutEnoughSubscriptIsItsMainPart) {
     Plot_Axis_Arrows(50, 50, "y╬\\e", "z", 1.0, 0);
     const std::string t = doc.text();
     EXPECT_NE(t.find("210 «y»\n"), std::string::npos) << t;
-    EXPECT_EQ(Count(t, " 7 3\n"), 0);
+    EXPECT_EQ(Count_Of(t, " 7 3\n"), 0);
 }
 
 TEST_F(PlotTexts, AxisArrowsSwitchedOff) {
@@ -270,8 +244,8 @@ TEST_F(PlotTexts, AxisArrowsSwitchedOff) {
     Plot_Enable_Axis_Arrows(1);
     Plot_Set_Hatch_Mode(0); // no heads without hatching
     Plot_Axis_Arrows(50, 50, "y", "z", 1.0, 0.3);
-    EXPECT_EQ(Count(doc.text(), " 18 "), 0);
-    EXPECT_EQ(Count(doc.text(), " 1  "), 2);
+    EXPECT_EQ(Count_Of(doc.text(), " 18 "), 0);
+    EXPECT_EQ(Count_Of(doc.text(), " 1  "), 2);
 }
 
 } // namespace
