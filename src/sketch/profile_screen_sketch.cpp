@@ -620,6 +620,9 @@ int Screen_Profil_Sketch(const Screen_Sketch_Params* params, int options) {
     const int rc = Calc_Profil_Values(&p, nullptr, 0, "");
     if (rc != 0) return rc;
     Screen_Colour_Keeper keep;
+    // The labels in the sheet font, whatever the screen drew before.
+    Pop_RFont(0x1000);
     Screen_Sketch(*params, p, options).Run();
+    Push_RFont();
     return 0;
 }

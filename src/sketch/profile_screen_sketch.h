@@ -51,6 +51,7 @@ Screen_Sketch_Params* Screen_Sketch_Params_Init(Screen_Sketch_Params* params);
 // host colour -21 first. Returns 1 (nothing painted) when Calc_Profil_Values
 // finds the profile invalid, else 0; nothing is painted either without a
 // profile, for type 0 and types above 17, or when the box to fit is below
-// 1 mm or the rectangle leaves no room. The foreground colour after the call
-// is the one before.
+// 1 mm or the rectangle leaves no room. The texts are in the sheet font
+// (0x1000); the foreground colour and the font after the call are the ones
+// before.
 int Screen_Profil_Sketch(const Screen_Sketch_Params* params, int options);

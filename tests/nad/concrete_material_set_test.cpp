@@ -11,12 +11,16 @@
 #include <cstring>
 
 #include "base/concrete_grades.h"
+#include "nad/nad_citation.h"
+#include "support/restore_state.h"
 
 namespace {
 
 class ConcreteSet : public ::testing::Test {
 protected:
-    void SetUp() override {
+    // Normalising a newer set selects the later code editions for the session.
+    Restore_State<const void*> variant_{Get_Code_Variant_Ptr(), Set_Code_Variant_Ptr};
+    void                       SetUp() override {
         Concrete_Set_Override_Reset();
         Concrete_Set_Init(&s_);
         ASSERT_EQ(Concrete_Set_Alloc(&s_, 1, 2), 0);

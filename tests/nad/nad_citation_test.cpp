@@ -10,10 +10,12 @@
 
 #include "nad/nad_set.h"
 #include "nad/nad_test_support.h"
+#include "support/restore_state.h"
 
 class NadCitationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    Restore_State<const void*> variant_{Get_Code_Variant_Ptr(), Set_Code_Variant_Ptr};
+    void                       SetUp() override {
         Set_Code_Edition_Flag(0);
         Set_Code_Variant_Ptr(&start_selector_);
         NAD_Reset_State();

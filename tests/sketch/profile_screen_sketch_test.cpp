@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/gfx/colour.h"
+#include "host/gfx/font.h"
 #include "host/gfx/headless_screen.h"
 #include "host/gfx/png_file.h"
 #include "host/gfx/px.h"
@@ -378,6 +379,25 @@ TEST_F(ProfileScreenSketch, GalleryOfEveryType) {
         Screen_Profil_Sketch(&s, p.type == PROFIL_ANGLE ? kScreen_Sketch_Leg_Numbers : 0);
     }
     Compare_With_Sketch_Fixture("screen_profiles_pass1.png");
+}
+
+// The labels are in the sheet font whatever font the screen drew with last,
+// and that font is current again after the sketch.
+TEST_F(ProfileScreenSketch, LabelsInTheSheetFontWhateverWasSelected) {
+    std::vector<uint32_t> shots[2];
+    for (int i = 0; i < 2; ++i) {
+        const int font = i == 0 ? 0x1000 : 0;
+        Clear();
+        pxSFnt(font);
+        Profil               p = Gallery_Profil(0);
+        Screen_Sketch_Params s = Pass_1(&p, 1, 1, 0.0);
+        s.x1 = 200, s.y1 = 200;
+        Screen_Profil_Sketch(&s, 0);
+        EXPECT_EQ(Current_RFont(), font);
+        shots[i] = Snapshot();
+    }
+    pxSFnt(0x1000);
+    EXPECT_TRUE(shots[0] == shots[1]);
 }
 
 // The settings page's reference point in a picture area from (x, y) of the

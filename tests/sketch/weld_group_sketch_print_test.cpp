@@ -35,7 +35,7 @@ std::string Read_All(FILE* f) {
     return s;
 }
 
-class WeldGroupSketchPrint : public ::testing::Test {
+class WeldGroupSketchPrint : public weld_group_test::Fixture {
 protected:
     void SetUp() override { Restart(); }
     // Services, capture and drawing state as new, and an empty printout.

@@ -19,7 +19,7 @@ using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
 
-class WeldGroupChecks : public ::testing::Test {
+class WeldGroupChecks : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

@@ -8,12 +8,15 @@
 // shapes the tests set the centroid by hand (it is the middle of the shape).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "../profiles/profile_fixture.h"
 #include "profiles/profile_values.h"
+#include "support/restore_state.h"
 #include "support/scratch.h"
 #include "weld/weld_group.h"
 #include "weld/weld_group_sketch.h"
@@ -61,6 +64,22 @@ inline void Reset() {
     Profil_Reset_Services();
     Weld_Set_Group_Sketch_Service(nullptr);
 }
+
+// Reset leaves the test without the group sketch service; the one found
+// (the program's) comes back at the end of the scope, for the tests that run
+// after it in the same process.
+struct Sketch_Service_Kept : Restore_State<Weld_Group_Sketch_Service> {
+    Sketch_Service_Kept()
+        : Restore_State(Weld_Get_Group_Sketch_Service(), [](const Weld_Group_Sketch_Service& s) {
+              Weld_Set_Group_Sketch_Service(&s);
+          }) {}
+};
+
+// The base of the weld group fixtures.
+class Fixture : public ::testing::Test {
+protected:
+    Sketch_Service_Kept sketch_service_;
+};
 
 // The profile's grade accepted as given; S235 values.
 inline void S235(Profil_Material& g) {

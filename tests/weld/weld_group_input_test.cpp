@@ -13,7 +13,7 @@ namespace {
 
 using namespace weld_group_test;
 
-class WeldGroupInput : public ::testing::Test {
+class WeldGroupInput : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

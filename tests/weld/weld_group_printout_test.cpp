@@ -28,7 +28,7 @@ using weld_test::Printout;
 using weld_test::Take;
 using weld_test::Z;
 
-class WeldGroupPrintout : public ::testing::Test {
+class WeldGroupPrintout : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

@@ -16,7 +16,7 @@ using namespace weld_group_test;
 
 constexpr double kPi = 3.14159265358979323846;
 
-class WeldGroupSection : public ::testing::Test {
+class WeldGroupSection : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

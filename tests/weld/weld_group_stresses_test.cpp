@@ -17,7 +17,7 @@ using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
 
-class WeldGroupStresses : public ::testing::Test {
+class WeldGroupStresses : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

@@ -11,7 +11,7 @@ namespace {
 
 using namespace weld_group_test;
 
-class WeldGroupPositions : public ::testing::Test {
+class WeldGroupPositions : public weld_group_test::Fixture {
 protected:
     void   SetUp() override { Reset(); }
     void   TearDown() override { Reset(); }
@@ -161,6 +161,7 @@ int Plate_Check_Flags(Weld_Plate*, FILE*, int, int flags, const char*) {
 }
 
 TEST(WeldGroupDefault, HE400AAllRoundWithChecksAndTheAnnexFactor) {
+    const Sketch_Service_Kept kept;
     Reset();
     Weld_Services svc = Weld_Program_Services();
     svc.factors_from_annex = Factors;

@@ -12,7 +12,7 @@ namespace {
 
 using namespace weld_group_test;
 
-class WeldPointCheck : public ::testing::Test {
+class WeldPointCheck : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         Reset();

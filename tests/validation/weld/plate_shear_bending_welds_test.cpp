@@ -57,7 +57,7 @@ double Capacity(double U) {
 // The two welds as one two-sided fillet weld of the single-weld check: V_p,Ed = Q
 // along the weld axis, M_s,Ed = 0.05 Q kNm with its vector across the weld axis
 // (the in-plane moment of the plate, 6 M / (2 l²) per weld at the weld ends).
-class WeldValidationPlateWelds : public ::testing::Test {
+class WeldValidationPlateWelds : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         weld_test::Reset_All();
@@ -113,7 +113,7 @@ TEST_F(WeldValidationPlateWelds, SimplifiedMethod) {
 // kNm about the bar's strong axis and V_z = Q along the welds. The group places the
 // moment on the line section (I_w,y = 2 a l³/12) and the shear on the welds parallel
 // to it, which is the book's model; the governing points are the weld ends.
-class WeldValidationPlateWeldGroup : public ::testing::Test {
+class WeldValidationPlateWeldGroup : public weld_group_test::Fixture {
 protected:
     void SetUp() override {
         weld_group_test::Reset();
