@@ -19,6 +19,7 @@
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_polygons.h"
+#include "support/restore_state.h"
 #include "support/scratch.h"
 #include "thinwall/thin_walled_model.h"
 
@@ -32,6 +33,10 @@ const char* Suffix() {
 
 class ProfileXpr : public ::testing::Test {
 protected:
+    // The test's own section services; the program's come back at the end.
+    Restore_State<Profil_Section_Services> sections_{
+        Profil_Get_Section_Services(),
+        [](const Profil_Section_Services& s) { Profil_Set_Section_Services(&s); }};
     void SetUp() override {
         Frame_Set_Refresh_Mode(1);
         Mesh_Reset();
