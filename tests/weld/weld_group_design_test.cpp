@@ -19,14 +19,8 @@ using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
 
-class WeldGroupChecks : public weld_group_test::Fixture {
+class WeldGroupChecks : public weld_group_test::Captured_Fixture {
 protected:
-    void SetUp() override {
-        Reset();
-        weld_test::Install_Services();
-        Install_Capture();
-    }
-    void TearDown() override { Reset(); }
     // A flat bar 100 x 20 welded all round (a = 5) under a uniform sigma_w,x.
     void Uniform(double sigma) {
         All_Round(g, Flat_Bar(100, 20), 5);

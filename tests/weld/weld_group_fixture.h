@@ -81,6 +81,18 @@ protected:
     Sketch_Service_Kept sketch_service_;
 };
 
+// The usual start of a weld group test: everything reset, the weld services
+// installed and the printout captured; reset again at the end.
+class Captured_Fixture : public Fixture {
+protected:
+    void SetUp() override {
+        Reset();
+        weld_test::Install_Services();
+        Install_Capture();
+    }
+    void TearDown() override { Reset(); }
+};
+
 // The profile's grade accepted as given; S235 values.
 inline void S235(Profil_Material& g) {
     g.kind = 0;

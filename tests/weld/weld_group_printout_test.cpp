@@ -28,14 +28,8 @@ using weld_test::Printout;
 using weld_test::Take;
 using weld_test::Z;
 
-class WeldGroupPrintout : public weld_group_test::Fixture {
+class WeldGroupPrintout : public weld_group_test::Captured_Fixture {
 protected:
-    void SetUp() override {
-        Reset();
-        weld_test::Install_Services();
-        Install_Capture();
-    }
-    void TearDown() override { Reset(); }
     // The hand-checked connection of the design tests: IPE 300 all round, a = 5.
     void IPE300() {
         All_Round(g, Table_I_Section("IPE300", PROFIL_I), 5);

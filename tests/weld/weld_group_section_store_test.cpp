@@ -19,15 +19,7 @@ using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
 
-class WeldGroupSectionStore : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Reset();
-        weld_test::Install_Services();
-        Install_Capture();
-    }
-    void TearDown() override { Reset(); }
-};
+class WeldGroupSectionStore : public weld_group_test::Captured_Fixture {};
 
 // N, Nmm: a combination's forces.
 struct Forces {

@@ -16,14 +16,8 @@ using namespace weld_group_test;
 
 constexpr double kPi = 3.14159265358979323846;
 
-class WeldGroupSection : public weld_group_test::Fixture {
+class WeldGroupSection : public weld_group_test::Captured_Fixture {
 protected:
-    void SetUp() override {
-        Reset();
-        weld_test::Install_Services();
-        Install_Capture();
-    }
-    void TearDown() override { Reset(); }
     // The line section of the group (no printout unless given).
     int Build(Weld_Group& g, FILE* printout = nullptr, int level = 0, int print_limits = 0) {
         w = std::make_unique<Weld_Group_Work>();

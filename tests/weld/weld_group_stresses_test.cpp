@@ -17,14 +17,8 @@ using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
 
-class WeldGroupStresses : public weld_group_test::Fixture {
+class WeldGroupStresses : public weld_group_test::Captured_Fixture {
 protected:
-    void SetUp() override {
-        Reset();
-        weld_test::Install_Services();
-        Install_Capture();
-    }
-    void TearDown() override { Reset(); }
     // Line section and stresses; the result of the stress stage.
     int Stresses(Weld_Group& grp, FILE* printout = nullptr, int level = 0) {
         w = std::make_unique<Weld_Group_Work>();
