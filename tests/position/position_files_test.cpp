@@ -21,10 +21,12 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "design/design_drivers.h"
 #include "nad/nad_input_name.h"
 #include "nad/nad_set.h"
 #include "position/input_file.h"
 #include "support/component_fixture.h"
+#include "support/restore_state.h"
 #include "support/scratch.h"
 
 using component_test::g_boxes;
@@ -474,9 +476,14 @@ TEST_F(PositionFiles, TemporaryFilesAreRemoved) {
 
 // The printout: contents line of the position, no page break, 16 cm kept
 // free with graphics; without an installed service the design run itself
-// computes. The cross-section checks are not in the program yet: each
-// combination with forces is not computable, the empty one is dropped.
+// computes. Without the cross-section checks installed (start-up installs
+// them) each combination with forces is not computable, the empty one is
+// dropped.
 TEST_F(PositionFiles, PrintoutRunsTheDesign) {
+    const Restore_State<Section_Check_Services> checks{
+        Get_Section_Check_Services(),
+        [](const Section_Check_Services& s) { Set_Section_Check_Services(&s); }};
+    Set_Section_Check_Services(nullptr);
     snprintf(Position_Header.number, sizeof Position_Header.number, "12a");
     snprintf(Position_Header.title, sizeof Position_Header.title, "Stütze Achse B");
     component_test::Full_Connection(&Current_Component);
