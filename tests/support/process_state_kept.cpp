@@ -1,0 +1,46 @@
+// Process-wide state that many tests change: the profile's services (replaced
+// or emptied) and the computing section's route switches. Each test leaves
+// them as it found them, whatever it did, so that the outcome of a test does
+// not depend on the tests run before it in the same process.
+
+#include <gtest/gtest.h>
+
+#include "profiles/computing_section.h"
+#include "profiles/profile_services.h"
+
+namespace {
+
+class Process_State_Kept : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        material_ = Profil_Get_Material_Services();
+        shell_ = Profil_Get_Shell_Services();
+        library_ = Profil_Get_Library_Services();
+        solver_ = Profil_Get_Solver_Services();
+        outline_switch_ = Get_Computing_Section()->outline_switch;
+        second_switch_ = Get_Computing_Section()->second_switch;
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        Profil_Set_Material_Services(&material_);
+        Profil_Set_Shell_Services(&shell_);
+        Profil_Set_Library_Services(&library_);
+        Profil_Set_Solver_Services(&solver_);
+        Get_Computing_Section()->outline_switch = outline_switch_;
+        Get_Computing_Section()->second_switch = second_switch_;
+    }
+
+private:
+    Profil_Material_Services material_{};
+    Profil_Shell_Services    shell_{};
+    Profil_Library_Services  library_{};
+    Profil_Solver_Services   solver_{};
+    int                      outline_switch_ = 0;
+    int                      second_switch_ = 0;
+};
+
+const bool kRegistered = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Process_State_Kept);
+    return true;
+}();
+
+} // namespace
