@@ -519,7 +519,8 @@ private:
         std::vector<Zoz_Grafic_Memo::Entry>& entries = memo_->entries;
         for (size_t k = 0; k < entries.size(); ++k) {
             if (!Lines_Ahead_Are(entries[k].lines)) {
-                feed_.Seek(start);
+                // Back to the block's first line, unless no line was passed.
+                if (feed_.Where().offset != start.offset) feed_.Seek(start);
                 continue;
             }
             Zoz_Grafic g = entries[k].grafic;
@@ -643,19 +644,19 @@ void Zoz_Line_Feed::Load() {
             at_end_ = true;
             return;
         }
-        long long n = 0;
-        int       c;
-        while ((c = getc_unlocked(file_)) != EOF) {
-            ++n;
-            if (c == '\n') break;
-            line_.push_back(static_cast<char>(c));
-        }
+        // getdelim returns the bytes up to and with the LF (or what there is
+        // before the end or a read fault), NUL bytes included; -1 when none.
+        char*         data = buffer_.release();
+        const ssize_t got = getdelim(&data, &capacity_, '\n', file_);
+        buffer_.reset(data);
         if (ferror(file_)) read_error_ = true;
-        if (n == 0) {
+        if (got <= 0) {
             at_end_ = true;
             return;
         }
-        next_ = start_ + n;
+        const size_t n = static_cast<size_t>(got);
+        line_.assign(data, data[n - 1] == '\n' ? n - 1 : n);
+        next_ = start_ + static_cast<long long>(n);
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
     at_end_ = false;

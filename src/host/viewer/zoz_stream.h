@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,12 @@ private:
     bool                      at_end_ = false;
     bool                      read_error_ = false;
     std::vector<std::string>* record_ = nullptr;
+    // getdelim's buffer for the lines of a file, reused from line to line.
+    struct Free {
+        void operator()(char* p) const { std::free(p); }
+    };
+    std::unique_ptr<char, Free> buffer_;
+    size_t                      capacity_ = 0;
 };
 
 // Graphic blocks read before, with their lines: a block whose lines are

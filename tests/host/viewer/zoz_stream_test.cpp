@@ -152,3 +152,38 @@ TEST(ZozStream, AGraficBlockThatComesAgainIsReadAsTheWholeReaderReadsIt) {
     }
     fclose(f);
 }
+
+TEST(ZozStream, AFileFeedGivesTheLinesOfTheBytesFeed) {
+    // Each document's lines as the feed over its bytes gives them, read again
+    // from its file: NUL bytes inside a line, CR LF and lone CR, empty lines,
+    // a line far longer than any first buffer, no line feed at the end.
+    const std::vector<std::string> docs = {
+        "",
+        "\n",
+        "a",
+        "a\n\nb\r\n\r\nc\rd\n",
+        std::string("x\0y\n\0\n", 6) + "z",
+        std::string(100000, 'w') + "\n" + std::string(70000, 'v'),
+    };
+    Scratch_Dir dir;
+    for (size_t k = 0; k < docs.size(); ++k) {
+        auto lines = [](Zoz_Line_Feed& feed) {
+            std::vector<std::pair<int, std::string>> out;
+            for (; !feed.At_End(); feed.Advance()) out.push_back({feed.Line_No(), feed.Current()});
+            return out;
+        };
+        Zoz_Line_Feed bytes(docs[k]);
+        const auto    expected = lines(bytes);
+        const auto    path = dir / ("doc" + std::to_string(k) + ".ZOZ");
+        ASSERT_TRUE(Write_File(path, docs[k]));
+        FILE* f = fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        Zoz_Line_Feed file(f);
+        EXPECT_EQ(lines(file), expected) << "document " << k;
+        EXPECT_FALSE(file.Read_Error());
+        // Back to the beginning, the same lines again.
+        file.Seek({});
+        EXPECT_EQ(lines(file), expected) << "document " << k << " read again";
+        fclose(f);
+    }
+}
