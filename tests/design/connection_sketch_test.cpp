@@ -22,6 +22,7 @@
 #include "printout/plot_state.h"
 #include "printout/zoz_capture.h"
 #include "sketch/sketch_pens.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -554,18 +555,7 @@ TEST_F(ConnectionSketch, RendersThroughTheViewer) {
     Draw_Connection_Sketch(&c_, cap.file());
     const std::string zoz = cap.text();
 
-    std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
-    if (const char* keep = getenv("EC3_SKETCH_PRINTOUT_DIR")) {
-        const std::string dir = keep, path = dir + "/CONNECTION.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
-    }
+    Expect_Renders_Without_Warnings(zoz, "CONNECTION", "EC3_SKETCH_PRINTOUT_DIR");
 }
 
 } // namespace

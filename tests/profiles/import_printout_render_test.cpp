@@ -18,6 +18,7 @@
 #include "profiles/imported_sections.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_polygons.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 #include "thinwall/thin_walled_model.h"
 
@@ -81,16 +82,6 @@ TEST(ImportPrintoutRender, OneDocumentRendersWithoutWarnings) {
     Reset_Imported_Sections();
 
     std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
+    Expect_Renders_Without_Warnings(zoz, "IMPORTS", "EC3_IMPORT_PRINTOUT_DIR", nullptr, &pngs);
     EXPECT_FALSE(pngs.empty());
-    if (const char* keep = getenv("EC3_IMPORT_PRINTOUT_DIR")) {
-        const std::string dir = keep, path = dir + "/IMPORTS.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
-    }
 }

@@ -24,6 +24,7 @@
 #include "sketch/sketch_pens.h"
 #include "sketch/sketch_seams.h"
 #include "sketch/sketch_test_support.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -449,18 +450,7 @@ TEST_F(ImportedSketch, RendersWithoutWarnings) {
     }
     const std::string zoz = cap.text();
     ZOZ_Para_State_Reset();
-    std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
-    if (const char* keep = getenv("EC3_SKETCH_PRINTOUT_DIR")) {
-        const std::string dir = keep, path = dir + "/IMPORTED.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
-    }
+    Expect_Renders_Without_Warnings(zoz, "IMPORTED", "EC3_SKETCH_PRINTOUT_DIR");
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"
+#include "support/render_check.h"
 #include "support/scratch.h"
 
 namespace {
@@ -149,21 +150,10 @@ std::string Sketch_Printout() {
 }
 
 TEST(ProfileSketchPrintout, EveryTypeRendersWithoutWarnings) {
-    const std::string        zoz = Sketch_Printout();
-    std::vector<std::string> pngs;
-    Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
-    EXPECT_TRUE(report.warnings.empty())
-        << report.warnings[0].line << ": " << report.warnings[0].text;
+    const std::string zoz = Sketch_Printout();
+    Zoz_Render_Report report;
+    Expect_Renders_Without_Warnings(zoz, "SKETCHES", "EC3_SKETCH_PRINTOUT_DIR", &report);
     EXPECT_GE(report.pages, 3);
-
-    if (const char* keep = getenv("EC3_SKETCH_PRINTOUT_DIR")) {
-        const std::string dir = keep, path = dir + "/SKETCHES.ZOZ";
-        ASSERT_TRUE(Write_File(path, zoz));
-        Zoz_Render_Report again;
-        EXPECT_EQ(Zoz_Render_PNG(path.c_str(), dir.c_str(), 100, again), 0);
-    }
 }
 
 } // namespace

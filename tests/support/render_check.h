@@ -13,14 +13,21 @@
 #include "host/viewer/zoz_render.h"
 #include "support/scratch.h"
 
-inline void Expect_Renders_Without_Warnings(const std::string& zoz, const std::string& name) {
+// keep_env names the variable of the folder for a person to look at; the
+// report and the pages go to the caller when it asks for them.
+inline void Expect_Renders_Without_Warnings(const std::string& zoz, const std::string& name,
+                                            const char*        keep_env = "EC3_PLOT_PRINTOUT_DIR",
+                                            Zoz_Render_Report* report_out = nullptr,
+                                            std::vector<std::string>* pages_out = nullptr) {
     std::vector<std::string> pngs;
     Zoz_Render_Report        report;
-    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 50, pngs, report), 0)
-        << report.error.line << ": " << report.error.text;
+    const int                rc = Zoz_Render_PNG_Bytes(zoz, 50, pngs, report);
+    if (report_out) *report_out = report;
+    if (pages_out) *pages_out = pngs;
+    ASSERT_EQ(rc, 0) << report.error.line << ": " << report.error.text;
     EXPECT_TRUE(report.warnings.empty())
         << report.warnings[0].line << ": " << report.warnings[0].text;
-    if (const char* keep = getenv("EC3_PLOT_PRINTOUT_DIR")) {
+    if (const char* keep = getenv(keep_env)) {
         const std::string dir = keep, path = dir + "/" + name + ".ZOZ";
         ASSERT_TRUE(Write_File(path, zoz));
         Zoz_Render_Report again;
