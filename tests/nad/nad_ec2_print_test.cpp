@@ -15,6 +15,7 @@
 #include "nad/nad_ec2.h"
 #include "nad/nad_ec2_rules.h"
 #include "nad/nad_host.h"
+#include "nad/nad_print_fixture.h"
 #include "nad/nad_set.h"
 #include "nad/nad_test_support.h"
 #include "printout/paragraph.h"
@@ -24,39 +25,13 @@
 
 namespace {
 
-class NadEc2Print : public ::testing::Test {
+class NadEc2Print : public nadtest::Print_Fixture {
 protected:
-    void SetUp() override {
-        s_.mkdir("dram/NADS");
-        s_.mkdir("exec");
-        NAD_Reset_State();
-        NAD_App_Reset();
-        ZOZ_Para_State_Reset();
-        NAD_Set_Refresh_Mode(1);
-    }
-    void TearDown() override {
-        NAD_Set_Refresh_Mode(0);
-        NAD_Reset_State();
-        NAD_App_Reset();
-    }
-    // The running program: number n with this application file, or none.
-    void Program(const char* n, const std::string& file) {
-        app_.reset(); // the old value goes back before the new one is set
-        app_ = std::make_unique<nadtest::Env>("EC3_APPLICATION_NUMBER", n);
-        if (!file.empty()) s_.write(std::string("exec/P/APP") + n + ".DEF", file);
-        NAD_App_Reset();
-    }
-    void        Activate(const char* set) { ASSERT_EQ(NAD_Set_Active_By_Name(set), 0); }
     std::string Print(void (*fn)(FILE*)) {
         Zoz_Capture zoz;
         fn(zoz.file());
         return zoz.text();
     }
-    nadtest::Scratch              s_;
-    nadtest::Env                  data_{"DATA", std::string(EC3_SOURCE_DIR) + "/data"};
-    nadtest::Env                  dram_{"DRAM", s_.path("dram")};
-    nadtest::Env                  exec_{"EXEC", s_.path("exec")};
-    std::unique_ptr<nadtest::Env> app_;
 };
 
 std::vector<std::string> Lines(const std::string& t) {

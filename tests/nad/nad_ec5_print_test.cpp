@@ -18,6 +18,7 @@
 #include "nad/nad_ec5.h"
 #include "nad/nad_host.h"
 #include "nad/nad_print.h"
+#include "nad/nad_print_fixture.h"
 #include "nad/nad_set.h"
 #include "nad/nad_test_support.h"
 #include "printout/paragraph.h"
@@ -27,34 +28,16 @@
 
 namespace {
 
-class NadEc5Print : public ::testing::Test {
+class NadEc5Print : public nadtest::Print_Fixture {
 protected:
     void SetUp() override {
-        s_.mkdir("dram/NADS");
-        s_.mkdir("exec");
-        NAD_Reset_State();
-        NAD_App_Reset();
-        ZOZ_Para_State_Reset();
-        NAD_Set_Refresh_Mode(1);
+        Print_Fixture::SetUp();
         Program("150", "");
-    }
-    void TearDown() override {
-        NAD_Set_Refresh_Mode(0);
-        NAD_Reset_State();
-        NAD_App_Reset();
-    }
-    // The running program: number n with this application file, or none.
-    void Program(const char* n, const std::string& file) {
-        app_.reset();
-        app_ = std::make_unique<nadtest::Env>("EC3_APPLICATION_NUMBER", n);
-        if (!file.empty()) s_.write(std::string("exec/P/APP") + n + ".DEF", file);
-        NAD_App_Reset();
     }
     // A program with masks whose EN 1995 mask is ec5.
     void Ec5_Mask(const char* ec5) {
         Program("150", std::string("#NADS -1\n0 0 0 0 0 ") + ec5 + " 0 0 0 0\n");
     }
-    void        Activate(const char* set) { ASSERT_EQ(NAD_Set_Active_By_Name(set), 0); }
     std::string Print() {
         Zoz_Capture zoz;
         NAD_Ec5_Print(zoz.file());
@@ -78,11 +61,6 @@ protected:
         EXPECT_TRUE(report.warnings.empty()) << report.warnings.front().text;
         return Pdf_Words(s_.path("out.pdf"));
     }
-    nadtest::Scratch              s_;
-    nadtest::Env                  data_{"DATA", std::string(EC3_SOURCE_DIR) + "/data"};
-    nadtest::Env                  dram_{"DRAM", s_.path("dram")};
-    nadtest::Env                  exec_{"EXEC", s_.path("exec")};
-    std::unique_ptr<nadtest::Env> app_;
 };
 
 bool Has(const std::string& text, const std::string& part) {

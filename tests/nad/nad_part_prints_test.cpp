@@ -16,6 +16,7 @@
 #include "nad/nad_ec6_print.h"
 #include "nad/nad_ec9_print.h"
 #include "nad/nad_host.h"
+#include "nad/nad_print_fixture.h"
 #include "nad/nad_set.h"
 #include "nad/nad_test_support.h"
 #include "printout/paragraph.h"
@@ -25,27 +26,13 @@
 
 namespace {
 
-class NadPartPrints : public ::testing::Test {
+class NadPartPrints : public nadtest::Print_Fixture {
 protected:
     void SetUp() override {
-        s_.mkdir("dram/NADS");
-        s_.mkdir("exec");
-        NAD_Reset_State();
-        NAD_App_Reset();
-        ZOZ_Para_State_Reset();
-        NAD_Set_Refresh_Mode(1);
-        ASSERT_EQ(NAD_Set_Active_By_Name("EC-Standardparameter"), 0);
+        Print_Fixture::SetUp();
+        Program("777", "");
+        Activate("EC-Standardparameter");
     }
-    void TearDown() override {
-        NAD_Set_Refresh_Mode(0);
-        NAD_Reset_State();
-        NAD_App_Reset();
-    }
-    nadtest::Scratch s_;
-    nadtest::Env     data_{"DATA", std::string(EC3_SOURCE_DIR) + "/data"};
-    nadtest::Env     dram_{"DRAM", s_.path("dram")};
-    nadtest::Env     exec_{"EXEC", s_.path("exec")};
-    nadtest::Env     app_{"EC3_APPLICATION_NUMBER", "777"};
 };
 
 std::vector<std::string> Lines(const std::string& t) {
