@@ -88,6 +88,14 @@ private:
         cairo_stroke(cr_);
     }
 
+    // A path of one straight segment (see kSegment_Join).
+    void Segment_Stroke() {
+        const cairo_line_join_t join = cairo_get_line_join(cr_);
+        cairo_set_line_join(cr_, kSegment_Join);
+        Stroke();
+        cairo_set_line_join(cr_, join);
+    }
+
     void Polygon(const std::vector<double>& v, size_t first, size_t points) {
         if (points == 0) return;
         cairo_new_path(cr_);
@@ -263,7 +271,7 @@ private:
             cairo_new_path(cr_);
             cairo_move_to(cr_, Px(v[0]), Py(v[1]));
             cairo_line_to(cr_, Px(v[2]), Py(v[3]));
-            Stroke();
+            Segment_Stroke();
             break;
         case 2: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, 0, s_.text_height); break;
         case 3: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, s_.angle, s_.text_height); break;

@@ -966,6 +966,7 @@ private:
             cairo_line_to(cr, x + b * width, top + f.d * height);
             cairo_set_source_rgb(cr, 0, 0, 0);
             cairo_set_line_width(cr, thin ? kThin_Rule : kFull_Rule);
+            cairo_set_line_join(cr, kSegment_Join);
             cairo_stroke(cr);
         }
         cairo_new_path(cr);
@@ -1085,6 +1086,7 @@ private:
             cairo_save(cr);
             cairo_set_source_rgb(cr, 0.35, 0.35, 0.35);
             cairo_set_line_width(cr, kThin_Rule);
+            cairo_set_line_join(cr, kSegment_Join);
             for (double s : tabs) {
                 cairo_move_to(cr, x + s, kArea_Top + segment_top);
                 cairo_line_to(cr, x + s, kArea_Top + f_.y);
@@ -1330,6 +1332,7 @@ private:
         Viewer_Show_Line(cr, rl, kArea_Left + kArea_Width - m.width, kHeader_Baseline);
         g_object_unref(r);
         cairo_set_line_width(cr, kThin_Rule);
+        cairo_set_line_join(cr, kSegment_Join);
         cairo_move_to(cr, kArea_Left, kHeader_Rule);
         cairo_line_to(cr, kArea_Left + kArea_Width, kHeader_Rule);
         cairo_stroke(cr);

@@ -213,6 +213,7 @@ void Viewer_Fill_Pattern(cairo_t* cr, int pattern, const Viewer_Rgb& c) {
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         cairo_set_line_width(cr, 0.01);
         cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_set_line_join(cr, kSegment_Join);
         cairo_stroke(cr);
         cairo_new_path(cr);
         cairo_append_path(cr, path);

@@ -92,6 +92,12 @@ Viewer_Line_Metrics Viewer_Metrics(PangoLayoutLine* line);
 // Draws a layout line with its baseline's left end at (x, y) cm.
 void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y);
 
+// The join of strokes whose every piece is one straight segment: such a
+// path has no joins, so the style changes no pixel, but with a round join
+// cairo builds a pen each time it measures a stroke (a PDF page measures
+// every stroke three times).
+constexpr cairo_line_join_t kSegment_Join = CAIRO_LINE_JOIN_BEVEL;
+
 // Fills the current path of cr with fill pattern n (0 blank, 1 to 32
 // hatches, 33 to 64 shades of the colour); keeps the path.
 void Viewer_Fill_Pattern(cairo_t* cr, int pattern, const Viewer_Rgb& colour);

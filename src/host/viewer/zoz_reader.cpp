@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "host/services/file_ops.h"
 #include "host/viewer/grafic_commands.h"
@@ -644,22 +645,56 @@ void Zoz_Line_Feed::Load() {
             at_end_ = true;
             return;
         }
-        // getdelim returns the bytes up to and with the LF (or what there is
-        // before the end or a read fault), NUL bytes included; -1 when none.
-        char*         data = buffer_.release();
-        const ssize_t got = getdelim(&data, &capacity_, '\n', file_);
-        buffer_.reset(data);
-        if (ferror(file_)) read_error_ = true;
-        if (got <= 0) {
+        // The bytes up to and with the LF (or what there is before the end
+        // or a read fault), NUL bytes included; none at the end.
+        long long at = start_;
+        bool      got = false, lf = false;
+        while (!lf) {
+            if ((at < chunk_start_ || at >= chunk_start_ + static_cast<long long>(chunk_size_)) &&
+                !Fill(at))
+                break;
+            const size_t from = static_cast<size_t>(at - chunk_start_);
+            const char*  begin = chunk_.data() + from;
+            const size_t left = chunk_size_ - from;
+            const void*  end = memchr(begin, '\n', left);
+            const size_t n =
+                end ? static_cast<size_t>(static_cast<const char*>(end) - begin) + 1 : left;
+            lf = end != nullptr;
+            line_.append(begin, lf ? n - 1 : n);
+            at += static_cast<long long>(n);
+            got = true;
+        }
+        if (!got) {
             at_end_ = true;
             return;
         }
-        const size_t n = static_cast<size_t>(got);
-        line_.assign(data, data[n - 1] == '\n' ? n - 1 : n);
-        next_ = start_ + static_cast<long long>(n);
+        next_ = at;
     }
     if (!line_.empty() && line_.back() == '\r') line_.pop_back();
     at_end_ = false;
+}
+
+// The piece of the file from offset on; false at the end of the file or on
+// a read fault (then read_error_, with what was read before it). Read at its
+// place (pread): the file's own position is not used, so that a process
+// forked while the file is open reads it on its own.
+bool Zoz_Line_Feed::Fill(long long offset) {
+    constexpr size_t kChunk = 256 * 1024;
+    if (offset == chunk_start_ + static_cast<long long>(chunk_size_) && chunk_last_) return false;
+    chunk_.resize(kChunk);
+    chunk_start_ = offset;
+    chunk_size_ = 0;
+    const int fd = fileno(file_);
+    while (chunk_size_ < kChunk) {
+        const ssize_t got = pread(fd, chunk_.data() + chunk_size_, kChunk - chunk_size_,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(chunk_size_));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) read_error_ = true;
+        if (got <= 0) break;
+        chunk_size_ += static_cast<size_t>(got);
+    }
+    chunk_last_ = chunk_size_ < kChunk;
+    return chunk_size_ > 0;
 }
 
 void Zoz_Line_Feed::Advance() {
@@ -673,7 +708,6 @@ void Zoz_Line_Feed::Advance() {
 void Zoz_Line_Feed::Seek(const Mark& m) {
     start_ = m.offset;
     index_ = m.index;
-    if (file_ && fseeko(file_, static_cast<off_t>(m.offset), SEEK_SET) != 0) read_error_ = true;
     Load();
 }
 

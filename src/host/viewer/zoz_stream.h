@@ -52,12 +52,13 @@ private:
     bool                      at_end_ = false;
     bool                      read_error_ = false;
     std::vector<std::string>* record_ = nullptr;
-    // getdelim's buffer for the lines of a file, reused from line to line.
-    struct Free {
-        void operator()(char* p) const { std::free(p); }
-    };
-    std::unique_ptr<char, Free> buffer_;
-    size_t                      capacity_ = 0;
+    // The file's bytes from offset chunk_start_ on, read a piece at a time;
+    // a line is taken from them without a call into stdio per line.
+    bool              Fill(long long offset);
+    std::vector<char> chunk_;
+    size_t            chunk_size_ = 0; // bytes of chunk_ that hold the file
+    long long         chunk_start_ = -1;
+    bool              chunk_last_ = false; // the file ends after chunk_
 };
 
 // Graphic blocks read before, with their lines: a block whose lines are

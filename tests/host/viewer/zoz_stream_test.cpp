@@ -164,6 +164,14 @@ TEST(ZozStream, AFileFeedGivesTheLinesOfTheBytesFeed) {
         "a\n\nb\r\n\r\nc\rd\n",
         std::string("x\0y\n\0\n", 6) + "z",
         std::string(100000, 'w') + "\n" + std::string(70000, 'v'),
+        // Past the pieces a file is read in: lines across their ends, one
+        // line longer than a piece.
+        [] {
+            std::string d;
+            for (int i = 0; d.size() < 700000; ++i)
+                d += "line " + std::to_string(i) + (i % 7 == 0 ? "\r\n" : "\n");
+            return d + std::string(300000, 'u') + "\nlast";
+        }(),
     };
     Scratch_Dir dir;
     for (size_t k = 0; k < docs.size(); ++k) {
@@ -183,7 +191,22 @@ TEST(ZozStream, AFileFeedGivesTheLinesOfTheBytesFeed) {
         EXPECT_FALSE(file.Read_Error());
         // Back to the beginning, the same lines again.
         file.Seek({});
+        std::vector<Zoz_Line_Feed::Mark> marks;
+        std::vector<std::string>         at_marks;
+        for (Zoz_Line_Feed& feed = file; !feed.At_End(); feed.Advance())
+            if (feed.Line_No() % 997 == 1) {
+                marks.push_back(feed.Where());
+                at_marks.push_back(feed.Current());
+            }
+        file.Seek({});
         EXPECT_EQ(lines(file), expected) << "document " << k << " read again";
+        // And back to places in earlier pieces, last first.
+        for (size_t m = marks.size(); m-- > 0;) {
+            file.Seek(marks[m]);
+            ASSERT_FALSE(file.At_End());
+            EXPECT_EQ(file.Current(), at_marks[m]) << "document " << k << " mark " << m;
+            EXPECT_EQ(file.Line_No(), static_cast<int>(marks[m].index) + 1);
+        }
         fclose(f);
     }
 }
