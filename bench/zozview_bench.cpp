@@ -1,11 +1,16 @@
 // The viewer on long printouts: zozview renders the printout of the demo
 // connection with 1,000 and with 10,000 load combinations at print level 1
-// to PDF, as a program of its own. Reported: the wall time of the run, its
-// CPU time (user and system, the measure on a loaded machine) and its peak
-// resident memory (the child's maxrss). The aims: 1,000
-// combinations within 6 s and 300 MB; 10,000 within the same memory.
+// to PDF, as a program of its own. On a machine with more than one
+// processor it draws such a printout in two processes; the variant "one
+// processor" runs it on one (as on a single-processor machine, one
+// process). Reported: the wall time of the run (the aim), its CPU time
+// (user and system of both processes, the measure on a loaded machine) and
+// the peak resident memory of the larger process (the child's maxrss; the
+// two share what the first pass built). The aims: 1,000 combinations within
+// 6 s and 300 MB; 10,000 within the same memory.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,12 +50,26 @@ bench::Installation& Scratch() {
     return installation;
 }
 
-// Runs zozview on the printout; false when it does not end with 0. The
-// child's peak resident memory in MB and its CPU time in s.
-bool Run_Zozview(const std::string& zoz, const std::string& pdf, double* peak_mb, double* cpu_s) {
+// Runs zozview on the printout, on one processor when asked; false when it
+// does not end with 0. The child's peak resident memory in MB and its CPU
+// time in s.
+bool Run_Zozview(const std::string& zoz, const std::string& pdf, bool one_processor,
+                 double* peak_mb, double* cpu_s) {
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
+        if (one_processor) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            if (sched_getaffinity(0, sizeof set, &set) == 0)
+                for (int k = 0; k < CPU_SETSIZE; ++k)
+                    if (CPU_ISSET(k, &set)) {
+                        CPU_ZERO(&set);
+                        CPU_SET(k, &set);
+                        sched_setaffinity(0, sizeof set, &set);
+                        break;
+                    }
+        }
         execl(EC3_ZOZVIEW, EC3_ZOZVIEW, zoz.c_str(), "-o", pdf.c_str(),
               static_cast<char*>(nullptr));
         _exit(127);
@@ -74,7 +93,7 @@ void BM_Zozview(benchmark::State& state) {
     double                      peak = 0, cpu = 0, cpu_sum = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!Run_Zozview(zoz, pdf, &peak, &cpu)) {
+        if (!Run_Zozview(zoz, pdf, state.range(1) == 1, &peak, &cpu)) {
             state.SkipWithError("zozview failed");
             break;
         }
@@ -87,10 +106,12 @@ void BM_Zozview(benchmark::State& state) {
     state.counters["peak_MB"] = peak;
     state.counters["cpu_s"] =
         benchmark::Counter(cpu_sum, benchmark::Counter::kAvgIterations); // per run
-    state.SetLabel(std::to_string(c.load_cases) + " combinations, print level 1");
+    state.SetLabel(std::to_string(c.load_cases) + " combinations, print level 1" +
+                   (state.range(1) == 1 ? ", one processor" : ""));
 }
 
 } // namespace
 
-BENCHMARK(BM_Zozview)->Arg(0)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
-BENCHMARK(BM_Zozview)->Arg(1)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_Zozview)->Args({0, 0})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_Zozview)->Args({0, 1})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_Zozview)->Args({1, 0})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

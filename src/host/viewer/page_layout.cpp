@@ -372,6 +372,9 @@ public:
         last_use_ = placed.last_use_;
         total_ = placed.Count();
         sink_ = sink;
+        range_ = sink ? sink->Pages_To_Draw(total_) : Viewer_Page_Range{0, total_, false};
+        range_.first = std::clamp(range_.first, 0, total_);
+        range_.last = std::clamp(range_.last, range_.first, total_);
     }
 
     // -1: the stream could not be read (read_error), else 0, or 1 when
@@ -402,6 +405,7 @@ public:
                 Directive(*d);
             if (failed_) return 1;
             if (draw_ && !Hand_Over(block_)) return 1;
+            if (range_done_) return failed_ ? 1 : 0;
             if (stop_ && orphan_ >= 0) {
                 Again_With_Break();
                 continue;
@@ -455,12 +459,16 @@ private:
         return records_[static_cast<size_t>(page)];
     }
 
+    // true when the drawing pass draws the page here.
+    bool Drawn(int page) const { return draw_ && page >= range_.first && page < range_.last; }
+
     cairo_t* Cr(int page) {
         if (!Ensure(page)) return nullptr;
         if (!records_[static_cast<size_t>(page)].used) Change(page).used = true;
-        if (!draw_ || page < emitted_) {
-            // Nothing drawn while placing; and a page once handed over
-            // takes no more (the placing pass said it was finished).
+        if (!Drawn(page) || page < emitted_) {
+            // Nothing drawn while placing or on a page another sink takes;
+            // and a page once handed over takes no more (the placing pass
+            // said it was finished).
             if (!scratch_.cr && !Make_Scratch()) return nullptr;
             return scratch_.cr;
         }
@@ -510,6 +518,14 @@ private:
         while (emitted_ < Count() && emitted_ < total_) {
             const size_t i = static_cast<size_t>(emitted_);
             if (done >= 0 && (i >= last_use_.size() || last_use_[i] > done)) break;
+            if (!Drawn(emitted_)) { // another process draws it
+                ++emitted_;
+                if (range_.stop && emitted_ >= range_.last) {
+                    range_done_ = true;
+                    return true;
+                }
+                continue;
+            }
             Viewer_Page p;
             auto        it = live_.find(emitted_);
             if (it != live_.end()) {
@@ -536,6 +552,10 @@ private:
             if (!ok) {
                 sink_stopped_ = true;
                 return false;
+            }
+            if (range_.stop && emitted_ >= range_.last) {
+                range_done_ = true;
+                return true;
             }
         }
         return true;
@@ -935,7 +955,7 @@ private:
                     Touch(p.page, p.top);
                     const double baseline =
                         kArea_Top + p.top + (p.height - p.m.ascent - p.m.descent) / 2 + p.m.ascent;
-                    if (!draw_) continue; // placing: where, not what
+                    if (!Drawn(p.page)) continue; // placing: where, not what
                     cairo_set_source_rgb(cr, 0, 0, 0);
                     Viewer_Show_Line(cr, p.line, x, baseline);
                 }
@@ -1142,7 +1162,7 @@ private:
         place.top = kArea_Top + f_.y;
         place.scale = scale;
         place.folder = folder_;
-        if (draw_) Draw_Grafic(cr, g, place);
+        if (Drawn(f_.page)) Draw_Grafic(cr, g, place);
         f_.y += h * scale;
         Track_Max();
         for (int i = 3; i < 6; ++i)
@@ -1374,6 +1394,8 @@ private:
     bool                              begun_ = false;
     bool                              sink_stopped_ = false;
     Viewer_Page_Sink*                 sink_ = nullptr;
+    Viewer_Page_Range                 range_;              // the pages drawn here
+    bool                              range_done_ = false; // past them, and stop
 };
 
 } // namespace

@@ -14,10 +14,22 @@
 #include "host/viewer/zoz_document.h"
 #include "host/viewer/zoz_stream.h"
 
+// The pages a layout draws, [first, last) of all. With stop the drawing
+// pass ends after the last of them; without, it reads on to the document's
+// end drawing nothing more, so that its outline and warnings are whole.
+struct Viewer_Page_Range {
+    int  first = 0;
+    int  last = 0;
+    bool stop = false;
+};
+
 // Receives the finished pages of a layout in their order.
 class Viewer_Page_Sink {
 public:
     virtual ~Viewer_Page_Sink() = default;
+    // After the placing pass, before the first page: the pages the sink
+    // takes of all pages (another process may draw the others).
+    virtual Viewer_Page_Range Pages_To_Draw(int pages) { return {0, pages, false}; }
     // Before the first page: how many there are and the header of the first.
     virtual bool Begin(int pages, const std::string& first_header) = 0;
     // Page index, finished, on its recording surface (points); the surface

@@ -3,16 +3,22 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <dirent.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "host/services/file_ops.h"
 #include "host/viewer/page_layout.h"
+#include "host/viewer/pdf_join.h"
 #include "host/viewer/render_context.h"
 #include "host/viewer/zoz_document.h"
 #include "host/viewer/zoz_stream.h"
@@ -90,6 +96,149 @@ private:
     cairo_t*         cr_;
 };
 
+int g_shared_pages = 64; // see Zoz_Render_Set_Shared_Pages
+
+// The threads of this process; fork copies only the calling one, so a
+// process with others (a window's, a library's) is not forked.
+int Threads() {
+    DIR* d = opendir("/proc/self/task");
+    if (!d) return -1;
+    int n = 0;
+    while (const dirent* e = readdir(d))
+        if (e->d_name[0] != '.') ++n;
+    closedir(d);
+    return n;
+}
+
+int Processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+// An unnamed file beside path for a part of the PDF file (on the disk the
+// PDF file goes to, removed when closed); null when none can be made.
+FILE* Part_File(const std::string& path) {
+    std::string name = path + ".part.XXXXXX";
+    const int   fd = mkstemp(name.data());
+    if (fd < 0) return nullptr;
+    unlink(name.c_str());
+    FILE* f = fdopen(fd, "w+b");
+    if (!f) close(fd);
+    return f;
+}
+
+// The PDF file of a long document written by two processes at once. After
+// the placing pass this process forks: the child draws the second half of
+// the pages into a part file of its own and ends, this process draws the
+// first half into another and reads on to the document's end for the
+// outline and the warnings; the parts are then joined into out. What keeps
+// the work from being shared (few pages, one processor, other threads, no
+// part file, no fork) lets this process write the whole file into out.
+class Shared_Pdf_Sink : public Viewer_Page_Sink {
+public:
+    Shared_Pdf_Sink(FILE* out, const std::string& path, bool share)
+        : out_(out), path_(path), share_(share) {}
+    ~Shared_Pdf_Sink() override {
+        part_.reset();
+        Stop_Child();
+        if (mine_) fclose(mine_);
+        if (theirs_) fclose(theirs_);
+    }
+    Shared_Pdf_Sink(const Shared_Pdf_Sink&) = delete;
+    Shared_Pdf_Sink& operator=(const Shared_Pdf_Sink&) = delete;
+
+    Viewer_Page_Range Pages_To_Draw(int pages) override {
+        const int half = pages / 2;
+        if (share_ && g_shared_pages > 0 && pages >= std::max(g_shared_pages, 2) &&
+            Processors() >= 2 && Threads() == 1) {
+            mine_ = Part_File(path_);
+            theirs_ = mine_ ? Part_File(path_) : nullptr;
+            if (theirs_) {
+                fflush(nullptr); // nothing buffered is written twice
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    child_ = true;
+                    part_ = std::make_unique<Pdf_Sink>(Write_Bytes, theirs_);
+                    return {half, pages, true};
+                }
+                if (pid > 0) {
+                    child_pid_ = pid;
+                    part_ = std::make_unique<Pdf_Sink>(Write_Bytes, mine_);
+                    return {0, half, false};
+                }
+            }
+            if (mine_) fclose(mine_);
+            if (theirs_) fclose(theirs_);
+            mine_ = theirs_ = nullptr;
+        }
+        part_ = std::make_unique<Pdf_Sink>(Write_Bytes, out_);
+        return {0, pages, false};
+    }
+    bool Begin(int pages, const std::string& first_header) override {
+        return part_ && part_->Begin(pages, first_header);
+    }
+    bool Page(int index, cairo_surface_t* page) override {
+        return part_ && part_->Page(index, page);
+    }
+    bool Shares_Drawings() const override { return true; }
+    bool Covers_Pages() const override { return true; }
+
+    bool In_Child() const { return child_; }
+    bool Shared() const { return mine_ != nullptr; }
+    // In the child: finishes its part and ends the process, 0 when the part
+    // is whole (laid_out: the layout ended well).
+    [[noreturn]] void End_Child(bool laid_out) {
+        Zoz_Message error;
+        const bool  whole = laid_out && part_ && part_->Finish({}, error) == 0;
+        part_.reset();
+        const bool written = whole && fflush(theirs_) == 0 && !ferror(theirs_);
+        _exit(written ? 0 : 1);
+    }
+    // Finishes the file: 0, or -1 with error; again set when the layout
+    // should be run once more without sharing (the child or the join failed).
+    int Finish(const std::vector<Viewer_Outline_Entry>& outline, Zoz_Message& error, bool& again) {
+        again = false;
+        if (!part_) {
+            error = {0, "cairo cannot write the PDF: no pages"};
+            return -1;
+        }
+        if (!mine_) return part_->Finish(outline, error);
+        if (part_->Finish({}, error) != 0 || fflush(mine_) != 0) return -1;
+        part_.reset();
+        int   status = 0;
+        pid_t got;
+        while ((got = waitpid(child_pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        child_pid_ = -1;
+        std::string why;
+        if (got < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+            Viewer_Join_Pdf_Parts({mine_, theirs_}, outline, out_, why) != 0) {
+            again = true;
+            return -1;
+        }
+        return 0;
+    }
+
+private:
+    void Stop_Child() {
+        if (child_pid_ <= 0) return;
+        kill(child_pid_, SIGKILL);
+        while (waitpid(child_pid_, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        child_pid_ = -1;
+    }
+
+    FILE*                     out_;
+    std::string               path_;
+    bool                      share_;
+    std::unique_ptr<Pdf_Sink> part_;
+    FILE*                     mine_ = nullptr;   // this process's part
+    FILE*                     theirs_ = nullptr; // the child's part
+    pid_t                     child_pid_ = -1;
+    bool                      child_ = false;
+};
+
 // Each page as the bytes of a PNG picture at dpi, handed to put(index,
 // bytes, error); put may stop the layout.
 template <class Put> class Png_Sink : public Viewer_Page_Sink {
@@ -129,6 +278,11 @@ private:
 class Page_Counter : public Viewer_Page_Sink {
 public:
     explicit Page_Counter(Viewer_Page_Sink& sink) : sink_(sink) {}
+    Viewer_Page_Range Pages_To_Draw(int n) override {
+        const Viewer_Page_Range r = sink_.Pages_To_Draw(n);
+        elsewhere = n - (r.last - r.first);
+        return r;
+    }
     bool Begin(int n, const std::string& first_header) override {
         return sink_.Begin(n, first_header);
     }
@@ -139,6 +293,7 @@ public:
     bool Shares_Drawings() const override { return sink_.Shares_Drawings(); }
     bool Covers_Pages() const override { return sink_.Covers_Pages(); }
     int  pages = 0;
+    int  elsewhere = 0; // pages the sink has drawn by another process
 
 private:
     Viewer_Page_Sink& sink_;
@@ -157,7 +312,7 @@ int Lay_Out(Zoz_Block_Stream& stream, const std::string& folder, Viewer_Page_Sin
         if (sink_error && !sink_error->text.empty()) report.error = *sink_error;
         return -1;
     }
-    report.pages = counter.pages;
+    report.pages = counter.pages + counter.elsewhere;
     return 0;
 }
 
@@ -289,6 +444,10 @@ int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::st
     return 0;
 }
 
+void Zoz_Render_Set_Shared_Pages(int pages) {
+    g_shared_pages = pages;
+}
+
 int Zoz_Render_PDF(const char* zoz_path, const char* pdf_path, Zoz_Render_Report& report) {
     report = Zoz_Render_Report();
     FILE* in = Open_Document(zoz_path, report.error);
@@ -298,25 +457,41 @@ int Zoz_Render_PDF(const char* zoz_path, const char* pdf_path, Zoz_Render_Report
         report.error = {0, "no PDF file name"};
         return -1;
     }
-    Temp_File   out;
-    std::string error;
-    if (!out.Open(pdf_path, error)) {
-        report.error = {0, error};
-        return -1;
-    }
-    Zoz_Block_Stream                  stream(in);
-    std::vector<Viewer_Outline_Entry> outline;
-    {
-        Pdf_Sink sink(Write_Bytes, out.file);
-        if (Lay_Out(stream, Zoz_Folder_Of(zoz_path), sink, outline, report, nullptr) != 0)
+    // Shared between two processes when long; once more alone when the
+    // sharing fails (the child or the join of the parts).
+    for (bool share : {true, false}) {
+        Temp_File   out;
+        std::string error;
+        if (!out.Open(pdf_path, error)) {
+            report.error = {0, error};
             return -1;
-        if (sink.Finish(outline, report.error) != 0) return -1;
+        }
+        Zoz_Block_Stream                  stream(in);
+        std::vector<Viewer_Outline_Entry> outline;
+        bool                              again = false, shared = false;
+        {
+            Shared_Pdf_Sink sink(out.file, pdf_path, share);
+            int             laid_out = -1;
+            try {
+                laid_out = Lay_Out(stream, Zoz_Folder_Of(zoz_path), sink, outline, report, nullptr);
+            } catch (...) {
+                if (sink.In_Child()) sink.End_Child(false);
+                throw;
+            }
+            if (sink.In_Child()) sink.End_Child(laid_out == 0);
+            if (laid_out != 0) return -1;
+            if (sink.Finish(outline, report.error, again) != 0 && !again) return -1;
+            shared = sink.Shared();
+        }
+        if (again) continue;
+        report.processes = shared ? 2 : 1;
+        if (!out.Commit(error)) {
+            report.error = {0, error};
+            return -1;
+        }
+        return 0;
     }
-    if (!out.Commit(error)) {
-        report.error = {0, error};
-        return -1;
-    }
-    return 0;
+    return -1;
 }
 
 int Zoz_Render_PNG(const char* zoz_path, const char* dir, double dpi, Zoz_Render_Report& report,

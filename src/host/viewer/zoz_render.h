@@ -13,6 +13,7 @@ struct Zoz_Render_Report {
     Zoz_Message              error;    // why the result was -1 (line 0: not a line of the document)
     std::vector<Zoz_Message> warnings; // rendered, but something is left out
     int                      pages = 0;
+    int                      processes = 1; // that drew the pages (see Zoz_Render_PDF)
 };
 
 // Default resolution of PNG pages, dots per inch.
@@ -28,8 +29,13 @@ int Zoz_Render_PNG_Bytes(const std::string& zoz, double dpi, std::vector<std::st
                          Zoz_Render_Report& report, const std::string& folder = std::string());
 
 // Renders the document in zoz_path into the file pdf_path (replaced whole, or
-// left as it was on failure). 0, or -1 (report.error).
+// left as it was on failure). A document of many pages is drawn by two
+// processes at once, each half of the pages, on a machine with more than
+// one processor; the file is the same page for page. 0, or -1 (report.error).
 int Zoz_Render_PDF(const char* zoz_path, const char* pdf_path, Zoz_Render_Report& report);
+// The number of pages from which Zoz_Render_PDF shares the drawing (64;
+// 0 or less: never).
+void Zoz_Render_Set_Shared_Pages(int pages);
 // Renders the pages into dir (made when missing) as <name>-001.png, ..., with
 // name the document's file name without its suffix; written names in files
 // when given. 0, or -1 (report.error), then no page file is left.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -511,5 +512,60 @@ TEST(ZozRender, AGraficBlockThatComesAgainIsHeldOnceInThePdf) {
             for (int x = 0; x < page.Width(); ++x)
                 if (page.Dark(x, y) != first.Dark(x, y)) ++differing;
         EXPECT_EQ(differing, 0) << "page " << k;
+    }
+}
+
+// A long document is drawn by two processes: the PDF shows the pages, the
+// text and the bookmarks of the PDF one process draws, with its page count
+// and warnings; the weld chapters bring bookmarks, a sketch that comes
+// again, reserved space and a restored position.
+TEST(ZozRender, ALongDocumentDrawnByTwoProcessesIsTheSamePdf) {
+    const std::string chapter = Read_File(kFixtures + "/weld_chapter.ZOZ");
+    ASSERT_FALSE(chapter.empty());
+    std::string zoz;
+    for (int k = 0; k < 5; ++k) {
+        zoz += chapter;
+        for (int i = 0; i < 25 + 9 * k; ++i) zoz += Para("Zeile " + std::to_string(i));
+    }
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "long.ZOZ", zoz));
+    struct Shared_Pages {
+        ~Shared_Pages() { Zoz_Render_Set_Shared_Pages(64); }
+    } restore;
+    Zoz_Render_Report report[2];
+    for (int shared = 0; shared < 2; ++shared) {
+        Zoz_Render_Set_Shared_Pages(shared ? 2 : 0);
+        const std::string pdf = dir / (shared ? "two.pdf" : "one.pdf");
+        ASSERT_EQ(Zoz_Render_PDF((dir / "long.ZOZ").c_str(), pdf.c_str(), report[shared]), 0)
+            << report[shared].error.text;
+        ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "40", "-png", pdf, dir / (shared ? "t" : "o")}), 0);
+    }
+    EXPECT_EQ(report[0].processes, 1);
+    EXPECT_EQ(report[1].processes, 2);
+    ASSERT_GE(report[0].pages, 6);
+    EXPECT_EQ(report[1].pages, report[0].pages);
+    ASSERT_EQ(report[1].warnings.size(), report[0].warnings.size());
+    for (size_t k = 0; k < report[0].warnings.size(); ++k)
+        EXPECT_EQ(report[1].warnings[k].text, report[0].warnings[k].text);
+    const std::string one = Read_File(dir / "one.pdf"), two = Read_File(dir / "two.pdf");
+    EXPECT_EQ(Pdf_Text(dir / "two.pdf"), Pdf_Text(dir / "one.pdf"));
+    EXPECT_EQ(Pdf_Outline_Titles(two), Pdf_Outline_Titles(one));
+    EXPECT_GE(Pdf_Outline_Titles(one).size(), 5u);
+    // The outline's entries, their references left out: counts, places, flags.
+    auto outline = [](const std::string& pdf) {
+        std::vector<std::string> out;
+        for (size_t at = 0; (at = pdf.find("<< /Title ", at)) != std::string::npos; ++at) {
+            const size_t begin = at, end = pdf.find(">>", at);
+            out.push_back(
+                std::regex_replace(pdf.substr(begin, end - begin), std::regex(R"(\d+ 0 R)"), "R"));
+        }
+        return out;
+    };
+    EXPECT_EQ(outline(two), outline(one));
+    for (int k = 1; k <= report[0].pages; ++k) {
+        std::string n = std::to_string(k);
+        n = "-" + std::string(std::to_string(report[0].pages).size() - n.size(), '0') + n + ".png";
+        ASSERT_FALSE(Read_File(dir / ("o" + n)).empty()) << "page " << k;
+        EXPECT_TRUE(Read_File(dir / ("t" + n)) == Read_File(dir / ("o" + n))) << "page " << k;
     }
 }
