@@ -19,8 +19,15 @@ using ::testing::internal::GetCapturedStdout;
 
 class MsgChannel : public ::testing::Test {
 protected:
-    void SetUp() override { Msg_Reset(); }
-    void TearDown() override { Msg_Reset(); }
+    // No sheet sink either: the sheet texts install one for their sheets.
+    void SetUp() override {
+        Msg_Reset();
+        Msg_Set_Sheet_Sink(nullptr);
+    }
+    void TearDown() override {
+        Msg_Reset();
+        Msg_Set_Sheet_Sink(nullptr);
+    }
 
     static Msg_Channel& State() { return Msg_Channel_State(); }
     static std::string  Line(int category, int i) { return State().category[category].lines[i]; }

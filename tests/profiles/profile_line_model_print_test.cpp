@@ -29,6 +29,7 @@ int Count(const std::vector<std::string>& lines, const std::string& start) {
 }
 
 TEST(ProfileLineModelPrint, OnePlateIsOneFilledOutlineWithAllItsEdges) {
+    Set_Line_Model_Draw_Options(79, 133, 162, 0, 0, 0, 2, 0); // the options at start
     Profile_Line_Model* m = Line_Model_Flat(10.0, 1.0);
     ASSERT_NE(m, nullptr);
     Zoz_Capture doc;

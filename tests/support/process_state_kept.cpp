@@ -1,5 +1,6 @@
 // Process-wide state that many tests change: the profile's services (replaced
-// or emptied) and the computing section's route switches. Each test leaves
+// or emptied), the computing section's route switches and the table of the
+// outline route's resistance method. Each test leaves
 // them as it found them, whatever it did, so that the outcome of a test does
 // not depend on the tests run before it in the same process.
 
@@ -7,6 +8,7 @@
 
 #include "profiles/computing_section.h"
 #include "profiles/profile_services.h"
+#include "thinwall/resistance_plugin.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ public:
         solver_ = Profil_Get_Solver_Services();
         outline_switch_ = Get_Computing_Section()->outline_switch;
         second_switch_ = Get_Computing_Section()->second_switch;
+        resistance_ = DWQB_Get_Callbacks();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         Profil_Set_Material_Services(&material_);
@@ -27,6 +30,7 @@ public:
         Profil_Set_Solver_Services(&solver_);
         Get_Computing_Section()->outline_switch = outline_switch_;
         Get_Computing_Section()->second_switch = second_switch_;
+        DWQB_Set_Callbacks(resistance_);
     }
 
 private:
@@ -36,6 +40,7 @@ private:
     Profil_Solver_Services   solver_{};
     int                      outline_switch_ = 0;
     int                      second_switch_ = 0;
+    Resistance_Method_Ops*   resistance_ = nullptr;
 };
 
 const bool kRegistered = [] {

@@ -28,6 +28,13 @@ namespace {
 
 const std::string kFixtures = std::string(EC3_FIXTURES_DIR) + "/viewer";
 
+int Threads() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
 std::string U8(const char8_t* s) {
     return reinterpret_cast<const char*>(s);
 }
@@ -533,15 +540,21 @@ TEST(ZozRender, ALongDocumentDrawnByTwoProcessesIsTheSamePdf) {
         ~Shared_Pages() { Zoz_Render_Set_Shared_Pages(64); }
     } restore;
     Zoz_Render_Report report[2];
+    bool              alone = false; // no other thread when the second rendering began
     for (int shared = 0; shared < 2; ++shared) {
         Zoz_Render_Set_Shared_Pages(shared ? 2 : 0);
+        alone = Threads() == 1;
         const std::string pdf = dir / (shared ? "two.pdf" : "one.pdf");
         ASSERT_EQ(Zoz_Render_PDF((dir / "long.ZOZ").c_str(), pdf.c_str(), report[shared]), 0)
             << report[shared].error.text;
         ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "40", "-png", pdf, dir / (shared ? "t" : "o")}), 0);
     }
     EXPECT_EQ(report[0].processes, 1);
-    EXPECT_EQ(report[1].processes, 2);
+    // A process with other threads is not forked (a test run of one process
+    // may have started some).
+    if (alone) {
+        EXPECT_EQ(report[1].processes, 2);
+    }
     ASSERT_GE(report[0].pages, 6);
     EXPECT_EQ(report[1].pages, report[0].pages);
     ASSERT_EQ(report[1].warnings.size(), report[0].warnings.size());
