@@ -31,9 +31,10 @@ std::string Blanks(int n) {
     return std::string(static_cast<size_t>(n), ' ');
 }
 
-// The real services, the message boxes captured.
+// The real services, the message boxes captured; no profile manager found yet.
 void Install_Real_With_Capture() {
     Profil_Reset_Services();
+    Reset_Profile_Manager_State();
     Reset_Profile_Library_State();
     Reset_Profil_Block_State();
     Frame_Set_Refresh_Mode(0);
