@@ -116,6 +116,10 @@ inline pid_t Start_Xdotool_Tries(const std::string& xdotool, const std::vector<s
 inline void Use_Window_On(const std::string& display) {
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The window's pixels drawn by SDL's own renderer: a GL renderer on
+    // Xvfb is Mesa's software one, with a thread per processor whose end at
+    // the test's exit races the leak checker's look at the threads.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("EC3_DISPLAY", "sdl", 1);
     setenv("EC3_SCREEN_SIZE", "640x480", 1);
     unsetenv("EC3_EVENT_SCRIPT");
