@@ -1,11 +1,12 @@
 // Process-wide state that many tests change: the profile's services (replaced
-// or emptied), the computing section's route switches and the table of the
-// outline route's resistance method. Each test leaves
+// or emptied), the computing section's route switches, the table of the
+// outline route's resistance method and the refresh mode. Each test leaves
 // them as it found them, whatever it did, so that the outcome of a test does
 // not depend on the tests run before it in the same process.
 
 #include <gtest/gtest.h>
 
+#include "base/run_mode.h"
 #include "profiles/computing_section.h"
 #include "profiles/profile_services.h"
 #include "thinwall/resistance_plugin.h"
@@ -22,6 +23,7 @@ public:
         outline_switch_ = Get_Computing_Section()->outline_switch;
         second_switch_ = Get_Computing_Section()->second_switch;
         resistance_ = DWQB_Get_Callbacks();
+        refresh_ = Frame_Refresh_Mode();
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         Profil_Set_Material_Services(&material_);
@@ -31,6 +33,7 @@ public:
         Get_Computing_Section()->outline_switch = outline_switch_;
         Get_Computing_Section()->second_switch = second_switch_;
         DWQB_Set_Callbacks(resistance_);
+        Frame_Set_Refresh_Mode(refresh_);
     }
 
 private:
@@ -41,6 +44,7 @@ private:
     int                      outline_switch_ = 0;
     int                      second_switch_ = 0;
     Resistance_Method_Ops*   resistance_ = nullptr;
+    int                      refresh_ = 0;
 };
 
 const bool kRegistered = [] {

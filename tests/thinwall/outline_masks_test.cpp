@@ -8,6 +8,7 @@
 
 #include "section_fixture.h"
 #include "thinwall/outline_masks.h"
+#include "thinwall/result_buffer.h"
 
 namespace {
 
@@ -68,6 +69,8 @@ class Masks : public AnalysedSection {
 protected:
     void SetUp() override {
         AnalysedSection::SetUp();
+        // No section analysed: no values of one analysed before either.
+        DWQB_Init_Result_Buffer();
         // Start-up installs the program's engine; these tests begin without one.
         DWQB_Set_Mask_Engine(nullptr);
         g_log = &log;
