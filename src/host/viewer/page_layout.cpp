@@ -518,47 +518,43 @@ private:
         while (emitted_ < Count() && emitted_ < total_) {
             const size_t i = static_cast<size_t>(emitted_);
             if (done >= 0 && (i >= last_use_.size() || last_use_[i] > done)) break;
-            if (!Drawn(emitted_)) { // another process draws it
-                ++emitted_;
-                if (range_.stop && emitted_ >= range_.last) {
-                    range_done_ = true;
-                    return true;
-                }
-                continue;
-            }
-            Viewer_Page p;
-            auto        it = live_.find(emitted_);
-            if (it != live_.end()) {
-                p = it->second;
-                live_.erase(it);
-            } else if (!Viewer_Make_Page(p)) {
-                failed_ = true;
-                return false;
-            } else {
-                Cover(p);
-            }
-            if (!begun_) {
-                begun_ = true;
-                if (!sink_->Begin(total_, First_Header())) {
-                    sink_stopped_ = true;
-                    Viewer_Free_Page(p);
-                    return false;
-                }
-            }
-            Header(p.cr, emitted_);
-            const bool ok = sink_->Page(emitted_, p.surface);
-            Viewer_Free_Page(p);
+            if (Drawn(emitted_) && !Hand_Over_Page()) return false; // else another process draws it
             ++emitted_;
-            if (!ok) {
-                sink_stopped_ = true;
-                return false;
-            }
             if (range_.stop && emitted_ >= range_.last) {
                 range_done_ = true;
                 return true;
             }
         }
         return true;
+    }
+
+    // Hands the page emitted_ over with its header line; false when cairo
+    // cannot make it or the sink stops.
+    bool Hand_Over_Page() {
+        Viewer_Page p;
+        auto        it = live_.find(emitted_);
+        if (it != live_.end()) {
+            p = it->second;
+            live_.erase(it);
+        } else if (!Viewer_Make_Page(p)) {
+            failed_ = true;
+            return false;
+        } else {
+            Cover(p);
+        }
+        if (!begun_) {
+            begun_ = true;
+            if (!sink_->Begin(total_, First_Header())) {
+                sink_stopped_ = true;
+                Viewer_Free_Page(p);
+                return false;
+            }
+        }
+        Header(p.cr, emitted_);
+        const bool ok = sink_->Page(emitted_, p.surface);
+        Viewer_Free_Page(p);
+        if (!ok) sink_stopped_ = true;
+        return ok;
     }
 
     // The engine's state before a block, to place it again from there.

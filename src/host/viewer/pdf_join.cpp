@@ -27,6 +27,12 @@ bool Delimiter(char c) {
     return strchr("()<>[]{}/%", c) != nullptr;
 }
 
+// Where the regular characters from i on end (a name's after its slash).
+size_t Word_End(const std::string& s, size_t i) {
+    while (i < s.size() && !Space(s[i]) && !Delimiter(s[i])) ++i;
+    return i;
+}
+
 bool Unsigned(const std::string& s, long long& v) {
     if (s.empty() || s.size() > 12) return false;
     v = 0;
@@ -40,104 +46,99 @@ bool Unsigned(const std::string& s, long long& v) {
 // The bytes of an object's dictionary part, scanned a token at a time: each
 // reference "n 0 R" and the "n 0 obj" at its start renumbered by map_ref,
 // comments, strings and names copied as they are; scanning ends after the
-// keyword "stream" and its end of line, or at the end of the bytes.
-class Renumber {
-public:
-    // map_ref(n) is the new number, or -1 when n must not be referred to.
-    template <class Map>
-    static bool Run(const std::string& in, Map map_ref, std::string& out, size_t& used,
-                    bool& stream) {
-        out.clear();
-        stream = false;
-        struct Token {
-            size_t    at, length;
-            long long value;
-            bool      number;
-        };
-        Token  last[2] = {{0, 0, 0, false}, {0, 0, 0, false}};
-        int    seen = 0; // regular tokens so far, up to 2 remembered
-        size_t i = 0;
-        while (i < in.size()) {
-            const char c = in[i];
-            if (Space(c)) {
-                out += c;
-                ++i;
-                continue;
-            }
-            if (c == '%') { // a comment, to the end of its line
-                while (i < in.size() && in[i] != '\n' && in[i] != '\r') out += in[i++];
-                continue;
-            }
-            if (c == '(') { // a literal string: balanced brackets, backslash escapes
-                int depth = 0;
-                do {
-                    if (in[i] == '\\' && i + 1 < in.size()) {
-                        out += in[i++];
-                    } else if (in[i] == '(') {
-                        ++depth;
-                    } else if (in[i] == ')') {
-                        --depth;
-                    }
-                    out += in[i++];
-                } while (i < in.size() && depth > 0);
-                if (depth > 0) return false;
-                seen = 0;
-                continue;
-            }
-            if (c == '<' && (i + 1 >= in.size() || in[i + 1] != '<')) { // a hex string
-                const size_t end = in.find('>', i);
-                if (end == std::string::npos) return false;
-                out.append(in, i, end + 1 - i);
-                i = end + 1;
-                seen = 0;
-                continue;
-            }
-            if (Delimiter(c) && c != '/') {
-                const size_t n =
-                    (c == '<' || c == '>') && i + 1 < in.size() && in[i + 1] == c ? 2 : 1;
-                out.append(in, i, n);
-                i += n;
-                seen = 0;
-                continue;
-            }
-            // A name (after its slash) or a regular token.
-            const size_t begin = i;
-            if (c == '/') ++i;
-            while (i < in.size() && !Space(in[i]) && !Delimiter(in[i])) ++i;
-            const std::string word = in.substr(begin, i - begin);
-            if (c == '/') {
-                out += word;
-                seen = 0;
-                continue;
-            }
-            if ((word == "R" || word == "obj") && seen >= 2 && last[0].number && last[1].number &&
-                last[1].value == 0) {
-                const long long n = map_ref(last[0].value);
-                if (n < 0) return false;
-                const std::string number = std::to_string(n);
-                out.replace(last[0].at, last[0].length, number);
-                out += word;
-                seen = 0;
-                continue;
-            }
-            out += word;
-            if (word == "stream") {
-                if (i < in.size() && in[i] == '\r') out += in[i++];
-                if (i >= in.size() || in[i] != '\n') return false;
-                out += in[i++];
-                stream = true;
-                break;
-            }
-            Token t{out.size() - word.size(), word.size(), 0, false};
-            t.number = Unsigned(word, t.value);
-            last[0] = last[1];
-            last[1] = t;
-            seen = std::min(seen + 1, 2);
+// keyword "stream" and its end of line, or at the end of the bytes;
+// map_ref(n) is the new number, or -1 when n must not be referred to; used
+// tells how many bytes of in were scanned.
+template <class Map>
+bool Renumber(const std::string& in, Map map_ref, std::string& out, size_t& used, bool& stream) {
+    out.clear();
+    stream = false;
+    struct Token {
+        size_t    at, length;
+        long long value;
+        bool      number;
+    };
+    Token  last[2] = {{0, 0, 0, false}, {0, 0, 0, false}};
+    int    seen = 0; // regular tokens so far, up to 2 remembered
+    size_t i = 0;
+    while (i < in.size()) {
+        const char c = in[i];
+        if (Space(c)) {
+            out += c;
+            ++i;
+            continue;
         }
-        used = i;
-        return true;
+        if (c == '%') { // a comment, to the end of its line
+            while (i < in.size() && in[i] != '\n' && in[i] != '\r') out += in[i++];
+            continue;
+        }
+        if (c == '(') { // a literal string: balanced brackets, backslash escapes
+            int depth = 0;
+            do {
+                if (in[i] == '\\' && i + 1 < in.size()) {
+                    out += in[i++];
+                } else if (in[i] == '(') {
+                    ++depth;
+                } else if (in[i] == ')') {
+                    --depth;
+                }
+                out += in[i++];
+            } while (i < in.size() && depth > 0);
+            if (depth > 0) return false;
+            seen = 0;
+            continue;
+        }
+        if (c == '<' && (i + 1 >= in.size() || in[i + 1] != '<')) { // a hex string
+            const size_t end = in.find('>', i);
+            if (end == std::string::npos) return false;
+            out.append(in, i, end + 1 - i);
+            i = end + 1;
+            seen = 0;
+            continue;
+        }
+        if (Delimiter(c) && c != '/') {
+            const size_t n = (c == '<' || c == '>') && i + 1 < in.size() && in[i + 1] == c ? 2 : 1;
+            out.append(in, i, n);
+            i += n;
+            seen = 0;
+            continue;
+        }
+        // A name (after its slash) or a regular token.
+        const size_t begin = i;
+        i = Word_End(in, c == '/' ? i + 1 : i);
+        const std::string word = in.substr(begin, i - begin);
+        if (c == '/') {
+            out += word;
+            seen = 0;
+            continue;
+        }
+        if ((word == "R" || word == "obj") && seen >= 2 && last[0].number && last[1].number &&
+            last[1].value == 0) {
+            const long long n = map_ref(last[0].value);
+            if (n < 0) return false;
+            const std::string number = std::to_string(n);
+            out.replace(last[0].at, last[0].length, number);
+            out += word;
+            seen = 0;
+            continue;
+        }
+        out += word;
+        if (word == "stream") {
+            if (i < in.size() && in[i] == '\r') out += in[i++];
+            if (i >= in.size() || in[i] != '\n') return false;
+            out += in[i++];
+            stream = true;
+            break;
+        }
+        Token t{out.size() - word.size(), word.size(), 0, false};
+        t.number = Unsigned(word, t.value);
+        last[0] = last[1];
+        last[1] = t;
+        seen = std::min(seen + 1, 2);
     }
-};
+    used = i;
+    return true;
+}
 
 // The object numbers of the references in bytes, in their order.
 std::vector<long long> References(const std::string& bytes) {
@@ -145,7 +146,7 @@ std::vector<long long> References(const std::string& bytes) {
     std::string            unused;
     size_t                 used = 0;
     bool                   stream = false;
-    Renumber::Run(
+    Renumber(
         bytes,
         [&refs](long long n) {
             refs.push_back(n);
@@ -170,8 +171,7 @@ std::string Value_Of(const std::string& dict, const std::string& key) {
         if (v >= dict.size()) return {};
         size_t stop = std::string::npos;
         if (dict[v] == '/') {
-            stop = v + 1;
-            while (stop < dict.size() && !Space(dict[stop]) && !Delimiter(dict[stop])) ++stop;
+            stop = Word_End(dict, v + 1);
         } else if (dict[v] == '[') {
             stop = dict.find(']', v);
             if (stop != std::string::npos) ++stop;
@@ -276,11 +276,9 @@ bool Read_Part(Part& p, std::string& error) {
     if (open == std::string::npos || close == std::string::npos || close < open)
         return fail("has no catalog");
     const std::string dict = catalog.substr(open + 2, close - open - 2);
-    std::string       keys;
     for (size_t k = 0; k < dict.size(); ++k)
         if (dict[k] == '/') {
-            size_t e = k + 1;
-            while (e < dict.size() && !Space(dict[e]) && !Delimiter(dict[e])) ++e;
+            const size_t      e = Word_End(dict, k + 1);
             const std::string name = dict.substr(k, e - k);
             if (name != "/Type" && name != "/Catalog" && name != "/Pages")
                 return fail("has a catalog with more than its pages (" + name + ")");
@@ -292,14 +290,11 @@ bool Read_Part(Part& p, std::string& error) {
     std::string tree;
     if (!Object_Head(p, p.pages, tree, kMax_Head)) return fail("cannot be read");
     p.kids = References(Value_Of(tree, "/Kids"));
-    long long         counted = -1;
-    const std::string count_text = Value_Of(tree, "/Count");
-    if (!p.kids.empty()) {
-        std::string c = count_text;
-        c.erase(std::remove_if(c.begin(), c.end(), Space), c.end());
-        Unsigned(c, counted);
-    }
-    if (p.kids.empty() || counted != static_cast<long long>(p.kids.size()))
+    long long   counted = -1;
+    std::string kids = Value_Of(tree, "/Count");
+    kids.erase(std::remove_if(kids.begin(), kids.end(), Space), kids.end());
+    if (p.kids.empty() || !Unsigned(kids, counted) ||
+        counted != static_cast<long long>(p.kids.size()))
         return fail("has a page tree of another form");
     for (long long kid : p.kids) {
         std::string page;
@@ -456,7 +451,7 @@ int Viewer_Join_Pdf_Parts(const std::vector<FILE*>&                files,
         for (size_t limit : {kFirst_Head, kMax_Head}) {
             if (!Object_Head(p, n, head, limit))
                 return failed("a part of the PDF file cannot be read");
-            ok = Renumber::Run(head, map, renumbered, used, stream) &&
+            ok = Renumber(head, map, renumbered, used, stream) &&
                  (stream || static_cast<long long>(used) == length);
             if (ok || static_cast<long long>(head.size()) == length) break;
         }

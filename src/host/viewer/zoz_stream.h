@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cstdio>
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
