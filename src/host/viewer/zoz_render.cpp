@@ -110,6 +110,17 @@ int Threads() {
     return n;
 }
 
+// true when this process runs no other thread. A thread that has done its
+// work may still be ending (the text layout starts one as it first loads
+// the fonts): such a one is waited for a little.
+bool Alone() {
+    for (int k = 0; k < 100; ++k) {
+        if (Threads() == 1) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
 int Processors() {
     cpu_set_t set;
     CPU_ZERO(&set);
@@ -151,7 +162,7 @@ public:
     Viewer_Page_Range Pages_To_Draw(int pages) override {
         const int half = pages / 2;
         if (share_ && g_shared_pages > 0 && pages >= std::max(g_shared_pages, 2) &&
-            Processors() >= 2 && Threads() == 1) {
+            Processors() >= 2 && Alone()) {
             mine_ = Part_File(path_);
             theirs_ = mine_ ? Part_File(path_) : nullptr;
             if (theirs_) {
