@@ -4,6 +4,7 @@
 
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
+#include "base/run_mode.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 
@@ -24,10 +25,12 @@ int Folder_Error(int code) {
 // Tells on standard error that a section did not read: the part keeps its
 // defaults and its text is written back unchanged.
 void Note_Unread(const char* set_name, const char* section) {
-    fprintf(stderr,
-            "NAD «%s»: Abschnitt %s nicht lesbar, es werden die Standardwerte (EC-Standard) "
-            "verwendet; der Abschnitt bleibt unverändert erhalten\n",
-            set_name, section);
+    char text[1024];
+    snprintf(text, sizeof text,
+             "NAD «%s»: Abschnitt %s nicht lesbar, es werden die Standardwerte (EC-Standard) "
+             "verwendet; der Abschnitt bleibt unverändert erhalten",
+             set_name, section);
+    Frame_Error_Line(text);
 }
 
 // Takes the result of a part's reader: a block that did not read keeps its
