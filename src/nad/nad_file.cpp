@@ -5,6 +5,7 @@
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "base/run_mode.h"
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 
@@ -211,11 +212,14 @@ int NAD_User_File_Write(int n, const NAD_Set* set) {
     std::string path = NAD_User_File_Path(n);
     if (path.empty()) return -1;
     if (!set) return NAD_Remove_File(path);
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return -1;
-    int written = NAD_File_Write(f, set);
-    int closed = fclose(f);
-    return (written == 0 && closed == 0) ? 0 : -1;
+    // Written beside the old set and put in its place when complete.
+    Replacing_File out;
+    if (!Replacing_File_Open(&out, path.c_str())) return -1;
+    if (NAD_File_Write(out.file, set) != 0) {
+        Replacing_File_Abort(&out);
+        return -1;
+    }
+    return Replacing_File_Commit(&out) == 0 ? 0 : -1;
 }
 
 int NAD_User_Set_Save(int n, const NAD_Set* set) {
