@@ -78,17 +78,24 @@ TEST_F(Din_Printout_Route, FlatBarWithoutSideWeldsShowsTheInputError) {
     EXPECT_FALSE(Has(part, "erfolgreich"));
 }
 
-// The printout applies the result row's rule: (1, 1.001) is 1 and "<".
-TEST(Din_Printout, RatiosAsTheRowKeepsThem) {
+// The unrounded ratio decides, as the check sigma_w,v / sigma_w,R,d <= 1
+// of DIN 18800-1 asks: anything above 1 takes the "> 1" form and the
+// "Achtung" line, and the number shows as many decimals as it takes to
+// stand on its side of 1 (1.0005 is 1.000 with three, 1.0009 is 1.001).
+TEST(Din_Printout, RatiosJudgedUnrounded) {
     struct Case {
         double      u;
         const char* line;
         bool        success;
     };
     const Case cases[] = {
+        {0.9999, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 0.9999  <  1╬r", true},
         {1.0, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  <  1╬r", true},
-        {1.0005, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  <  1╬r", true},
-        {1.002, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  >  1╬r", false},
+        {1.0001, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.0001  >  1╬r", false},
+        {1.0005, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.0005  >  1╬r", false},
+        {1.0009, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.001  >  1╬r", false},
+        {1.002, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.002  >  1╬r", false},
+        {1.25, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.25  >  1╬r", false},
         {0.5, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  0.50  <  1╬r", true}, // the next combination
     };
     Din_Weld_State  s;
