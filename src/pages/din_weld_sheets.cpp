@@ -5,6 +5,7 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
+#include "meshtools/steel_bolts.h"
 #include "pages/screen_utils.h"
 #include "profiles/steel_grades.h"
 #include "sketch/screen_palette.h"
@@ -108,6 +109,15 @@ Din_Grade_Block Din_Grade_Block_Of(const Din_Weld_State& s) {
     return {s.code_switch,    s.profile_grade,   s.weld_grade,
             s.profile_user_e, s.profile_user_fy, s.profile_user_fy_40,
             s.weld_user_e,    s.weld_user_fy,    s.weld_user_alpha_w};
+}
+
+int Din_Grade_Block_Values(Din_Grade_Block* b) {
+    if (!b) return 1;
+    Steel_Tools_Grade g;
+    g.index = b->profile_grade;
+    if (Steel_Tools_Grade_Values(&g) != 0) return 1;
+    b->profile_user_e = g.E, b->profile_user_fy = g.fy, b->profile_user_fy_40 = g.fy_40;
+    return 0;
 }
 
 void Din_Store_Grade_Block(Din_Weld_State* s, const Din_Grade_Block& b) {
@@ -285,6 +295,10 @@ void Set_Din_Annex_Selection(void (*selection)()) {
     g_annex_selection = selection;
 }
 
+void (*Din_Annex_Selection())() {
+    return g_annex_selection;
+}
+
 int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
     if (!s || !Can_Show()) return 0;
     constexpr int   kCancel = 6, kOk = 4;
@@ -352,6 +366,7 @@ int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
     work.weld_grade = grade(g.weld_index);
     work.code_switch = g.code_index == 1 ? 1 : 0;
     if (work.code_switch == 1) work.weld_grade = work.profile_grade;
+    Din_Grade_Block_Values(&work);
     Din_Store_Grade_Block(s, work);
     return 1;
 }

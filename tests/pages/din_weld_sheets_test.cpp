@@ -152,3 +152,53 @@ TEST_F(Din_Sheets, GradeSheetStoresTheChoices) {
 }
 
 } // namespace
+namespace {
+
+// The annex button (180, 48) of the grade sheet, active under EC 3 only, runs
+// the installed annex selection.
+int g_annex_runs = 0;
+
+TEST_F(Din_Sheets, AnnexButtonRunsTheInstalledSelectionUnderEc3) {
+    const char* const kAnnex = "click 478 173\n";
+    Set_Din_Annex_Selection([] { ++g_annex_runs; });
+    g_annex_runs = 0;
+    Open(std::string(kAnnex) + "key Enter\n"); // DIN 18800: inactive
+    EXPECT_EQ(Din_Stahlsorte_Sheet(&s), 1);
+    EXPECT_EQ(g_annex_runs, 0);
+    Again();
+    s.code_switch = 0;
+    Open(std::string(kChoose_EC3) + kAnnex + "key Enter\n");
+    EXPECT_EQ(Din_Stahlsorte_Sheet(&s), 1);
+    EXPECT_EQ(g_annex_runs, 1);
+    Set_Din_Annex_Selection(nullptr);
+}
+
+// The steel-connection tools' grades 0 .. 4 bring their values into the
+// block, DIN 18800-1 Table 1: St 37 f_y,k 240 N/mm² (215 above 40 mm), St 52-3
+// 360 (325); the sheet's grades 5 .. 14 leave it as it is.
+TEST(Din_Grade_Block, ValuesOfTheToolsGrades) {
+    struct Case {
+        int   grade, rc;
+        float e, f_y, f_y_40;
+    };
+    const Case cases[] = {{0, 0, 210000, 240, 215},
+                          {4, 0, 210000, 360, 325},
+                          {5, 1, 1, 2, 3},
+                          {13, 1, 1, 2, 3},
+                          {kDin_User_Grade, 1, 1, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        Din_Grade_Block b{};
+        b.profile_grade = c.grade;
+        b.profile_user_e = 1, b.profile_user_fy = 2, b.profile_user_fy_40 = 3;
+        b.weld_user_fy = 4;
+        EXPECT_EQ(Din_Grade_Block_Values(&b), c.rc);
+        EXPECT_FLOAT_EQ(b.profile_user_e, c.e);
+        EXPECT_FLOAT_EQ(b.profile_user_fy, c.f_y);
+        EXPECT_FLOAT_EQ(b.profile_user_fy_40, c.f_y_40);
+        EXPECT_FLOAT_EQ(b.weld_user_fy, 4);
+        EXPECT_EQ(b.profile_grade, c.grade);
+    }
+}
+
+} // namespace

@@ -775,7 +775,7 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
         if (ring) fprintf(p, "     l╬\\w╬r = %5.1lf mm\n", s.l_w);
         return;
     }
-    // Single welds: throats three to a line, then lengths.
+    // Single welds: throats three to a line, then lengths, as the check takes them.
     int count = 0;
     switch (s.shape) {
     case DIN_SHAPE_I: count = 8; break;
@@ -790,10 +790,10 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
         for (int i = 1; i <= count; ++i) {
             const bool first = (i - 1) % 3 == 0, last = i % 3 == 0 || i == count;
             if (throats)
-                fprintf(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.sheet_a[i]);
+                fprintf(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.a[i]);
             else
                 fprintf(p, first ? "     l╬\\w%d╬r = %5.1lf mm" : "    l╬\\w%d╬r = %5.1lf mm", i,
-                        s.sheet_l[i]);
+                        s.l[i]);
             if (last) fputc('\n', p);
         }
 }

@@ -73,5 +73,6 @@ int Din_EC3_Profil(const Din_Weld_State* state, Profil* profile, FILE* printout)
 int Din_EC3_Weld_Group(const Din_Weld_State* state, const Profil* profile, Weld_Group* group,
                        FILE* printout);
 // The input part of the standalone printout of a position: profile, end
-// plate (plate_t in cm, printed in mm), forces and the weld dimensions.
+// plate (plate_t in cm, printed in mm), forces and the weld dimensions the
+// check takes (the all-round throat a_design, single welds a and l).
 void Din_Print_Input(FILE* printout, const Din_Weld_State* state);

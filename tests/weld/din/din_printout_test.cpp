@@ -128,6 +128,23 @@ TEST(Din_Printout, RatiosJudgedUnrounded) {
     EXPECT_EQ(Din_Print_Results(nullptr, &s, &f, 1, 1), 1);
 }
 
+// A value that rounds to zero prints without the sign of a negative zero
+// (the principal angle of a symmetric weld group comes out as -1e-15).
+TEST(Din_Printout, NoNegativeZero) {
+    Din_Weld_State  s;
+    Din_Sketch_Data k;
+    Din_Check_Flags f;
+    Din_Test_State(&s, &k, &f);
+    s.shape = DIN_SHAPE_I, s.alpha_p = -1e-15, s.y_sw = -0.004, s.z_sw = 15;
+    s.sigma_w_min = -0.001, s.pos_sigma_w_min[0] = 0.001;
+    Zoz_Capture printout;
+    Din_Print_Results(printout.file(), &s, &f, 1, 0);
+    const std::string t = printout.text();
+    EXPECT_TRUE(Has(t, "y╬\\sw╬r =   0.0 cm╬r      z╬\\sw╬r =  15.0 cm      ║ =   0.0╬/")) << t;
+    EXPECT_TRUE(Has(t, "   ╠╬\\wmin╬r =    0.00 N/mm╬/2╬r     y =  0.00 cm")) << t;
+    EXPECT_FALSE(Has(t, "-0.0")) << t;
+}
+
 // Under EC 3 (code_switch 1) the chapter takes the Eurocode variants; the
 // DIN parts stay away.
 TEST(Din_Printout, Ec3ChapterTakesTheEurocodeVariants) {
@@ -476,7 +493,7 @@ TEST(Din_Printout, InputPart) {
         Din_Test_State(&s, &k, &f);
         s.shape = c.shape, s.weld_layout = c.layout, s.n = c.n, s.v_z = 3, s.v_y = 4, s.m_x = 1.5;
         s.contact_share = 25, s.in_h = 100, s.in_t_f = 10, s.a_design = 4, s.l_w = 314.159;
-        for (int i = 1; i <= kDin_Welds; ++i) s.sheet_a[i] = i, s.sheet_l[i] = 10 * i;
+        for (int i = 1; i <= kDin_Welds; ++i) s.a[i] = i, s.l[i] = 10 * i;
         Zoz_Capture printout;
         Din_Print_Input(printout.file(), &s);
         EXPECT_EQ(printout.text(), c.lines);
