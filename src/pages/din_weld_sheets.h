@@ -23,7 +23,9 @@ void            Din_Store_Grade_Block(Din_Weld_State* state, const Din_Grade_Blo
 // sheet's 5 .. 14 among them) the block stays as it is, 1.
 int Din_Grade_Block_Values(Din_Grade_Block* block);
 
-// "Belastung": gamma_M and the forces of the record (M_x only for the
+// The load sheet's picture of a shape (0 .. 7), null for any other.
+const char* Din_Load_Sheet_Picture(int shape);
+// "Belastung": the shape's picture, gamma_M and the forces of the record (M_x only for the
 // all-round weld of the hollow section, tube, flat and round bar; otherwise
 // shown as 0, inactive and kept), the contact share in steps of 5 within
 // 0 .. 100 %. 1 OK, 0 cancel (also without a screen and in refresh mode).

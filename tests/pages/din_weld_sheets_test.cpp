@@ -1,8 +1,8 @@
 // The older DIN weld module's sheets on the headless 800 x 600 screen. The
 // load sheet (616 x 346) stands at the screen's centre from (92, 127): its
-// contact-share field at (460, 262) of the sheet (screen 552 .. 615, 389 ..
-// 408 with its arrows) has its step arrows on the right, up in the upper
-// half; its M_x field is at (480, 110). The profile's material sheet
+// contact-share field at (480, 262) of the sheet (screen 572 .. 635, 389 ..
+// 408 with its arrows), clear of its heading and note, has its step arrows
+// on the right, up in the upper half; its M_x field is at (480, 110). The profile's material sheet
 // (305 x 206) starts at (248, 197), its E field at (175, 40).
 #include "pages/din_weld_sheets.h"
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kShare_Up = "click 610 391\n";
-const char* const kShare_Down = "click 610 405\n";
+const char* const kShare_Up = "click 630 391\n";
+const char* const kShare_Down = "click 630 405\n";
 const char* const kClick_M_x = "click 590 247\n";
 const char* const kClick_E = "click 445 247\n";
 
@@ -198,6 +198,36 @@ TEST(Din_Grade_Block, ValuesOfTheToolsGrades) {
         EXPECT_FLOAT_EQ(b.profile_user_fy_40, c.f_y_40);
         EXPECT_FLOAT_EQ(b.weld_user_fy, 4);
         EXPECT_EQ(b.profile_grade, c.grade);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The load sheet shows the picture of its shape in the frame at (10, 35) of
+// the sheet, from (104, 164) on the screen: the section in its fill colour
+// (150, 170, 205), the picture's grey 192 transparent; no picture for a shape
+// outside 0 .. 7.
+TEST_F(Din_Sheets, LoadSheetShowsThePictureOfItsShape) {
+    Env_Override      pictures("EC3_PRIVAT_DATAPATH", EC3_BITMAPS_DIR);
+    const uint32_t    kFill = 0x96AACD, kKey = 0xC0C0C0;
+    const char* const names[8] = {"lastko_I.bmp", "lastko_m.bmp", "lastko_u.bmp",  "lastko_t.bmp",
+                                  "lastko_l.bmp", "lastko_o.bmp", "lastko_fe.bmp", "lastko_re.bmp"};
+    for (int shape = -1; shape <= DIN_SHAPE_ROUND; ++shape) {
+        SCOPED_TRACE(shape);
+        s.shape = shape;
+        EXPECT_STREQ(Din_Load_Sheet_Picture(shape), shape < 0 ? nullptr : names[shape]);
+        Open("shot load.png\nkey Esc\n");
+        EXPECT_EQ(Din_Belastung_Sheet(&s), 0);
+        const auto px = Shot("load.png");
+        const int  fill = Count_In(px, kFill, 104, 164, 339, 424);
+        if (shape < 0)
+            EXPECT_EQ(fill, 0);
+        else
+            EXPECT_GT(fill, 1000);
+        EXPECT_EQ(Count_In(px, kKey, 104, 164, 339, 424), 0);
+        Again();
     }
 }
 
