@@ -120,6 +120,9 @@ pid_t Start_Refresh(const std::filesystem::path& folder, const std::string& erro
         getrlimit(RLIMIT_FSIZE, &lim);
         lim.rlim_cur = limit;
         if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(127);
+        // An end by the signal leaves no core file in the folder.
+        const rlimit no_core{0, 0};
+        if (setrlimit(RLIMIT_CORE, &no_core) != 0) _exit(127);
     }
     execl(EC3WELD_PROGRAM, "ec3weld", "DEMO", "1", "1", "1", "-refresh",
           static_cast<char*>(nullptr));
