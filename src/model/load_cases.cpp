@@ -9,6 +9,7 @@
 #include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "base/tools.h"
+#include "base/value_ranges.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
 #include "printout/markup.h"
@@ -160,7 +161,7 @@ int Read_Load_Cases(FILE* file, Weld_Component* r) {
     if (version <= 0 && fscanf(file, "%d", &ignored) != 1) return 1;
     int n = 0;
     if (fscanf(file, "%d", &n) != 1) return 1;
-    if (n > kMaxLoadCases) return 1;
+    if (!Check_Code(n, n < 1 ? n : 1, kMaxLoadCases, "Anzahl der Lastkollektive")) return 1;
     Alloc_Load_Cases(r, n);
     if (version <= 0) {
         // An older block held a second table first.
@@ -173,7 +174,8 @@ int Read_Load_Cases(FILE* file, Weld_Component* r) {
         Weld_Load_Case& lc = r->load_cases[i];
         if (!Read_Name(file, lc.name) || !Read_Forces(file, &lc)) return 1;
     }
-    if (version >= 2 && fscanf(file, "%d", &r->force_units) != 1) return 1;
+    if (version >= 2 && !Read_Code(file, &r->force_units, 0, 2, "Einheiten der Schnittgrößen"))
+        return 1;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "base/line_reader.h"
 #include "base/message.h"
 #include "base/tools.h"
+#include "base/value_ranges.h"
 #include "model/steel_grade_lists.h"
 #include "profiles/alu_grades.h"
 #include "profiles/steel_grades.h"
@@ -223,6 +224,14 @@ bool Fill_EN_Values(Material_Data* m, double t) {
     return error;
 }
 
+// A grade number the pages can choose: of the EN list those the grade sheet
+// offers, of the DIN 18800 list every position.
+bool Grade_Listed(const Material_Data& m) {
+    if (m.kind == 0) return Grade_List_Position(m.grade) >= 0;
+    if (m.kind == 1) return m.grade >= 0 && m.grade < kDINGradeCount;
+    return true;
+}
+
 // Block input: the rest of a token after its first width characters stays unread by
 // a bounded conversion; skip it so that the next value is read from its own place.
 void Skip_Rest_Of_Token(FILE* file) {
@@ -354,17 +363,30 @@ int Material_Read(FILE* file, Material_Data* m) {
     // A newer block is refused; versions above 9998 always pass.
     if (version > kMaterialBlockVersion && version <= 9998) return 1;
     double a = 0, b = 0;
-    if (fscanf(file, "%d%d", &m->grade, &m->user_values) != 2) return 1;
-    if (!Read_Finite_Doubles(file, {&a, &b, &m->beta_w, &m->E, &m->nu, &m->G, &m->alpha_T}))
+    if (fscanf(file, "%d", &m->grade) != 1) return 1;
+    if (!Grade_Listed(*m)) {
+        Note_Refused_Value("Stahlgüte = " + std::to_string(m->grade) +
+                           " ist keine Stahlgüte der Liste");
+        return 1;
+    }
+    if (!Read_Switch(file, &m->user_values, "Vorgabe der Stahlparameter") ||
+        !Read_Value(file, &a, kStrength_Range, "Streckgrenze fy") ||
+        !Read_Value(file, &b, kStrength_Range, "Zugfestigkeit fu") ||
+        !Read_Value(file, &m->beta_w, kCorrelation_Range, "Korrelationsbeiwert beta w") ||
+        !Read_Value(file, &m->E, kModulus_Range, "E-Modul E") ||
+        !Read_Finite_Doubles(file, {&m->nu, &m->G, &m->alpha_T}))
         return 1;
     if (version == 0) {
         m->f_y_1 = m->f_y_2 = m->f_y_3 = a;
         m->f_u_1 = m->f_u_2 = m->f_u_3 = b;
         return 0;
     }
-    if (!Read_Finite_Doubles(file,
-                             {&m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3}))
-        return 1;
+    const char* const names[6] = {"Streckgrenze fy (t <= 40 mm)", "Zugfestigkeit fu (t <= 40 mm)",
+                                  "Streckgrenze fy (t <= 80 mm)", "Zugfestigkeit fu (t <= 80 mm)",
+                                  "Streckgrenze fy (t > 80 mm)",  "Zugfestigkeit fu (t > 80 mm)"};
+    double* const values[6] = {&m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3};
+    for (int i = 0; i < 6; ++i)
+        if (!Read_Value(file, values[i], kStrength_Range, names[i])) return 1;
     if (version == 1) return 0;
     char label[kMaterialLabelWidth + 1];
     if (fscanf(file, "%25s", label) != 1) return 1;
@@ -373,7 +395,7 @@ int Material_Read(FILE* file, Material_Data* m) {
         if (*c == '~') *c = ' ';
     Bounded_Copy(m->label, label, sizeof m->label);
     if (version == 2) return 0;
-    if (fscanf(file, "%d", &m->buckling_class) != 1) return 1;
+    if (!Read_Switch(file, &m->buckling_class, "Knickklasse")) return 1;
     return 0;
 }
 

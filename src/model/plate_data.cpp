@@ -6,6 +6,7 @@
 
 #include "base/line_reader.h"
 #include "base/run_mode.h"
+#include "base/value_ranges.h"
 #include "model/design_settings.h"
 #include "model/material_print.h"
 #include "printout/markup.h"
@@ -127,7 +128,10 @@ int Plate_Read(FILE* file, Plate_Data* pl) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kPlateBlockVersion)) return 1;
-    if (!Read_Finite_Doubles(file, {&pl->t, &pl->b, &pl->l})) return 1;
+    if (!Read_Value(file, &pl->t, kDimension_Range, "Blechdicke t") ||
+        !Read_Value(file, &pl->b, kDimension_Range, "Blechbreite b") ||
+        !Read_Value(file, &pl->l, kDimension_Range, "Blechlänge l"))
+        return 1;
     return Material_Read(file, &pl->material) == 0 ? 0 : 1;
 }
 

@@ -45,7 +45,8 @@ int Plate_Equal(const Plate_Data* a, const Plate_Data* b);
 // success, 1 on a failed write or a null argument.
 int Plate_Write(FILE* file, const Plate_Data* pl);
 // Reads a block of version 0 (a newer one is refused after the version warning).
-// 0 on success, 1 on failure.
+// 0 on success, 1 on failure, also for a size outside 0 .. 10000 mm (noted with
+// its field, base/value_ranges.h).
 int Plate_Read(FILE* file, Plate_Data* pl);
 // The printout line of the sizes the mask names and, with bit 0x1, the material's
 // grade line (Material_Print_Values with mask & 6), or with 0x200 the concrete

@@ -344,8 +344,12 @@ std::string Missing_Input_Reason(const std::string& input) {
 int Refresh_Road() {
     Install_Position_Services(false);
     // A refresh has no user to enter a new connection: without one in the
-    // input file the printout and the plot file stay as they are.
-    if (Read_Input_File() == 2) {
+    // input file, or with one that was refused while being read (the line on
+    // standard error is written), the printout and the plot file stay as
+    // they are.
+    const int read = Read_Input_File();
+    if (read == 1) return kExit_Refresh_Input_Refused;
+    if (read == 2) {
         const std::string input = Position_File_Name(Position_File_Names.input);
         return Refuse("refresh refused: the input file " + input + " " +
                           Missing_Input_Reason(input),

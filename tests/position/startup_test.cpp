@@ -361,10 +361,33 @@ TEST_F(Startup, RefreshRoadWithoutAConnectionLeavesThePrintout) {
     }
 }
 
-TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(Write_File("K_07.INP", "kein Eingabeblock\n"));
-    EXPECT_EXIT(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), testing::ExitedWithCode(1), "");
+// A refused input file is no computed refresh: its own exit code, one line
+// on standard error, and the printout and the plot file stay as they were.
+TEST_F(Startup, RefreshRoadWithARefusedInputFileEndsWithItsOwnCode) {
+    Install();
+    ASSERT_TRUE(Write_File("K_07.ZOZ", "#ALTER AUSDRUCK\n"));
+    ASSERT_TRUE(Write_File("K0012.SPF", "alte Plotdatei\n"));
+    struct Case {
+        const char* text;
+        const char* line; // standard error
+    };
+    const Case kCases[] = {
+        {"kein Eingabeblock\n", "K_07.INP: Zeile 1: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                "werden!\n"},
+        {" 7\n 0 99 1 0 1 1.1\n", "K_07.INP: Zeile 2: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                  "werden! Bemessungsnorm = 99 liegt nicht im Bereich 0 bis 1\n"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        ASSERT_TRUE(Write_File("K_07.INP", c.text));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), kExit_Refresh_Input_Refused);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(Read_File("K_07.ZOZ"), "#ALTER AUSDRUCK\n");
+        EXPECT_EQ(Read_File("K0012.SPF"), "alte Plotdatei\n");
+    }
 }
 
 TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
