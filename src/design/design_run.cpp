@@ -593,8 +593,11 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     }
 
     // F. Checks.
-    bool refused = false;
-    if (Check_Weld_Profil_Source(w, p, run.refresh ? 0 : 1)) {
+    bool      refused = false;
+    const int source = Check_Weld_Profil_Source(w, p, run.refresh ? 0 : 1);
+    // A plate that fails its check: the checks run, the position is not verified.
+    if (source == 2) w->failed = 1;
+    if (source == 1) {
         if (p) {
             ZOZ_Para_Add_Space(0.3);
             ZOZ_Para_Printf(p, "%s╬HFehler in den Eingabedaten %s\n", P, Markup_Alarm());

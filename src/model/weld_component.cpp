@@ -302,13 +302,16 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
                             Line_Prefix, Markup_Alarm());
         return 1;
     }
-    // 2., 3. Plate and profile checks; their verdicts are reported, not returned.
-    Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "");
+    // 2., 3. Plate and profile checks, reported. A plate that fails its check
+    // leaves the connection unverified (2); the profile's findings reach the
+    // checks through its values.
+    const bool plate_failed =
+        Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "") != 0;
     Calc_Profil_Values(&p, printout, message_flag, Line_Prefix);
     // 4. The filler metal of the class.
     if (!r->filler_user) r->f_u_FM = Weld_Filler_Metal_Fu(0, r->filler_class, r->f_u_FM);
     // 5. An imported section keeps the user's slots.
-    if (p.source == PROFIL_IMPORTED) return 0;
+    if (p.source == PROFIL_IMPORTED) return plate_failed ? 2 : 0;
     // 6. The slots of the profile type.
     if (r->all_round) {
         switch (p.type) {
@@ -337,7 +340,7 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     // 10.
     for (double& a : r->weld_throat)
         if (a < 0) a = 0;
-    return 0;
+    return plate_failed ? 2 : 0;
 }
 
 void Set_Weld_Positions_Source(Weld_Positions_Source source) {

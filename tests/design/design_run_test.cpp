@@ -707,3 +707,34 @@ TEST_F(DesignRun, NonFiniteValueOrResultIsNotComputable) {
         Release_Weld_Component(&r);
     }
 }
+
+// A plate that fails its check leaves the position unverified, whatever the
+// welds give; the line prints the limit the check takes and the thickness
+// with the digits it takes for the relation to hold.
+TEST_F(DesignRun, PlateFailingItsCheckIsNoProof) {
+    struct Plate_Case {
+        double      t;
+        const char* line;
+    };
+    const Plate_Case kPlates[] = {
+        {0.0, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {-5.0, "Blechdicke t = -5.0 mm < 0.1 mm"},
+        {1e-300, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {0.05, "Blechdicke t = 0.05 mm < 0.1 mm"},
+        {0.0999999, "Blechdicke t = 0.0999999 mm < 0.1 mm"},
+        {1e308, "Blechdicke t = 1e+308 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    };
+    for (const Plate_Case& c : kPlates) {
+        SCOPED_TRACE(c.t);
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        r.plate.t = c.t;
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find(std::string(c.line) + "  " + Markup_Not_OK()), std::string::npos);
+        EXPECT_EQ(r.failed, 1);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        EXPECT_NE(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
