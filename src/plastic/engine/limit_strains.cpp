@@ -305,6 +305,19 @@ int Querschnitt_Plane_Through_Fibres(Querschnitt* q, const double fibres[3], int
     return 1;
 }
 
+int Querschnitt_Two_Sided_Only(const Querschnitt* q) {
+    if (q == nullptr) return 0;
+    int two_sided = 0;
+    for (int i = 0; i < Querschnitt_Group_Count(q); ++i) {
+        const Querschnittsgruppe* g = Querschnitt_Group(q, i);
+        if (g == nullptr || g->law == nullptr) continue;
+        const int cls = Law_Class(g->law);
+        if (cls == 1) return 0;
+        if (cls == 2) two_sided = 1;
+    }
+    return two_sided;
+}
+
 int Querschnitt_Strain_Utilisation(Querschnitt* q, const Strain_Plane* plane,
                                    Strain_Utilisation* out) {
     if (q == nullptr || plane == nullptr || out == nullptr) return 0;

@@ -407,8 +407,10 @@ int Querschnitt_Strain_Limits(Querschnitt* q) {
         }
     }
     if (!compression_only && two_sided) {
+        // Without compression-only material the compression limit of the
+        // two-sided laws starts the limit states: state 0 is uniform E_s-.
         l.E_cu = l.E_s_low;
-        l.E_c2 = l.E_s_high;
+        l.E_c2 = l.E_s_low;
     } else if (compression_only && !two_sided) {
         l.E_s_low = l.E_cu;
         l.E_s_high = l.E_c2;

@@ -207,6 +207,9 @@ void Strain_Search_Direction_Start(Querschnitt* q, const Section_Forces* forces,
         const double phi = std::atan2(F.N, M);
         t = 16.0 + 9.549296585513721 * phi;
         if (phi > 0.41887902047863906) t = 20.0;
+        // Steel alone is wholly compressed, whatever the moment, below state
+        // 6: there its compression states start, mirroring the tension states.
+        if (phi < -0.41887902047863906 && Querschnitt_Two_Sided_Only(q) != 0) t = 12.0;
     }
     // the section's bending response to curvature about each axis
     double            a1 = 1.0, b1 = 0.0, a2 = 0.0, b2 = 1.0;
