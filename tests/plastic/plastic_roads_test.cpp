@@ -80,7 +80,7 @@ std::vector<Pt> Clip(const std::vector<Pt>& p, double ny, double nz, double c) {
 // eta = (cos a, sin a), I_eta the greater principal moment, zeta normal to it.
 struct Hand_Section {
     std::vector<Pt> outline;
-    double          A, alpha, I_eta;
+    double          A, alpha, I_eta, I_zeta;
 };
 
 Hand_Section Centred(std::vector<Pt> p) {
@@ -91,15 +91,18 @@ Hand_Section Centred(std::vector<Pt> p) {
     // I_y = int z², I_z = int y²: the major axis at 2a = atan2(-2 I_yz, I_y - I_z).
     const double alpha = std::atan2(-2 * yz, zz - yy) / 2;
     const double r = std::hypot((zz - yy) / 2, yz);
-    return {p, m.A, alpha, (zz + yy) / 2 + r};
+    return {p, m.A, alpha, (zz + yy) / 2 + r, (zz + yy) / 2 - r};
 }
 
-// sigma = M_eta zeta / I_eta at the farthest corner, over f_y; M in Nmm.
-double Elastic_U(const Hand_Section& s, double M) {
-    double far = 0;
-    for (const Pt& q : s.outline)
-        far = std::fmax(far, std::fabs(q.z * std::cos(s.alpha) - q.y * std::sin(s.alpha)));
-    return M * far / s.I_eta / 235;
+// sigma = M_eta zeta / I_eta - M_zeta eta / I_zeta at the worst corner, over f_y; Nmm.
+double Elastic_U(const Hand_Section& s, double M_eta, double M_zeta = 0) {
+    const double c = std::cos(s.alpha), sn = std::sin(s.alpha);
+    double       worst = 0;
+    for (const Pt& q : s.outline) {
+        const double eta = q.y * c + q.z * sn, zeta = q.z * c - q.y * sn;
+        worst = std::fmax(worst, std::fabs(M_eta * zeta / s.I_eta - M_zeta * eta / s.I_zeta));
+    }
+    return worst / 235;
 }
 
 // The rigid-plastic moment vector (M_eta, M_zeta) = f_y (int sigma zeta, -int sigma eta) of
@@ -120,38 +123,44 @@ void Plastic_Moments(const Hand_Section& s, double b, double* M_eta, double* M_z
     *M_zeta = M_z * ca - M_y * sa;
 }
 
-// The rigid-plastic capacity for M_eta alone: the neutral axis whose moment
-// vector lies along +eta, found by bisection on its turn.
-double Plastic_Capacity_Eta(const Hand_Section& s) {
+// The rigid-plastic utilisation of the moments (M_eta, M_zeta): the neutral
+// axis whose moment vector points along them, found by bisection on its turn.
+double Plastic_U(const Hand_Section& s, double M_eta, double M_zeta = 0) {
+    const double M = std::hypot(M_eta, M_zeta), ue = M_eta / M, uz = M_zeta / M;
+    // the component of the plastic moment across the load, and along it
+    auto across = [&](double b, double* along) {
+        double e = 0, z = 0;
+        Plastic_Moments(s, b, &e, &z);
+        *along = e * ue + z * uz;
+        return z * ue - e * uz;
+    };
     const int n = 720;
-    double    prev_b = 0, prev_e = 0, prev_z = 0;
-    Plastic_Moments(s, 0, &prev_e, &prev_z);
+    double    prev_b = 0, prev_along = 0, prev_x = across(0, &prev_along);
     for (int i = 1; i <= n; ++i) {
         const double b = 2 * M_PI * i / n;
-        double       e = 0, z = 0;
-        Plastic_Moments(s, b, &e, &z);
-        if (e > 0 && prev_e > 0 && (z <= 0) != (prev_z <= 0)) {
-            double lo = prev_b, hi = b, z_lo = prev_z;
+        double       along = 0;
+        const double x = across(b, &along);
+        if (along > 0 && prev_along > 0 && (x <= 0) != (prev_x <= 0)) {
+            double lo = prev_b, hi = b, x_lo = prev_x;
             for (int k = 0; k < 60; ++k) {
-                const double mid = (lo + hi) / 2;
-                double       em, zm;
-                Plastic_Moments(s, mid, &em, &zm);
-                if ((zm <= 0) == (z_lo <= 0))
-                    lo = mid, z_lo = zm;
+                const double mid = (lo + hi) / 2, xm = across(mid, &along);
+                if ((xm <= 0) == (x_lo <= 0))
+                    lo = mid, x_lo = xm;
                 else
                     hi = mid;
             }
-            Plastic_Moments(s, lo, &e, &z);
-            return e;
+            across(lo, &along);
+            return M / along;
         }
-        prev_b = b, prev_e = e, prev_z = z;
+        prev_b = b, prev_along = along, prev_x = x;
     }
     return 0;
 }
 
-// An angle with legs h x t_w and b x t_f meeting at the origin.
+// An angle as the program lays it: the leg h x t_w upright on the right (z
+// downwards), the leg b x t_f along the bottom, the heel at the origin.
 Hand_Section Angle(double h, double t_w, double b, double t_f) {
-    return Centred({{0, 0}, {b, 0}, {b, t_f}, {t_w, t_f}, {t_w, h}, {0, h}});
+    return Centred({{0, 0}, {-b, 0}, {-b, -t_f}, {-t_w, -t_f}, {-t_w, -h}, {0, -h}});
 }
 
 // ---- The program's roads ----
@@ -205,7 +214,7 @@ constexpr int kMethods[] = {1, 2, 3};
 TEST_F(PlasticRoads, UnequalAngleBendsAboutItsPrincipalAxis) {
     const Hand_Section hand = Angle(150, 10, 75, 10);
     ASSERT_NEAR(hand.alpha, 0.2599, 1e-4);
-    const double U_el = Elastic_U(hand, 10e6), U_pl = 10e6 / Plastic_Capacity_Eta(hand);
+    const double U_el = Elastic_U(hand, 10e6), U_pl = Plastic_U(hand, 10e6);
     ASSERT_NEAR(U_el, 0.772, 5e-4);
     ASSERT_NEAR(U_pl, 0.451, 5e-4);
     Profil p = Shape(PROFIL_ANGLE, 150, 10, 75, 10);
@@ -215,6 +224,35 @@ TEST_F(PlasticRoads, UnequalAngleBendsAboutItsPrincipalAxis) {
         const double u = U(p, method, 0, 10, 0);
         EXPECT_GE(u, U_pl * (1 - 1e-3));
         EXPECT_LE(u, U_pl * 1.02);
+    }
+}
+
+// The same angle under M_y and M_z about its principal axes, of both signs:
+// the elastic road matches sigma = M_eta zeta / I_eta - M_zeta eta / I_zeta,
+// the plastic limit stresses the rigid-plastic capacity of the outline, and
+// the two partial internal forces methods, lower bounds with fewer freedoms
+// (up to 11 % more for M_y = 10, M_z = 5), lie between the two.
+TEST_F(PlasticRoads, UnequalAngleUnderBothMoments) {
+    const Hand_Section hand = Angle(150, 10, 75, 10);
+    Profil             p = Shape(PROFIL_ANGLE, 150, 10, 75, 10);
+    struct Moments_Case {
+        double M_y, M_z; // kNm
+    };
+    const Moments_Case cases[] = {{10, 5}, {10, -5}, {-10, 5}, {0, 5}, {0, -5}};
+    for (const Moments_Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.M_y << " " << c.M_z);
+        const double U_el = Elastic_U(hand, c.M_y * 1e6, c.M_z * 1e6);
+        const double U_pl = Plastic_U(hand, c.M_y * 1e6, c.M_z * 1e6);
+        EXPECT_NEAR(U(p, 0, 0, c.M_y, c.M_z), U_el, 1e-3 * U_el);
+        const double outline = U(p, 2, 0, c.M_y, c.M_z);
+        EXPECT_GE(outline, U_pl * (1 - 1e-3));
+        EXPECT_LE(outline, U_pl * 1.01);
+        for (int method : {1, 3}) {
+            SCOPED_TRACE(method);
+            const double u = U(p, method, 0, c.M_y, c.M_z);
+            EXPECT_GE(u, U_pl * (1 - 1e-3));
+            EXPECT_LE(u, U_el);
+        }
     }
 }
 
@@ -230,7 +268,7 @@ TEST_F(PlasticRoads, EqualAngleBendsAboutTheSameAxisOnEveryRoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "L " << c.b << " x " << c.t);
         const Hand_Section hand = Angle(c.b, c.t, c.b, c.t);
-        const double       M_pl = Plastic_Capacity_Eta(hand);
+        const double       M_pl = 1 / Plastic_U(hand, 1);
         const double       M = 0.4 * M_pl * 1e-6; // kNm
         Profil             p = Shape(PROFIL_ANGLE, c.b, c.t, c.b, c.t);
         const double       U_el = Elastic_U(hand, M * 1e6);
