@@ -223,3 +223,19 @@ TEST_F(MemberCheck, TubesAreClassifiedByDiameterOverThickness) {
         }
     }
 }
+
+// The plastic route on the thin-walled road classifies the web of the IPE 300
+// as the standard profile's classification does: class 2 with the plastic
+// alpha = 1/2 + N / (2 c t_w f_y) (c = 248.6 mm, t_w 7.1 mm, S235), against
+// 456 / (13 alpha - 1) (EN 1993-1-1 Table 5.2). N 248.9 kN: alpha 0.800,
+// U = 35.01 / 48.51 = 0.722, with M_y 89.36 kNm and with 20 kNm alike.
+TEST_F(MemberCheck, ThinWalledRoadTakesThePlasticAlpha) {
+    const double alpha = 0.5 + 248.9e3 / (2 * 248.6 * 7.1 * 235);
+    for (double M_y : {89.36, 20.0}) {
+        SCOPED_TRACE(M_y);
+        Profil p = Profile(235);
+        Run(p, 3, -248.9, M_y, 0, 0, 0, 0);
+        EXPECT_NEAR(u_ct, 248.6 / 7.1 / (456 / (13 * alpha - 1)), 1e-4);
+        EXPECT_NEAR(u_ct, 0.722, 5e-4);
+    }
+}

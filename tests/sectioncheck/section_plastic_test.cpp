@@ -82,10 +82,12 @@ TEST_F(PlasticCheck, IPE300UnderNormalForceMomentAndShear) {
     // 0.397, f_N,y = (1 - 0.320) / (1 - 0.199) = 0.849, M = 124.64 kNm;
     // U = 100 / 124.64 = 0.802.
     EXPECT_NEAR(u, 0.802, 5e-4);
-    // The web's compressed share alpha = 223.1 / (223.1 + 74.4) = 0.750 of
-    // sigma = -74.3 -+ 148.8 N/mm²: 35.01 / (456 / (13 alpha - 1)) = 0.672.
-    EXPECT_NEAR(u_ct, 0.672, 1e-3);
-    EXPECT_NEAR(u_max, 0.802, 5e-4);
+    // Class 2 takes the web's compressed share under the plastic stress
+    // distribution (EN 1993-1-1 Table 5.2): alpha = 1/2 + N / (2 c t_w f_y) =
+    // 0.5 + 400 / (2 x 24.86 x 0.71 x 23.5) = 0.982, 35.01 / (456 / (13 alpha
+    // - 1)) = 0.904 (the elastic share 0.750 would give 0.672).
+    EXPECT_NEAR(u_ct, 0.904, 1e-3);
+    EXPECT_NEAR(u_max, u_ct, 1e-12);
     const std::string text = Joined(doc);
     for (const char* expected :
          {"N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1264.58 kN",
