@@ -63,13 +63,20 @@ void Chapter(FILE* p, const char* title, int code) {
     ZOZ_Para_Add_Space(0.3);
 }
 
-// A set whose section could not be read runs on defaults under its own name:
-// the line under the annex line says so, and so does standard error.
+// A set that could not be loaded, or whose section could not be read, runs
+// on the standard values: the annex line names them, the line under it says
+// why, and so does standard error.
 void Annex_Defaults_Note(FILE* p) {
     const char* note = NAD_Unread_Parts_Note();
     if (!note) return;
     ZOZ_Para_Printf(p, "%s %s\n", Markup_Violet_Text(note), Markup_Warning());
     Frame_Print_Warning(note);
+}
+
+// The same note under the final result, for a reader of that page alone.
+void Annex_Defaults_Result_Note(FILE* p) {
+    const char* note = NAD_Unread_Parts_Note();
+    if (note) ZOZ_Para_Printf(p, "%s%s %s\n", P, Markup_Violet_Text(note), Markup_Warning());
 }
 
 // The heading of a load-combination chapter with its collapsible group.
@@ -464,6 +471,7 @@ void Final_Result(const Run& run) {
         ZOZ_Para_Add_Space(0.3);
         ZOZ_Para_Printf(p, "%s╬B%s\n", P, Text_Proof_OK());
     }
+    if (w->design_code != 1) Annex_Defaults_Result_Note(p);
     Print_EC3_Rule_Should_Hold(p);
 }
 
@@ -570,7 +578,7 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
                 ZOZ_Para_Printf(p, "  ╬S%s", Code_Citation_Label(25, 1, 1));
             else
                 ZOZ_Para_Printf(p, "  ╬S%s, NA: %s", Code_Citation_Label(13, 1, 1),
-                                NAD_Display_Name());
+                                NAD_Printout_Name());
             ZOZ_Para_Printf(p, "\n");
             if (r->design_code != 1) Annex_Defaults_Note(p);
         }

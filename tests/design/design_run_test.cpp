@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -577,14 +578,21 @@ TEST_F(DesignRun, UnreadableAnnexSectionIsNotedUnderTheAnnexLine) {
         const std::string              err = testing::internal::GetCapturedStderr();
         const std::vector<std::string> lines = Printed_Lines(cap);
 
+        // The annex line names the values the checks take.
+        const std::string annex =
+            c.damaged ? ", NA: EC-Standard (statt «Deutschland»)" : ", NA: Deutschland";
         size_t title = 0;
-        while (title < lines.size() && lines[title].find(", NA: Deutschland") == std::string::npos)
-            ++title;
+        while (title < lines.size() && lines[title].find(annex) == std::string::npos) ++title;
         ASSERT_LT(title + 1, lines.size());
         const std::string note =
             std::string(Markup_Violet_Text(kNote.c_str())) + " " + Markup_Warning();
         EXPECT_EQ(lines[title + 1] == note, c.damaged) << lines[title + 1];
-        EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 1 : 0);
+        // So does the final result, for a reader of that page alone.
+        size_t result = title;
+        while (result < lines.size() && lines[result].find("max U = ") == std::string::npos)
+            ++result;
+        EXPECT_EQ(std::find(lines.begin() + result, lines.end(), note) != lines.end(), c.damaged);
+        EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 2 : 0);
         EXPECT_EQ(Count(err, kAscii), c.damaged ? 1 : 0) << err;
         // Refresh mode and the box without a screen both write it for the
         // terminal, as UTF-8.
@@ -735,6 +743,72 @@ TEST_F(DesignRun, PlateFailingItsCheckIsNoProof) {
         EXPECT_EQ(r.failed, 1);
         EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
         EXPECT_NE(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// A set that cannot be loaded, or whose EN 1993 section holds a factor that
+// cannot be meant, runs on the standard values: the annex line names them,
+// the note under it and under the final result says why, and the checks take
+// the standard factors, never the damaged ones.
+TEST_F(DesignRun, StandardValuesInPlaceOfTheSetAreNamedInHeadAndResult) {
+    const std::string kIntact = Read_File(EC3_SOURCE_DIR "/data/nad/Deutschland.NAD");
+    const std::string kLine = " 5 1.000000 1.100000 1.250000 1.000000";
+    ASSERT_NE(kIntact.find(kLine), std::string::npos);
+    auto damaged = [&](const std::string& line) {
+        std::string t = kIntact;
+        return t.replace(t.find(kLine), kLine.size(), line);
+    };
+    struct Set_Case {
+        const char* what;
+        std::string file; // empty: no Deutschland.NAD
+        const char* note;
+    };
+    const Set_Case kCases[] = {
+        {"no set file", "",
+         "NAD «Deutschland» kann nicht geladen werden, es werden die Standardwerte (EC-Standard) "
+         "verwendet"},
+        {"gamma_M0 -1", damaged(" 5 -1 1.100000 1.250000 1.000000"),
+         "NAD «Deutschland»: Abschnitt EC3 nicht lesbar (gamma M0 = -1 liegt nicht im Bereich 1 "
+         "bis 2), es werden die Standardwerte (EC-Standard) verwendet"},
+        {"gamma_M2 nan", damaged(" 5 1.000000 1.100000 nan 1.000000"),
+         "NAD «Deutschland»: Abschnitt EC3 nicht lesbar (gamma M2 ist keine Zahl), es werden die "
+         "Standardwerte (EC-Standard) verwendet"},
+    };
+    for (const Set_Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Scratch_Dir dir;
+        std::filesystem::create_directories(dir / "data/NAD");
+        std::filesystem::create_directories(dir / "dram");
+        if (!c.file.empty()) {
+            ASSERT_TRUE(Write_File(dir / "data/NAD/Deutschland.NAD", c.file));
+        }
+        Env_Override data("DATA", (dir / "data").c_str());
+        Env_Override dram("DRAM", (dir / "dram").c_str());
+        NAD_Reset_State();
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        testing::internal::CaptureStderr();
+        Small_Forces(&r, {100});
+        r.partial_factors.gamma_M0 = r.partial_factors.gamma_M2 = 7; // taken afresh from the set
+        Zoz_Capture cap;
+        Weld_Design_Run(&r, cap.file());
+        testing::internal::GetCapturedStderr();
+        const std::vector<std::string> lines = Printed_Lines(cap);
+        const std::string note = std::string(Markup_Violet_Text(c.note)) + " " + Markup_Warning();
+        size_t            title = 0;
+        while (title < lines.size() &&
+               lines[title].find(", NA: EC-Standard (statt «Deutschland»)") == std::string::npos)
+            ++title;
+        ASSERT_LT(title + 1, lines.size());
+        EXPECT_EQ(lines[title + 1], note);
+        size_t proof = title;
+        while (proof < lines.size() && lines[proof].find(Text_Proof_OK()) == std::string::npos)
+            ++proof;
+        ASSERT_LT(proof + 1, lines.size());
+        EXPECT_EQ(lines[proof + 1], note);
+        EXPECT_NEAR(r.partial_factors.gamma_M0, 1.0, 1e-12);
+        EXPECT_NEAR(r.partial_factors.gamma_M2, 1.25, 1e-12);
         Release_Weld_Component(&r);
     }
 }
