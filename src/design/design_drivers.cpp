@@ -14,6 +14,7 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
+#include "printout/ratio_text.h"
 #include "profiles/computing_section.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_forces.h"
@@ -27,16 +28,11 @@ Section_Check_Services g_section;
 
 const char* const P = Line_Prefix;
 
-// A utilisation a hair above 1 counts as 1: 1 < U <= 1.001 becomes 1.
-double Snap_To_One(double u) {
-    return u > 1 && u <= 1.001 ? 1.0 : u;
-}
-
-// Takes the section and c/t utilisation into the row: 1 when either is not
-// computable, else 0.
+// Takes the section and c/t utilisation into the row, unrounded: 1 when
+// either is not computable, else 0.
 int Take_Section_Result(Weld_Lk_Result* row, double U_section, double U_ct) {
-    row->U_section = Snap_To_One(U_section);
-    row->U_ct = Snap_To_One(U_ct);
+    row->U_section = U_section;
+    row->U_ct = U_ct;
     return row->U_section < -0.001 || row->U_ct < -0.001 ? 1 : 0;
 }
 
@@ -479,11 +475,13 @@ void Summary_Utilisation(FILE* p, double u, double max_util) {
         Fprintf_If_File(p, "   ---  ");
         return;
     }
+    // The unrounded value decides, printed with the digits that show it.
     const bool  governing = Reals_Equal(u, max_util, 0.0001);
-    const char* colour = u > 1.001 ? Markup_Red() : governing ? Markup_Blue() : nullptr;
+    const bool  over = Ratio_Exceeded(u);
+    const char* colour = over ? Markup_Red() : governing ? Markup_Blue() : nullptr;
     if (colour) Fprintf_If_File(p, "%s", colour);
-    Fprintf_If_File(p, "%7.3lf", u);
-    Fprintf_If_File(p, "%s", governing ? "╬H*╬r" : u <= 1.001 ? " " : "╬H!╬r");
+    Fprintf_If_File(p, "%7s", Ratio_Text(u, 3).c_str());
+    Fprintf_If_File(p, "%s", governing ? "╬H*╬r" : !over ? " " : "╬H!╬r");
     if (colour) Fprintf_If_File(p, "%s", Markup_Colour_End());
 }
 

@@ -20,6 +20,7 @@
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
@@ -425,7 +426,7 @@ void Maxima(Weld_Component* w) {
 }
 
 bool At_Most_One(double u) {
-    return u <= 1 || Reals_Equal(u, 1.0, 1e-9);
+    return !Ratio_Exceeded(u);
 }
 
 void Final_Result(const Run& run) {
@@ -440,12 +441,13 @@ void Final_Result(const Run& run) {
         ZOZ_Para_Printf(p, "%s%sMaximale Ausnutzung", P, e);
         if (w->lk_count > 1 && w->max_lk > 0) ZOZ_Para_Printf(p, " [Lk %d]", w->max_lk);
         ZOZ_Para_Printf(p, ":╬r ");
-        ZOZ_Para_Printf(p, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", w->max_util,
-                        Compare_Sign_LE(static_cast<float>(w->max_util), 1.0f),
+        // The unrounded maxima decide, printed with the digits that show it.
+        ZOZ_Para_Printf(p, "╬tTragfähigkeit  ╬tmax U = %s  %s  1  %s\n",
+                        Ratio_Text(w->max_util, 3).c_str(), Ratio_Sign(w->max_util),
                         At_Most_One(w->max_util) ? Markup_OK() : Markup_Not_OK());
         if (w->max_ct_util > 0.001)
-            ZOZ_Para_Printf(p, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", w->max_ct_util,
-                            Compare_Sign_LE(static_cast<float>(w->max_ct_util), 1.0f),
+            ZOZ_Para_Printf(p, "╬tc/t-Verhältnis ╬tmax U = %s  %s  1  %s\n",
+                            Ratio_Text(w->max_ct_util, 3).c_str(), Ratio_Sign(w->max_ct_util),
                             At_Most_One(w->max_ct_util) ? Markup_OK() : Markup_Not_OK());
     }
     if (w->max_util < -0.1) Print_Calculation_Error(p, "der maximalen Ausnutzung");

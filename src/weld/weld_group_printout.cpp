@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "printout/markup.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "weld/weld_group_sketch.h"
 #include "weld/weld_group_work.h"
@@ -546,9 +547,9 @@ void Weld_Group_Print_Point_Row(Weld_Group_Work& w, int slot, int k, bool first,
     if (failed) {
         Weld_Printf(f, "╬t%snicht ok !!%s", Markup_Red(), Markup_Colour_End());
     } else {
-        Weld_Printf(f, "╬t" WP_IMPLIES "  U╬\\w╬r = %.3lf  %s  1", U,
-                    Compare_Sign_LE(static_cast<float>(U), 1.0f));
-        Weld_Printf(f, "  %s", U > 1.0 ? Markup_Not_OK() : Markup_OK());
+        Weld_Printf(f, "╬t" WP_IMPLIES "  U╬\\w╬r = %s  %s  1", Ratio_Text(U, 3).c_str(),
+                    Ratio_Sign(U));
+        Weld_Printf(f, "  %s", Ratio_Exceeded(U) ? Markup_Not_OK() : Markup_OK());
     }
     Weld_Print_Text(f, "\n");
 }
@@ -590,29 +591,29 @@ void Weld_Group_Print_Result(Weld_Group_Work& w) {
     Weld_Print_Text(f, "Max:  ");
     Weld_Print_Text(f, "╬t");
     const bool cond_2 = r.sigma_2_Ed > 0.001 && r.f_2_d > 0.001;
+    // The values of each relation with the digits it needs to read true.
     if (r.f_1_d > 0.001) {
-        Weld_Printf(f, WP_SIGMA "╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²",
-                    r.sigma_1_Ed,
-                    Compare_Sign_LE(static_cast<float>(r.sigma_1_Ed), static_cast<float>(r.f_1_d)),
-                    r.f_1_d);
+        const Relation_Texts t = Relation_Of(r.sigma_1_Ed, r.f_1_d, 2);
+        Weld_Printf(f, WP_SIGMA "╬\\1,w,Ed╬r = %s N/mm²  %s  f╬\\1w,d╬r = %s N/mm²", t.a.c_str(),
+                    t.sign, t.b.c_str());
         if (cond_2) {
             Weld_Printf(f, ",\n%s", Line_Prefix);
             Weld_Print_Text(f, " ╬t");
         }
     }
-    if (cond_2)
-        Weld_Printf(f, WP_SIGMA "╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²",
-                    r.sigma_2_Ed,
-                    Compare_Sign_LE(static_cast<float>(r.sigma_2_Ed), static_cast<float>(r.f_2_d)),
-                    r.f_2_d);
-    if (!(r.f_1_d > 0.001) && !cond_2 && r.F_w_Rd > 0.001)
-        Weld_Printf(f, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m", r.F_w_Ed * 0.001,
-                    Compare_Sign_LE(static_cast<float>(r.F_w_Ed), static_cast<float>(r.F_w_Rd)),
-                    r.F_w_Rd * 0.001);
+    if (cond_2) {
+        const Relation_Texts t = Relation_Of(r.sigma_2_Ed, r.f_2_d, 2);
+        Weld_Printf(f, WP_SIGMA "╬\\2,w,Ed╬r = %s N/mm²  %s  f╬\\2w,d╬r = %s N/mm²", t.a.c_str(),
+                    t.sign, t.b.c_str());
+    }
+    if (!(r.f_1_d > 0.001) && !cond_2 && r.F_w_Rd > 0.001) {
+        const Relation_Texts t = Relation_Of(r.F_w_Ed * 0.001, r.F_w_Rd * 0.001, 2);
+        Weld_Printf(f, "F╬\\w,Ed╬r = %s kN/m  %s  F╬\\w,Rd╬r = %s kN/m", t.a.c_str(), t.sign,
+                    t.b.c_str());
+    }
     Weld_Print_Text(f, "  " WP_IMPLIES "  ");
-    Weld_Printf(f, "U╬\\w╬r = %.3lf  %s  1", r.U_max,
-                Compare_Sign_LE(static_cast<float>(r.U_max), 1.0f));
-    Weld_Printf(f, "  %s\n", r.U_max > 1.0 ? Markup_Not_OK() : Markup_OK());
+    Weld_Printf(f, "U╬\\w╬r = %s  %s  1", Ratio_Text(r.U_max, 3).c_str(), Ratio_Sign(r.U_max));
+    Weld_Printf(f, "  %s\n", Ratio_Exceeded(r.U_max) ? Markup_Not_OK() : Markup_OK());
     if (w.level >= 2) {
         Weld_Shift_Indent(-0.3);
         Weld_Add_Space(0.3);

@@ -96,17 +96,16 @@ protected:
 } // namespace
 
 // A utilisation in (1, 1.001] counts as 1; 1.0015 stays.
-TEST_F(DesignDrivers, UtilisationAHairAboveOneCountsAsOne) {
-    const struct {
-        double in, out;
-    } kCases[] = {{1.0005, 1.0}, {1.001, 1.0}, {1.0015, 1.0015}, {0.98, 0.98}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.in);
-        g.plastic_U = c.in;
-        g.plastic_ct = c.in;
+// The rows keep the checks' utilisations unrounded: a hair above 1 stays
+// above 1 for the final result to see.
+TEST_F(DesignDrivers, UtilisationAHairAboveOneStaysAboveOne) {
+    for (double u : {0.9995, 0.99999, 1.0, 1.0001, 1.0005, 1.0009, 1.001}) {
+        SCOPED_TRACE(u);
+        g.plastic_U = u;
+        g.plastic_ct = u;
         EXPECT_EQ(Design_Lk_Section_Check(&w, &row, nullptr, 1), 0);
-        EXPECT_NEAR(row.U_section, c.out, 1e-12);
-        EXPECT_NEAR(row.U_ct, c.out, 1e-12);
+        EXPECT_EQ(row.U_section, u);
+        EXPECT_EQ(row.U_ct, u);
     }
     EXPECT_TRUE(g.methods.empty());
 }

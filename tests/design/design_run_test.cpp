@@ -812,3 +812,41 @@ TEST_F(DesignRun, StandardValuesInPlaceOfTheSetAreNamedInHeadAndResult) {
         Release_Weld_Component(&r);
     }
 }
+
+// The final result compares the unrounded maximum and prints it with the
+// digits that keep the relation true: a row of 1.0005 reads "max U = 1.0005 >
+// 1", never "1.000"; the tolerance of the print control alone lets a maximum
+// above 1 pass.
+TEST_F(DesignRun, FinalResultComparesTheUnroundedMaximum) {
+    struct Final_Case {
+        double      u;
+        const char* line;
+        bool        proof;
+    };
+    const Final_Case kCases[] = {
+        {0.9995, "max U = 0.9995  <  1  ", true},  {0.99999, "max U = 0.99999  <  1  ", true},
+        {1.0, "max U = 1.000  \xF3  1  ", true},   {1.0001, "max U = 1.0001  >  1  ", false},
+        {1.0005, "max U = 1.0005  >  1  ", false}, {1.0009, "max U = 1.001  >  1  ", false},
+        {1.001, "max U = 1.001  >  1  ", false},
+    };
+    for (double tolerance : {0.0, 1.0}) {
+        for (const Final_Case& c : kCases) {
+            SCOPED_TRACE(std::to_string(c.u) + " tolerance " + std::to_string(tolerance));
+            g_section_by_N = {{100, c.u}};
+            Weld_Component r{};
+            Small_Forces(&r, {100});
+            r.print_control.tolerance_percent = tolerance;
+            const std::string doc = Run(&r);
+            EXPECT_EQ(r.max_util, c.u);
+            const std::string mark = c.proof ? Markup_OK() : Markup_Not_OK();
+            EXPECT_NE(doc.find(std::string(c.line) + mark), std::string::npos) << doc;
+            const bool tolerated = !c.proof && tolerance > 0;
+            EXPECT_EQ(doc.find(std::string("╬B") + Text_Proof_OK() + "\n") != std::string::npos,
+                      c.proof);
+            EXPECT_EQ(doc.find("% Toleranz)") != std::string::npos, tolerated);
+            EXPECT_EQ(doc.find(Text_Capacity_Not_Ensured()) != std::string::npos,
+                      !c.proof && !tolerated);
+            Release_Weld_Component(&r);
+        }
+    }
+}

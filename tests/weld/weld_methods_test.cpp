@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "printout/markup.h"
+#include "support/ratio_check.h"
 #include "weld_capture.h"
 
 namespace {
@@ -98,31 +99,27 @@ TEST_F(WeldMethods, FullDerivationNamesPlateAndConditions) {
 // The utilisation of the simplified method with a given resultant stress:
 // U = sigma_w,Ed a / (f_vw,d a) = sigma_w,Ed / f_vw,d, with S235 and
 // gamma_M2 = 1.25: f_vw,d = 360 / (sqrt(3) 0.8 1.25) = 360 / sqrt(3) = 207.846 N/mm².
-struct ClampCase {
-    double      ratio;   // sigma_w,Ed / f_vw,d
-    double      U;       // stored
-    const char* printed; // the utilisation as printed
-    bool        ok;
-};
-const ClampCase kClamp[] = {
-    {1.0005, 1.0, "1.000", true},
-    {1.001, 1.001, "1.001", false},
-    {0.5, 0.5, "0.500", true},
-};
-
-TEST_F(WeldMethods, UtilisationJustAboveOneCountsAsOne) {
+// The unrounded ratio decides and is printed with the digits that keep the
+// relation true: a hair above 1 is above 1.
+TEST_F(WeldMethods, UtilisationAHairAboveOneIsAboveOne) {
     Steel(&s.plate1, 10, 235, 360, 0.8);
     Steel(&s.plate2, 10, 235, 360, 0.8);
-    for (const auto& c : kClamp) {
-        SCOPED_TRACE(c.printed);
+    for (double ratio : {0.9995, 0.99999, 1.0, 1.0001, 1.0005, 1.0009, 1.001, 0.5}) {
+        SCOPED_TRACE(ratio);
         s.U = 0;
         s.load_mode = WELD_LOAD_STRESSES;
-        s.sigma_w_Ed = c.ratio * 360 / kSqrt3;
+        s.sigma_w_Ed = ratio * 360 / kSqrt3;
         ASSERT_EQ(Weld_Directional_Check(&s, Printout(), 0, "w"), 0);
-        EXPECT_NEAR(s.U, c.U, 1e-9);
+        EXPECT_NEAR(s.U, ratio, 1e-9);
         const std::string out = Take();
-        EXPECT_NE(out.find(std::string("= ") + c.printed + "  "), std::string::npos) << out;
-        EXPECT_NE(out.find(c.ok ? Markup_OK() : Markup_Not_OK()), std::string::npos);
+        Expect_True_Relation(out, "U╬\\w╬r = ", s.U);
+        EXPECT_NE(out.find(ratio <= 1 ? Markup_OK() : Markup_Not_OK()), std::string::npos);
+        // The forces of the relation with the digits that keep it true too.
+        EXPECT_NE(out.find(ratio < 1   ? "kN/m  <  F"
+                           : ratio > 1 ? "kN/m  >  F"
+                                       : "kN/m"),
+                  std::string::npos)
+            << out;
     }
 }
 
