@@ -14,10 +14,10 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_forces.h"
 #include "sectioncheck/method_conditions.h"
+#include "thinwall/computing_section.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_point_check.h"
 

@@ -1,7 +1,7 @@
 #include "meshtools/steel_bolts.h"
 
 #include "base/numeric.h"
-#include "pages/error_list.h"
+#include "views/error_list.h"
 
 #include <algorithm>
 #include <cmath>

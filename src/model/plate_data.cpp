@@ -6,8 +6,8 @@
 
 #include "base/line_reader.h"
 #include "base/run_mode.h"
+#include "material/material_print.h"
 #include "model/design_settings.h"
-#include "model/material_print.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 
 struct Plate_Data {
     Material_Data material; // the plate's material

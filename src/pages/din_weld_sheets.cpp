@@ -5,9 +5,9 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_utils.h"
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 
 #include <array>
 #include <initializer_list>

@@ -4,10 +4,10 @@
 
 #include "printout/paragraph.h"
 #include "printout/symbol_font.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_method_record.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_link.h"
 

@@ -1,8 +1,8 @@
 #include "profiles/profile_polygons.h"
 
-#include "profiles/computing_section.h"
 #include "profiles/profile_line_models.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_data.h"
 #include "thinwall/section_link.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 
 namespace {
 

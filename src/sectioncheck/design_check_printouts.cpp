@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/text_utils.h"
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "plastic/line_model_check.h"
-#include "profiles/alu_grades.h"
 #include "profiles/section_descriptor.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_plates.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"

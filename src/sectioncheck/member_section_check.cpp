@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/material_data.h"
+#include "material/steel_grade_lists.h"
+#include "material/steel_grades.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
@@ -13,7 +14,6 @@
 #include "profiles/profile_import.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/section_class.h"
 #include "sectioncheck/section_ct_check.h"
 #include "sectioncheck/section_general_check.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "base/material_geometry.h"
+#include "material/material_data.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"

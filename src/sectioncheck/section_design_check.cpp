@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
 #include "plastic/standard_interaction.h"
-#include "profiles/alu_grades.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/plate_limits.h"
 #include "sectioncheck/section_general_check.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "material/steel_grade_lists.h"
 #include "model/design_settings.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"

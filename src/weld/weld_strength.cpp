@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/steel_grade_lists.h"
+#include "material/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 

@@ -239,12 +239,12 @@ struct Wall_Case {
     bool        reported;
 };
 const Wall_Case kWalls[] = {
-    {"src/thinwall/x.cpp", "pages/view_area.h", true},
+    {"src/thinwall/x.cpp", "views/view_area.h", true},
     {"src/thinwall/x.cpp", "sketch/sketch_pens.h", true},
     {"src/thinwall/x.cpp", "host/ui/message_box.h", true},
     {"src/thinwall/x.cpp", "plastic/capacity.h", true},
     {"src/thinwall/x.cpp", "plastic/engine/strain_plane.h", false},
-    {"src/thinwall/x.cpp", "profiles/computing_section.h", false},
+    {"src/thinwall/x.cpp", "thinwall/computing_section.h", false},
     {"src/thinwall/x.cpp", "profiles/profil.h", true},
     {"src/plastic/x.cpp", "widgets/value_picker.h", true},
     {"src/plastic/x.cpp", "thinwall/analysis_run.h", false},
@@ -258,9 +258,9 @@ const Wall_Case kWalls[] = {
     {"src/model/x.cpp", "design/design_run.h", true},
     {"src/weld/x.cpp", "position/startup.h", true},
     {"src/weld/din/x.cpp", "weld/weld_seam.h", false},
-    {"src/nad/x.cpp", "pages/view_area.h", false},
+    {"src/nad/x.cpp", "views/view_area.h", false},
     {"src/nad/x.cpp", "pages/dialogs.h", true},
-    {"src/printout/x.cpp", "model/editions.h", false},
+    {"src/printout/x.cpp", "base/editions.h", false},
     {"src/printout/x.cpp", "model/weld_component.h", true},
     {"src/profiles/x.cpp", "position/position_names.h", false},
     {"src/profiles/x.cpp", "position/startup.h", true},

@@ -12,7 +12,7 @@
 #include "design/design_drivers.h"
 #include "design/design_run.h"
 #include "design/section_check_adapters.h"
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
 #include "printout/zoz_capture.h"

@@ -22,20 +22,20 @@
 #include "base/run_mode.h"
 #include "host/gfx/png_file.h"
 #include "host/gfx/screen.h"
-#include "host/services/spawn.h"
 #include "host/ui/events.h"
 #include "host/ui/help_view.h"
 #include "host/ui/prop_sheet.h"
+#include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "pages/button_bar.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

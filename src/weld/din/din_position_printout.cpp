@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 #include "sketch/din_sketch_data.h"
 #include "weld/din/din_printout.h"
 #include "weld/din/din_weld_route.h"

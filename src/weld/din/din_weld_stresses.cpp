@@ -1,6 +1,6 @@
 #include "weld/din/din_weld_stresses.h"
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 
 #include <algorithm>
 #include <cmath>
