@@ -2,13 +2,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "base/line_reader.h"
+#include "base/safe_file.h"
 #include "host/services/current_object.h"
+#include "host/services/environment.h"
 
 namespace {
 
 constexpr int kFirst = 150;
 constexpr int kLast = 181;
+
+char g_version[256];
 
 // Codes of the editions 150 ... 181: "SA" ... "SZ", then "TA" ... "TF".
 const char* const kCodes[kLast - kFirst + 1] = {
@@ -82,4 +88,24 @@ const char* Program_Folder() {
         Edition_Number(number);
     snprintf(folder, sizeof folder, "%s%c%c", sibling ? "ZT-EC2" : "ZT-EC3", number[0], number[1]);
     return folder;
+}
+
+const char* Read_Program_Version(const char* folder) {
+    const char* exec = KWSGetEnv("EXEC");
+    if (!exec || !folder) return nullptr;
+    FILE* f = Open_File_Any_Case(std::string(exec) + "/" + folder + "/VERSION", "rb");
+    if (!f) return nullptr;
+    Read_Text_Line(f, g_version, sizeof g_version);
+    size_t      len = strlen(g_version);
+    std::string line;
+    // The last "<" of the later lines sets the text's last two characters.
+    while (Read_Line_Text(f, line)) {
+        for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1)) {
+            if (p + 2 >= line.size() || len < 2) continue;
+            g_version[len - 2] = line[p + 1];
+            g_version[len - 1] = line[p + 2];
+        }
+    }
+    fclose(f);
+    return g_version;
 }

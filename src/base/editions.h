@@ -21,3 +21,9 @@ void Current_Edition_Code(char out[2]);
 // The program folder: "ZT-EC2" and the series' folder number for 125 to 128,
 // else "ZT-EC3" and the folder number. Static text.
 const char* Program_Folder();
+
+// The version text of the program folder folder under EXEC: the first line of
+// its VERSION file; for every "<" in a later line the two characters after it
+// replace the text's last two characters. Null without EXEC or the file.
+// Static text of at most 255 characters.
+const char* Read_Program_Version(const char* folder);

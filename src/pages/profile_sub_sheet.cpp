@@ -6,11 +6,11 @@
 
 #include "base/base_path.h"
 #include "base/editions.h"
+#include "base/position_names.h"
 #include "host/services/current_object.h"
 #include "host/ui/message_box.h"
 #include "pages/steel_grade_sheet.h"
 #include "pages/widgets.h"
-#include "position/position_names.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_import.h"

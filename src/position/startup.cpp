@@ -379,7 +379,6 @@ int Ec3weld_Main(int argc, char** argv) {
         return Refuse("the private data folder (EC3_PRIVAT_DATAPATH) is unset or longer than 263 "
                       "characters",
                       kExit_Refused_Environment);
-    Set_Program_Version_Reader(Read_Program_Version);
     // Design code 1 is verified to DIN 18800 by the route of weld/din.
     Set_Din_Weld_Route(Din_Weld_Route);
     // The member's cross-section checks of the section driver.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "material/filler_metals.h"
 #include "material/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
@@ -9,18 +10,6 @@
 namespace {
 
 constexpr double kInvSqrt3 = 0.5773502691896258; // 1 / sqrt(3)
-
-const char* const kFillerName[WELD_FILLER_CLASSES] = {"G42", "G46", "G69", "G89"};
-const double      kFillerFu[WELD_FILLER_CLASSES] = {500, 530, 770, 940};
-const double      kFillerBeta[WELD_FILLER_CLASSES] = {0.89, 0.85, 1.09, 1.19};
-
-// beta_w of a filler metal given by its strength alone
-double Filler_Beta_By_Strength(double f_u_FM) {
-    if (f_u_FM < 500.001) return 0.89;
-    if (f_u_FM < 530.001) return 0.85;
-    if (f_u_FM < 770.001) return 1.09;
-    return 1.19;
-}
 
 // The plate's f_u; above 40 mm under the German annex its value of that range.
 int Plate_Fu_By_Thickness(const Weld_Plate& p, double* f_u) {
@@ -112,9 +101,8 @@ int Weld_Governing_Strength(const Weld_Seam& s, Weld_Strength_Basis* b) {
         b->f_u_FM = g.f_u_FM;
         b->f_u_mod = 0.25 * b->f_u + 0.75 * g.f_u_FM;
         const unsigned cls = static_cast<unsigned>(g.filler_class);
-        b->beta_w = (g.filler_user_value || cls >= WELD_FILLER_CLASSES)
-                        ? Filler_Beta_By_Strength(g.f_u_FM)
-                        : kFillerBeta[cls];
+        b->beta_w = g.filler_user_value ? Filler_Beta_By_Strength(g.f_u_FM)
+                                        : Filler_Metal_Beta_W(cls, g.f_u_FM);
     }
     return WELD_STRENGTH_OK;
 }
@@ -237,18 +225,6 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
         }
     }
     return s->F_w_Rd < -0.001 ? WELD_RESISTANCE_NEGATIVE : 0;
-}
-
-const char* Weld_Filler_Metal_Name(unsigned index) {
-    static char buffer[8];
-    snprintf(buffer, sizeof buffer, "%s", index < WELD_FILLER_CLASSES ? kFillerName[index] : "");
-    return buffer;
-}
-
-double Weld_Filler_Metal_Fu(int user_flag, int index, double value) {
-    const unsigned cls = static_cast<unsigned>(index);
-    if (user_flag || cls >= WELD_FILLER_CLASSES) return value;
-    return kFillerFu[cls];
 }
 
 namespace {

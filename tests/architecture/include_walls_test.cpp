@@ -262,7 +262,7 @@ const Wall_Case kWalls[] = {
     {"src/nad/x.cpp", "pages/dialogs.h", true},
     {"src/printout/x.cpp", "base/editions.h", false},
     {"src/printout/x.cpp", "model/weld_component.h", true},
-    {"src/profiles/x.cpp", "position/position_names.h", false},
+    {"src/profiles/x.cpp", "base/position_names.h", false},
     {"src/profiles/x.cpp", "position/startup.h", true},
     {"app/x.cpp", "position/startup.h", false},
     {"src/gadgets/x.cpp", "base/alloc.h", true},            // no row

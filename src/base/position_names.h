@@ -1,7 +1,7 @@
 // The names of a position's files and its header, built at start from the
 // component key, the file id and the position id: what the checks, the
 // sketches and the dialogs need of the position without its commands
-// (position_files.h, which keeps them).
+// (position/position_files.h, which keeps them).
 #pragma once
 
 #include <string>
@@ -26,12 +26,14 @@ struct Position_Header_Record {
 };
 extern Position_Header_Record Position_Header;
 
-// Sets the position's files: the base path from the key (Set_Base_Path), the
-// suffixes of the file id, the plot path of the position id, the printout
-// name of the printout frame. 0, or 1 when the key is refused (it holds "..",
-// a control character or a wildcard, or is too long): no file of the position
-// can then be opened.
-int Set_Position_Files(const char* key, int file_id, int position_id);
+// Sets the position's names: the base path from the key (Set_Base_Path), the
+// suffixes of the file id and the plot path of the position id. The base
+// path, or null when the key is refused (it holds "..", a control character
+// or a wildcard, or is too long): no file of the position can then be opened.
+// Set_Position_Files of the position gives the path to the printout frame too.
+const char* Set_Position_Names(const char* key, int file_id, int position_id);
+// True after a key was accepted.
+bool Position_Names_Set();
 // The position's file of the suffix (base path + suffix); empty before a key
 // was accepted or when the name would be longer than 260 characters.
 std::string Position_File_Name(const char* suffix);
@@ -46,3 +48,7 @@ const char* Imported_Sections_Suffix();
 // The position text file: the first four characters of the key and
 // "_NN.TXT", in a static buffer.
 const char* Position_Text_File_Name();
+
+// Every name back to its start (empty records, no key accepted; for tests and
+// the position's reset).
+void Reset_Position_Names();
