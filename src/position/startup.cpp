@@ -33,10 +33,12 @@
 #include "nad/nad_set.h"
 #include "pages/button_bar.h"
 #include "pages/dialogs.h"
+#include "pages/din_weld_sheets.h"
 #include "pages/file_name_dialog.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
-#include "position/din_position_services.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "position/force_import.h"
 #include "position/input_file.h"
 #include "position/plan_editing.h"
@@ -44,8 +46,6 @@
 #include "profiles/imported_file.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
-#include "views/view_area.h"
-#include "views/view_items.h"
 #include "weld/din/din_weld_route.h"
 #include "widgets/hover_buttons.h"
 
@@ -383,8 +383,8 @@ int Ec3weld_Main(int argc, char** argv) {
     Set_Din_Weld_Route(Din_Weld_Route);
     // The member's cross-section checks of the section driver.
     Install_Section_Checks();
-    // The frame of the DIN route's standalone position printout.
-    Install_Din_Position_Services();
+    // The annex button of the DIN route's grade sheet runs the annex selection.
+    Set_Din_Annex_Selection([] { NAD_Run_Selection_Sheet(); });
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());
