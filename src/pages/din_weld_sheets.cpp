@@ -6,10 +6,10 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
-#include "meshtools/steel_bolts.h"
-#include "views/screen_utils.h"
 #include "material/steel_grades.h"
+#include "meshtools/steel_bolts.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 
 #include <array>
 #include <initializer_list>

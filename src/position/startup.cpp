@@ -37,8 +37,6 @@
 #include "pages/file_name_dialog.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
-#include "views/view_area.h"
-#include "views/view_items.h"
 #include "position/force_import.h"
 #include "position/input_file.h"
 #include "position/plan_editing.h"
@@ -46,6 +44,8 @@
 #include "profiles/imported_file.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "weld/din/din_weld_route.h"
 #include "widgets/hover_buttons.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "material/steel_grade_lists.h"
-#include "profiles/profil.h"
 #include "material/steel_grades.h"
+#include "profiles/profil.h"
 #include "sketch/din_sketch_data.h"
 #include "weld/din/din_printout.h"
 #include "weld/din/din_section_values.h"
