@@ -178,7 +178,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
         }
         ZOZ_Para_Printf(p, "\n");
         ZOZ_Para_End(p);
-        ZOZ_setFlags(p, 0x280);
+        ZOZ_setFlags(p, kZOZ_Flags_Tables_Break);
         Fprintf_If_File(p, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
         Fprintf_If_File(p, " 0 0 0 0 0 0 0 %d", 2);
         Fprintf_If_File(p, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 21.0, 37.0, 53.0);
@@ -530,7 +530,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
         ZOZ_restoreYPosition(p, 1);
         ZOZ_setMarginsCM(p, 1, 0.0f, 0.0f);
     }
-    ZOZ_setFlags(p, 0x280);
+    ZOZ_setFlags(p, kZOZ_Flags_Tables_Break);
     Fprintf_If_File(p, "#SHOWTABLE\n0 1 0\n");
     Fprintf_If_File(p, " ╬H");
     if (F > 0) Fprintf_If_File(p, "Schnittgrößen");

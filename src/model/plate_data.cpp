@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/line_reader.h"
+#include "base/numeric.h"
 #include "base/run_mode.h"
 #include "material/material_print.h"
 #include "model/design_settings.h"
@@ -22,7 +23,6 @@ constexpr double kMinSize = 0.1;
 constexpr double kSizeTolerance = 0.01;
 // A factor or a result counts when it exceeds 0.01.
 constexpr double kCounts = 0.01;
-const double     kSqrt3 = std::sqrt(3.0);
 
 // The raised multiplication dot of the printout formulas.
 const char kTimesSign[] = "╬/.╬r";

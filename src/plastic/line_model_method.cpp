@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "plastic/lp_solve_backend.h"
 #include "plastic/yield_surfaces.h"
 #include "profiles/section_setup.h"
@@ -14,8 +15,6 @@
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kInv_Sqrt3 = 0.5773502691896258;
 
 // Element kind and components of the equilibrium per method.
 struct Method_Table {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "base/numeric.h"
 #include "material/alu_grades.h"
 #include "material/steel_grades.h"
 #include "plastic/i_section_plates.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* kPrefix = "   ";
-constexpr double      kPi = 3.14159265358979323846;
 constexpr int         kTSV_Valid = 0x1000000; // the line model's result is valid
 
 const Section_Check_Symbols kEurocode = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};

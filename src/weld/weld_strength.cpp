@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "material/filler_metals.h"
 #include "material/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 
 namespace {
-
-constexpr double kInvSqrt3 = 0.5773502691896258; // 1 / sqrt(3)
 
 // The plate's f_u; above 40 mm under the German annex its value of that range.
 int Plate_Fu_By_Thickness(const Weld_Plate& p, double* f_u) {
@@ -32,7 +31,7 @@ int Shear_Strength_Core(Weld_Seam* s, FILE* f, Weld_Strength_Basis* b) {
     if (st) return st;
     if (b->beta_w < 0.01) return WELD_STRENGTH_BETA_W;
     const double f_u = b->modified ? b->f_u_mod : b->f_u;
-    s->f_vw_d = f_u * kInvSqrt3 / (b->beta_w * gamma_M2);
+    s->f_vw_d = f_u * kInv_Sqrt3 / (b->beta_w * gamma_M2);
     if (f) {
         Weld_Printf(f, "%sScherfestigkeit", Line_Prefix);
         Weld_Printf(f,
@@ -265,7 +264,7 @@ double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2,
     Weld_Strength_Basis b;
     if (!Checked_Plates_Basis(p1, p2, f_u_FM, true, gamma_M2, f, &b)) return 0;
     const double f_u = b.modified ? b.f_u_mod : b.f_u;
-    const double f_vw_d = f_u * kInvSqrt3 / (b.beta_w * gamma_M2);
+    const double f_vw_d = f_u * kInv_Sqrt3 / (b.beta_w * gamma_M2);
     if (f && level >= 1) {
         Weld_Printf(f,
                     "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" WP_BETA

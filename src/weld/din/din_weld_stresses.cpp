@@ -1,5 +1,6 @@
 #include "weld/din/din_weld_stresses.h"
 
+#include "base/numeric.h"
 #include "weld/din/din_section_values.h"
 
 #include "material/steel_grades.h"
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // M / I where I > 0; 0 when both vanish. False (a moment on no stiffness) else.
 bool Per(double m, double i, double* out) {
