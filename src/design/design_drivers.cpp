@@ -8,6 +8,7 @@
 #include "base/text_utils.h"
 #include "base/tools.h"
 #include "design/design_run.h"
+#include "design/section_check_adapters.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
 #include "printout/headings.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-Section_Check_Services g_section;
+Section_Check_Services g_section = Program_Section_Checks();
 
 const char* const P = Line_Prefix;
 

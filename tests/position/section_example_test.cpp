@@ -67,7 +67,8 @@ protected:
         Component_Test::SetUp();
         NAD_Set_Active_Name("Deutschland");
         Profil_Reset_Services();
-        Install_Section_Checks();
+        const Section_Check_Services checks = Program_Section_Checks();
+        Set_Section_Check_Services(&checks);
     }
     void TearDown() override {
         Set_Section_Check_Services(nullptr);

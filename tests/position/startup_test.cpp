@@ -493,12 +493,11 @@ TEST_F(Startup, TabsSwitchThePagesAndOnlyTheResultsTabComputes) {
     EXPECT_EQ(Prop_Sheet_Count(), 0);
 }
 
-// The DIN route's grade sheet gets its annex selection at start-up; the
+// The DIN route's grade sheet has its annex selection through a start; the
 // standalone position printout, which no flow reaches, gets no frame.
-TEST_F(Startup, StartUpInstallsTheDinAnnexSelectionAndNoStandalonePrintout) {
+TEST_F(Startup, TheDinAnnexSelectionStandsAndNoStandalonePrintout) {
     Install();
     Write_Default_Input();
-    Set_Din_Annex_Selection(nullptr);
     Set_Din_Position_Services(nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
