@@ -12,6 +12,8 @@
 #include "material/alu_grades.h"
 #include "material/steel_grade_lists.h"
 #include "material/steel_grades.h"
+#include "nad/nad_set.h"
+#include "printout/paragraph.h"
 
 namespace {
 
@@ -21,19 +23,22 @@ const char kLinePrefix[] = "";
 // The red "nicht ok !!" status markup that ends a failed check line.
 const char kMarkupNotOk[] = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}";
 
-int No_Annex_Variant() {
-    return 0;
+int Active_Annex_Variant() {
+    const NAD_EC3_Part* ec3 = NAD_Get_EC3();
+    return ec3 ? ec3->variant : 0;
 }
 
-Annex_Variant_Source g_annex_variant = No_Annex_Variant;
+Annex_Variant_Source g_annex_variant = Active_Annex_Variant;
 
-void No_Printout_Line(FILE*, const char*) {}
+void Printout_Line(FILE* p, const char* line) {
+    ZOZ_Para_Printf(p, "%s", line);
+}
 
 void Box_To_Message_Channel(const char* text) {
     Msg_Printf("%s", text);
 }
 
-const Material_Message_Sink kDefaultSink = {No_Printout_Line, Box_To_Message_Channel};
+const Material_Message_Sink kDefaultSink = {Printout_Line, Box_To_Message_Channel};
 Material_Message_Sink       g_sink = kDefaultSink;
 
 // |a - b| <= tol: the records count values that differ by at most the
@@ -406,7 +411,7 @@ void Concrete_Default(Material_Data* m) {
 }
 
 void Set_Material_Annex_Variant_Source(Annex_Variant_Source source) {
-    g_annex_variant = source ? source : No_Annex_Variant;
+    g_annex_variant = source ? source : Active_Annex_Variant;
 }
 
 void Set_Material_Message_Sink(const Material_Message_Sink* sink) {

@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "material/steel_grade_lists.h"
+#include "nad/nad_ec3.h"
+#include "nad/nad_set.h"
+#include "printout/paragraph.h"
+#include "printout/zoz_capture.h"
 
 namespace {
 
@@ -243,6 +247,43 @@ TEST_F(MaterialData, AnnexVariantChangesTheCorrelationFactor) {
     Set_Material_Annex_Variant_Source(nullptr);
     Material_Check(&s460, 10.0, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(s460.beta_w, 1.0);
+}
+
+// Without an installed source the check reads the variant of the active
+// annex set's EN 1993 part: the German rules (variant 1) give S420 and S460
+// the correlation factors 0.88 and 0.85, the standard rules EN 1993-1-8
+// Table 4.1's 1.0.
+TEST_F(MaterialData, TheActiveAnnexSetDecidesTheCorrelationFactor) {
+    NAD_EC3_Part* ec3 = NAD_Get_EC3();
+    ASSERT_NE(ec3, nullptr);
+    const int kept = ec3->variant;
+    for (const int variant : {1, 0}) {
+        SCOPED_TRACE(variant);
+        ec3->variant = variant;
+        Material_Data s420 = Steel(6), s460 = Steel(7), s355 = Steel(2);
+        Material_Check(&s420, 10.0, nullptr, 0, nullptr);
+        Material_Check(&s460, 10.0, nullptr, 0, nullptr);
+        Material_Check(&s355, 10.0, nullptr, 0, nullptr);
+        EXPECT_DOUBLE_EQ(s420.beta_w, variant ? 0.88 : 1.0);
+        EXPECT_DOUBLE_EQ(s460.beta_w, variant ? 0.85 : 1.0);
+        EXPECT_DOUBLE_EQ(s355.beta_w, 0.9);
+    }
+    ec3->variant = kept;
+}
+
+// Without an installed sink a finding of the check stands in the printout.
+TEST_F(MaterialData, FindingsGoIntoThePrintoutByDefault) {
+    Set_Material_Message_Sink(nullptr);
+    Material_Data m = Steel(0);
+    m.user_values = 1;
+    m.f_y_1 = m.f_y_2 = 0.5;
+    m.f_u_1 = m.f_u_2 = 360;
+    Zoz_Capture cap;
+    EXPECT_EQ(Material_Check(&m, 10.0, cap.file(), 0, ""), 1);
+    ZOZ_Para_End(cap.file());
+    EXPECT_NE(cap.text().find("Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  " + kNotOk),
+              std::string::npos)
+        << cap.text();
 }
 
 // Each DIN list position computes with the default-table row whose name it shows.
