@@ -13,7 +13,7 @@
 #include "base/run_mode.h"
 #include "base/text_utils.h"
 #include "base/value_ranges.h"
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "printout/markup.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
