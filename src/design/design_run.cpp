@@ -608,7 +608,11 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     const int source = Check_Weld_Profil_Source(w, p, run.refresh ? 0 : 1);
     // A plate that fails its check: the checks run, the position is not verified.
     if (source == 2) w->failed = 1;
-    if (source == 1) {
+    // A value that cannot be meant gets no verdict: named, and refused.
+    const std::string nonsense = source == 1 ? "" : Weld_Component_Refused_Value(w);
+    if (!nonsense.empty() && p)
+        ZOZ_Para_Printf(p, "%s%s  %s\n", P, nonsense.c_str(), Markup_Not_OK());
+    if (source == 1 || !nonsense.empty()) {
         if (p) {
             ZOZ_Para_Add_Space(0.3);
             ZOZ_Para_Printf(p, "%s╬HFehler in den Eingabedaten %s\n", P, Markup_Alarm());

@@ -850,3 +850,46 @@ TEST_F(DesignRun, FinalResultComparesTheUnroundedMaximum) {
         }
     }
 }
+
+// A value that cannot be meant, as a page may hand it over, gets no verdict:
+// the printout names it, the position is refused, and nothing is checked.
+TEST_F(DesignRun, ValueThatCannotBeMeantIsNamedAndRefused) {
+    struct Nonsense_Case {
+        const char* what;
+        void (*set)(Weld_Component*);
+        const char* line;
+    };
+    const Nonsense_Case kCases[] = {
+        {"web height 2.1e9", [](Weld_Component* r) { r->profil.h = 2.1e9; },
+         "Profilhöhe h = 2.1e+09 mm liegt nicht im Bereich 0 bis 10000 mm"},
+        {"contact share 1e308", [](Weld_Component* r) { r->contact_share = 1e308; },
+         "Abtrag über Druckkontakt = 1e+308 liegt nicht im Bereich 0 bis 1"},
+        {"contact share 150 %", [](Weld_Component* r) { r->contact_share = 1.5; },
+         "Abtrag über Druckkontakt = 1.5 liegt nicht im Bereich 0 bis 1"},
+        {"throat -1", [](Weld_Component* r) { r->a_w1 = -1; },
+         "Nahtdicke aw,1 = -1 mm liegt nicht im Bereich 0 bis 10000 mm"},
+        {"own gamma_M2 0",
+         [](Weld_Component* r) {
+             r->partial_factors.standardised = 0;
+             r->partial_factors.gamma_M2 = 0;
+         },
+         "Teilsicherheitsbeiwert gamma M2 = 0 liegt nicht im Bereich 1 bis 2"},
+    };
+    for (const Nonsense_Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        g_section_by_N = {{100, 0.4}};
+        g_section_calls = 0;
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        c.set(&r);
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find(std::string(c.line) + "  " + Markup_Not_OK()), std::string::npos) << doc;
+        EXPECT_NE(doc.find(std::string("╬HFehler in den Eingabedaten ") + Markup_Alarm()),
+                  std::string::npos);
+        EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        EXPECT_EQ(g_section_calls, 0);
+        EXPECT_EQ(r.failed, 1);
+        Release_Weld_Component(&r);
+    }
+}
