@@ -435,16 +435,18 @@ TEST_F(ViewItems, HoverPassesStraightFromOneButtonToTheNext) {
     EXPECT_EQ(Pixel_In(second, 185, 152), kYellow);
 }
 
-// What a typed text leaves in a number field with the throat's clamp: a
+// What a typed text leaves in a number field with a clamp of its own: a
 // negative value is clamped, a text that is no number, not finite or beyond
-// 1e12 in magnitude is refused and the old value stays.
+// 1e12 in magnitude is refused (the editor stays open until Esc) and the old
+// value stays.
 struct TypedNumberCase {
     const char* typed;
     double      stored;
+    bool        refused;
 };
 const TypedNumberCase kTypedNumbers[] = {
-    {"7", 7.0},     {"-3", 0.0},  {"abc", 6.0}, {"1e300", 6.0},
-    {"-1e13", 6.0}, {"nan", 6.0}, {"inf", 6.0}, {"1e12", 1e12},
+    {"7", 7.0, false},    {"-3", 0.0, false}, {"abc", 6.0, true}, {"1e300", 6.0, true},
+    {"-1e13", 6.0, true}, {"nan", 6.0, true}, {"inf", 6.0, true}, {"1e12", 1e12, false},
 };
 TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
     for (const TypedNumberCase& c : kTypedNumbers) {
@@ -452,6 +454,7 @@ TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
         std::string script = "click 152 146\n";
         for (int i = 0; i < 12; ++i) script += "key Backspace\n";
         script += std::string("text ") + c.typed + "\nkey Enter\n";
+        if (c.refused) script += "key Esc\n";
         int    a = Page(script);
         double v = 6.0;
         View_Area_Add_Number(a, 50, 50, &v, "%6.1f", 4096, BLACK_CI, nullptr);
