@@ -125,6 +125,7 @@ void Add_Row(const Layout& l, int* y, const Row& r, Profil* p) {
     View_Area_Add_Number(l.area, l.x + 200, *y, &(p->*r.field), "%6.1f", pal.font_text, l.colour,
                          l.cell);
     View_Area_Set_Value_Callback(l.area, Clamp_Non_Negative_Cb);
+    Refuse_Negative(l.area);
     View_Area_Add_Text(l.area, l.x + 265, *y, "mm", pal.font_text, l.unit_colour, 0);
     *y += l.step;
 }
