@@ -104,6 +104,15 @@ void Fit_Box(const Profil& p) {
     g_state.box_h = Round_Pixel(h * g_state.scale);
 }
 
+// A single weld's throat as the user typed it: kept for the fillet welds
+// while the welds are butt welds.
+void Single_Throat_Typed(double* value) {
+    Clamp_Non_Negative(value);
+    if (!value || !g_state.throats_kept || !g_state.throat_fields) return;
+    const std::ptrdiff_t i = value - g_state.throat_fields;
+    if (i >= 0 && i < kWeldSlots) g_state.typed_throats[i] = *value;
+}
+
 void Sketch_Painter(int x1, int y1, int x2, int y2, void* data) {
     Draw_Weld_Settings_Sketch(x1, y1, x2, y2, static_cast<Weld_Component*>(data));
 }
@@ -202,6 +211,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
     const int right = width - width / 2;
     Fit_Sketch_Box(15, right - 90, std::min(right, 260) - 90, c);
     // 3.
+    g_state.throat_fields = c->weld_throat;
     int*       cell = Take_Sheet_Field_State(editable ? pal.state_on : pal.state_off);
     static int always = 1, never = 0;
     always = 1;
@@ -427,7 +437,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             View_Area_Add_Text(area, col + 53, yy, sub, kSmall, label, 0);
             View_Area_Add_Number(area, col + 80, yy, &c->weld_throat[i], "%6.1f", kText, label,
                                  full_butt ? &never : cell);
-            View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+            View_Area_Set_Value_Callback(area, Single_Throat_Typed);
             Refuse_Negative(area);
             View_Area_Add_Text(area, col + 145, yy, "mm", kText, unit, 0);
             View_Area_Add_Text(area, col + 175, yy, "l", kText, label, 0);

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "host/gfx/png_file.h"
 #include "support/program_session.h"
 
 namespace {
@@ -79,4 +83,111 @@ TEST_F(TypedValues, ProfileNameGivesOneResultOnBothRoads) {
             EXPECT_FALSE(Has(refresh, "Nachweis der Schweißnähte"));
         }
     }
+}
+
+namespace {
+
+// The settings page (a new position: HE280A, plate 35 mm, single fillet
+// welds of 5 mm) and the forces page with its one row of loads.
+constexpr Point kPlate_t{160, 262};
+constexpr Point kThroat_w1{130, 629}, kThroat_w4{130, 651};
+constexpr Point kWeld_Kind{200, 585}, kKind_Fillet{190, 605}, kKind_Butt{190, 616};
+constexpr Point kTab_Forces{110, 30};
+constexpr Point kRow_N{102, 183}, kRow_My{184, 183};
+
+// A click into the field, the text typed and the edit ended (Enter goes on
+// to the next field, Esc leaves that one as it is).
+std::string Type(Point p, const std::string& text) {
+    return Click(p) + "text " + text + "\nkey Enter\nkey Esc\nwait 50\n";
+}
+
+// The throat, length and number lines of the single welds: the throat of
+// the weld numbered n.
+double Throat_Of(const std::string& file, int n) {
+    const size_t at = file.find("\n 1 12\n") != std::string::npos ? file.find("\n 1 12\n")
+                                                                  : file.find("\n 0 12\n");
+    if (at == std::string::npos) return -1;
+    std::istringstream in(file.substr(at + 7));
+    for (int i = 0; i < 12; ++i) {
+        double a = 0, l = 0;
+        int    number = 0;
+        in >> a >> l >> number;
+        if (number == n) return a;
+    }
+    return -1;
+}
+
+int Red_Pixels(const std::vector<uint32_t>& px, int w, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) {
+            const uint32_t p = px[static_cast<size_t>(y) * w + x];
+            n += (p >> 16 & 0xFF) > 180 && (p >> 8 & 0xFF) < 60 && (p & 0xFF) < 60;
+        }
+    return n;
+}
+
+} // namespace
+
+// The first key typed replaces the field's value, which the file then
+// holds: the plate's "35.0" typed 20 is 20 mm (not 35.02), a load "0.00"
+// typed 80 is 80 kNm (not 0.008), and -200 kN is taken as it was typed. A
+// click into the selected text places the cursor; Ctrl+A selects it again.
+TEST_F(TypedValues, FirstKeyReplacesTheValueAndTheFileHoldsIt) {
+    std::string s = "wait 100\n" + Type(kPlate_t, "20");
+    s += Click(kTab_Forces) + "wait 100\n";
+    s += Type(kRow_My, "80") + Type(kRow_N, "-200");
+    // The cursor behind "-200.00" and one more digit, then all replaced.
+    s += Click(kRow_N) + "wait 600\n" + Click({kRow_N.x + 30, kRow_N.y}) + "key End\ntext 5\n";
+    s += "key Ctrl+A\ntext -250\nkey Enter\nkey Esc\nwait 50\n";
+    ASSERT_EQ(Run("NEW", "pos", s + Save_And_End()), 1);
+    const std::string file = Read_File(dir_ / "pos/NEW_01.INP");
+    EXPECT_TRUE(Has(file, "\n 20.000000 0.000000 0.000000\n")) << file; // the plate
+    // The load in N and Nmm: N -250 kN, My 80 kNm.
+    EXPECT_TRUE(
+        Has(file, "\n -250000.000000 80000000.000000 0.000000 0.000000 0.000000 0.000000\n"))
+        << file;
+}
+
+// A text that is no number, or a negative size or throat, is refused with a
+// message in the window and the field stays marked until it is corrected or
+// the edit given up: the old value stays.
+TEST_F(TypedValues, TextThatIsNoNumberIsRefusedInTheWindow) {
+    std::string s = "wait 100\nshot before.png\n" + Click(kPlate_t) + "text 2O\nkey Enter\n";
+    s += "shot refused.png\nkey Esc\nwait 50\n";
+    s += Click(kThroat_w1) + "text -2\nkey Enter\nshot negative.png\ntext 4\nkey Enter\nkey Esc\n";
+    ASSERT_EQ(Run("NEW", "pos", s + Save_And_End()), 1);
+    const std::string file = Read_File(dir_ / "pos/NEW_01.INP");
+    EXPECT_TRUE(Has(file, "\n 35.000000 0.000000 0.000000\n")) << file;
+    EXPECT_NEAR(Throat_Of(file, 1), 4.0, 1e-9);
+    std::vector<uint32_t> px;
+    int                   w = 0, h = 0;
+    ASSERT_EQ(Read_Png_Rgb((dir_ / "before.png").c_str(), px, w, h), 0);
+    EXPECT_EQ(Red_Pixels(px, w, 100, 240, 500, 300), 0);
+    ASSERT_EQ(Read_Png_Rgb((dir_ / "refused.png").c_str(), px, w, h), 0);
+    // The red frame of the field and the red message below it.
+    EXPECT_GT(Red_Pixels(px, w, 100, 240, 500, 300), 150);
+    ASSERT_EQ(Read_Png_Rgb((dir_ / "negative.png").c_str(), px, w, h), 0);
+    EXPECT_GT(Red_Pixels(px, w, 90, 610, 500, 670), 150);
+}
+
+// Single welds turned into butt welds show the throats their plates allow
+// (HE280A: flanges t_f 13 - 3 = 10 mm halved, 5 mm; the web t_w 8 - 3 = 5 mm
+// halved, 2.5 mm), which the file then holds; turned back into fillet welds
+// they get the throats as typed, 6 and 3 mm.
+TEST_F(TypedValues, ButtWeldsLimitTheThroatsAndFilletWeldsGetThemBack) {
+    std::string s = "wait 100\n" + Type(kThroat_w1, "6") + Type(kThroat_w4, "3");
+    s += Click(kWeld_Kind) + "wait 50\n" + Click(kKind_Butt) + "wait 100\n";
+    ASSERT_EQ(Run("NEW", "pos", s + Save_And_End()), 1);
+    std::string file = Read_File(dir_ / "pos/NEW_01.INP");
+    EXPECT_NEAR(Throat_Of(file, 1), 5.0, 1e-9);
+    EXPECT_NEAR(Throat_Of(file, 4), 2.5, 1e-9);
+    // The same in one run: butt, then fillet again.
+    fs::remove(dir_ / "pos/NEW_01.INP");
+    s += Click(kWeld_Kind) + "wait 50\n" + Click(kKind_Fillet) + "wait 100\n";
+    ASSERT_EQ(Run("NEW", "pos", s + Save_And_End()), 1);
+    file = Read_File(dir_ / "pos/NEW_01.INP");
+    EXPECT_NEAR(Throat_Of(file, 1), 6.0, 1e-9);
+    EXPECT_NEAR(Throat_Of(file, 4), 3.0, 1e-9);
+    EXPECT_NEAR(Throat_Of(file, 2), 5.0, 1e-9);
 }
