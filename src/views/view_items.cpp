@@ -629,6 +629,13 @@ Hit_Context Context_Of(int area, const Scrollable_View_Area& a) {
 
 } // namespace
 
+std::string View_Item_Number_Text(const View_Item* item, int* font) {
+    if (item == nullptr || item->kind != VI_NUMBER) return "";
+    const Shown_Number n = Number_Shown(item);
+    if (font) *font = n.font;
+    return n.text;
+}
+
 void View_Items_Free(View_Item* item) {
     while (item != nullptr) {
         View_Item* next = item->next;

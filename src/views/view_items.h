@@ -3,6 +3,8 @@
 // and close.
 #pragma once
 
+#include <string>
+
 struct Scrollable_View_Area;
 
 // Largest magnitude a number field takes; a typed value beyond it, or one that
@@ -153,6 +155,9 @@ int View_Area_Delete_From_Marker(int area, int id);
 // An empty item appended to the area's list (kind 0: drawn as nothing and
 // never hit); null for a bad or free area.
 View_Item* View_Area_Append_Item(int area);
+
+// Ours: the text a number field shows and its font (when font is given).
+std::string View_Item_Number_Text(const View_Item* item, int* font);
 
 // Ours: the item's screen position (X, Y), for the popups and tests.
 void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y);

@@ -149,13 +149,16 @@ TEST_F(TypedValues, FirstKeyReplacesTheValueAndTheFileHoldsIt) {
         << file;
 }
 
-// A text that is no number, or a negative size or throat, is refused with a
-// message in the window and the field stays marked until it is corrected or
+// A text that is no number, a negative size or throat, or a load beyond the
+// range, is refused with a message in the window and the field stays marked until it is corrected or
 // the edit given up: the old value stays.
 TEST_F(TypedValues, TextThatIsNoNumberIsRefusedInTheWindow) {
     std::string s = "wait 100\nshot before.png\n" + Click(kPlate_t) + "text 2O\nkey Enter\n";
     s += "shot refused.png\nkey Esc\nwait 50\n";
     s += Click(kThroat_w1) + "text -2\nkey Enter\nshot negative.png\ntext 4\nkey Enter\nkey Esc\n";
+    // A load beyond 1e12 kN: refused, the row keeps 0.
+    s += Click(kTab_Forces) + "wait 100\n" + Click(kRow_N) + "text 1e15\nkey Enter\n";
+    s += "shot load.png\nkey Esc\nwait 50\n";
     ASSERT_EQ(Run("NEW", "pos", s + Save_And_End()), 1);
     const std::string file = Read_File(dir_ / "pos/NEW_01.INP");
     EXPECT_TRUE(Has(file, "\n 35.000000 0.000000 0.000000\n")) << file;
@@ -169,6 +172,9 @@ TEST_F(TypedValues, TextThatIsNoNumberIsRefusedInTheWindow) {
     EXPECT_GT(Red_Pixels(px, w, 100, 240, 500, 300), 150);
     ASSERT_EQ(Read_Png_Rgb((dir_ / "negative.png").c_str(), px, w, h), 0);
     EXPECT_GT(Red_Pixels(px, w, 90, 610, 500, 670), 150);
+    ASSERT_EQ(Read_Png_Rgb((dir_ / "load.png").c_str(), px, w, h), 0);
+    EXPECT_GT(Red_Pixels(px, w, 60, 165, 400, 215), 150);
+    EXPECT_TRUE(Has(file, "\n 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n")) << file;
 }
 
 // Single welds turned into butt welds show the throats their plates allow
