@@ -471,3 +471,47 @@ TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
         Init_Prop_Sheets();
     }
 }
+
+// A field that an edit of the chain leaves shows the value it took before the
+// next field opens: the first field in the shot taken while the second is
+// edited looks as it does after the chain (20.0, not the old 35.0).
+TEST_F(ViewItems, FieldLeftInTheChainShowsWhatItTook) {
+    int    a = Page("shot before.png\nclick 152 146\ntext 20\nkey Enter\nshot during.png\n"
+                       "key Esc\nshot after.png\n");
+    double first = 35, second = 1;
+    View_Area_Add_Number(a, 50, 50, &first, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 50, 100, &second, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Layout(a);
+    View_Area_Handle_Event(a);
+    EXPECT_EQ(first, 20.0);
+    Events_Set_Script_End_Function([] {});
+    View_Area_Handle_Event(a); // waits: the shot after the chain, then the script's end
+    const std::vector<uint32_t> before = Shot("before.png"), during = Shot("during.png"),
+                                after = Shot("after.png");
+    ASSERT_FALSE(before.empty() || during.empty() || after.empty());
+    int differs_from_before = 0, differs_from_after = 0;
+    for (int y = 135; y <= 157; ++y)
+        for (int x = 140; x <= 215; ++x) {
+            const size_t i = static_cast<size_t>(y) * 800 + x;
+            differs_from_before += during[i] != before[i];
+            differs_from_after += during[i] != after[i];
+        }
+    EXPECT_GT(differs_from_before, 20);
+    EXPECT_EQ(differs_from_after, 0);
+}
+
+// Up and Down go to the field above or below whose column overlaps, Tab and
+// Enter to the next one in the order the fields were added.
+TEST_F(ViewItems, UpAndDownGoToTheFieldAboveOrBelow) {
+    int    a = Page("click 152 146\ntext 1\nkey Down\ntext 3\nkey Up\ntext 4\nkey Tab\ntext 2\n"
+                       "key Enter\nkey Esc\n");
+    double top_left = 0, top_right = 0, below = 0;
+    View_Area_Add_Number(a, 50, 50, &top_left, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 200, 50, &top_right, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 50, 100, &below, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Layout(a);
+    View_Area_Handle_Event(a);
+    EXPECT_EQ(top_left, 4.0);
+    EXPECT_EQ(top_right, 2.0);
+    EXPECT_EQ(below, 3.0); // Esc left it as it was
+}
