@@ -352,6 +352,9 @@ std::string Number_Text_Problem(const std::string& text, double minimum, double 
     if (v < minimum) return "Der Wert darf " + Limit_Text(minimum) + " nicht unterschreiten.";
     if (v > maximum) return "Der Wert darf " + Limit_Text(maximum) + " nicht überschreiten.";
     if (!std::isfinite(v)) return "'" + Trim(text) + "' ist keine Zahl.";
+    // No more decimals than a field shows (Field_Number_Text): the field
+    // shows the value that is used.
+    if (std::fabs(v) < 1e9) v = std::round(v * 1e6) / 1e6;
     if (value) *value = v;
     return "";
 }

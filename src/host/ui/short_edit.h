@@ -50,6 +50,7 @@ void Set_Short_Edit_Text_Scrollmode(int display_length);
 std::string Field_Number_Text(const char* format, double value);
 
 // Ours: the message of a refused number text, empty when the text is a
-// number within minimum .. maximum; the number in *value then (when given).
+// number within minimum .. maximum; the number in *value then (when given),
+// rounded to the 6 decimals a field shows at most.
 std::string Number_Text_Problem(const std::string& text, double minimum, double maximum,
                                 double* value);

@@ -130,6 +130,7 @@ TEST_F(ShortEdit, NumberTextProblems) {
         {"1e15", -1e12, 1e12, "Der Wert darf 1e+12 nicht überschreiten.", 0},
         {"-1e15", -1e12, 1e12, "Der Wert darf -1e+12 nicht unterschreiten.", 0},
         {"1e12", -1e12, 1e12, "", 1e12},
+        {"0.12345678", -1e12, 1e12, "", 0.123457}, // the 6 decimals a field shows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
