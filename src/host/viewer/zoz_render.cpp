@@ -67,6 +67,11 @@ public:
     }
     bool Shares_Drawings() const override { return true; }
     bool Covers_Pages() const override { return true; }
+    // Adds n blank pages, stand-ins for pages another process draws (a
+    // failure shows in Finish).
+    void Blank_Pages(int n) {
+        for (int k = 0; k < n; ++k) cairo_show_page(cr_);
+    }
     // Adds the outline and finishes the file; 0, or -1 with error.
     int Finish(const std::vector<Viewer_Outline_Entry>& outline, Zoz_Message& error) {
         std::vector<int> ids;
@@ -143,7 +148,9 @@ FILE* Part_File(const std::string& path) {
 // the placing pass this process forks: the child draws the second half of
 // the pages into a part file of its own and ends, this process draws the
 // first half into another and reads on to the document's end for the
-// outline and the warnings; the parts are then joined into out. What keeps
+// outline and the warnings. Its part then gets blank stand-ins for the
+// child's pages, so that cairo writes the whole outline, and the child's
+// pages take the stand-ins' places as the parts are joined into out. What keeps
 // the work from being shared (few pages, one processor, other threads, no
 // part file, no fork) lets this process write the whole file into out.
 class Shared_Pdf_Sink : public Viewer_Page_Sink {
@@ -161,6 +168,7 @@ public:
 
     Viewer_Page_Range Pages_To_Draw(int pages) override {
         const int half = pages / 2;
+        stand_ins_ = pages - half;
         if (share_ && g_shared_pages > 0 && pages >= std::max(g_shared_pages, 2) &&
             Processors() >= 2 && Alone()) {
             mine_ = Part_File(path_);
@@ -215,7 +223,8 @@ public:
             return -1;
         }
         if (!mine_) return part_->Finish(outline, error);
-        if (part_->Finish({}, error) != 0 || fflush(mine_) != 0) return -1;
+        part_->Blank_Pages(stand_ins_);
+        if (part_->Finish(outline, error) != 0 || fflush(mine_) != 0) return -1;
         part_.reset();
         int   status = 0;
         pid_t got;
@@ -224,7 +233,7 @@ public:
         child_pid_ = -1;
         std::string why;
         if (got < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            Viewer_Join_Pdf_Parts({mine_, theirs_}, outline, out_, why) != 0) {
+            Viewer_Join_Pdf_Parts(mine_, {theirs_}, out_, why) != 0) {
             again = true;
             return -1;
         }
@@ -248,6 +257,7 @@ private:
     FILE*                     theirs_ = nullptr; // the child's part
     pid_t                     child_pid_ = -1;
     bool                      child_ = false;
+    int                       stand_ins_ = 0; // the child's pages
 };
 
 // Each page as the bytes of a PNG picture at dpi, handed to put(index,
