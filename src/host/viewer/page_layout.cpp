@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <list>
 #include <map>
 #include <set>
@@ -292,33 +295,72 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
 // holds that drawing once, every page that shows it referring to it. Keeps
 // the first kCount drawings, up to kBound bytes of keys; what comes after
 // is drawn anew.
+//
+// Each drawing has a stand-in: a recording that holds only the page's
+// cover, marked as the same drawing (cairo's unique id of a surface), so
+// that cairo's PDF output, which writes a marked surface once, refers to
+// the drawing wherever the stand-in is painted. cairo analyses every
+// recording painted on a page operation by operation; the stand-in spares
+// it the drawing's hundreds of strokes on every page after the first. The
+// stand-in shows the drawing only once the PDF has the drawing itself, so
+// only on the page the drawing was first painted on and after it.
 class Held_Drawings {
 public:
+    struct Held {
+        cairo_surface_t* drawing = nullptr;
+        cairo_surface_t* stand_in = nullptr;
+        int first_page = std::numeric_limits<int>::max(); // earliest the drawing is painted on
+    };
+
     Held_Drawings() = default;
     ~Held_Drawings() {
-        for (auto& [key, surface] : drawings_) cairo_surface_destroy(surface);
+        for (auto& [key, held] : drawings_) {
+            cairo_surface_destroy(held.drawing);
+            if (held.stand_in) cairo_surface_destroy(held.stand_in);
+        }
     }
     Held_Drawings(const Held_Drawings&) = delete;
     Held_Drawings& operator=(const Held_Drawings&) = delete;
 
-    cairo_surface_t* Find(const std::string& key) const {
+    Held* Find(const std::string& key) {
         const auto it = drawings_.find(key);
-        return it == drawings_.end() ? nullptr : it->second;
+        return it == drawings_.end() ? nullptr : &it->second;
     }
     bool Room_For(const std::string& key) const {
         return drawings_.size() < kCount && bytes_ + key.size() <= kBound;
     }
-    // Keeps a reference to surface under key; Room_For(key) must hold.
-    void Add(const std::string& key, cairo_surface_t* surface) {
+    // Keeps references to drawing and stand_in (marked as one by Mark, or
+    // null for none) under key; Room_For(key) must hold.
+    Held* Add(const std::string& key, cairo_surface_t* drawing, cairo_surface_t* stand_in) {
         bytes_ += key.size();
-        drawings_.emplace(key, cairo_surface_reference(surface));
+        Held h;
+        h.drawing = cairo_surface_reference(drawing);
+        h.stand_in = stand_in ? cairo_surface_reference(stand_in) : nullptr;
+        return &drawings_.emplace(key, h).first->second;
+    }
+    // Marks drawing and stand_in as one surface of the PDF; false when cairo
+    // cannot (the stand-in must then not be painted).
+    bool Mark(cairo_surface_t* drawing, cairo_surface_t* stand_in) {
+        const std::string id = "zozview drawing " + std::to_string(++marked_);
+        for (cairo_surface_t* s : {drawing, stand_in}) {
+            unsigned char* data = static_cast<unsigned char*>(malloc(id.size()));
+            if (!data) return false;
+            memcpy(data, id.data(), id.size());
+            if (cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, data, id.size(), free,
+                                            data) != CAIRO_STATUS_SUCCESS) {
+                free(data);
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
-    static constexpr size_t                           kCount = 128;
-    static constexpr size_t                           kBound = 16u << 20;
-    std::unordered_map<std::string, cairo_surface_t*> drawings_;
-    size_t                                            bytes_ = 0;
+    static constexpr size_t               kCount = 128;
+    static constexpr size_t               kBound = 16u << 20;
+    std::unordered_map<std::string, Held> drawings_;
+    size_t                                bytes_ = 0;
+    long                                  marked_ = 0;
 };
 
 // Where the layout stands and what is in force there: all that a block
@@ -1167,6 +1209,21 @@ private:
         Track_Max();
     }
 
+    // A recording of a page that begins with the cover (see Cover) and
+    // holds what draw draws on it; null when cairo cannot make one.
+    template <class Draw> cairo_surface_t* Held_Page(Draw draw) {
+        Viewer_Page p;
+        if (!Viewer_Make_Page(p)) {
+            failed_ = true;
+            return nullptr;
+        }
+        Cover(p);
+        draw(p.cr);
+        cairo_surface_t* surface = cairo_surface_reference(p.surface);
+        Viewer_Free_Page(p);
+        return surface;
+    }
+
     // Draws g at place on cr: through a drawing held from before when the
     // sink shares drawings. A block with pictures (read from files) or
     // whose drawing warns is drawn anew each time.
@@ -1177,35 +1234,48 @@ private:
             Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
             return;
         }
-        const std::string key = Drawing_Key(g, place, f_.verbatim);
-        cairo_surface_t*  held = drawings_.Find(key);
+        const std::string    key = Drawing_Key(g, place, f_.verbatim);
+        Held_Drawings::Held* held = drawings_.Find(key);
         if (!held) {
             if (!drawings_.Room_For(key)) {
                 Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
                 return;
             }
             std::vector<Zoz_Message> warnings;
-            Viewer_Page              p;
-            if (!Viewer_Make_Page(p)) {
-                failed_ = true;
-                return;
+            cairo_surface_t*         drawn = Held_Page([&](cairo_t* on) {
+                Viewer_Draw_Grafic(on, text_, g, place, f_.verbatim, warnings);
+            });
+            if (!drawn) return;
+            cairo_surface_t* stand_in = nullptr;
+            if (warnings.empty() && sink_->Writes_Marked_Surfaces_Once()) {
+                stand_in = Held_Page([](cairo_t*) {});
+                if (!stand_in) {
+                    cairo_surface_destroy(drawn);
+                    return;
+                }
+                if (!drawings_.Mark(drawn, stand_in)) {
+                    cairo_surface_destroy(stand_in);
+                    stand_in = nullptr;
+                }
             }
-            Cover(p);
-            Viewer_Draw_Grafic(p.cr, text_, g, place, f_.verbatim, warnings);
-            cairo_surface_t* drawn = cairo_surface_reference(p.surface);
-            Viewer_Free_Page(p);
-            if (!warnings.empty()) {
-                cairo_surface_destroy(drawn);
+            if (warnings.empty()) held = drawings_.Add(key, drawn, stand_in);
+            cairo_surface_destroy(drawn);
+            if (stand_in) cairo_surface_destroy(stand_in);
+            if (!held) {
                 Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
                 return;
             }
-            drawings_.Add(key, drawn);
-            cairo_surface_destroy(drawn);
-            held = drawings_.Find(key);
         }
+        // The pages go to the PDF in their order, and a page's operations
+        // in theirs: the drawing comes before its stand-in.
+        cairo_surface_t* source = held->drawing;
+        if (held->stand_in && f_.page >= held->first_page)
+            source = held->stand_in;
+        else
+            held->first_page = std::min(held->first_page, f_.page);
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, held, 0, 0);
+        cairo_set_source_surface(cr, source, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
     }

@@ -66,6 +66,7 @@ public:
         return Ok();
     }
     bool Shares_Drawings() const override { return true; }
+    bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
     // Adds n blank pages, stand-ins for pages another process draws (a
     // failure shows in Finish).
@@ -201,6 +202,7 @@ public:
         return part_ && part_->Page(index, page);
     }
     bool Shares_Drawings() const override { return true; }
+    bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
 
     bool In_Child() const { return child_; }
