@@ -8,6 +8,7 @@
 #include <limits>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -261,6 +262,37 @@ private:
     size_t                                        bytes_ = 0;
 };
 
+// The glyph runs of one-line layouts (see Viewer_Glyph_Line) by the key of
+// their measure: both passes keep them as they measure lines, the drawing
+// pass draws the lines with them, a line being laid out once. The drawing
+// pass reads the document from its beginning again, so the first ones are
+// kept, up to the bound; a line after it, or one that only Pango's renderer
+// draws, is drawn from its layout.
+class Glyph_Lines {
+public:
+    // The runs of key, or null.
+    const Viewer_Glyph_Line* Find(const std::string& key) const {
+        const auto it = lines_.find(key);
+        return it == lines_.end() ? nullptr : it->second.get();
+    }
+    // The runs of key, taken from the one-line layout when they are not
+    // kept yet (and kept while there is room); null for a line that only
+    // Pango's renderer draws and one after the bound.
+    const Viewer_Glyph_Line* Take(const std::string& key, PangoLayout* layout) {
+        if (const Viewer_Glyph_Line* g = Find(key)) return g;
+        if (bytes_ >= kBound) return nullptr;
+        auto line = std::make_unique<Viewer_Glyph_Line>();
+        if (!line->Take(pango_layout_get_line_readonly(layout, 0))) return nullptr;
+        bytes_ += line->Bytes() + 2 * key.size() + 64;
+        return lines_.emplace(key, std::move(line)).first->second.get();
+    }
+
+private:
+    static constexpr size_t                                             kBound = 64u << 20;
+    std::unordered_map<std::string, std::unique_ptr<Viewer_Glyph_Line>> lines_;
+    size_t                                                              bytes_ = 0;
+};
+
 // The key of the drawing of graphic block g at place: everything the
 // drawing depends on (the block's box and commands, where and how large it
 // stands, the markup mode of its texts), not the lines it came from.
@@ -397,9 +429,10 @@ public:
     // pages in the placing pass's order (last_use, total) handed to sink.
     Engine(const Viewer_Text& text, const std::string& folder, std::vector<Zoz_Message>& warnings,
            std::set<int>& breaks, bool draw, Tab_Fits& fits, Line_Measures& measures,
-           Measured_Layouts& measured_layouts)
+           Measured_Layouts& measured_layouts, Glyph_Lines& glyph_lines)
         : text_(text), folder_(folder), warnings_(warnings), breaks_(breaks), draw_(draw),
           fits_(fits), measures_(measures), measured_layouts_(measured_layouts),
+          glyph_lines_(glyph_lines),
           stop_(!draw && breaks.size() < static_cast<size_t>(kMax_Passes)) {}
     ~Engine() {
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
@@ -744,10 +777,12 @@ private:
                     m.tab_x.push_back(r.x);
                 }
         measures_.Add(key, m, m.tab_x.size() * sizeof(int) + sizeof m);
-        if (draw_)
-            held_.Put(key, l);
-        else
-            measured_layouts_.Add(key, l, st.utf8.size());
+        if (!glyph_lines_.Take(key, l)) {
+            if (draw_)
+                held_.Put(key, l);
+            else
+                measured_layouts_.Add(key, l, st.utf8.size());
+        }
         g_object_unref(l);
         return m;
     }
@@ -952,11 +987,17 @@ private:
         const Line_Measure one = Measured(key, st, fixed, size_pt, bold, tabs);
         const bool         one_line =
             wrap_width <= 0 || one.width < Viewer_Pango_Units(wrap_width * kPt_Per_Cm);
-        PangoLayout* layout = nullptr;
-        if (!one_line)
+        PangoLayout*             layout = nullptr;
+        const Viewer_Glyph_Line* glyphs = nullptr;
+        if (!one_line) {
             layout = Wrapped_Layout(key, st, fixed, size_pt, bold, wrap_width, tabs);
-        else if (draw_)
-            layout = One_Line_Layout(key, st, fixed, size_pt, bold, tabs);
+        } else if (draw_) {
+            glyphs = glyph_lines_.Find(key);
+            if (!glyphs) {
+                layout = One_Line_Layout(key, st, fixed, size_pt, bold, tabs);
+                glyphs = glyph_lines_.Take(key, layout);
+            }
+        }
         std::vector<Placed_Line> placed;
         const int                n = one_line ? 1 : pango_layout_get_line_count(layout);
         for (int k = 0; k < n; ++k) {
@@ -995,7 +1036,10 @@ private:
                         kArea_Top + p.top + (p.height - p.m.ascent - p.m.descent) / 2 + p.m.ascent;
                     if (!Drawn(p.page)) continue; // placing: where, not what
                     cairo_set_source_rgb(cr, 0, 0, 0);
-                    Viewer_Show_Line(cr, p.line, x, baseline);
+                    if (glyphs)
+                        glyphs->Show(cr, x, baseline);
+                    else
+                        Viewer_Show_Line(cr, p.line, x, baseline);
                 }
             }
         }
@@ -1433,6 +1477,7 @@ private:
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
     Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
+    Glyph_Lines&              glyph_lines_;      // of both passes, for drawing
     Held_Layouts              held_;             // drawing: layouts of the lines drawn last
     Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
     cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
@@ -1481,10 +1526,11 @@ int Viewer_Lay_Out(Zoz_Block_Stream& stream, const std::string& folder, const Vi
     Tab_Fits                 fits;
     Line_Measures            measures;
     Measured_Layouts         layouts;
-    Engine                   placing(text, folder, unused, breaks, false, fits, measures, layouts);
-    int                      r = placing.Run(stream, error, nullptr);
+    Glyph_Lines              glyph_lines;
+    Engine placing(text, folder, unused, breaks, false, fits, measures, layouts, glyph_lines);
+    int    r = placing.Run(stream, error, nullptr);
     if (r == 0) {
-        Engine drawing(text, folder, found, breaks, true, fits, measures, layouts);
+        Engine drawing(text, folder, found, breaks, true, fits, measures, layouts, glyph_lines);
         drawing.Drawing_Plan(placing, &sink);
         r = drawing.Run(stream, error, &reader_warnings);
         if (r > 0)

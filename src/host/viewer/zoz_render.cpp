@@ -314,6 +314,9 @@ public:
         return sink_.Page(index, surface);
     }
     bool Shares_Drawings() const override { return sink_.Shares_Drawings(); }
+    bool Writes_Marked_Surfaces_Once() const override {
+        return sink_.Writes_Marked_Surfaces_Once();
+    }
     bool Covers_Pages() const override { return sink_.Covers_Pages(); }
     int  pages = 0;
     int  elsewhere = 0; // pages the sink has drawn by another process
