@@ -175,7 +175,10 @@ void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y) {
 }
 
 Viewer_Glyph_Line::~Viewer_Glyph_Line() {
-    for (Run& r : runs_) cairo_scaled_font_destroy(r.font);
+    for (Run& r : runs_) {
+        cairo_scaled_font_destroy(r.font);
+        if (r.shown) cairo_scaled_font_destroy(r.shown);
+    }
 }
 
 bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
@@ -258,7 +261,10 @@ bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
         if (backward) return give_back();
         x_off += pango_glyph_string_get_width(glyphs) + run->end_x_offset;
     }
-    for (Run& r : runs_) cairo_scaled_font_destroy(r.font);
+    for (Run& r : runs_) {
+        cairo_scaled_font_destroy(r.font);
+        if (r.shown) cairo_scaled_font_destroy(r.shown);
+    }
     runs_ = std::move(runs);
     return true;
 }
@@ -270,9 +276,16 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
     cairo_move_to(cr, 0, 0);
     double x0 = 0, y0 = 0;
     cairo_get_current_point(cr, &x0, &y0);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const double               linear[4] = {ctm.xx, ctm.yx, ctm.xy, ctm.yy};
     const bool                 clustered = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
+    cairo_pattern_t*           base = cairo_pattern_reference(cairo_get_source(cr));
+    bool                       coloured = false; // the source is not base
     std::vector<cairo_glyph_t> glyphs;
     for (const Run& r : runs_) {
+        // A run of no glyphs (tabs) reaches no surface.
+        if (r.glyphs.empty()) continue;
         const double base_x = x0 + static_cast<double>(r.x) / PANGO_SCALE;
         const double base_y = y0 + static_cast<double>(r.y) / PANGO_SCALE;
         glyphs.resize(r.glyphs.size());
@@ -282,9 +295,26 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
             glyphs[i].x = base_x + static_cast<double>(g.x) / PANGO_SCALE;
             glyphs[i].y = g.y == 0 ? base_y : base_y + static_cast<double>(g.y) / PANGO_SCALE;
         }
-        cairo_save(cr);
-        if (r.coloured) cairo_set_source_rgba(cr, r.r, r.g, r.b, 1.);
-        cairo_set_scaled_font(cr, r.font);
+        if (r.coloured) {
+            cairo_set_source_rgba(cr, r.r, r.g, r.b, 1.);
+            coloured = true;
+        } else if (coloured) {
+            cairo_set_source(cr, base);
+            coloured = false;
+        }
+        // The font cairo makes of Pango's for this transformation, as it
+        // does for each run Pango's renderer shows; set once made, it is
+        // taken as it is.
+        if (!r.shown || !std::equal(linear, linear + 4, r.shown_for)) {
+            cairo_set_scaled_font(cr, r.font);
+            cairo_scaled_font_t* made = cairo_get_scaled_font(cr);
+            if (cairo_scaled_font_status(made) == CAIRO_STATUS_SUCCESS) {
+                if (r.shown) cairo_scaled_font_destroy(r.shown);
+                r.shown = cairo_scaled_font_reference(made);
+                std::copy(linear, linear + 4, r.shown_for);
+            }
+        }
+        cairo_set_scaled_font(cr, r.shown ? r.shown : r.font);
         if (clustered)
             cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()),
                                    glyphs.data(), static_cast<int>(glyphs.size()),
@@ -292,8 +322,8 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
                                    static_cast<cairo_text_cluster_flags_t>(0));
         else
             cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-        cairo_restore(cr);
     }
+    cairo_pattern_destroy(base);
     cairo_move_to(cr, x0, y0);
     cairo_restore(cr);
 }

@@ -118,7 +118,11 @@ private:
         int           x, y; // Pango units from the run's origin; y 0: on its baseline
     };
     struct Run {
-        cairo_scaled_font_t*              font = nullptr; // a reference
+        cairo_scaled_font_t* font = nullptr; // a reference, Pango's
+        // The font cairo makes of it for the transformation last shown with
+        // (a reference), and that transformation's xx, yx, xy, yy.
+        mutable cairo_scaled_font_t*      shown = nullptr;
+        mutable double                    shown_for[4] = {0, 0, 0, 0};
         bool                              coloured = false;
         double                            r = 0, g = 0, b = 0;
         int                               x = 0, y = 0; // Pango units from the line's origin
