@@ -1,13 +1,16 @@
 #include "pages/din_weld_sheets.h"
 
 #include "base/run_mode.h"
+#include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_utils.h"
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
+#include "meshtools/steel_bolts.h"
+#include "nad/nad_set.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 
 #include <array>
 #include <initializer_list>
@@ -20,7 +23,11 @@ int g_load_cx = -1, g_load_cy = -1;
 int g_profile_cx = -1, g_profile_cy = -1;
 int g_weld_cx = -1, g_weld_cy = -1;
 int g_grade_cx = -1, g_grade_cy = -1;
-void (*g_annex_selection)() = nullptr;
+// The annex selection of the grade sheet: the national annex's own sheet.
+void Run_Annex_Selection() {
+    NAD_Run_Selection_Sheet();
+}
+void (*g_annex_selection)() = Run_Annex_Selection;
 
 bool Can_Show() {
     return !Frame_Refresh_Mode() && Screen_Is_Open();
@@ -110,6 +117,15 @@ Din_Grade_Block Din_Grade_Block_Of(const Din_Weld_State& s) {
             s.weld_user_e,    s.weld_user_fy,    s.weld_user_alpha_w};
 }
 
+int Din_Grade_Block_Values(Din_Grade_Block* b) {
+    if (!b) return 1;
+    Steel_Tools_Grade g;
+    g.index = b->profile_grade;
+    if (Steel_Tools_Grade_Values(&g) != 0) return 1;
+    b->profile_user_e = g.E, b->profile_user_fy = g.fy, b->profile_user_fy_40 = g.fy_40;
+    return 0;
+}
+
 void Din_Store_Grade_Block(Din_Weld_State* s, const Din_Grade_Block& b) {
     if (!s) return;
     s->code_switch = b.code_switch, s->profile_grade = b.profile_grade,
@@ -118,6 +134,13 @@ void Din_Store_Grade_Block(Din_Weld_State* s, const Din_Grade_Block& b) {
     s->profile_user_fy_40 = b.profile_user_fy_40;
     s->weld_user_e = b.weld_user_e, s->weld_user_fy = b.weld_user_fy;
     s->weld_user_alpha_w = b.weld_user_alpha_w;
+}
+
+const char* Din_Load_Sheet_Picture(int shape) {
+    static const char* const kPictures[8] = {"lastko_I.bmp",  "lastko_m.bmp", "lastko_u.bmp",
+                                             "lastko_t.bmp",  "lastko_l.bmp", "lastko_o.bmp",
+                                             "lastko_fe.bmp", "lastko_re.bmp"};
+    return shape >= DIN_SHAPE_I && shape <= DIN_SHAPE_ROUND ? kPictures[shape] : nullptr;
 }
 
 int Din_Belastung_Sheet(Din_Weld_State* s) {
@@ -130,13 +153,16 @@ int Din_Belastung_Sheet(Din_Weld_State* s) {
     if (!torsion) v[6] = 0;
     const int cancel =
         Open_Sheet(&g_load_cx, &g_load_cy, 616, 346, "Belastung", "BELASTUNG", kCancel, kOk);
-    // The left part keeps the shape's picture frame; the pictures are not drawn.
+    // The left part: the shape's picture in its frame, its grey transparent.
     const Screen_Palette& pal = Screen_Colours();
     int                   x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (Prop_Sheet_Screen_Rect(&x1, &y1, &x2, &y2)) {
         const int l = x1 + 10, t = y1 + 35, r = x1 + 250, b = y1 + 300;
         pxFgc(pal.grey_160);
         pxLine(l, t, r, t), pxLine(r, t, r, b), pxLine(r, b, l, b), pxLine(l, b, l, t);
+        if (const char* picture = Din_Load_Sheet_Picture(s->shape))
+            pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, l + 2, t + 2, r - 2, b - 2, 201, -1,
+                                        192, 192, 192);
     }
     Label(270, 50, "Materialsicherheitsbeiwert", true);
     Small(270, 64, "(nur für Nachweise");
@@ -168,9 +194,9 @@ int Din_Belastung_Sheet(Din_Weld_State* s) {
         if (r.index == 6) m_x_field = field;
     }
     if (!torsion) Change_Activity_PS(m_x_field, 0);
-    const int share = Add_Float_to_PS(460, 262, 5, "%5.1f", 0, 0, &v[7]);
+    const int share = Add_Float_to_PS(480, 262, 5, "%5.1f", 0, 0, &v[7]);
     Add_SingleStep_to_Float(share, 0, 5, 100);
-    Label(540, 277, "%");
+    Label(560, 277, "%");
     if (!Run_Sheet(&g_load_cx, &g_load_cy, cancel, kCancel, kOk)) return 0;
     s->gamma_m = v[0], s->n = v[1], s->v_z = v[2], s->v_y = v[3], s->m_z = v[4], s->m_y = v[5];
     if (torsion) s->m_x = v[6];
@@ -282,7 +308,11 @@ void Frame_Heading(int y, const char* heading) {
 } // namespace
 
 void Set_Din_Annex_Selection(void (*selection)()) {
-    g_annex_selection = selection;
+    g_annex_selection = selection ? selection : Run_Annex_Selection;
+}
+
+void (*Din_Annex_Selection())() {
+    return g_annex_selection;
 }
 
 int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
@@ -330,9 +360,7 @@ int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
         case 13: g.weld_index = g.weld_index == kUser_Index ? 0 : kUser_Index; break;
         case 15: Din_Profile_Grade_Sheet(&work); break;
         case 14: Din_Weld_Grade_Sheet(&work); break;
-        case 838:
-            if (g_annex_selection) g_annex_selection();
-            break;
+        case 838: g_annex_selection(); break;
         default: break;
         }
         if (code == kCancel || code == kOk || code == 0) {
@@ -352,6 +380,7 @@ int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
     work.weld_grade = grade(g.weld_index);
     work.code_switch = g.code_index == 1 ? 1 : 0;
     if (work.code_switch == 1) work.weld_grade = work.profile_grade;
+    Din_Grade_Block_Values(&work);
     Din_Store_Grade_Block(s, work);
     return 1;
 }
