@@ -104,6 +104,10 @@ private:
 
 int g_shared_pages = 64; // see Zoz_Render_Set_Shared_Pages
 
+// The most pages drawn by two processes: joining the parts holds the objects
+// of both in memory, some 20 KB a page, so a longer PDF is drawn by one.
+constexpr int kMax_Shared_Pages = 3000;
+
 // The threads of this process; fork copies only the calling one, so a
 // process with others (a window's, a library's) is not forked.
 int Threads() {
@@ -171,7 +175,7 @@ public:
         const int half = pages / 2;
         stand_ins_ = pages - half;
         if (share_ && g_shared_pages > 0 && pages >= std::max(g_shared_pages, 2) &&
-            Processors() >= 2 && Alone()) {
+            pages <= kMax_Shared_Pages && Processors() >= 2 && Alone()) {
             mine_ = Part_File(path_);
             theirs_ = mine_ ? Part_File(path_) : nullptr;
             if (theirs_) {
