@@ -981,9 +981,16 @@ private:
     void Place(const Zoz_Styled_Text& st, bool fixed, double size_pt, bool bold, double x,
                double wrap_width, const std::vector<double>& tabs, double pitch, double extra,
                double frame_width) {
+        Place(Line_Key(st, fixed, size_pt, bold, tabs), st, fixed, size_pt, bold, x, wrap_width,
+              tabs, pitch, extra, frame_width);
+    }
+
+    // Place with the key of the line's measure (Line_Key) made before.
+    void Place(const std::string& key, const Zoz_Styled_Text& st, bool fixed, double size_pt,
+               bool bold, double x, double wrap_width, const std::vector<double>& tabs,
+               double pitch, double extra, double frame_width) {
         // A line narrower than the wrap width is the line set unwrapped: its
         // measure serves, and the drawing pass draws that layout.
-        const std::string  key = Line_Key(st, fixed, size_pt, bold, tabs);
         const Line_Measure one = Measured(key, st, fixed, size_pt, bold, tabs);
         const bool         one_line =
             wrap_width <= 0 || one.width < Viewer_Pango_Units(wrap_width * kPt_Per_Cm);
@@ -1119,9 +1126,10 @@ private:
                 heading_ = a.style == 5 || Heading_Line(line.bytes);
                 if (heading_ && breaks_.count(line.line) && f_.y > kEps) Break_Page(false);
                 const double line_size = st.utf8.find('\t') != std::string::npos ? tabs.size : size;
-                const double wrap = Wrap_Width(
-                    Measured(st, false, line_size, font.bold, tabs.stops).width, width, x);
-                Place(st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
+                const std::string key = Line_Key(st, false, line_size, font.bold, tabs.stops);
+                const double      wrap = Wrap_Width(
+                         Measured(key, st, false, line_size, font.bold, tabs.stops).width, width, x);
+                Place(key, st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
                       std::max(0.0, a.distance2), width);
                 heading_ = false;
                 if (failed_) return;
