@@ -2,9 +2,11 @@
 // decimals, the C locale) made by std::to_chars, which rounds the same exact
 // binary value the same way (to nearest, ties to even) several times faster
 // than the C library's printf. Also lists of such numbers, each after a blank,
-// as the graphic command lines carry their coordinates.
+// as the graphic command lines carry their coordinates, and the formatting of
+// whole texts as vsnprintf does it, for the formats the writers use.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
@@ -19,3 +21,16 @@ char* Fixed_Text(char* out, double v);
 // Appends " %lf" for each of the n values to file; nothing for a null file.
 // Returns the bytes written, -1 on a write error.
 int Write_Fixed_List(FILE* file, const double* values, int n);
+
+// vsnprintf(out, size, format, ap) byte for byte, with its result: at most
+// size - 1 bytes and a terminator written (nothing for a size of 0), the
+// length of the whole text returned. The conversions d, i, u, x, c, s, f and
+// g with the flags "-" and "0", widths and precisions (also "*"), and the
+// length "l", are made here (the reals by std::to_chars, which the C++
+// standard defines as printf's text); any other format, and a null string,
+// goes to the C library whole. ap is used up either way.
+int Format_Text(char* out, size_t size, const char* format, va_list ap);
+
+// Format_Text of the arguments.
+int Format_Text_Printf(char* out, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));

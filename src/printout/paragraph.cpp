@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "base/numeric.h"
 #include "host/services/stdio_table.h"
+#include "printout/fixed_numbers.h"
 
 namespace {
 
@@ -82,23 +84,79 @@ bool Put(FILE* file, const char* text) {
     return KWS_STDIO_FCT->fprintf_fn(file, "%s", text) >= 0;
 }
 
-// Writes the text pieces between line breaks, each line beginning with a blank.
-int Write_Text(FILE* file, const char* text) {
+// Lines of a record gathered and handed to the fprintf slot in one piece;
+// each is formatted here (Format_Text gives the C library's bytes).
+class Slot_Text {
+public:
+    explicit Slot_Text(FILE* file) : file_(file) {}
+
+    // Appends the formatted text; false once a write failed.
+    bool Printf(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+        if (!ok_) return false;
+        if (sizeof text_ - used_ < kRoom && !Flush()) return false;
+        va_list ap;
+        va_start(ap, format);
+        const int n = Format_Text(text_ + used_, sizeof text_ - used_, format, ap);
+        va_end(ap);
+        if (n < 0) return ok_ = false;
+        if (static_cast<size_t>(n) < sizeof text_ - used_) {
+            used_ += static_cast<size_t>(n);
+            return true;
+        }
+        // Longer than the room left: written on its own.
+        text_[used_] = '\0';
+        if (!Flush()) return false;
+        std::string whole(static_cast<size_t>(n), '\0');
+        va_start(ap, format);
+        Format_Text(whole.data(), whole.size() + 1, format, ap);
+        va_end(ap);
+        return ok_ = Put(file_, whole.c_str());
+    }
+
+    // Writes what was gathered; false when this or an earlier write failed.
+    bool Flush() {
+        if (ok_ && used_ > 0) {
+            text_[used_] = '\0';
+            ok_ = Put(file_, text_);
+        }
+        used_ = 0;
+        return ok_;
+    }
+
+private:
+    static constexpr size_t kRoom = 128; // flushed before a line when less is left
+    FILE*                   file_;
+    char                    text_[2048];
+    size_t                  used_ = 0;
+    bool                    ok_ = true;
+};
+
+// Writes the text pieces between line breaks, each line beginning with a
+// blank, in one piece.
+int Write_Text(FILE* file, const char* text, size_t length) {
+    // At most one blank more than each byte of the text.
+    char        out[2 * 1000 + 1];
+    size_t      n = 0;
     const char* p = text;
+    const char* end = text + length;
     for (;;) {
-        const char* nl = strchr(p, '\n');
-        const int   len = nl ? static_cast<int>(nl - p) : static_cast<int>(strlen(p));
-        if (!nl && len == 0) return 0; // a text ending in a line break ends at line start
+        const char*  nl = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        const size_t len = static_cast<size_t>((nl ? nl : end) - p);
+        if (!nl && len == 0) break; // a text ending in a line break ends at line start
         if (g_para.mode != kMidLine) {
-            if (!Put(file, " ")) return -1;
+            out[n++] = ' ';
             g_para.mode = kMidLine;
         }
-        if (len > 0 && KWS_STDIO_FCT->fprintf_fn(file, "%.*s", len, p) < 0) return -1;
-        if (!nl) return 0;
-        if (!Put(file, "\n")) return -1;
+        memcpy(out + n, p, len);
+        n += len;
+        if (!nl) break;
+        out[n++] = '\n';
         g_para.mode = kLineStart;
         p = nl + 1;
     }
+    if (n == 0) return 0;
+    out[n] = '\0';
+    return Put(file, out) ? 0 : -1;
 }
 
 void Install_Tab_Writer() {
@@ -135,7 +193,7 @@ int ZOZ_Para_Printf(FILE* file, const char* format, ...) {
     } else {
         va_end(ap);
         va_start(ap, format);
-        n = vsnprintf(buffer, sizeof buffer, format, ap);
+        n = Format_Text(buffer, sizeof buffer, format, ap);
         if (n >= static_cast<int>(sizeof buffer)) n = -1;
     }
     va_end(ap);
@@ -174,7 +232,7 @@ int ZOZ_Para_Printf(FILE* file, const char* format, ...) {
     default: return -1;
     }
     if (n == 0) return 0;
-    return Write_Text(file, text);
+    return Write_Text(file, text, strnlen(text, static_cast<size_t>(n)));
 }
 
 int ZOZ_Para_End(FILE* file) {
@@ -307,7 +365,7 @@ int ZOZ_Para_Write_Attributes(FILE* file, const ZOZ_Para_Attributes* attributes,
     if (!file) return -1;
     const ZOZ_Para_Attributes  defaults = ZOZ_Para_Default_Attributes();
     const ZOZ_Para_Attributes& a = attributes ? *attributes : defaults;
-    auto*                      out = KWS_STDIO_FCT->fprintf_fn;
+    Slot_Text                  out(file);
 
     uint32_t flags =
         a.flags & ~(kZOZ_Para_Record1 | kZOZ_Para_Record2 | kZOZ_Para_Space | kZOZ_Para_Indents |
@@ -322,26 +380,27 @@ int ZOZ_Para_Write_Attributes(FILE* file, const ZOZ_Para_Attributes* attributes,
     if (!Reals_Equal(a.factor, 1.0)) flags |= kZOZ_Para_Factor;
     if (!Reals_Equal(a.distance2, 0.0)) flags |= kZOZ_Para_Distance2;
 
-    if (header && out(file, "\n#SHOWPARA\n") < 0) return -1;
-    if (out(file, "0x%x\n", flags) < 0) return -1;
-    if (a.record1 && !a.record1(file, a.user_value)) return -1;
-    if (a.record2 && !a.record2(file, a.user_value)) return -1;
-    if (out(file, "%d\n", a.style) < 0) return -1;
+    // The record writers write into the file themselves: what is gathered
+    // goes first.
+    if (header && !out.Printf("\n#SHOWPARA\n")) return -1;
+    if (!out.Printf("0x%x\n", flags)) return -1;
+    if (a.record1 && (!out.Flush() || !a.record1(file, a.user_value))) return -1;
+    if (a.record2 && (!out.Flush() || !a.record2(file, a.user_value))) return -1;
+    if (!out.Printf("%d\n", a.style)) return -1;
     if ((flags & kZOZ_Para_Space) &&
-        out(file, "%d %.6g\n", Unit_Code(a.space_unit), a.space_before) < 0)
+        !out.Printf("%d %.6g\n", Unit_Code(a.space_unit), a.space_before))
         return -1;
     if ((flags & kZOZ_Para_Indents) &&
-        out(file, "%d %.6g %d %.6g\n", Unit_Code(a.left_indent_unit), a.left_indent,
-            Unit_Code(a.right_indent_unit), a.right_indent) < 0)
+        !out.Printf("%d %.6g %d %.6g\n", Unit_Code(a.left_indent_unit), a.left_indent,
+                    Unit_Code(a.right_indent_unit), a.right_indent))
         return -1;
-    if ((flags & kZOZ_Para_Tabs) && !a.tab_writer(file, a.user_value)) return -1;
-    if ((flags & kZOZ_Para_Factor) && out(file, "%.6g\n", a.factor) < 0) return -1;
+    if ((flags & kZOZ_Para_Tabs) && (!out.Flush() || !a.tab_writer(file, a.user_value))) return -1;
+    if ((flags & kZOZ_Para_Factor) && !out.Printf("%.6g\n", a.factor)) return -1;
     if ((flags & kZOZ_Para_Distance2) &&
-        out(file, "%d %.6g\n", Unit_Code(a.distance2_unit), a.distance2) < 0)
+        !out.Printf("%d %.6g\n", Unit_Code(a.distance2_unit), a.distance2))
         return -1;
-    if ((flags & kZOZ_Para_Integers) && out(file, "%d %d\n", a.integer_a, a.integer_b) < 0)
-        return -1;
-    return 0;
+    if ((flags & kZOZ_Para_Integers) && !out.Printf("%d %d\n", a.integer_a, a.integer_b)) return -1;
+    return out.Flush() ? 0 : -1;
 }
 
 int ZOZ_Para_Write_Start(FILE* file, const ZOZ_Para_Attributes* attributes) {
@@ -352,16 +411,16 @@ int ZOZ_Para_Write_Trailer(FILE* file, const ZOZ_Para_Trailer* trailer, int fina
     if (!file) return -1;
     const ZOZ_Para_Trailer  none = {0, 0.0, 2};
     const ZOZ_Para_Trailer& t = trailer ? *trailer : none;
-    auto*                   out = KWS_STDIO_FCT->fprintf_fn;
+    Slot_Text               out(file);
 
     uint32_t flags = t.flags & ~(kZOZ_Trailer_Continuation | kZOZ_Trailer_Space);
     if (!final) flags |= kZOZ_Trailer_Continuation;
     if (!Reals_Equal(t.space, 0.0)) flags |= kZOZ_Trailer_Space;
-    if (out(file, "0x%x\n", flags) < 0) return -1;
-    if ((flags & kZOZ_Trailer_Space) && out(file, "%d %.6g\n", Unit_Code(t.unit), t.space) < 0)
+    if (!out.Printf("0x%x\n", flags)) return -1;
+    if ((flags & kZOZ_Trailer_Space) && !out.Printf("%d %.6g\n", Unit_Code(t.unit), t.space))
         return -1;
-    if (final) return ZOZ_Write_Record_End(file);
-    return 0;
+    if (final && !out.Printf("-1\n")) return -1;
+    return out.Flush() ? 0 : -1;
 }
 
 int ZOZ_Para_Write_Continuation(FILE* file, const ZOZ_Para_Trailer* trailer,
@@ -388,14 +447,14 @@ int ZOZ_Para_Write_Tab_List(FILE* file, int default_kind, const int* kinds, cons
                             int count) {
     if (!file) return 0;
     const int n = count < 0 ? 0 : count;
-    auto*     out = KWS_STDIO_FCT->fprintf_fn;
-    if (out(file, "0x%x %d\n", 0u, n) < 0) return 0;
+    Slot_Text out(file);
+    if (!out.Printf("0x%x %d\n", 0u, n)) return 0;
     for (int i = 0; i < n; ++i) {
         const int kind = kinds ? kinds[i] : default_kind;
-        if (out(file, "%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), positions[i]) < 0)
+        if (!out.Printf("%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), positions[i]))
             return 0;
     }
-    return 1;
+    return out.Flush() ? 1 : 0;
 }
 
 int ZOZ_Para_Tab_Writer(FILE* file, int32_t /*user_value*/) {
@@ -408,10 +467,10 @@ int ZOZ_Para_Tab_Writer(FILE* file, int32_t /*user_value*/) {
 
 int ZOZ_Para_Write_Single_Tab(FILE* file, int kind, double position) {
     if (!file) return 0;
-    auto* out = KWS_STDIO_FCT->fprintf_fn;
-    if (out(file, "0x%x\n", 0x2u) < 0) return 0;
-    if (out(file, "%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), position) < 0) return 0;
-    return 1;
+    Slot_Text out(file);
+    if (!out.Printf("0x%x\n", 0x2u)) return 0;
+    if (!out.Printf("%d %.6g\n", Unit_Code(static_cast<uint32_t>(kind)), position)) return 0;
+    return out.Flush() ? 1 : 0;
 }
 
 void ZOZ_Para_State_Reset() {

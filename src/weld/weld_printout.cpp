@@ -1,9 +1,11 @@
 #include "weld/weld_printout.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 
@@ -31,9 +33,50 @@ void Weld_Printf(FILE* printout, const char* format, ...) {
     char    text[1000];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    Format_Text(text, sizeof text, format, ap);
     va_end(ap);
     Weld_Print_Text(printout, text);
+}
+
+void Weld_Line::Append(const char* text, size_t n) {
+    // A line longer than the paragraph writer takes goes in parts, as the
+    // texts would have gone one by one.
+    if (used_ + n > kMax) End();
+    memcpy(text_ + used_, text, n);
+    used_ += n;
+    pending_ = true;
+}
+
+void Weld_Line::Text(const char* text) {
+    if (!printout_ || !text) return;
+    const size_t n = strlen(text);
+    if (n > kMax) {
+        End();
+        Weld_Print_Text(printout_, text);
+        return;
+    }
+    Append(text, n);
+}
+
+void Weld_Line::Printf(const char* format, ...) {
+    if (!printout_ || !format) return;
+    // Cut at 999 bytes as Weld_Printf cuts.
+    char    piece[kMax + 1];
+    va_list ap;
+    va_start(ap, format);
+    const int n = Format_Text(piece, sizeof piece, format, ap);
+    va_end(ap);
+    if (n < 0) return;
+    Append(piece, strnlen(piece, kMax));
+}
+
+void Weld_Line::End() {
+    // An empty text still opens the paragraph: handed over as well.
+    if (!printout_ || !pending_) return;
+    text_[used_] = '\0';
+    used_ = 0;
+    pending_ = false;
+    Weld_Print_Text(printout_, text_);
 }
 
 double Weld_Get_Indent() {
