@@ -25,7 +25,7 @@ void Weld_Print_Text(FILE* printout, const char* text) {
         g_sink.text(printout, text);
         return;
     }
-    ZOZ_Para_Printf(printout, "%s", text);
+    ZOZ_Para_Text(printout, text);
 }
 
 void Weld_Printf(FILE* printout, const char* format, ...) {
