@@ -14,17 +14,26 @@ constexpr int    kFast_Precision = 9; // the largest precision of the short way
 // precision), rounded to nearest with ties to even from the exact binary
 // value, as printf and std::to_chars round. The usual values of a printout
 // (v times 10^precision below 2^52) take a short way: the product v 10^p is
-// split exactly into p + e by a fused multiply-add, and the integer nearest to
-// p + e decided from p's own rounding and the sign of e.
+// split exactly into p + e, and the integer nearest to p + e decided from
+// p's own rounding and the sign of e.
 char* Fixed_Digits(char* out, double v, int precision) {
     const double a = std::fabs(v);
     if (precision <= kFast_Precision && a < 0x1p52 / kPowers_Of_Ten[precision] &&
         (a >= 0x1p-500 || a == 0)) {
         const double scale = kPowers_Of_Ten[precision];
-        const double p = a * scale;
-        const double e = std::fma(a, scale, -p); // a * scale == p + e exactly
-        double       r = std::nearbyint(p);      // ties to even, as the default rounding
-        const double d = p - r;                  // exact: |d| <= 0.5 and p below 2^52
+        // a = hi + lo with hi of 26 bits and lo of 27 (Veltkamp); 10^p has 21
+        // bits beside its power of two, so hi 10^p and lo 10^p are exact, and
+        // the rounding error of their sum is recovered exactly (Fast2Sum).
+        const double t = 0x1p27 * a + a;
+        const double hi = t - (t - a);
+        const double lo = a - hi;
+        const double h = hi * scale, l = lo * scale;
+        const double p = h + l;
+        const double e = l - (p - h); // a 10^p == p + e exactly
+        // The integer nearest to p, ties to even: p + 2^52 lies where the
+        // doubles are the integers.
+        double       r = (p + 0x1p52) - 0x1p52;
+        const double d = p - r; // exact: |d| <= 0.5 and p below 2^52
         if (d == 0.5 && e > 0)
             r += 1;
         else if (d == -0.5 && e < 0)
@@ -83,25 +92,28 @@ constexpr int kMax_Precision = 100;
 
 // The text as it grows: bytes beyond the room are counted, not written.
 struct Text_Out {
-    char*  out;
-    size_t room; // bytes that may still be written before the terminator
-    size_t length = 0;
+    char*  p;        // the next byte
+    char*  end;      // the terminator's place: nothing is written there
+    size_t lost = 0; // bytes beyond the room
 
-    void Put(const char* p, size_t n) {
-        const size_t k = n < room ? n : room;
-        if (k) {
-            memcpy(out + length, p, k);
-            room -= k;
+    // Whether n more bytes fit.
+    bool Room(size_t n) const { return static_cast<size_t>(end - p) >= n; }
+    void Put(const char* text, size_t n) {
+        if (Room(n)) {
+            memcpy(p, text, n);
+            p += n;
+            return;
         }
-        length += n;
+        const size_t k = static_cast<size_t>(end - p);
+        if (k) memcpy(p, text, k);
+        p += k;
+        lost += n - k;
     }
     void Fill(char c, size_t n) {
-        const size_t k = n < room ? n : room;
-        if (k) {
-            memset(out + length, c, k);
-            room -= k;
-        }
-        length += n;
+        const size_t k = Room(n) ? n : static_cast<size_t>(end - p);
+        if (k) memset(p, c, k);
+        p += k;
+        lost += n - k;
     }
 };
 
@@ -134,16 +146,18 @@ void Put_Field(Text_Out& t, const Spec& s, const char* text, size_t n, bool zero
     }
 }
 
+// The most bytes a number of these conversions takes (a real of the largest
+// precision here, a 64-bit integer).
+constexpr size_t kNumber_Room = kFixed_Text_Size + kMax_Precision + 16;
+
 // The formatting itself; false where the C library has to do it.
 bool Format_Here(Text_Out& t, const char* f, va_list ap) {
     for (;;) {
-        const char* percent = strchr(f, '%');
-        if (!percent) {
-            t.Put(f, strlen(f));
-            return true;
-        }
-        t.Put(f, static_cast<size_t>(percent - f));
-        f = percent + 1;
+        const char* q = f;
+        while (*q && *q != '%') ++q;
+        t.Put(f, static_cast<size_t>(q - f));
+        if (!*q) return true;
+        f = q + 1;
         if (*f == '%') {
             t.Put("%", 1);
             ++f;
@@ -191,7 +205,11 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
             ++f;
         }
         if (s.longs > 2) return false;
-        char text[kFixed_Text_Size + kMax_Precision + 16];
+        // Without a width a number goes straight where it belongs when there
+        // is room for the longest; else through this buffer.
+        char       text[kNumber_Room];
+        const bool direct = s.width == 0 && t.Room(kNumber_Room);
+        char*      at = direct ? t.p : text;
         switch (*f) {
         case 'd':
         case 'i': {
@@ -199,8 +217,11 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
             const long long v = s.longs == 0   ? va_arg(ap, int)
                                 : s.longs == 1 ? va_arg(ap, long)
                                                : va_arg(ap, long long);
-            const char*     end = std::to_chars(text, text + sizeof text, v).ptr;
-            Put_Field(t, s, text, static_cast<size_t>(end - text), true);
+            char*           end = std::to_chars(at, at + 24, v).ptr;
+            if (direct)
+                t.p = end;
+            else
+                Put_Field(t, s, text, static_cast<size_t>(end - text), true);
             break;
         }
         case 'u':
@@ -209,8 +230,11 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
             const unsigned long long v = s.longs == 0   ? va_arg(ap, unsigned)
                                          : s.longs == 1 ? va_arg(ap, unsigned long)
                                                         : va_arg(ap, unsigned long long);
-            const char* end = std::to_chars(text, text + sizeof text, v, *f == 'x' ? 16 : 10).ptr;
-            Put_Field(t, s, text, static_cast<size_t>(end - text), true);
+            char*                    end = std::to_chars(at, at + 24, v, *f == 'x' ? 16 : 10).ptr;
+            if (direct)
+                t.p = end;
+            else
+                Put_Field(t, s, text, static_cast<size_t>(end - text), true);
             break;
         }
         case 'c': {
@@ -235,14 +259,19 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
             // printf pads infinities and NaNs with blanks even with "0".
             if (s.zero && !std::isfinite(v)) return false;
             const int p = s.precision < 0 ? 6 : s.precision;
+            char*     end = nullptr;
             if (*f == 'f') {
-                Put_Field(t, s, text, static_cast<size_t>(Fixed_Digits(text, v, p) - text), true);
-                break;
+                end = Fixed_Digits(at, v, p);
+            } else {
+                const std::to_chars_result r =
+                    std::to_chars(at, at + kNumber_Room, v, std::chars_format::general, p);
+                if (r.ec != std::errc()) return false;
+                end = r.ptr;
             }
-            const std::to_chars_result r =
-                std::to_chars(text, text + sizeof text, v, std::chars_format::general, p);
-            if (r.ec != std::errc()) return false;
-            Put_Field(t, s, text, static_cast<size_t>(r.ptr - text), true);
+            if (direct)
+                t.p = end;
+            else
+                Put_Field(t, s, text, static_cast<size_t>(end - text), true);
             break;
         }
         default: return false;
@@ -257,12 +286,13 @@ int Format_Text(char* out, size_t size, const char* format, va_list ap) {
     if (!format) return -1;
     va_list here;
     va_copy(here, ap);
-    Text_Out   t{out, size > 0 ? size - 1 : 0};
+    Text_Out   t{out, size > 0 ? out + size - 1 : out};
     const bool done = Format_Here(t, format, here);
     va_end(here);
-    if (!done || t.length > static_cast<size_t>(INT_MAX)) return vsnprintf(out, size, format, ap);
-    if (size > 0) out[t.length < size ? t.length : size - 1] = '\0';
-    return static_cast<int>(t.length);
+    const size_t length = static_cast<size_t>(t.p - out) + t.lost;
+    if (!done || length > static_cast<size_t>(INT_MAX)) return vsnprintf(out, size, format, ap);
+    if (size > 0) *t.p = '\0';
+    return static_cast<int>(length);
 }
 
 int Format_Text_Printf(char* out, size_t size, const char* format, ...) {
