@@ -92,9 +92,10 @@ constexpr int kMax_Precision = 100;
 
 // The text as it grows: bytes beyond the room are counted, not written.
 struct Text_Out {
-    char*  p;        // the next byte
-    char*  end;      // the terminator's place: nothing is written there
-    size_t lost = 0; // bytes beyond the room
+    char*  p;                 // the next byte
+    char*  end;               // the terminator's place: nothing is written there
+    size_t lost = 0;          // bytes beyond the room
+    bool   zero_byte = false; // a "%c" wrote a 0
 
     // Whether n more bytes fit.
     bool Room(size_t n) const { return static_cast<size_t>(end - p) >= n; }
@@ -240,6 +241,7 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
         case 'c': {
             if (s.longs || s.precision >= 0 || s.zero) return false;
             text[0] = static_cast<char>(static_cast<unsigned char>(va_arg(ap, int)));
+            if (!text[0]) t.zero_byte = true;
             Put_Field(t, s, text, 1, false);
             break;
         }
@@ -282,17 +284,28 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
 
 } // namespace
 
-int Format_Text(char* out, size_t size, const char* format, va_list ap) {
+int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* text_length) {
+    if (text_length) *text_length = 0;
     if (!format) return -1;
     va_list here;
     va_copy(here, ap);
     Text_Out   t{out, size > 0 ? out + size - 1 : out};
     const bool done = Format_Here(t, format, here);
     va_end(here);
-    const size_t length = static_cast<size_t>(t.p - out) + t.lost;
-    if (!done || length > static_cast<size_t>(INT_MAX)) return vsnprintf(out, size, format, ap);
+    const size_t written = static_cast<size_t>(t.p - out);
+    const size_t length = written + t.lost;
+    if (!done || length > static_cast<size_t>(INT_MAX)) {
+        const int n = vsnprintf(out, size, format, ap);
+        if (text_length && n >= 0 && size > 0) *text_length = strnlen(out, size - 1);
+        return n;
+    }
     if (size > 0) *t.p = '\0';
+    if (text_length) *text_length = t.zero_byte ? strnlen(out, written) : written;
     return static_cast<int>(length);
+}
+
+int Format_Text(char* out, size_t size, const char* format, va_list ap) {
+    return Format_Text(out, size, format, ap, nullptr);
 }
 
 int Format_Text_Printf(char* out, size_t size, const char* format, ...) {

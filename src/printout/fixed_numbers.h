@@ -30,6 +30,9 @@ int Write_Fixed_List(FILE* file, const double* values, int n);
 // standard defines as printf's text); any other format, and a null string,
 // goes to the C library whole. ap is used up either way.
 int Format_Text(char* out, size_t size, const char* format, va_list ap);
+// The same, and *text_length gets the length of the text written as a reader
+// of it sees it: up to its first terminator (a "%c" of 0 ends it early).
+int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* text_length);
 
 // Format_Text of the arguments.
 int Format_Text_Printf(char* out, size_t size, const char* format, ...)

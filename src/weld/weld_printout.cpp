@@ -60,14 +60,24 @@ void Weld_Line::Text(const char* text) {
 
 void Weld_Line::Printf(const char* format, ...) {
     if (!printout_ || !format) return;
-    // Cut at 999 bytes as Weld_Printf cuts.
-    char    piece[kMax + 1];
+    // Formatted where it goes, cut at 999 bytes as Weld_Printf cuts: the
+    // buffer holds a whole line and one text more.
+    char*   at = text_ + used_;
+    size_t  length = 0;
     va_list ap;
     va_start(ap, format);
-    const int n = Format_Text(piece, sizeof piece, format, ap);
+    const int n = Format_Text(at, kMax + 1, format, ap, &length);
     va_end(ap);
     if (n < 0) return;
-    Append(piece, strnlen(piece, kMax));
+    if (used_ > 0 && used_ + length > kMax) {
+        // The line so far goes first; this text starts the next part.
+        const char first = at[0];
+        End();
+        at[0] = first;
+        memmove(text_, at, length);
+    }
+    used_ += length;
+    pending_ = true;
 }
 
 void Weld_Line::End() {

@@ -77,7 +77,7 @@ private:
     FILE*  printout_;
     size_t used_ = 0;
     bool   pending_ = false; // a text was given since the last hand-over
-    char   text_[kMax + 1];
+    char   text_[2 * (kMax + 1)];
 };
 
 double Weld_Get_Indent();

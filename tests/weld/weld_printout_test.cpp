@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "printout/markup.h"
+#include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
 #include "weld_capture.h"
 
@@ -121,3 +123,60 @@ TEST_F(WeldPrintout, IndentAndSpaceGoThroughTheSink) {
 }
 
 } // namespace
+
+// A line made of several texts gives the printout the bytes of its texts
+// handed over one by one: an empty text still opens the paragraph, a line
+// beyond the paragraph writer's 999 bytes goes in parts, a text with line
+// breaks inside and a "%c" of 0 that ends a text early.
+TEST_F(WeldPrintout, LineOfTextsGivesTheBytesOfItsTextsOneByOne) {
+    Weld_Printout_Reset();
+    const std::string long_text(500, 'x');
+    const std::string longest(999, 'y');
+    const std::string too_long(1200, 'z');
+    struct Piece {
+        const char* format; // null: the text alone
+        std::string text;
+    };
+    const std::vector<std::vector<Piece>> kLines = {
+        {{nullptr, ""}},
+        {{nullptr, ""}, {"%s", ""}, {nullptr, "\n"}},
+        {{"%s%s %d, ", "Naht"}, {"%s", " = 1.25"}, {nullptr, "\n"}},
+        {{"%s", long_text}, {"%s", long_text}, {"%s", long_text}, {nullptr, "\n"}},
+        {{nullptr, "a"}, {"%s", longest}, {nullptr, "b\n"}},
+        {{nullptr, "a"}, {nullptr, too_long}, {nullptr, "\n"}},
+        {{"%s", "one\ntwo\n"}, {nullptr, "three"}, {nullptr, "\n"}},
+        {{"a%cb", ""}, {nullptr, "c\n"}},
+    };
+    for (size_t n = 0; n < kLines.size(); ++n) {
+        SCOPED_TRACE(n);
+        auto write = [&](bool as_line) {
+            ZOZ_Para_Reset();
+            ZOZ_Para_State_Reset();
+            Zoz_Capture doc;
+            {
+                Weld_Line line(doc.file());
+                for (const Piece& p : kLines[n]) {
+                    const bool c = p.format && std::string(p.format) == "a%cb";
+                    if (!p.format) {
+                        as_line ? line.Text(p.text.c_str())
+                                : Weld_Print_Text(doc.file(), p.text.c_str());
+                    } else if (c) {
+                        as_line ? line.Printf("a%cb", 0) : Weld_Printf(doc.file(), "a%cb", 0);
+                    } else if (std::string(p.format) == "%s%s %d, ") {
+                        as_line
+                            ? line.Printf("%s%s %d, ", Line_Prefix, p.text.c_str(), 3)
+                            : Weld_Printf(doc.file(), "%s%s %d, ", Line_Prefix, p.text.c_str(), 3);
+                    } else {
+                        as_line ? line.Printf("%s", p.text.c_str())
+                                : Weld_Printf(doc.file(), "%s", p.text.c_str());
+                    }
+                }
+            }
+            ZOZ_Para_End(doc.file());
+            return doc.text();
+        };
+        const std::string one_by_one = write(false);
+        EXPECT_NE(one_by_one, "");
+        EXPECT_EQ(write(true), one_by_one);
+    }
+}
