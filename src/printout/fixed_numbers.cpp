@@ -65,6 +65,10 @@ char* Fixed_Text(char* out, double v) {
     return Fixed_Digits(out, v, 6);
 }
 
+char* Fixed_Decimals_Text(char* out, double v, int decimals) {
+    return Fixed_Digits(out, v, decimals < 0 ? 0 : decimals > 100 ? 100 : decimals);
+}
+
 int Write_Fixed_List(FILE* file, const double* values, int n) {
     if (!file || !values || n <= 0) return 0;
     // Common coordinates take a dozen bytes; a value of 300 digits still fits

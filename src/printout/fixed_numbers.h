@@ -18,6 +18,10 @@ constexpr size_t kFixed_Text_Size = 320;
 // writes them.
 char* Fixed_Text(char* out, double v);
 
+// The "%.<decimals>lf" text of v (decimals 0 to 100) into out (at least
+// kFixed_Text_Size + decimals bytes, no terminator); returns the end.
+char* Fixed_Decimals_Text(char* out, double v, int decimals);
+
 // Appends " %lf" for each of the n values to file; nothing for a null file.
 // Returns the bytes written, -1 on a write error.
 int Write_Fixed_List(FILE* file, const double* values, int n);

@@ -55,8 +55,8 @@ void Row_Values(Weld_Line& line, const Weld_Group_Work& w, const Weld_Group_Line
     if (Mirrored(w, L)) {
         line.Printf("╬tsiehe %s %d", w.label, L.position - 1);
     } else {
-        line.Printf("╬ta╬\\w╬r = %.1lf mm", L.a);
-        line.Printf("╬tl╬\\w╬r = %.1lf mm", L.l);
+        line.Text("╬ta╬\\w╬r = ").Fixed(L.a, 1).Text(" mm");
+        line.Text("╬tl╬\\w╬r = ").Fixed(L.l, 1).Text(" mm");
     }
     line.Text("\n");
 }
@@ -68,7 +68,8 @@ void Line_List(const Weld_Group_Work& w, bool tabbed) {
     for (int k = 0; k < w.order_count; ++k) {
         const Weld_Group_Line& L = w.line[w.order[k]];
         if (!Active(L)) continue;
-        line.Printf(tabbed ? "%s╬t%s %d: " : "%s%s %d: ", Line_Prefix, w.label, L.shown);
+        line.Text(Line_Prefix).Text(tabbed ? "╬t" : "").Text(w.label).Text(" ").Number(L.shown);
+        line.Text(": ");
         Row_Values(line, w, L);
     }
 }
@@ -87,11 +88,11 @@ double Sketch_Width(const Profil& p) {
 // "%s%s %d, " before the first point of a weld; the round types "%sPkt. %d: ".
 void Point_Lead(Weld_Line& line, const Weld_Group_Line& L, int k, bool first, const char* label) {
     if (L.circle) {
-        line.Printf("%sPkt. %d: ", Line_Prefix, k);
+        line.Text(Line_Prefix).Text("Pkt. ").Number(k).Text(": ");
         return;
     }
-    if (first) line.Printf("%s%s %d, ", Line_Prefix, label, L.shown);
-    line.Printf("╬tPkt. %d: ", k);
+    if (first) line.Text(Line_Prefix).Text(label).Text(" ").Number(L.shown).Text(", ");
+    line.Text("╬tPkt. ").Number(k).Text(": ");
 }
 
 bool Any_Sigma(const Weld_Group_Work& w) {
@@ -299,15 +300,15 @@ bool Weld_Group_Print_Distribution(Weld_Group_Work& w) {
         const bool mirrored = Mirrored(w, L);
         auto       big = [](double v) { return std::fabs(v) > 0.001; };
         if (!mirrored && !big(N) && !big(My) && !big(Mz) && !big(Vy) && !big(Vz)) continue;
-        line.Printf("%s%s %d: ", Line_Prefix, w.label, L.shown);
+        line.Text(Line_Prefix).Text(w.label).Text(" ").Number(L.shown).Text(": ");
         if (mirrored) {
-            line.Printf("╬tsiehe %s %d", w.label, L.position - 1);
+            line.Text("╬tsiehe ").Text(w.label).Text(" ").Number(L.position - 1);
         } else {
-            if (big(N)) line.Printf("╬tN╬\\w╬r = %.2lf kN ", N);
-            if (big(My)) line.Printf("╬tM╬\\y,w╬r = %.2lf kNm ", My);
-            if (big(Mz)) line.Printf("╬tM╬\\z,w╬r = %.2lf kNm ", Mz);
-            if (big(Vy)) line.Printf("╬tV╬\\y,w╬r = %.2lf kN ", Vy);
-            if (big(Vz)) line.Printf("╬tV╬\\z,w╬r = %.2lf kN ", Vz);
+            if (big(N)) line.Text("╬tN╬\\w╬r = ").Fixed(N, 2).Text(" kN ");
+            if (big(My)) line.Text("╬tM╬\\y,w╬r = ").Fixed(My, 2).Text(" kNm ");
+            if (big(Mz)) line.Text("╬tM╬\\z,w╬r = ").Fixed(Mz, 2).Text(" kNm ");
+            if (big(Vy)) line.Text("╬tV╬\\y,w╬r = ").Fixed(Vy, 2).Text(" kN ");
+            if (big(Vz)) line.Text("╬tV╬\\z,w╬r = ").Fixed(Vz, 2).Text(" kN ");
         }
         line.Text("\n");
     }
@@ -546,21 +547,21 @@ void Weld_Group_Print_Point_Row(Weld_Group_Work& w, int slot, int k, bool first,
     Weld_Line                      line(f);
     Point_Lead(line, L, k, first, "Naht");
     if (std::fabs(s.sigma) > 0.001)
-        line.Printf("╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm² ", s.sigma);
+        line.Text("╬t" WP_SIGMA "╬\\w,x╬r = ").Fixed(s.sigma, 2).Text(" N/mm² ");
     else
         line.Text("╬t ");
     if (L.circle) {
-        line.Printf("╬t" WP_TAU "╬\\w,t╬r = %.2lf N/mm² ", s.tau_t);
+        line.Text("╬t" WP_TAU "╬\\w,t╬r = ").Fixed(s.tau_t, 2).Text(" N/mm² ");
     } else {
-        line.Printf("╬t" WP_TAU "╬\\w,%s╬r = %.2lf N/mm² ", "y", s.tau_y);
-        line.Printf("╬t" WP_TAU "╬\\w,%s╬r = %.2lf N/mm² ", "z", s.tau_z);
+        line.Text("╬t" WP_TAU "╬\\w,y╬r = ").Fixed(s.tau_y, 2).Text(" N/mm² ");
+        line.Text("╬t" WP_TAU "╬\\w,z╬r = ").Fixed(s.tau_z, 2).Text(" N/mm² ");
     }
     if (failed) {
-        line.Printf("╬t%snicht ok !!%s", Markup_Red(), Markup_Colour_End());
+        line.Text("╬t").Text(Markup_Red()).Text("nicht ok !!").Text(Markup_Colour_End());
     } else {
-        line.Printf("╬t" WP_IMPLIES "  U╬\\w╬r = %.3lf  %s  1", U,
-                    Compare_Sign_LE(static_cast<float>(U), 1.0f));
-        line.Printf("  %s", U > 1.0 ? Markup_Not_OK() : Markup_OK());
+        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Fixed(U, 3).Text("  ");
+        line.Text(Compare_Sign_LE(static_cast<float>(U), 1.0f)).Text("  1");
+        line.Text("  ").Text(U > 1.0 ? Markup_Not_OK() : Markup_OK());
     }
     line.Text("\n");
 }

@@ -1,5 +1,6 @@
 #include "weld/weld_printout.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstring>
 
@@ -47,15 +48,34 @@ void Weld_Line::Append(const char* text, size_t n) {
     pending_ = true;
 }
 
-void Weld_Line::Text(const char* text) {
-    if (!printout_ || !text) return;
+Weld_Line& Weld_Line::Text(const char* text) {
+    if (!printout_ || !text) return *this;
     const size_t n = strlen(text);
     if (n > kMax) {
         End();
         Weld_Print_Text(printout_, text);
-        return;
+        return *this;
     }
     Append(text, n);
+    return *this;
+}
+
+Weld_Line& Weld_Line::Fixed(double value, int decimals) {
+    if (!printout_) return *this;
+    char text[kFixed_Text_Size + 16];
+    Append(text, static_cast<size_t>(Fixed_Decimals_Text(text, value,
+                                                         decimals < 0   ? 0
+                                                         : decimals > 9 ? 9
+                                                                        : decimals) -
+                                     text));
+    return *this;
+}
+
+Weld_Line& Weld_Line::Number(int value) {
+    if (!printout_) return *this;
+    char text[16];
+    Append(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
+    return *this;
 }
 
 void Weld_Line::Printf(const char* format, ...) {

@@ -64,8 +64,12 @@ public:
     Weld_Line(const Weld_Line&) = delete;
     Weld_Line& operator=(const Weld_Line&) = delete;
 
-    void Text(const char* text);
-    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    Weld_Line& Text(const char* text);
+    void       Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The texts of "%.<decimals>lf" (decimals 0 to 9) and "%d", without a
+    // format to read.
+    Weld_Line& Fixed(double value, int decimals);
+    Weld_Line& Number(int value);
     // Hands over what was made so far.
     void End();
 
