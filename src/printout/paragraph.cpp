@@ -128,6 +128,15 @@ public:
     }
     bool Append(const char* text) { return Append(text, strlen(text)); }
 
+    // Room for n bytes (at most half the buffer) to be written in place and
+    // then kept with Used; null once a write failed.
+    char* Room(size_t n) {
+        if (!ok_ || n > kSize / 2) return nullptr;
+        if (n >= kSize - used_ && !Flush()) return nullptr;
+        return text_ + used_;
+    }
+    void Used(size_t n) { used_ += n; }
+
     // Writes what was gathered; false when this or an earlier write failed.
     bool Flush() {
         if (ok_ && used_ > 0) {
@@ -151,8 +160,9 @@ private:
 
 // The text pieces between line breaks, each line beginning with a blank.
 bool Text_Into(Slot_Text& out, const char* text, size_t length, int& mode) {
-    // At most one blank more than each byte of the text.
-    char        lines[2 * 1000 + 1];
+    // At most one blank more than each byte of the text (less than 1000).
+    char* const lines = out.Room(2 * length + 1);
+    if (!lines) return false;
     size_t      n = 0;
     const char* p = text;
     const char* end = text + length;
@@ -171,7 +181,8 @@ bool Text_Into(Slot_Text& out, const char* text, size_t length, int& mode) {
         mode = kLineStart;
         p = nl + 1;
     }
-    return out.Append(lines, n);
+    out.Used(n);
+    return true;
 }
 
 bool Tab_List_Into(Slot_Text& out, int default_kind, const int* kinds, const double* positions,
