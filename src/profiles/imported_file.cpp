@@ -158,11 +158,14 @@ int Write_Imported_Sections_File() {
     for (int k = 1; k <= count; ++k) {
         const Imported_Section* s = Import_At(k);
         const int               kind = Import_Kind(s);
+        const int               flag = modeller                                     ? modeller
+                                       : kind == IMPORT_THIN_WALLED && s->own_model ? kImport_Own_Plate_Lines
+                                                                                    : 0;
         std::fprintf(f, "\n#Q%06d\n", k);
-        std::fprintf(f, " %d %d /\n", kind, modeller);
+        std::fprintf(f, " %d %d /\n", kind, flag);
         std::fprintf(f, " '%s' /\n", Import_Name(s));
         if (kind == IMPORT_THIN_WALLED)
-            Write_Thin_Walled(f, s, modeller);
+            Write_Thin_Walled(f, s, flag);
         else if (kind == IMPORT_THICK_WALLED)
             Write_Thick_Walled(f, s);
     }

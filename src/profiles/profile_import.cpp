@@ -731,7 +731,11 @@ Section_Descriptor* Build_Profil_DWQB_Model(Profil* p, int exchange_flag, int se
         break;
     default: break;
     }
-    return s.setup_from_descriptor(d, 0.5, 2) == 1 ? d : nullptr;
+    if (s.setup_from_descriptor(d, 0.5, 2) != 1) return nullptr;
+    // The chords of a parametrised tube are one round wall: classified by d/t.
+    if (p->source == PROFIL_PARAMETRISED && p->type == PROFIL_TUBE && p->t_w > 0)
+        Set_Section_Plates_Round_Wall(p->h / p->t_w);
+    return d;
 }
 
 int Profil_DWQB_Stresses(Profil* p, double N, double M_y, double M_z, double V_y, double V_z,

@@ -1,6 +1,7 @@
 #include "profiles/section_setup.h"
 
 #include "base/quoted_text.h"
+#include "profiles/imported_file.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_table.h"
@@ -428,7 +429,11 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     if (kind != 1) return kSetup_Bad_Import;
     rec.kind = kind;
     rec.further[0] = rec.further[1] = 0;
-    const bool with_modeller = modeller >= 1 && Modeller_Available() == 1;
+    // The program's own plate models carry their plate lines with or without
+    // the modeller: the fillet radii of a parametrised profile are part of
+    // its section values.
+    const bool with_modeller =
+        modeller == kImport_Own_Plate_Lines || (modeller >= 1 && Modeller_Available() == 1);
 
     if (!Read_Line(f, line, 101)) return kSetup_Bad_Import;
     if (const char* open = std::strchr(line, '\'')) {

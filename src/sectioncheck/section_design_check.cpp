@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <vector>
 
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
@@ -793,6 +794,14 @@ int Check_Section_Design(const int* check_word, double N, double V_y, double V_z
         }
         if (fire) cp.flags |= kPlate_Flag_Factor;
         cp.f_y = f_y, cp.E = E, cp.f_yd = f_yd, cp.factor = class_factor;
+        // Classes 1 and 2 of the internal plates take the plastic distribution.
+        std::vector<double> alpha_plastic(kSection_Max_Plates, -1.0);
+        if (steel) {
+            Section_Plates_Plastic_Alpha(N, M_y, M_z, f_yd, alpha_plastic.data(),
+                                         kSection_Max_Plates);
+            cp.alpha_plastic = alpha_plastic.data();
+            cp.n_alpha_plastic = kSection_Max_Plates;
+        }
         double cls[kPlate_Result_Size] = {};
         if (Classify_Section_Plates(&cp, cls) == 0) {
             // Plates that cannot be classified are not a pass.
