@@ -1,28 +1,54 @@
 // Early writing of a long printout to the disk: while the design run still
-// writes, the part of the printout the system already holds is handed to the
-// disk in steps, and the steps the disk has written are dropped from memory.
-// The disk works while the program computes, the flush before the printout
-// is put in place finds little left to do, and a printout of some hundred MB
-// does not push everything else out of the system's memory. The flush itself
-// stays where it is: this changes when the bytes reach the disk, not whether.
+// writes, a helper flushes what the system already holds of the printout to
+// the disk in steps and drops the flushed steps from memory. The disk works
+// while the program computes, the flush before the printout is put in place
+// finds little left to do, and a printout of some hundred MB does not push
+// everything else out of the system's memory. The flush before the printout
+// is put in place stays where it is: this changes when the bytes reach the
+// disk, not whether, nor whether a failed write is noticed.
+//
+// The helper works on a descriptor of its own for the printout's file, never
+// on the stream: a write error it meets stays reported to the printout's own
+// descriptor, so the final flush still fails on it.
 #pragma once
 
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
-// The step of a printout: the writing of what the system holds starts once
-// this much more is there; what lies more than two steps back is waited for
-// and dropped.
-constexpr long long kWrite_Behind_Step = 8ll << 20;
+// The step of a printout: a flush once this much more is held by the system.
+constexpr long long kWrite_Behind_Step = 16ll << 20;
 
-// What the early writing of one printout has done so far.
-struct Printout_Write_Behind {
-    FILE*     file = nullptr;
-    long long step = kWrite_Behind_Step; // bytes
-    long long started = 0;               // bytes from the start whose writing was started
-    long long dropped = 0;               // bytes from the start written and dropped from memory
+class Printout_Write_Behind {
+public:
+    // For the stream's file; nothing is done for a null stream or one
+    // without a regular file of its own (a memory stream, a pipe).
+    explicit Printout_Write_Behind(FILE* printout, long long step = kWrite_Behind_Step);
+    // Waits for the helper's flush under way.
+    ~Printout_Write_Behind();
+    Printout_Write_Behind(const Printout_Write_Behind&) = delete;
+    Printout_Write_Behind& operator=(const Printout_Write_Behind&) = delete;
+
+    // After a part of the printout was written: wakes the helper once the
+    // system holds a step more than was flushed.
+    void Step();
+
+    // Bytes from the start flushed by the helper so far (for tests).
+    long long Flushed();
+
+private:
+    void Run();
+
+    int       printout_fd_ = -1; // the stream's descriptor, for its offset
+    int       own_fd_ = -1;      // the helper's descriptor of the same file
+    long long step_;
+    long long told_ = 0; // what the helper was last told the system holds
+
+    std::mutex              mutex_;
+    std::condition_variable wake_;
+    long long               held_ = 0;    // bytes the system holds, as told
+    long long               flushed_ = 0; // bytes flushed by the helper
+    bool                    stop_ = false;
+    std::thread             helper_;
 };
-
-// One step of the early writing of wb.file, where one is due; nothing for
-// a null stream, a stream without a file of its own (a memory stream), or a
-// file the system cannot do this for.
-void Write_Behind_Step(Printout_Write_Behind& wb);

@@ -1,14 +1,16 @@
 // The early writing of a long printout: the file holds every byte written,
-// in order, after the steps started its writing and dropped what was
-// written; a memory stream, a pipe and no stream are left alone.
+// in order, after the helper flushed and dropped steps of it while it was
+// written, and the printout's own descriptor still flushes cleanly; a memory
+// stream, a pipe and no stream are left alone.
 
 #include "printout/write_behind.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdint>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/scratch.h"
@@ -29,55 +31,62 @@ TEST(WriteBehind, EveryByteReachesTheFile) {
     const std::string name = dir / "long.zoz";
     FILE*             f = fopen(name.c_str(), "w");
     ASSERT_NE(f, nullptr);
-    std::vector<char> buffer(1 << 20);
+    std::vector<char> buffer(1 << 18);
     setvbuf(f, buffer.data(), _IOFBF, buffer.size());
-    Printout_Write_Behind wb;
-    wb.file = f;
-    wb.step = 1 << 20; // a printout's steps are larger; the way is the same
     std::string expected;
-    // Past four steps, so that steps were dropped as well as started.
-    for (int i = 0; expected.size() < static_cast<size_t>(4.5 * wb.step); ++i) {
-        const std::string c = Chunk(i);
-        ASSERT_EQ(fwrite(c.data(), 1, c.size(), f), c.size());
-        expected += c;
-        Write_Behind_Step(wb);
+    {
+        // A printout's steps are larger; the way is the same.
+        const long long       step = 1 << 20;
+        Printout_Write_Behind early(f, step);
+        for (int i = 0; expected.size() < 6 * static_cast<size_t>(step); ++i) {
+            const std::string c = Chunk(i);
+            ASSERT_EQ(fwrite(c.data(), 1, c.size(), f), c.size());
+            expected += c;
+            early.Step();
+        }
+        // The helper has had its wake-ups; it flushes on its own time.
+        for (int wait = 0; wait < 200 && early.Flushed() < 4 * step; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_GE(early.Flushed(), 4 * step);
     }
-    EXPECT_GE(wb.started, 3 * wb.step);
-    EXPECT_GT(wb.dropped, 0);
-    EXPECT_LE(wb.dropped, wb.started - 2 * wb.step);
+    EXPECT_EQ(fflush(f), 0);
+    EXPECT_EQ(fsync(fileno(f)), 0);
     ASSERT_EQ(fclose(f), 0);
     EXPECT_EQ(Read_File(name), expected);
 }
 
-TEST(WriteBehind, StreamsWithoutAFileOfTheirOwnAreLeftAlone) {
-    Printout_Write_Behind none;
-    Write_Behind_Step(none);
-    EXPECT_EQ(none.started, 0);
+TEST(WriteBehind, StreamsWithoutARegularFileAreLeftAlone) {
+    {
+        Printout_Write_Behind none(nullptr, 1);
+        none.Step();
+        EXPECT_EQ(none.Flushed(), 0);
+    }
 
     char*  text = nullptr;
     size_t size = 0;
     FILE*  memory = open_memstream(&text, &size);
     ASSERT_NE(memory, nullptr);
-    const std::string big(static_cast<size_t>(kWrite_Behind_Step) + 10, 'x');
-    fwrite(big.data(), 1, big.size(), memory);
-    Printout_Write_Behind in_memory;
-    in_memory.file = memory;
-    Write_Behind_Step(in_memory);
-    EXPECT_EQ(in_memory.started, 0);
+    {
+        Printout_Write_Behind in_memory(memory, 1);
+        fputs("some text", memory);
+        in_memory.Step();
+        EXPECT_EQ(in_memory.Flushed(), 0);
+    }
     fclose(memory);
-    EXPECT_EQ(size, big.size());
+    EXPECT_EQ(size, 9u);
     free(text);
 
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
     FILE* out = fdopen(ends[1], "w");
     ASSERT_NE(out, nullptr);
-    Printout_Write_Behind piped;
-    piped.file = out;
-    fputs("abc", out);
-    fflush(out);
-    Write_Behind_Step(piped);
-    EXPECT_EQ(piped.started, 0);
+    {
+        Printout_Write_Behind piped(out, 1);
+        fputs("abc", out);
+        fflush(out);
+        piped.Step();
+        EXPECT_EQ(piped.Flushed(), 0);
+    }
     fclose(out);
     char got[4] = {};
     EXPECT_EQ(read(ends[0], got, 3), 3);
