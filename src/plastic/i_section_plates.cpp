@@ -174,8 +174,8 @@ Plates Shape_Plates(int kind, const float* d, int flags) {
         break;
     case 6:
         if (bit0) break;
-        Two_Flanges(p, d[0], (2 * d[1] - d[3]) / 2, d[3], d[0] - 2 * d[3], d[2]);
-        p.y1 = (2 * d[1] - d[3]) / 4;
+        Two_Flanges(p, d[0], d[1], d[3], d[0] - 2 * d[3], d[2]);
+        p.y1 = (d[1] - d[2]) / 2;
         p.y2 = -p.y1;
         break;
     case 7:
