@@ -104,6 +104,7 @@ struct Text_Out {
     // Whether n more bytes fit.
     bool Room(size_t n) const { return static_cast<size_t>(end - p) >= n; }
     void Put(const char* text, size_t n) {
+        if (n == 0) return; // also where there is no buffer at all
         if (Room(n)) {
             memcpy(p, text, n);
             p += n;
