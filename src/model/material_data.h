@@ -65,16 +65,17 @@ void Concrete_Default(Material_Data* m);
 
 // Where Material_Check reads the set variant of the active national-annex set
 // (the first int of its EN 1993 part; nonzero sets beta_w 0.88 for S420 and 0.85
-// for S460). The national-annex subsystem is not in the build yet: the default
-// source answers 0, the variant of the built-in standard set.
+// for S460). The default source answers 0, the variant of the built-in standard
+// set; the program installs no other source, so the annex set's variant is not
+// read.
 using Annex_Variant_Source = int (*)();
 // Installs the source; null restores the default.
 void Set_Material_Annex_Variant_Source(Annex_Variant_Source source);
 
 // Where Material_Check sends its findings: the printout form (already formatted,
 // with its markup) to the open printout, the box form to the host's message box.
-// Until the paragraph writer is in the build the default printout form writes
-// nothing; the default box form goes to the message channel (Msg_Printf).
+// The default printout form writes nothing, and the program installs no other
+// sink; the default box form goes to the message channel (Msg_Printf).
 struct Material_Message_Sink {
     void (*printout_line)(FILE* p, const char* line);
     void (*message_box)(const char* text);

@@ -24,8 +24,9 @@ struct Grade_Group {
 extern char DIN_Grade_List[kDINGradeCount][16];
 
 // Where the lists read the switch of the 2025 edition of EN 1993 (nonzero: rows 0
-// to 14 take the 2025 columns). The switch is the design settings' code-edition flag, which
-// starts at 0; its setter is not in the build yet, so the default source answers 0.
+// to 14 take the 2025 columns). The default source answers 0, the older edition,
+// and the program installs no other source (only tests do), so the lists give the
+// older edition's values whatever the design settings' code-edition flag says.
 using Code_Edition_Source = int (*)();
 // Installs the source of the switch; null restores the default.
 void Set_Code_Edition_Source(Code_Edition_Source source);
