@@ -6,6 +6,8 @@
 
 #include "base/alloc.h"
 #include "base/numeric.h"
+#include "host/gfx/colour.h"
+#include "host/ui/prop_sheet.h"
 #include "profiles/user_grade_list.h"
 
 namespace {
@@ -291,6 +293,17 @@ int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* ou
         out[2] = f_y / (gamma * std::sqrt(3.0));
     }
     return 1;
+}
+
+int Fill_Steel_Grade_Stringlist(int list, const Steel_Grade_Id* ids, int count,
+                                Steel_Grade_Id preselect) {
+    if (!ids || count <= 0) return 0;
+    int position = 0;
+    for (int i = 0; i < count; ++i) {
+        Fill_Stringlist_of_PS(list, Steel_Grade_Name(ids[i]), BLACK_CI);
+        if (ids[i] == preselect) position = i;
+    }
+    return position;
 }
 
 Steel_Grade_Id Steel_Grade_Id_At(int pos, const Steel_Grade_Id* ids, int count) {

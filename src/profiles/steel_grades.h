@@ -62,5 +62,12 @@ const char* Steel_Grade_Name(Steel_Grade_Id id);
 // is 0. Returns 0 for a null out, and 0 with four zeros for a built-in id with a row
 // above 52; else 1 (an unknown user grade answers its family's fallback grade).
 int Steel_Design_Strengths(Steel_Grade_Id id, double t, double gamma, double* out);
+// Appends the name of every id of ids, in order, to the prop-sheet string list
+// in the host's black (user grades found by their number, an unknown grade
+// and a built-in row beyond the table as "?????"); the last position whose id
+// is preselect, 0 when there is none. Nothing for null ids or a count of 0 or
+// less.
+int Fill_Steel_Grade_Stringlist(int list, const Steel_Grade_Id* ids, int count,
+                                Steel_Grade_Id preselect);
 // The id at position pos of ids, or 5 (grade "S235") outside 0 .. count-1.
 Steel_Grade_Id Steel_Grade_Id_At(int pos, const Steel_Grade_Id* ids, int count);
