@@ -67,6 +67,6 @@ FILE* Open_Untrusted_For_Reading(const char* name);
 // own files.
 FILE* Open_Regular_For_Reading(const char* name);
 // Copies source to target byte for byte: the source opened as above, the
-// target written in place. 0, or 1 when the source cannot be read or the
-// target cannot be written (the old target then stays).
-int Copy_File_Safely(const char* source, const char* target);
+// target written in place. 0, or 1 when the source cannot be read (no target
+// is made then) or the target cannot be written (the old target then stays).
+int Copy_File(const char* source, const char* target);
