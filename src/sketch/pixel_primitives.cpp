@@ -229,7 +229,8 @@ void Draw_Coloured_Line(int x1, int y1, int x2, int y2, int colour, int width) {
 void Draw_Outlined_Rectangle(int x1, int y1, int x2, int y2, int fill_colour, int line_width,
                              int line_colour) {
     const int x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
-    Draw_Filled_Polygon(4, x, y, fill_colour, line_width, line_colour);
+    Fill_Rectangle(x1, y1, x2, y2, fill_colour);
+    Draw_Filled_Polygon(4, x, y, -1, line_width, line_colour);
 }
 
 void Draw_Band(int x1, int y1, int x2, int y2, int a, int b, int fill_colour, int line_width,
