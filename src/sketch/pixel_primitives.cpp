@@ -48,11 +48,7 @@ void Draw_Weld_Triangle(int x, int y, int w, int h, double t, int corner, int fi
     int px[3] = {x, x - w, corner ? x - w : x};
     int py[3] = {y, y + h, corner ? y : y + h};
     Rotate_Pixel_Points(x, y, px, py, 3, t);
-    Screen_Colour_Keeper keep;
-    pxFgc(fill_colour);
-    pxFill(3, px, py);
-    pxFgc(line_colour);
-    Edges(3, px, py, 1);
+    Draw_Filled_Polygon(3, px, py, fill_colour, 1, line_colour);
 }
 
 void Draw_Wedge_Triangle(int x, int y, int r, double a, double d, int fill_colour, int line_width,
