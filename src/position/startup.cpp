@@ -48,6 +48,7 @@
 #include "position/position_files.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
 #include "weld/din/din_weld_route.h"
@@ -134,7 +135,7 @@ void Install_Position_Services(bool interactive) {
     Viewer_Set_Message_Sink(interactive ? Viewer_Message_Box : nullptr);
 }
 
-// ---- Boxes of the cross-section program's exchange ----
+// ---- Boxes of the host's tools ----
 
 void Show_Lines_Box(const char* const* lines, int count) {
     Init_Message();
@@ -150,12 +151,15 @@ void Open_Waiting_Box(const char* const* lines, int count) {
     Show_Message();
 }
 
-void Install_Section_Program_Boxes() {
+// The cross-section program's messages and its box without buttons, and the
+// profile manager's message as one box of its lines.
+void Install_Tool_Boxes() {
     Import_Host_Services s{};
     s.message = Show_Lines_Box;
     s.wait_open = Open_Waiting_Box;
     s.wait_close = Quit_Message;
     Set_Import_Host_Services(&s);
+    Set_Profile_Manager_Message(Show_Lines_Box);
 }
 
 bool Copy_Limited(char* target, size_t size, const char* value) {
@@ -248,8 +252,8 @@ void Set_Up_Screen(Loop_State& st) {
     Install_User_Comment_Dialog();
     // The import buttons ask the force bridge whether its tool is there.
     Set_Force_Selection_Check(LoadPick_Available);
-    // The cross-section program's messages and its waiting box in the window.
-    Install_Section_Program_Boxes();
+    // The messages and waiting boxes of the host's tools in the window.
+    Install_Tool_Boxes();
     const int         X = NPIXEL_X, Y = NPIXEL_Y;
     const std::string title =
         std::string("Position ") + Position_Header.number + ": " + Position_Header.title;

@@ -117,8 +117,8 @@ void Screen_Box_Open() {
 void Screen_Box_Frame(int index) {
     if (!Screen_Is_Open()) return;
     const int cx = g_screen_box.cx, cy = g_screen_box.cy;
-    pxDrawPartialTransparentDIB("Anima1.bmp", 63 * index, 0, 63 * index + 62, 62, cx - 100,
-                                cy - 30, cx - 38, cy + 32, 201, -1, -1, -1, -1);
+    pxDrawPartialTransparentDIB("Anima1.bmp", 63 * index, 0, 63 * index + 62, 62, cx - 100, cy - 30,
+                                cx - 38, cy + 32, 201, -1, -1, -1, -1);
     pxFlsh();
 }
 

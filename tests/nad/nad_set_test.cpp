@@ -184,8 +184,7 @@ TEST_F(NadSetTest, FirstUseOfTheAccessorActivatesGermany) {
 }
 
 TEST_F(NadSetTest, DinLoadsItsWindAndSnowValuesIntoTheActiveSet) {
-    s_.write("data/NAD/WUSL-Tabs.def",
-             "#TAB3\nWindzonen\nq\n0 0 0 0\n1 1 0 0\n2 2 qp\n");
+    s_.write("data/NAD/WUSL-Tabs.def", "#TAB3\nWindzonen\nq\n0 0 0 0\n1 1 0 0\n2 2 qp\n");
     s_.write("data/NAD/WUSL-Tabs.val", "#NAD\nEC-Standardparameter\n1\n~TAB3\nStandard\n 1 2 3 4\n"
                                        "#NAD\nDIN 1055-(4+5)\n2\n~TAB3\nDIN\n 5 6 7 8\n");
     EXPECT_EQ(NAD_Ec1_Load_DIN_1055(), 0); // the values file closed

@@ -38,6 +38,7 @@
 #include "position/input_file.h"
 #include "position/position_files.h"
 #include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
@@ -562,7 +563,7 @@ TEST_F(Startup, TheCrossSectionProgramWaitsUnderItsBoxInTheWindow) {
     Screen_Set_Show_Observer(nullptr);
     EXPECT_GE(g_box_showings, 1);
     EXPECT_TRUE(File_Exists(dir_ / "temp/S.EXE.args")); // the program ran
-    EXPECT_GT(g_box_ink, 20);     // "    Warte auf", "    ZT-SECT"
+    EXPECT_GT(g_box_ink, 20);                           // "    Warte auf", "    ZT-SECT"
     int x1, y1, x2, y2;
     EXPECT_FALSE(Shown_Message_Line_Rect(0, &x1, &y1, &x2, &y2));
     int dark = 0;
@@ -570,6 +571,28 @@ TEST_F(Startup, TheCrossSectionProgramWaitsUnderItsBoxInTheWindow) {
         for (int x = 0; x < 800; ++x) dark += Screen_Pixel(x, y) != 0xFFFFFF;
     EXPECT_EQ(dark, 0);
     Reset_Imported_Sections();
+}
+
+// The profile manager's window already open: one box of three lines, which
+// the one Enter of the script acknowledges (further boxes would find no
+// answer and go to standard error).
+TEST_F(Startup, TheProfileManagersMessageIsOneBox) {
+    Install();
+    Write_Default_Input();
+    Run_Script(kButton_End);
+    std::filesystem::create_directories(dir_ / "temp/kws-windows");
+    ASSERT_TRUE(Write_File(dir_ / "temp/kws-windows/KWS - Profilmanager.pid",
+                           std::to_string(getpid()) + "\n"));
+    const std::string script = dir_ / "answer.txt";
+    ASSERT_TRUE(Write_File(script, "key 13\n"));
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script_env("EC3_EVENT_SCRIPT", script.c_str());
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Reset_Profile_Manager_State();
 }
 
 TEST_F(Startup, EndDialogAnswersGiveTheExitCodes) {

@@ -207,10 +207,10 @@ TEST_F(SteelGrades, StringListOfIdsWithThePreselectedPosition) {
     int       selection = -1;
     const int list = Add_Stringlist_to_PS(10, 40, 20, &selection);
     ASSERT_NE(list, 0);
-    Steel_Grade     g = User_Grade(7, "Sonderstahl", 300.0);
-    const int32_t   user = Put_User_Steel_Grade(&g);
-    const int32_t   ids[] = {0x10005, 5, user, 0x8009, 0x10035, 0x10005};
-    const char*     names[] = {"S235", "S235 (St37)", "Sonderstahl", "?????", "?????", "S235"};
+    Steel_Grade   g = User_Grade(7, "Sonderstahl", 300.0);
+    const int32_t user = Put_User_Steel_Grade(&g);
+    const int32_t ids[] = {0x10005, 5, user, 0x8009, 0x10035, 0x10005};
+    const char*   names[] = {"S235", "S235 (St37)", "Sonderstahl", "?????", "?????", "S235"};
     EXPECT_EQ(Fill_Steel_Grade_Stringlist(list, ids, 6, 0x10005), 5); // the last of two
     for (int i = 0; i < 6; ++i) {
         int colour = -1;
