@@ -5,14 +5,15 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/editions.h"
 #include "base/text_utils.h"
 #include "host/gfx/colour.h"
-#include "model/steel_grade_lists.h"
-#include "pages/view_items.h"
+#include "material/alu_grades.h"
+#include "material/steel_grade_lists.h"
 #include "pages/widgets.h"
-#include "profiles/alu_grades.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 
@@ -295,8 +296,12 @@ void Steel_Grade_Sheet(Material_Data* m, int area, int x, int* y, int h, int g, 
     switch (m->kind) {
     case 0: {
         int*      pos = EN_Position(m, placement);
-        const int count =
-            Grade_Lists_Code_Edition() ? kEN_List_Length : Grade_Group::ordinary_count;
+        const int count = Code_Edition_Flag ? kEN_List_Length : Grade_Group::ordinary_count;
+        // A position beyond the entries of the edition in force whose grade the
+        // check has replaced (a grade of the 2025 edition under the older one)
+        // follows the record, so that the list does not give the grade back.
+        if (*pos >= count && EN_Grade_At_List_Position(*pos) != m->grade)
+            *pos = Grade_List_Position(m->grade);
         const Choice_Entry* entries = Build_EN_Entries(on);
         Add_Grade_List(area, x + 80, *y, entries, p.font_text, 12, count, pos, list_cell);
         const char* name = EN_Grade_Name(0, m->grade);

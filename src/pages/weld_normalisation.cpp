@@ -13,13 +13,15 @@ void Normalise_Weld_Component(Weld_Component* c) {
     if (!c) return;
     Weld_Page_State& st = Weld_Settings_State();
     Profil&          p = c->profil;
-    // 1. - 3. The kinds follow the design code; the material values.
+    // 1. - 3. The kinds follow the design code; the material values, under
+    // the edition the record holds now, so that a grade of the other edition
+    // is not kept or reset one event late.
     c->material.kind = c->design_code;
     p.grade.kind = c->design_code;
     c->plate.material.kind = c->design_code;
+    Set_Check_Context(c->design_code == 0 && c->edition_flag ? 1 : 0);
     Derive_Material_Values(c);
     // 4.
-    Set_Check_Context(c->design_code == 0 && c->edition_flag ? 1 : 0);
     Partial_Factors_Update(&c->partial_factors);
     // 5.
     st.not_din = c->design_code != 1;

@@ -1,11 +1,11 @@
 #include "plastic/i_section_plates.h"
 
+#include "material/steel_grades.h"
 #include "printout/paragraph.h"
 #include "printout/symbol_font.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "thinwall/section_link.h"
 
 #include <algorithm>

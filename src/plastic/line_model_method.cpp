@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "plastic/lp_solve_backend.h"
 #include "plastic/yield_surfaces.h"
-#include "profiles/computing_section.h"
 #include "profiles/section_setup.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/outline_segments.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/result_tree.h"
@@ -15,8 +16,6 @@
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kInv_Sqrt3 = 0.5773502691896258;
 
 // Element kind and components of the equilibrium per method.
 struct Method_Table {

@@ -10,8 +10,8 @@
 #include "host/gfx/screen_save.h"
 #include "host/gfx/sheet_frames.h"
 #include "host/services/environment.h"
-#include "host/services/sleep.h"
-#include "host/services/spawn.h"
+#include "host/ui/sleep.h"
+#include "host/ui/spawn.h"
 
 #include <cctype>
 #include <list>

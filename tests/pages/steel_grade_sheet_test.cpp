@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "host/ui/scripted_screen.h"
-#include "model/steel_grade_lists.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
-#include "profiles/alu_grades.h"
+#include "material/alu_grades.h"
+#include "material/steel_grade_lists.h"
+#include "model/design_settings.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         Material_Reset(&m_);
     }
     void TearDown() override {
-        Set_Code_Edition_Source(nullptr);
+        Set_Check_Context(0);
         View_Area_Close_All();
         View_Area_Reset_All();
         Reset_Grade_Sheet_State();
@@ -80,12 +81,8 @@ protected:
     int              area_ = -1;
 };
 
-int Edition_2025() {
-    return 1;
-}
-
 TEST_F(SteelGradeSheet, HighStrengthGradeStandsAtPosition27WithItsNote) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     Page("");
     m_.grade = 31; // S500 Q/QL/QL1
     EXPECT_EQ(Build(), kY + 2 * kRow);
@@ -122,7 +119,7 @@ TEST_F(SteelGradeSheet, OrdinaryGradesOnlyWithoutThe2025Edition) {
 }
 
 TEST_F(SteelGradeSheet, StainlessGradeHasNoPositionAndNoNote) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     Page("");
     EXPECT_EQ(Grade_List_Position(26), -1);
     m_.grade = 26;
@@ -132,7 +129,7 @@ TEST_F(SteelGradeSheet, StainlessGradeHasNoPositionAndNoNote) {
 }
 
 TEST_F(SteelGradeSheet, SeparatorCannotBeChosen) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     // From position 25 one down is the separator, two down S500 Q/QL/QL1;
     // Enter goes on to the next field, "Kennung", which Escape leaves.
     Page("click 205 125\nkey Down\nkey Enter\nkey Esc\n"
@@ -306,7 +303,7 @@ TEST_F(SteelGradeSheet, ShowingAGradeThatTheListDoesNotOfferChangesNothing) {
     Page("");
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.grade));
-        Set_Code_Edition_Source(c.edition_2025 ? Edition_2025 : nullptr);
+        Set_Check_Context(c.edition_2025 ? 1 : 0);
         Reset_Grade_Sheet_State();
         m_.kind = c.kind;
         m_.grade = c.grade;

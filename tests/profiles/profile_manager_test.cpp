@@ -7,7 +7,7 @@
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "profiles/profile_table.h"
 #include "support/scratch.h"
 
