@@ -192,6 +192,7 @@ void Value_Row(int area, int x, int y, const Value_Row_Form& form, const char* l
     View_Area_Add_Text(area, x + form.sub_x, y, sub, p.font_small, colour, 0);
     View_Area_Add_Number(area, x + form.field_x, y, value, form.format, p.font_text, colour, cell);
     View_Area_Set_Value_Callback(area, form.clamp);
+    if (form.clamp == Clamp_Non_Negative_Cb) Refuse_Negative(area);
     View_Area_Add_Text(area, x + 245, y, form.unit, p.font_text, unit_colour, 0);
 }
 

@@ -195,7 +195,9 @@ TEST_F(SteelGradeSheet, RangesShowThreePairsWithTheirThicknessTexts) {
     EXPECT_DOUBLE_EQ(m_.f_y_2, 335.0); // each range keeps its own value
 }
 
-TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
+// beta_w above 1 is clamped to 1; a negative modulus is refused (the editor
+// stays open until Esc) and the modulus stays.
+TEST_F(SteelGradeSheet, CorrelationFactorIsClampedAndANegativeModulusRefused) {
     // mask 0x6: E at content y 110 (field from x 184), beta_w at y 130 (x 200).
     const std::string clear = "key End\nkey Backspace\nkey Backspace\nkey Backspace\n"
                               "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
@@ -205,6 +207,7 @@ TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
     m_.user_values = 1;
     m_.f_y_1 = m_.f_y = 235;
     m_.f_u_1 = m_.f_u = 360;
+    m_.E = 210000;
     Build(false, 1, kGrade_Sheet_Modulus_Row | kGrade_Sheet_Beta_W_Row);
     ASSERT_NE(Field_Of(&m_.beta_w), nullptr);
     EXPECT_EQ(Field_Of(&m_.beta_w)->y, 130);
@@ -212,7 +215,7 @@ TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
     EXPECT_DOUBLE_EQ(m_.beta_w, 1.0);
     Build(false, 1, kGrade_Sheet_Modulus_Row | kGrade_Sheet_Beta_W_Row);
     EXPECT_EQ(View_Area_Handle_Event(area_), 1);
-    EXPECT_DOUBLE_EQ(m_.E, 0.0);
+    EXPECT_DOUBLE_EQ(m_.E, 210000.0);
     EXPECT_DOUBLE_EQ(m_.beta_w, 1.0);
 }
 
