@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/concrete_grades.h"
+#include "base/editions.h"
 #include "base/line_reader.h"
 #include "base/message.h"
 #include "base/tools.h"
@@ -203,7 +204,8 @@ void Fill_Alu_Values(Material_Data* m) {
 
 bool Fill_EN_Values(Material_Data* m, double t) {
     bool error = false;
-    if (m->grade < 0 || (m->grade > 25 && !Grade_Lists_Code_Edition())) {
+    // The grades after the ordinary ones belong to the 2025 edition.
+    if (m->grade < 0 || (m->grade >= Grade_Group::ordinary_count && !Code_Edition_Flag)) {
         m->grade = 0;
         error = true;
     }
@@ -229,11 +231,12 @@ bool Fill_EN_Values(Material_Data* m, double t) {
     return error;
 }
 
-// A grade number the pages can choose: of the EN list those the grade sheet
-// offers, of the DIN 18800 list every position.
+// A grade number of the list of the record's kind: the EN list, the DIN
+// 18800 list with the separator after its last position (read as the grade
+// before it); the numbers of other kinds are not checked here.
 bool Grade_Listed(const Material_Data& m) {
-    if (m.kind == 0) return Grade_List_Position(m.grade) >= 0;
-    if (m.kind == 1) return m.grade >= 0 && m.grade < kDINGradeCount;
+    if (m.kind == 0) return m.grade >= 0 && m.grade < kENGradeCount;
+    if (m.kind == 1) return m.grade >= 0 && m.grade <= kDINGradeCount;
     return true;
 }
 
@@ -374,8 +377,15 @@ int Material_Read(FILE* file, Material_Data* m) {
                            " ist keine Stahlgüte der Liste");
         return 1;
     }
-    if (!Read_Switch(file, &m->user_values, "Vorgabe der Stahlparameter") ||
-        !Read_Value(file, &a, kStrength_Range, "Streckgrenze fy") ||
+    if (!Read_Switch(file, &m->user_values, "Vorgabe der Stahlparameter")) return 1;
+    // A steel grade whose values the EN list gives only under the 2025 edition is
+    // refused under the older one, rather than taken as S235 by the next check.
+    if (m->kind == 0 && m->user_values == 0 && !EN_Grade_In_Edition(m->grade)) {
+        Note_Refused_Value("Stahlgüte = " + std::to_string(m->grade) +
+                           " gibt es erst in der Ausgabe 2025 der EN 1993");
+        return 1;
+    }
+    if (!Read_Value(file, &a, kStrength_Range, "Streckgrenze fy") ||
         !Read_Value(file, &b, kStrength_Range, "Zugfestigkeit fu") ||
         !Read_Value(file, &m->beta_w, kCorrelation_Range, "Korrelationsbeiwert beta w") ||
         !Read_Value(file, &m->E, kModulus_Range, "E-Modul E") ||

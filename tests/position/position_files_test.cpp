@@ -461,7 +461,9 @@ const Range_Case kRanges[] = {
      "genormte Sicherheitsbeiwerte = 2 liegt nicht im Bereich 0 bis 1"},
     {"steel grade 99", 8, 0, "99", "Stahlgüte = 99 ist keine Stahlgüte der Liste"},
     {"steel grade -1", 8, 0, "-1", "Stahlgüte = -1 ist keine Stahlgüte der Liste"},
-    {"steel grade 27, not offered", 8, 0, "27", "Stahlgüte = 27 ist keine Stahlgüte der Liste"},
+    {"steel grade 48", 8, 0, "48", "Stahlgüte = 48 ist keine Stahlgüte der Liste"},
+    {"steel grade 27 of the 2025 edition", 8, 0, "27",
+     "Stahlgüte = 27 gibt es erst in der Ausgabe 2025 der EN 1993"},
     {"f_y of the grade -235", 8, 9, "-235",
      "Streckgrenze fy (t <= 40 mm) = -235 N/mm² liegt nicht im Bereich 0 bis 2000 N/mm²"},
     {"E of the grade -1", 8, 5, "-1",
@@ -499,7 +501,7 @@ const Range_Case kRanges[] = {
     {"contact share 100 %", 40, 4, "1", nullptr},
     {"plate 10 m", 22, 0, "10000", nullptr},
     {"plate 0", 22, 0, "0", nullptr},
-    {"steel grade S690 Q", 8, 0, "34", nullptr},
+    {"steel grade S460 MH/MLH", 8, 0, "25", nullptr},
     {"tolerance 10 %", 48, 14, "10", nullptr},
 };
 TEST_F(PositionFiles, ValueThatCannotBeMeantIsAReadErrorNamingItsField) {
