@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "thinwall/min_max.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
@@ -30,8 +31,8 @@ double Centre_Line_Axis(int axis, double A, double c) {
             a = b = x;
             first = false;
         }
-        a = std::fmin(a, x);
-        b = std::fmax(b, x);
+        a = DWQB_Min(a, x);
+        b = DWQB_Max(b, x);
     }
     double f_a = A, f_b = -A;
     for (int count = 0;;) {
@@ -139,11 +140,11 @@ Outline_Axis Outline_Axis_Of(int axis, double A, double S, double start) {
                 lo = hi = x;
                 first = false;
             }
-            lo = std::fmin(lo, x);
-            hi = std::fmax(hi, x);
+            lo = DWQB_Min(lo, x);
+            hi = DWQB_Max(hi, x);
         }
     }
-    const double tol = 1e-12 * std::fmax(hi - lo, 1e-300);
+    const double tol = 1e-12 * DWQB_Max(hi - lo, 1e-300);
     double       c = start, a, s;
     Below(axis, c, &a, &s);
     if (!(std::fabs(a - A / 2.0) <= 1e-12 * A) || c < lo || c > hi) {
@@ -185,7 +186,7 @@ void DWQB_Plastic_Sides(int axis, double c, double* lower, double* upper) {
         } else if (xa <= c && xe <= c) {
             lo += a;
         } else {
-            const double xu = std::fmax(xa, xe), xl = std::fmin(xa, xe);
+            const double xu = DWQB_Max(xa, xe), xl = DWQB_Min(xa, xe);
             lo += (c - xl) / (xu - xl) * a;
             up += (xu - c) / (xu - xl) * a;
         }
