@@ -1,9 +1,11 @@
 // Time of one outline-route analysis of a rolled profile built with its
 // fillets: filling the thin-walled model, the analysis into the computing
-// section, the check points and the plate list. The aim is well under a
-// millisecond per profile.
+// section, the check points and the plate list, with the heap requests of one
+// analysis. The aim: at most 75 us for the IPE 300.
 
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
 
 #include "profiles/computing_section.h"
 #include "thinwall/analysis_run.h"
@@ -12,6 +14,28 @@
 #include "thinwall/thin_walled_model.h"
 
 #include "bench_sections.h"
+
+// Heap requests of the whole program, counted in front of the C library.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* block, size_t size);
+
+namespace {
+long g_heap_requests = 0;
+}
+
+extern "C" void* malloc(size_t size) {
+    ++g_heap_requests;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) {
+    ++g_heap_requests;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* block, size_t size) {
+    ++g_heap_requests;
+    return __libc_realloc(block, size);
+}
 
 namespace {
 
@@ -33,6 +57,7 @@ void RHS_200x100x8() {
 
 void Analyse(benchmark::State& state, void (*build)()) {
     Get_Computing_Section()->outline_switch = 1;
+    const long before = g_heap_requests;
     for (auto _ : state) {
         DWQB_Reset_Section();
         build();
@@ -42,6 +67,8 @@ void Analyse(benchmark::State& state, void (*build)()) {
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(Get_Computing_Section()->values[0]);
     }
+    state.counters["heap_requests"] = benchmark::Counter(
+        static_cast<double>(g_heap_requests - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Outline_Analysis_IPE_300(benchmark::State& state) {
