@@ -2,17 +2,34 @@
 // fillets: filling the thin-walled model, the analysis into the computing
 // section, the check points and the plate list, with the heap requests of one
 // analysis. The aim: at most 75 us for the IPE 300.
+//
+// Time per profile of the set-up of every profile of the installation's table
+// as the program sets the computing section up. With EC3_THINWALL_TABLE_RECORD
+// naming a file, that run first writes the record of every profile in every
+// set-up variant there (tests/thinwall/table_record.h): the record of a build
+// before a change that is to leave the results alone, to compare with the
+// record after it.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "profiles/computing_section.h"
+#include "profiles/profile_manager.h"
+#include "profiles/profile_names.h"
+#include "profiles/profile_table.h"
+#include "profiles/section_forces.h"
+#include "profiles/section_setup.h"
 #include "thinwall/analysis_run.h"
 #include "thinwall/check_points.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
 
+#include "../tests/thinwall/table_record.h"
 #include "bench_sections.h"
 
 // Heap requests of the whole program, counted in front of the C library.
@@ -78,7 +95,68 @@ void BM_Outline_Analysis_RHS_200x100x8(benchmark::State& state) {
     Analyse(state, RHS_200x100x8);
 }
 
+// The profile library of the generated tables, without a profile manager, as
+// the program's first use of it leaves it: every analysis on the outline route.
+void Open_Profile_Library() {
+    setenv("DATA", EC3_GENERATED_DATA_DIR, 1);
+    unsetenv("EXEC");
+    Reset_Profile_Table_State();
+    Reset_Profile_Manager_State();
+    Reset_Profile_Library_State();
+    Reset_Section_Setup_State();
+    Init_Profile_Library(nullptr);
+    Set_Section_Setup_Target(nullptr);
+    Set_Section_Stress_Target(nullptr);
+    DWQB_Reset_Section();
+}
+
+// Writes every profile's record in every variant; false when the file cannot be written.
+bool Write_Table_Record(const char* path, const std::vector<std::string>& names) {
+    FILE* f = std::fopen(path, "w");
+    if (!f) return false;
+    for (const std::string& n : names)
+        for (const table_record::Variant& v : table_record::kVariants)
+            std::fputs(table_record::Set_Up(n, v).c_str(), f);
+    return std::fclose(f) == 0;
+}
+
+void BM_Setup_Profile_Table(benchmark::State& state) {
+    Open_Profile_Library();
+    const std::vector<std::string> names = table_record::Table_Names();
+    if (names.empty()) {
+        state.SkipWithError("the profile table's source cannot be read");
+        return;
+    }
+    if (const char* path = std::getenv("EC3_THINWALL_TABLE_RECORD")) {
+        if (!Write_Table_Record(path, names)) {
+            state.SkipWithError("the table record cannot be written");
+            return;
+        }
+    }
+    const table_record::Variant& program = table_record::kVariants[0];
+    for (auto _ : state) {
+        for (const std::string& n : names) {
+            Invalidate_Cached_Section();
+            Set_Section_Preset_Word(program.preset_word);
+            Section_Descriptor d{};
+            Init_Section_Descriptor(&d);
+            Set_Section_Descriptor_Profile(&d, 5, 110, n.c_str());
+            Computing_Section_Key key{};
+            Descriptor_To_Section_Key(&d, 0.5, &key);
+            benchmark::DoNotOptimize(
+                Setup_Computing_Section_Plain(&key, nullptr, nullptr, 2, nullptr, nullptr));
+        }
+    }
+    state.counters["profiles"] = static_cast<double>(names.size());
+    state.counters["per_profile"] = benchmark::Counter(
+        static_cast<double>(names.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Reset_Section_Setup_State();
+    DWQB_Reset_Section();
+}
+
 } // namespace
 
 BENCHMARK(BM_Outline_Analysis_IPE_300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Outline_Analysis_RHS_200x100x8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Setup_Profile_Table)->Unit(benchmark::kMillisecond);
