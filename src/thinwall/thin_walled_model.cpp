@@ -363,24 +363,20 @@ DWQB_Edge_Points DWQB_Arc_Edge_Points(const DWQB_Outline_Edge& edge) {
         if (2 * (st.used + 1) > st.slots.size()) st.Grow();
         Arc_Point_Store::Slot& slot = st.Find(&edge);
         const Arc_Key          key = Key_Of(edge);
-        Arc_Points*            a;
-        if (slot.generation == st.generation) {
-            a = &st.entries[slot.entry];
-            if (!(a->key == key)) {
-                a->key = key;
-                Compute_Arc_Points(edge, *a);
-            }
-        } else {
-            if (st.used == st.entries.size()) st.entries.emplace_back();
-            a = &st.entries[st.used];
-            a->edge = &edge;
-            a->key = key;
-            Compute_Arc_Points(edge, *a);
-            slot = Arc_Point_Store::Slot{st.generation, st.used++};
+        const bool             kept = slot.generation == st.generation;
+        if (!kept && st.used == st.entries.size()) st.entries.emplace_back();
+        Arc_Points& a = st.entries[kept ? slot.entry : st.used];
+        if (!kept || !(a.key == key)) {
+            // No key matches while the points are being computed: an entry
+            // left by a failed computation is computed again.
+            a.edge = &edge;
+            a.key.owned = 2;
+            Compute_Arc_Points(edge, a);
+            a.key = key;
+            if (!kept) slot = Arc_Point_Store::Slot{st.generation, st.used++};
         }
-        return DWQB_Edge_Points{a->y.data(), a->z.data(), static_cast<int>(a->y.size()), a->length};
+        return DWQB_Edge_Points{a.y.data(), a.z.data(), static_cast<int>(a.y.size()), a.length};
     } catch (const std::bad_alloc&) {
-        DWQB_Forget_Edge_Points();
         return DWQB_Edge_Points{nullptr, nullptr, 0, 0.0};
     }
 }

@@ -210,7 +210,7 @@ int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge);
 // DWQB_Line_Point gives them, and the sum of its chord lengths. The walks
 // along the outline follow every arc edge several times in one analysis: the
 // points are kept for the edge and computed again when the edge or its
-// owner's geometry has changed. Valid until the next call for another edge or
+// owner's geometry has changed. Valid until then or until
 // DWQB_Forget_Edge_Points; count 0 when they could not be kept.
 struct DWQB_Edge_Points {
     const double* y;
@@ -219,12 +219,12 @@ struct DWQB_Edge_Points {
     double        length;
 };
 DWQB_Edge_Points DWQB_Arc_Edge_Points(const DWQB_Outline_Edge& edge);
-// Drops the kept points of every edge.
+// Drops the kept points of every edge (a new analysis, an emptied model).
 void DWQB_Forget_Edge_Points();
 
 // Follows an edge chord by chord, in order: visit(y0, z0, y1, z1) once from
 // end to end for a straight edge, DWQB_Edge_Chords times along an arc. Visit
-// must not follow other edges itself.
+// changes no edge.
 template <class Visit> void DWQB_For_Edge_Chords(const DWQB_Outline_Edge& edge, Visit visit) {
     if (!(edge.flags & kDWQB_Edge_Arc)) {
         visit(edge.y0, edge.z0, edge.y1, edge.z1);
