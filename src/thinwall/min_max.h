@@ -1,7 +1,7 @@
 // The smaller and the larger of two reals for the walks that take the extremes
-// of every outline point: the values std::fmin and std::fmax give (the second
-// of two equal ones, so of two zeros of either sign; the number of a number
-// and a NaN), without a call into the library.
+// of every outline point: the values the library's fmin and fmax give for the
+// operands in this order (the second of two equal ones, so of two zeros of
+// either sign; the number of a number and a NaN), without a call.
 #pragma once
 
 // min(a, b); b when neither is smaller, a when b is a NaN.

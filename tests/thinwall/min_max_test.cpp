@@ -1,5 +1,7 @@
-// The inline smaller and larger of two reals give the library's std::fmin and
-// std::fmax bit for bit, the sign of equal zeros and NaN operands included.
+// The inline smaller and larger of two reals give the library's fmin and fmax
+// bit for bit, the sign of equal zeros and NaN operands included. The library
+// is called through a pointer: a call the compiler sees may hand it the
+// operands in either order, fmin and fmax being symmetric but for zeros.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 #include "thinwall/min_max.h"
 
 namespace {
+
+double (*volatile g_fmin)(double, double) = std::fmin;
+double (*volatile g_fmax)(double, double) = std::fmax;
 
 bool Same_Bits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -29,8 +34,8 @@ TEST(MinMax, TheLibrarysValuesBitForBit) {
                 EXPECT_TRUE(std::isnan(hi));
                 continue;
             }
-            EXPECT_TRUE(Same_Bits(lo, std::fmin(a, b))) << lo;
-            EXPECT_TRUE(Same_Bits(hi, std::fmax(a, b))) << hi;
+            EXPECT_TRUE(Same_Bits(lo, g_fmin(a, b))) << lo;
+            EXPECT_TRUE(Same_Bits(hi, g_fmax(a, b))) << hi;
         }
     }
 }
