@@ -550,6 +550,164 @@ void Load_Picture() {
     Write_Bmp("EC3_schweisslasten_pic.bmp", 370, 370);
 }
 
+// "lastko_*.bmp": the shape pictures of the DIN route's load sheet, 236 x
+// 261 on the transparent grey 192, 192, 192 (the sheet's frame holds 240 x
+// 265): the section with its axes y (to the right) and z (down) through the
+// centroid, the shear forces V_y and V_z as arrows, the moments M_y and M_z
+// as double arrows along their axes, N and M_x (along x, into the picture)
+// at the centroid.
+constexpr int kLoad_Sheet_W = 236, kLoad_Sheet_H = 261;
+
+struct Section_Ring {
+    std::vector<int> x, y;
+};
+
+// A circle of radius r about (cx, cy) as a polygon.
+Section_Ring Circle_Ring(int cx, int cy, int r) {
+    Section_Ring ring;
+    for (int i = 0; i < 72; ++i) {
+        const double t = i * 5.0 * M_PI / 180;
+        ring.x.push_back(cx + static_cast<int>(std::lround(r * std::cos(t))));
+        ring.y.push_back(cy + static_cast<int>(std::lround(r * std::sin(t))));
+    }
+    return ring;
+}
+
+// The outline of a rectangle (x1, y1)-(x2, y2).
+Section_Ring Box_Ring(int x1, int y1, int x2, int y2) {
+    return {{x1, x2, x2, x1}, {y1, y1, y2, y2}};
+}
+
+// The section of a shape as an outer ring and, for hollow sections, an
+// inner ring (filled even-odd); its box about the picture's middle.
+struct Section_Shape {
+    Section_Ring outer, inner;
+};
+
+Section_Shape Load_Sheet_Section(int shape, int cx, int cy) {
+    const int w = 100, h = 140, t = 14; // box and wall, pixels
+    const int l = cx - w / 2, r = cx + w / 2, top = cy - h / 2, bottom = cy + h / 2;
+    switch (shape) {
+    case 0: // I: two flanges and the web
+        return {{{l, r, r, cx + t / 2, cx + t / 2, r, r, l, l, cx - t / 2, cx - t / 2, l},
+                 {top, top, top + t, top + t, bottom - t, bottom - t, bottom, bottom, bottom - t,
+                  bottom - t, top + t, top + t}},
+                {}};
+    case 1: // rectangular hollow section
+        return {Box_Ring(l, top, r, bottom), Box_Ring(l + t, top + t, r - t, bottom - t)};
+    case 2: // U: the web on the left, the flanges to the right
+        return {{{l, r, r, l + t, l + t, r, r, l},
+                 {top, top, top + t, top + t, bottom - t, bottom - t, bottom, bottom}},
+                {}};
+    case 3: // T: the flange on top
+        return {{{l, r, r, cx + t / 2, cx + t / 2, cx - t / 2, cx - t / 2, l},
+                 {top, top, top + t, top + t, bottom, bottom, top + t, top + t}},
+                {}};
+    case 4: // angle: a leg on the left, a leg at the bottom
+        return {{{l, l + t, l + t, r, r, l}, {top, top, bottom - t, bottom - t, bottom, bottom}},
+                {}};
+    case 5: // circular tube
+        return {Circle_Ring(cx, cy, 60), Circle_Ring(cx, cy, 60 - t)};
+    case 6: // flat bar
+        return {Box_Ring(cx - 15, top, cx + 15, bottom), {}};
+    default: // round bar
+        return {Circle_Ring(cx, cy, 55), {}};
+    }
+}
+
+// Centroid of the filled section (the inner ring's area taken off).
+void Ring_Centroid(const Section_Ring& ring, double* a, double* sx, double* sy) {
+    const size_t n = ring.x.size();
+    for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        const double c = double(ring.x[i]) * ring.y[j] - double(ring.x[j]) * ring.y[i];
+        *a += c / 2, *sx += c * (ring.x[i] + ring.x[j]) / 6, *sy += c * (ring.y[i] + ring.y[j]) / 6;
+    }
+}
+
+// A double arrow (a moment vector) from (x1, y1) to (x2, y2).
+void Double_Arrow(int x1, int y1, int x2, int y2, int colour) {
+    Arrow(x1, y1, x2, y2, colour);
+    const double a = std::atan2(y2 - y1, x2 - x1);
+    const int    bx = x2 - static_cast<int>(std::lround(9 * std::cos(a)));
+    const int    by = y2 - static_cast<int>(std::lround(9 * std::sin(a)));
+    Arrow(x1, y1, bx, by, colour);
+}
+
+void Load_Sheet_Picture(int shape, const char* name) {
+    Canvas(kLoad_Sheet_W, kLoad_Sheet_H, Rgb(192, 192, 192));
+    const int           cx = 118, cy = 128;
+    const Section_Shape sec = Load_Sheet_Section(shape, cx, cy);
+    // The section, its hole left open, and its edges.
+    std::vector<int> xs = sec.outer.x, ys = sec.outer.y;
+    if (!sec.inner.x.empty()) {
+        xs.push_back(sec.outer.x[0]), ys.push_back(sec.outer.y[0]);
+        for (size_t i = sec.inner.x.size(); i-- > 0;)
+            xs.push_back(sec.inner.x[i]), ys.push_back(sec.inner.y[i]);
+        xs.push_back(sec.inner.x.back()), ys.push_back(sec.inner.y.back());
+    }
+    pxFgc(Rgb(150, 170, 205));
+    pxFill(static_cast<int>(xs.size()), xs.data(), ys.data());
+    pxFgc(Rgb(0, 0, 0));
+    for (const Section_Ring* ring : {&sec.outer, &sec.inner})
+        for (size_t i = 0; i < ring->x.size(); ++i) {
+            const size_t j = (i + 1) % ring->x.size();
+            pxLine(ring->x[i], ring->y[i], ring->x[j], ring->y[j]);
+        }
+    double a = 0, sx = 0, sy = 0;
+    Ring_Centroid(sec.outer, &a, &sx, &sy);
+    double ai = 0, sxi = 0, syi = 0;
+    Ring_Centroid(sec.inner, &ai, &sxi, &syi);
+    const int gx = static_cast<int>(std::lround((sx - sxi) / (a - ai)));
+    const int gy = static_cast<int>(std::lround((sy - syi) / (a - ai)));
+    int       left = cx, right = cx, top = cy, bottom = cy;
+    for (size_t i = 0; i < sec.outer.x.size(); ++i)
+        left = std::min(left, sec.outer.x[i]), right = std::max(right, sec.outer.x[i]),
+        top = std::min(top, sec.outer.y[i]), bottom = std::max(bottom, sec.outer.y[i]);
+    const int black = Rgb(0, 0, 0), green = Rgb(0, 128, 0), red = Rgb(200, 0, 0),
+              blue = Rgb(4, 2, 252);
+    // Axes through the centroid.
+    pxFgc(green);
+    pxSLn(2);
+    pxLine(6, gy, kLoad_Sheet_W - 14, gy);
+    pxLine(gx, 4, gx, kLoad_Sheet_H - 14);
+    pxSLn(0);
+    Arrow(kLoad_Sheet_W - 30, gy, kLoad_Sheet_W - 6, gy, green);
+    Text_At(kLoad_Sheet_W - 14, gy + 17, 0x1001, green, "y");
+    Arrow(gx, kLoad_Sheet_H - 30, gx, kLoad_Sheet_H - 4, green);
+    Text_At(gx + 8, kLoad_Sheet_H - 6, 0x1001, green, "z");
+    // Shear forces beside the section, moments as double arrows.
+    Arrow(right + 8, gy - 10, right + 48, gy - 10, red);
+    Text_At(right + 18, gy - 16, 0x11001, red, "Vy");
+    Arrow(gx + 10, bottom + 6, gx + 10, bottom + 42, red);
+    Text_At(gx + 16, bottom + 34, 0x11001, red, "Vz");
+    Double_Arrow(left - 52, gy - 10, left - 10, gy - 10, blue);
+    Text_At(left - 46, gy - 16, 0x11001, blue, "My");
+    Double_Arrow(gx + 10, top - 44, gx + 10, top - 6, blue);
+    Text_At(gx + 16, top - 22, 0x11001, blue, "Mz");
+    // N and M_x along x into the picture: a cross in a circle, the moment's
+    // second circle about it.
+    pxFgc(Rgb(255, 255, 255));
+    const Section_Ring disc = Circle_Ring(gx, gy, 11);
+    pxFill(static_cast<int>(disc.x.size()), disc.x.data(), disc.y.data());
+    pxFgc(black);
+    pxCrcl(gx, gy, 7);
+    pxCrcl(gx, gy, 11);
+    pxLine(gx - 5, gy - 5, gx + 5, gy + 5);
+    pxLine(gx - 5, gy + 5, gx + 5, gy - 5);
+    // The label on a light ground, legible over the section's edges.
+    pxFgc(Rgb(236, 236, 236));
+    pxRect(gx + 12, gy + 11, gx + 62, gy + 28);
+    Text_At(gx + 14, gy + 24, 0x11001, black, "N, Mx");
+    Write_Bmp(name, kLoad_Sheet_W, kLoad_Sheet_H);
+}
+
+void Load_Sheet_Pictures() {
+    const char* names[8] = {"lastko_I.bmp", "lastko_m.bmp", "lastko_u.bmp",  "lastko_t.bmp",
+                            "lastko_l.bmp", "lastko_o.bmp", "lastko_fe.bmp", "lastko_re.bmp"};
+    for (int shape = 0; shape < 8; ++shape) Load_Sheet_Picture(shape, names[shape]);
+}
+
 // "bmp_t\Prof_ManagerS.bmp" (200 x 48) and the button "bmp_t\but_options.bmp"
 // (four frames of 50 x 24).
 void Profile_Manager_Pictures() {
@@ -1280,6 +1438,7 @@ int main(int argc, char** argv) {
     Load_Heads("EC3_schweisslasten_3.bmp", "[N]", "[Nm]");
     Load_Heads("EC3_schweisslasten.bmp", "[kN]", "[kNm]");
     Load_Picture();
+    Load_Sheet_Pictures();
     Profile_Manager_Pictures();
     Waiting_Animation();
     Other_Animations();

@@ -1,7 +1,9 @@
 #include "base/run_mode.h"
 
 #include <cstdio>
+#include <string>
 
+#include "host/gfx/charset.h"
 #include "host/gfx/screen.h"
 #include "host/ui/message_box.h"
 
@@ -21,14 +23,23 @@ void Frame_Print_Message(const char* text) {
     if (!text) return;
     // Refresh mode shows no box: the text goes to standard error.
     if (g_refresh_mode)
-        fprintf(stderr, "%s\n", text);
+        Frame_Error_Line(text);
     else
         PrintMessageText(text);
+}
+
+void Frame_Error_Line(const char* text) {
+    if (!text) text = "";
+    try {
+        fprintf(stderr, "%s\n", Cp850_To_Utf8(text).c_str());
+    } catch (...) { // no memory for the conversion: the text is not lost
+        fprintf(stderr, "%s\n", text);
+    }
 }
 
 void Frame_Print_Warning(const char* text) {
     if (!text) return;
     // Without a screen the box itself goes to standard error: once is enough.
-    if (!g_refresh_mode && Screen_Is_Open()) fprintf(stderr, "%s\n", text);
+    if (!g_refresh_mode && Screen_Is_Open()) Frame_Error_Line(text);
     Frame_Print_Message(text);
 }

@@ -10,6 +10,10 @@ void Frame_Set_Refresh_Mode(int on);
 // for acknowledgement; in refresh mode the text goes to standard error.
 void Frame_Print_Message(const char* text);
 
+// One text on standard error and a line end: the program's CP850 bytes as
+// UTF-8, which the terminal and the host's log read.
+void Frame_Error_Line(const char* text);
+
 // A warning the run's log must keep: one line on standard error in every mode,
 // and outside refresh mode the box as well.
 void Frame_Print_Warning(const char* text);

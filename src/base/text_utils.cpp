@@ -226,7 +226,7 @@ void Fatal_Out_Of_Memory() {
                                           "vom Rechner zur Zeit nicht zur Verfügung gestellt",
                                           "wird. Die Sitzung muß leider abgebrochen werden."};
     if (Frame_Refresh_Mode()) {
-        for (const char* line : kLines) fprintf(stderr, "%s\n", line);
+        for (const char* line : kLines) Frame_Error_Line(line);
     } else {
         Init_Message();
         for (const char* line : kLines) Fill_Message(line);

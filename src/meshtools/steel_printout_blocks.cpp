@@ -86,10 +86,14 @@ int Steel_Tools_ZOZ_Header(FILE* file, const Steel_Tools_Header_Info* info_in) {
         if (info.weld_fyk > kPrintedAbove)
             ZOZ_Para_Printf(file, "Schweißnähte:╬t%s,  f╬\\y,k╬r = %.1f N/mm╬/2╬r\n",
                             info.weld_grade_name ? info.weld_grade_name : "", info.weld_fyk);
-        ZOZ_Para_Printf(file, "╬t%s╬\\w╬r = %.2f", kAlpha, info.alpha_w);
-        if (info.gamma_m > kPrintedAbove)
-            ZOZ_Para_Printf(file, "        %s╬\\M╬r = %.2f", kGamma, info.gamma_m);
-        ZOZ_Para_Printf(file, "\n");
+        // A weld factor and a partial factor only where the design rules have
+        // them (none under EC 3, whose welds take beta_w).
+        const bool alpha = info.alpha_w > kPrintedAbove, gamma = info.gamma_m > kPrintedAbove;
+        if (alpha) ZOZ_Para_Printf(file, "╬t%s╬\\w╬r = %.2f", kAlpha, info.alpha_w);
+        if (gamma)
+            ZOZ_Para_Printf(file, alpha ? "        %s╬\\M╬r = %.2f" : "╬t%s╬\\M╬r = %.2f", kGamma,
+                            info.gamma_m);
+        if (alpha || gamma) ZOZ_Para_Printf(file, "\n");
     } else {
         ZOZ_Para_Printf(file, "Stahlsorte %s,  %s╬\\M╬r = %.2f", grade, kGamma, info.gamma_m);
         if (info.bolt_text && info.bolt_class_text && info.program_kind != 5)

@@ -32,7 +32,7 @@ struct Steel_Tools_Header_Info {
     float                     table_y = 0;               // cm, position of the result table
     float                     fyk = 0;                   // N/mm²
     float                     weld_fyk = 0;              // N/mm², printed above 0.1
-    float                     alpha_w = 0;               // weld factor
+    float                     alpha_w = 0;               // weld factor, printed above 0.1
     intptr_t                  user_value = 0;            // handed unchanged to both writers
     Steel_Tools_Table_Writer  table_writer = nullptr;
     Steel_Tools_Sketch_Writer sketch_writer = nullptr; // none: a symbol picture

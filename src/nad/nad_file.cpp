@@ -4,6 +4,8 @@
 
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
+#include "base/run_mode.h"
+#include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 
@@ -24,10 +26,12 @@ int Folder_Error(int code) {
 // Tells on standard error that a section did not read: the part keeps its
 // defaults and its text is written back unchanged.
 void Note_Unread(const char* set_name, const char* section) {
-    fprintf(stderr,
-            "NAD «%s»: Abschnitt %s nicht lesbar, es werden die Standardwerte (EC-Standard) "
-            "verwendet; der Abschnitt bleibt unverändert erhalten\n",
-            set_name, section);
+    char text[1024];
+    snprintf(text, sizeof text,
+             "NAD «%s»: Abschnitt %s nicht lesbar, es werden die Standardwerte (EC-Standard) "
+             "verwendet; der Abschnitt bleibt unverändert erhalten",
+             set_name, section);
+    Frame_Error_Line(text);
 }
 
 // Takes the result of a part's reader: a block that did not read keeps its
@@ -208,11 +212,14 @@ int NAD_User_File_Write(int n, const NAD_Set* set) {
     std::string path = NAD_User_File_Path(n);
     if (path.empty()) return -1;
     if (!set) return NAD_Remove_File(path);
-    FILE* f = fopen(path.c_str(), "wb");
-    if (!f) return -1;
-    int written = NAD_File_Write(f, set);
-    int closed = fclose(f);
-    return (written == 0 && closed == 0) ? 0 : -1;
+    // Written beside the old set and put in its place when complete.
+    Replacing_File out;
+    if (!Replacing_File_Open(&out, path.c_str())) return -1;
+    if (NAD_File_Write(out.file, set) != 0) {
+        Replacing_File_Abort(&out);
+        return -1;
+    }
+    return Replacing_File_Commit(&out) == 0 ? 0 : -1;
 }
 
 int NAD_User_Set_Save(int n, const NAD_Set* set) {

@@ -25,9 +25,10 @@ int NAD_File_Read(FILE* f, NAD_Set* set);
 // built-in file of file_name ("Standard" or "Deutschland"). 1 loaded, 0 not.
 int NAD_File_Load(int file_number, const char* file_name, NAD_Set* set);
 
-// Writes set as user set file n, or deletes that file when set is null. -1
-// when DRAM is not set or the file does not open; otherwise 0, or -1 when
-// writing, closing or deleting failed.
+// Writes set as user set file n, or deletes that file when set is null. The
+// set is written beside the old file and put in its place when complete. -1
+// when DRAM is not set or the file cannot be made; otherwise 0, or -1 when
+// writing, closing or deleting failed (the old set file then stays).
 int NAD_User_File_Write(int n, const NAD_Set* set);
 
 // Saves the user's set n over its file, unless a part of it was read from a

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/line_reader.h"
+#include "base/run_mode.h"
 #include "base/safe_file.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/screen.h"
@@ -116,7 +117,7 @@ void NAD_Set_Refresh_Mode(int on) {
 void NAD_Warn_User(const char* text) {
     if (!text) return;
     if (g_refresh_mode)
-        fprintf(stderr, "%s\n", text);
+        Frame_Error_Line(text);
     else if (g_hooks.message_box)
         g_hooks.message_box(text);
     else
@@ -128,11 +129,13 @@ int NAD_Missing_Set_Sheet(const char* given, const char* active) {
         return g_hooks.missing_set_sheet(given, active);
     if (!g_refresh_mode && Screen_Is_Open()) return NAD_Warning_Sheet(given, active);
     // Without a sheet the user learns of the switch on the console.
-    fprintf(stderr,
-            "Warnung: Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden. "
-            "Um die Stabilität des Programms zu gewährleisten, wird auf das NAD «%s» "
-            "umgeschaltet.\n",
-            given ? given : "", active ? active : "");
+    char text[1024];
+    snprintf(text, sizeof text,
+             "Warnung: Das mit dem Programm verknüpfte NAD «%s» kann nicht gefunden werden. "
+             "Um die Stabilität des Programms zu gewährleisten, wird auf das NAD «%s» "
+             "umgeschaltet.",
+             given ? given : "", active ? active : "");
+    Frame_Error_Line(text);
     return 0;
 }
 

@@ -1,10 +1,12 @@
 #include "pages/din_weld_sheets.h"
 
 #include "base/run_mode.h"
+#include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
+#include "meshtools/steel_bolts.h"
 #include "pages/screen_utils.h"
 #include "profiles/steel_grades.h"
 #include "sketch/screen_palette.h"
@@ -110,6 +112,15 @@ Din_Grade_Block Din_Grade_Block_Of(const Din_Weld_State& s) {
             s.weld_user_e,    s.weld_user_fy,    s.weld_user_alpha_w};
 }
 
+int Din_Grade_Block_Values(Din_Grade_Block* b) {
+    if (!b) return 1;
+    Steel_Tools_Grade g;
+    g.index = b->profile_grade;
+    if (Steel_Tools_Grade_Values(&g) != 0) return 1;
+    b->profile_user_e = g.E, b->profile_user_fy = g.fy, b->profile_user_fy_40 = g.fy_40;
+    return 0;
+}
+
 void Din_Store_Grade_Block(Din_Weld_State* s, const Din_Grade_Block& b) {
     if (!s) return;
     s->code_switch = b.code_switch, s->profile_grade = b.profile_grade,
@@ -118,6 +129,13 @@ void Din_Store_Grade_Block(Din_Weld_State* s, const Din_Grade_Block& b) {
     s->profile_user_fy_40 = b.profile_user_fy_40;
     s->weld_user_e = b.weld_user_e, s->weld_user_fy = b.weld_user_fy;
     s->weld_user_alpha_w = b.weld_user_alpha_w;
+}
+
+const char* Din_Load_Sheet_Picture(int shape) {
+    static const char* const kPictures[8] = {"lastko_I.bmp",  "lastko_m.bmp", "lastko_u.bmp",
+                                             "lastko_t.bmp",  "lastko_l.bmp", "lastko_o.bmp",
+                                             "lastko_fe.bmp", "lastko_re.bmp"};
+    return shape >= DIN_SHAPE_I && shape <= DIN_SHAPE_ROUND ? kPictures[shape] : nullptr;
 }
 
 int Din_Belastung_Sheet(Din_Weld_State* s) {
@@ -130,13 +148,16 @@ int Din_Belastung_Sheet(Din_Weld_State* s) {
     if (!torsion) v[6] = 0;
     const int cancel =
         Open_Sheet(&g_load_cx, &g_load_cy, 616, 346, "Belastung", "BELASTUNG", kCancel, kOk);
-    // The left part keeps the shape's picture frame; the pictures are not drawn.
+    // The left part: the shape's picture in its frame, its grey transparent.
     const Screen_Palette& pal = Screen_Colours();
     int                   x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (Prop_Sheet_Screen_Rect(&x1, &y1, &x2, &y2)) {
         const int l = x1 + 10, t = y1 + 35, r = x1 + 250, b = y1 + 300;
         pxFgc(pal.grey_160);
         pxLine(l, t, r, t), pxLine(r, t, r, b), pxLine(r, b, l, b), pxLine(l, b, l, t);
+        if (const char* picture = Din_Load_Sheet_Picture(s->shape))
+            pxDrawPartialTransparentDIB(picture, 0, 0, -1, -1, l + 2, t + 2, r - 2, b - 2, 201, -1,
+                                        192, 192, 192);
     }
     Label(270, 50, "Materialsicherheitsbeiwert", true);
     Small(270, 64, "(nur für Nachweise");
@@ -168,9 +189,9 @@ int Din_Belastung_Sheet(Din_Weld_State* s) {
         if (r.index == 6) m_x_field = field;
     }
     if (!torsion) Change_Activity_PS(m_x_field, 0);
-    const int share = Add_Float_to_PS(460, 262, 5, "%5.1f", 0, 0, &v[7]);
+    const int share = Add_Float_to_PS(480, 262, 5, "%5.1f", 0, 0, &v[7]);
     Add_SingleStep_to_Float(share, 0, 5, 100);
-    Label(540, 277, "%");
+    Label(560, 277, "%");
     if (!Run_Sheet(&g_load_cx, &g_load_cy, cancel, kCancel, kOk)) return 0;
     s->gamma_m = v[0], s->n = v[1], s->v_z = v[2], s->v_y = v[3], s->m_z = v[4], s->m_y = v[5];
     if (torsion) s->m_x = v[6];
@@ -285,6 +306,10 @@ void Set_Din_Annex_Selection(void (*selection)()) {
     g_annex_selection = selection;
 }
 
+void (*Din_Annex_Selection())() {
+    return g_annex_selection;
+}
+
 int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
     if (!s || !Can_Show()) return 0;
     constexpr int   kCancel = 6, kOk = 4;
@@ -352,6 +377,7 @@ int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
     work.weld_grade = grade(g.weld_index);
     work.code_switch = g.code_index == 1 ? 1 : 0;
     if (work.code_switch == 1) work.weld_grade = work.profile_grade;
+    Din_Grade_Block_Values(&work);
     Din_Store_Grade_Block(s, work);
     return 1;
 }

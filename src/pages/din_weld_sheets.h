@@ -17,8 +17,15 @@ struct Din_Grade_Block {
 };
 Din_Grade_Block Din_Grade_Block_Of(const Din_Weld_State& state);
 void            Din_Store_Grade_Block(Din_Weld_State* state, const Din_Grade_Block& block);
+// The profile grade's values from the steel-connection tools' grade table
+// (Steel_Tools_Grade_Values): for its grades 0 .. 4 E, f_y and f_y (t > 40)
+// into the profile's values of the block, 0; for every other grade (the
+// sheet's 5 .. 14 among them) the block stays as it is, 1.
+int Din_Grade_Block_Values(Din_Grade_Block* block);
 
-// "Belastung": gamma_M and the forces of the record (M_x only for the
+// The load sheet's picture of a shape (0 .. 7), null for any other.
+const char* Din_Load_Sheet_Picture(int shape);
+// "Belastung": the shape's picture, gamma_M and the forces of the record (M_x only for the
 // all-round weld of the hollow section, tube, flat and round bar; otherwise
 // shown as 0, inactive and kept), the contact share in steps of 5 within
 // 0 .. 100 %. 1 OK, 0 cancel (also without a screen and in refresh mode).
@@ -26,12 +33,14 @@ int Din_Belastung_Sheet(Din_Weld_State* state);
 // "STAHLSORTE": the design rules (DIN 18800 or EC 3) and the grades of
 // profile and welds, "benutzerdefiniert" switching to the user values, whose
 // material sheets edit this sheet's copies. OK stores all (under EC 3 the
-// weld grade is the profile's); cancel keeps the record as it was. The annex
-// button (EC 3 only) runs the installed annex selection. 1 OK, 0 cancel.
+// weld grade is the profile's) after Din_Grade_Block_Values; cancel keeps the
+// record as it was. The annex button (EC 3 only) runs the installed annex
+// selection. 1 OK, 0 cancel.
 int Din_Stahlsorte_Sheet(Din_Weld_State* state);
-// The annex selection of the grade sheet's annex button; none: the button
-// does nothing.
+// The annex selection of the grade sheet's annex button, which the start-up
+// installs; none: the button does nothing.
 void Set_Din_Annex_Selection(void (*selection)());
+void (*Din_Annex_Selection())();
 
 // "Materialdaten fuer Trägerprofil": E, f_y and f_y (t>40) of the profile's
 // user grade into the block on OK. 1 OK, 0 cancel.

@@ -42,10 +42,12 @@ const char* Citation(int code_switch) {
     return text.c_str();
 }
 
-// The input part goes where the page head puts the table beside the sketch.
+// The input part goes where the page head puts the table beside the sketch,
+// the connection's sketch into the frame.
 struct Input_Part {
-    Din_Input_Writer      input;
-    const Din_Weld_State* state;
+    Din_Input_Writer       input;
+    Din_Head_Sketch_Writer sketch;
+    const Din_Weld_State*  state;
 };
 
 void Write_Input_Part(FILE* printout, intptr_t user_value) {
@@ -53,14 +55,21 @@ void Write_Input_Part(FILE* printout, intptr_t user_value) {
     if (part && part->input) part->input(printout, part->state);
 }
 
+void Write_Sketch(FILE* printout, intptr_t user_value, const Steel_Tools_Header_Info* info) {
+    const Input_Part* part = reinterpret_cast<const Input_Part*>(user_value);
+    // The frame's graphic box runs 0.5 cm short of the sketch width.
+    if (part && part->sketch && info)
+        part->sketch(printout, part->state, info->sketch_width - 0.5, info->sketch_height);
+}
+
 // The page head of a welded connection (kind 27): the sketch frame of
-// 7.65 x 4.8 cm with the weld picture of the shape, the input part at 1.5 cm
-// beside it, and the checks table opened for the chapter, so that 1 comes
-// back.
+// 7.65 x 4.8 cm with the connection drawn to scale (the weld picture of the
+// shape when there is no drawing), the input part at 1.5 cm beside it, and
+// the checks table opened for the chapter, so that 1 comes back.
 int Header(FILE* printout, const Din_Position_Header* h, Din_Input_Writer input,
            const Din_Weld_State* state) {
     if (!printout || !h) return 0;
-    Input_Part              part{input, state};
+    Input_Part              part{input, h->sketch, state};
     Steel_Tools_Header_Info info;
     info.title = h->title;
     info.program_kind = static_cast<int32_t>(h->values[0]);
@@ -75,9 +84,10 @@ int Header(FILE* printout, const Din_Position_Header* h, Din_Input_Writer input,
     info.alpha_w = static_cast<float>(h->alpha_w);
     info.table_y = static_cast<float>(h->factor);
     info.weld_picture = h->shape_code;
-    info.section_kind = h->all_round;
+    info.section_kind = h->rolled;
     info.user_value = reinterpret_cast<intptr_t>(&part);
     info.table_writer = Write_Input_Part;
+    if (h->sketch) info.sketch_writer = Write_Sketch;
     info.open_checks_table = 1;
     return Steel_Tools_ZOZ_Header(printout, &info);
 }

@@ -9,5 +9,7 @@
 // ".ERR", in a static buffer.
 const char* Din_Error_Table_Suffix();
 
-// Installs the frame into the DIN printout (Set_Din_Position_Services).
+// Installs the frame into the DIN printout (Set_Din_Position_Services). No
+// flow of the program prints the standalone position, so the start-up does
+// not install it: whoever prints one installs the frame first.
 void Install_Din_Position_Services();

@@ -133,6 +133,9 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
     if (Material_Read(f, &r->material)) return 1;
     if (Read_Profil_Block(f, &r->profil)) return 1;
     if (Plate_Read(f, &r->plate)) return 1;
+    // The file keeps no material kind: the grade numbers are those of the
+    // design code's list (EN 1993 or DIN 18800), as the pages take them.
+    r->material.kind = r->profil.grade.kind = r->plate.material.kind = r->design_code;
 
     int count = 0;
     if (fscanf(f, "%d%d", &r->all_round, &count) != 2) return 1;

@@ -147,8 +147,9 @@ int Read_Input_File() {
         g_position.section_at_start = Exists(section);
     }
     const std::string input = Position_Name(Position_File_Names.input);
-    FILE*             f = input.empty() ? nullptr : Open_Regular_For_Reading(input.c_str());
-    int               rc = 0;
+    // A link is not followed: like a FIFO or a folder it counts as missing.
+    FILE* f = input.empty() ? nullptr : Open_Untrusted_For_Reading(input.c_str());
+    int   rc = 2;
     if (!f) {
         // A new position: the page opens on the defaults of a new connection;
         // the refresh road keeps the cleared record.
@@ -165,8 +166,10 @@ int Read_Input_File() {
                 const int line = Line_At_Position(f);
                 if (Frame_Refresh_Mode()) {
                     // The old printout stays: the run ends before it is opened.
+                    // The name is the command line's; the text is converted.
                     const std::string at = line > 0 ? ": Zeile " + std::to_string(line) : "";
-                    Frame_Print_Message((input + at + ": " + kReadError).c_str());
+                    fprintf(stderr, "%s%s: ", input.c_str(), at.c_str());
+                    Frame_Print_Message(kReadError);
                     fclose(f);
                     exit(1);
                 }
@@ -180,7 +183,7 @@ int Read_Input_File() {
         fclose(f);
     }
     if (!Frame_Refresh_Mode()) Record_To_Pages();
-    return rc == 1 ? 1 : 0;
+    return rc;
 }
 
 int Save_Input_File(int confirm) {
@@ -288,6 +291,21 @@ int Restore_XPR_Backup() {
     if (!g_position.first_read && !g_position.section_at_start && !section.empty())
         unlink(section.c_str());
     return 1;
+}
+
+int Remove_Stale_Temp_Files() {
+    if (!g_position.named) return 0;
+    const std::string printout = Position_Name(Position_File_Names.printout);
+    int               n = Complete_Replacing_Files(printout.c_str()) > 0 ? 1 : 0;
+    const std::string names[] = {Position_Name(Position_File_Names.input),
+                                 printout,
+                                 Position_File_Names.plot,
+                                 Position_Name(Section_File_Suffix()),
+                                 Position_Name(Section_Backup_Suffix()),
+                                 Position_Name(Imported_Sections_Suffix()),
+                                 g_position.text_file};
+    for (const std::string& name : names) n += Remove_Stale_Replacing_Files(name.c_str());
+    return n;
 }
 
 int Remove_Temp_Files() {

@@ -22,15 +22,18 @@
 // 1 while the long-printout question may still be asked in this run.
 extern int Ask_Long_Printout;
 
-// Reads the input file into Current_Component: a missing file leaves the
-// record cleared (Clear_Weld_Component) in refresh mode and gives the
-// defaults of a new connection (Default_Weld_Component) otherwise; a file asking for the defaults gives
-// them; otherwise the cross-section file is backed up first, and an
-// unreadable file gives the read-error message, with the line where reading
-// stopped, and the defaults (in refresh mode the program ends at once with
-// exit code 1, the message on standard error). Then the annex set of the file
-// becomes active and, outside refresh mode, the record goes to the pages.
-// 0, or 1 after a read error (the caller then writes no printout).
+// Reads the input file into Current_Component: a missing file (also one that
+// is not a regular file; a symbolic link is not followed) leaves the record
+// cleared (Clear_Weld_Component) in refresh mode and gives the defaults of a
+// new connection (Default_Weld_Component) otherwise; a file asking for the
+// defaults gives them; otherwise the cross-section file is backed up first,
+// and an unreadable file gives the read-error message, with the line where
+// reading stopped, and the defaults (in refresh mode the program ends at once
+// with exit code 1, the message on standard error). Then the annex set of the
+// file becomes active and, outside refresh mode, the record goes to the pages.
+// 0 when a connection was read; 1 after a read error (the caller then writes
+// no printout); 2 when the file holds none: missing, or asking for the
+// defaults.
 int Read_Input_File();
 // Writes the input file (the pages into the record first) beside the old one
 // and puts it in place only when every write and the close succeeded; with
@@ -63,6 +66,15 @@ int Preview_Governing_Load_Case();
 // backup was moved back. Without a backup 1, and the cross-section file is
 // deleted only when it did not exist when the input file was first read.
 int Restore_XPR_Backup();
+// What runs that ended early left of the position's files: finishes putting
+// a printout and plot file in place together when a run ended between the
+// two (Complete_Replacing_Files), and removes the temporary files of the
+// input file, printout, plot file, cross-section file and its backup, the
+// imported sections and the position text file that no running process holds
+// (Remove_Stale_Replacing_Files). Another position's files and those of a
+// running process stay. The number of temporary files removed, and 1 more
+// when a pair was finished.
+int Remove_Stale_Temp_Files();
 // Deletes the backup of the cross-section file and the imported-sections
 // file; the second deletion's result (0 removed, 1 not).
 int Remove_Temp_Files();

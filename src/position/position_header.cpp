@@ -44,7 +44,7 @@ int Read_Position_Header(const char* file_name) {
     h.number[0] = '\0';
     h.title[0] = '\0';
     if (file_name == nullptr) return 1;
-    FILE* f = Open_Regular_For_Reading(file_name);
+    FILE* f = Open_Untrusted_For_Reading(file_name);
     if (f == nullptr) return 1;
     char first[101];
     char second[11];

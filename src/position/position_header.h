@@ -21,6 +21,7 @@ int Load_Position_Header(const char* component_key, int file_id);
 // read, the first 50 kept) the title; a longer line 2 goes on as the next
 // line. One line: the number before the first ':' (6 kept), the title after
 // it (50 kept); without ':' the whole line is the number. 0 when read; 1 when
-// the file is missing or empty, or a three-line file lacks its third line
-// (the number is then set already).
+// the file is missing, not a regular file (a symbolic link is not followed)
+// or empty, or a three-line file lacks its third line (the number is then set
+// already).
 int Read_Position_Header(const char* file_name);

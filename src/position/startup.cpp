@@ -3,6 +3,9 @@
 // Before position_files.h, whose header record shares the type's name.
 #include "position/position_header.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,12 +36,12 @@
 #include "nad/nad_set.h"
 #include "pages/button_bar.h"
 #include "pages/dialogs.h"
+#include "pages/din_weld_sheets.h"
 #include "pages/file_name_dialog.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
-#include "position/din_position_services.h"
 #include "position/force_import.h"
 #include "position/input_file.h"
 #include "position/plan_editing.h"
@@ -321,18 +324,49 @@ int Interactive_Road() {
     return exit_code;
 }
 
+// Says on standard error why the run ends.
+int Refuse(const std::string& why, int exit_code) {
+    fprintf(stderr, "ec3weld: %s\n", why.c_str());
+    return exit_code;
+}
+
+// Why the input file holds no connection to read.
+std::string Missing_Input_Reason(const std::string& input) {
+    struct stat st;
+    if (input.empty()) return "has a name longer than 260 characters";
+    if (lstat(input.c_str(), &st) != 0) return "is missing";
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file";
+    if (access(input.c_str(), R_OK) != 0) return "cannot be opened";
+    return "asks for the defaults of a new connection";
+}
+
 int Refresh_Road() {
     Install_Position_Services(false);
-    Read_Input_File();
+    // A refresh has no user to enter a new connection: without one in the
+    // input file the printout and the plot file stay as they are.
+    if (Read_Input_File() == 2) {
+        const std::string input = Position_File_Name(Position_File_Names.input);
+        return Refuse("refresh refused: the input file " + input + " " +
+                          Missing_Input_Reason(input),
+                      kExit_Refresh_Without_Input);
+    }
     const int failed = Compute_And_Write_Printout();
     Remove_Temp_Files();
     return failed ? kExit_Refresh_Failed : 1;
 }
 
-// Says on standard error why the run ends before either road.
-int Refuse(const char* why, int exit_code) {
-    fprintf(stderr, "ec3weld: %s\n", why);
-    return exit_code;
+// A decimal number of digits alone, at most max, into *out; false otherwise.
+bool Read_Id(const char* text, long long max, int* out) {
+    if (!text || !*text) return false;
+    long long value = 0;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        value = value * 10 + (*p - '0');
+        if (value > max) return false;
+    }
+    *out = static_cast<int>(value);
+    return true;
 }
 
 } // namespace
@@ -344,9 +378,11 @@ int Parse_Command_Line(int argc, char** argv, Command_Line* out) {
     for (int i = 1; i <= 4; ++i)
         if (!argv[i]) return 1;
     if (!Copy_Limited(out->key, sizeof out->key, argv[1])) return 2;
-    int* const numbers[3] = {&out->icon_id, &out->file_id, &out->position_id};
-    for (int i = 0; i < 3; ++i)
-        if (sscanf(argv[i + 2], "%d", numbers[i]) != 1) *numbers[i] = 0;
+    if (sscanf(argv[2], "%d", &out->icon_id) != 1) out->icon_id = 0;
+    // The ids name files: one that does not read whole is refused, never
+    // taken as 0 or wrapped.
+    if (!Read_Id(argv[3], kFile_Id_Max, &out->file_id)) return 3;
+    if (!Read_Id(argv[4], kPosition_Id_Max, &out->position_id)) return 4;
     // The switch counts only as the whole word.
     if (argc > 5 && argv[5] && strcmp(argv[5], "-refresh") == 0) out->refresh = 1;
     return 0;
@@ -359,7 +395,12 @@ int Ec3weld_Main(int argc, char** argv) {
         Print_Usage(argc > 0 && argv && argv[0] ? argv[0] : "ec3weld");
         return 0;
     }
-    if (parsed != 0) return Refuse("key refused: longer than 31 characters", kExit_Refused_Key);
+    if (parsed == 2) return Refuse("key refused: longer than 31 characters", kExit_Refused_Key);
+    if (parsed == 3)
+        return Refuse("File-Id refused: not a number from 0 to 99", kExit_Refused_File_Id);
+    if (parsed != 0)
+        return Refuse("Pos-Id refused: not a number from 0 to 2147483647",
+                      kExit_Refused_Position_Id);
     memcpy(Component_Key, cl.key, sizeof Component_Key);
     Position_File_Id = cl.file_id;
     Frame_Set_Refresh_Mode(cl.refresh);
@@ -370,6 +411,11 @@ int Ec3weld_Main(int argc, char** argv) {
     if (Set_Position_Files(Component_Key, cl.file_id, cl.position_id) != 0)
         return Refuse("key refused: empty, or it holds \"..\", a wildcard or a control character",
                       kExit_Refused_Key);
+    // The key names the position's files in the working folder, never a
+    // path: a sub-folder or a link in it would put them elsewhere.
+    if (strpbrk(Component_Key, "/\\"))
+        return Refuse("key refused: a name, not a path (it holds \"/\" or \"\\\")",
+                      kExit_Refused_Key_Path);
     Load_Position_Header(Component_Key, cl.file_id);
     snprintf(Position_Header.number, sizeof Position_Header.number, "%s", g_Position_Header.number);
     snprintf(Position_Header.title, sizeof Position_Header.title, "%s", g_Position_Header.title);
@@ -379,13 +425,15 @@ int Ec3weld_Main(int argc, char** argv) {
         return Refuse("the private data folder (EC3_PRIVAT_DATAPATH) is unset or longer than 263 "
                       "characters",
                       kExit_Refused_Environment);
+    // What an earlier run of the position left when it was ended early.
+    Remove_Stale_Temp_Files();
     Set_Program_Version_Reader(Read_Program_Version);
     // Design code 1 is verified to DIN 18800 by the route of weld/din.
     Set_Din_Weld_Route(Din_Weld_Route);
     // The member's cross-section checks of the section driver.
     Install_Section_Checks();
-    // The frame of the DIN route's standalone position printout.
-    Install_Din_Position_Services();
+    // The annex button of the DIN route's grade sheet runs the annex selection.
+    Set_Din_Annex_Selection([] { NAD_Run_Selection_Sheet(); });
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());

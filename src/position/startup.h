@@ -2,17 +2,19 @@
 // id, file id, position id, optionally "-refresh"), the files of the
 // position, the host's folders, and then one of two roads. The refresh road
 // reads the input file, writes the printout, removes the temporary files and
-// ends with exit code 1, without any window. The interactive road sets up one
-// frameless full-screen sheet (logo strip, three tabs, the button bar and the
-// page area) and runs the edit loop until the user ends the editing; the exit
-// code is 1 when the position's data were saved, 0 otherwise.
+// ends with exit code 1, without any window; without a connection to read it
+// leaves the printout as it is and ends with a code of its own. The
+// interactive road sets up one frameless full-screen sheet (logo strip, three
+// tabs, the button bar and the page area) and runs the edit loop until the
+// user ends the editing; the exit code is 1 when the position's data were
+// saved, 0 otherwise.
 #pragma once
 
 #include <cstdio>
 
 #include "model/weld_component.h"
 
-// Limits of the values the entry keeps; a longer value is refused (exit 0).
+// Limits of the values the entry keeps; a longer value is refused.
 inline constexpr int kComponent_Key_Max = 31;
 inline constexpr int kExec_Path_Max = 575;
 inline constexpr int kPrivate_Data_Path_Max = 263;
@@ -43,21 +45,29 @@ struct Command_Line {
     int  refresh; // 1 when argument 5 is the word "-refresh"
 };
 // Reads argv: 0 when read; 1 with fewer than four arguments behind the
-// program name; 2 when the key is longer than 31 characters. Arguments 2 to 4
-// read as "%d" (0 when they hold no number); a sixth and later arguments are
-// ignored.
+// program name; 2 when the key is longer than 31 characters; 3 when the file
+// id is not a decimal number from 0 to 99 (digits alone); 4 when the position
+// id is not a decimal number from 0 to kPosition_Id_Max. The icon id reads as
+// "%d" (0 when it holds no number); a sixth and later arguments are ignored.
 int Parse_Command_Line(int argc, char** argv, Command_Line* out);
+
+inline constexpr int kFile_Id_Max = 99;
+inline constexpr int kPosition_Id_Max = 2147483647;
 
 // Exit codes beside 0 and 1 (docs/command-line.md); each comes with one line
 // on standard error.
 constexpr int kExit_Refused_Key = 2; // too long, empty, "..", a wildcard, a control character
-constexpr int kExit_Refused_Environment = 3; // EXEC or the private data folder unset or too long
-constexpr int kExit_Refresh_Failed = 4;      // the refresh could not write the printout
+constexpr int kExit_Refused_Environment = 3;   // EXEC or the private data folder unset or too long
+constexpr int kExit_Refresh_Failed = 4;        // the refresh could not write the printout
+constexpr int kExit_Refused_Key_Path = 5;      // the key holds a path separator
+constexpr int kExit_Refused_File_Id = 6;       // the file id is no number from 0 to 99
+constexpr int kExit_Refused_Position_Id = 7;   // the position id is no number from 0 up
+constexpr int kExit_Refresh_Without_Input = 8; // no connection to refresh in the input file
 
 // The entry: the start-up and then the refresh road or the edit loop. Returns
 // the exit code: 0 for the usage line and an end without saving in a run that
 // never saved; 1 for a refresh that wrote the printout and for an end that
-// saved; kExit_Refused_Key, kExit_Refused_Environment or kExit_Refresh_Failed.
+// saved; else one of the kExit_ codes above.
 int Ec3weld_Main(int argc, char** argv);
 
 // ---- Services of other pieces ----

@@ -33,6 +33,7 @@ void Frame_Set_Printout_Name(const char* key, int file_id) {
 FILE* Frame_Open_Printout_File() {
     if (g_printout_name.empty() || g_printout_name.size() > 260) return nullptr;
     Replacing_File_Abort(&g_printout);
+    Replacing_File_Abort(&g_plot);
     g_plot_failed = false;
     FILE* f = Replacing_File_Open(&g_printout, g_printout_name.c_str());
     if (f) {
@@ -48,10 +49,18 @@ FILE* Frame_Open_Printout_File() {
 int Frame_Close_Printout_File(FILE* file) {
     if (!file) return 1;
     if (file != g_printout.file) return fclose(file) == 0 ? 0 : 1;
-    const int  rc = Replacing_File_Commit(&g_printout);
-    const bool plot_failed = g_plot_failed;
+    // The printout and its plot file go in place together or not at all; a
+    // plot file still open was not written to its end.
+    const bool plot_failed = g_plot_failed || g_plot.file != nullptr;
     g_plot_failed = false;
-    return rc != 0 || plot_failed ? 1 : 0;
+    if (plot_failed) {
+        Replacing_File_Abort(&g_printout);
+        Replacing_File_Abort(&g_plot);
+        return 1;
+    }
+    if (g_plot.temp_name.empty()) return Replacing_File_Commit(&g_printout);
+    Replacing_File* const pair[2] = {&g_printout, &g_plot};
+    return Replacing_Files_Commit(pair, 2);
 }
 
 FILE* Frame_Open_Plot_File(const char* name) {
@@ -63,7 +72,10 @@ FILE* Frame_Open_Plot_File(const char* name) {
 
 int Frame_Close_Plot_File(FILE* file) {
     if (!file || file != g_plot.file) return 1;
-    if (Replacing_File_Commit(&g_plot) == 0) return 0;
+    // Beside an open printout it waits for the printout's close.
+    const int rc =
+        g_printout.file ? Replacing_File_Finish(&g_plot) : Replacing_File_Commit(&g_plot);
+    if (rc == 0) return 0;
     g_plot_failed = true;
     return 1;
 }

@@ -1,8 +1,8 @@
 // The printout file of the position: its name as the start-up builds it and
 // the open for writing that every printout writer starts from. The printout
 // and the plot file written beside it go to temporary names and replace the
-// old files only when everything was written, so a full disk keeps the old
-// printout.
+// old files together, and only when both were written, so a full disk or an
+// end of the run keeps the old pair.
 #pragma once
 
 #include <cstdio>
@@ -15,16 +15,19 @@ void Frame_Set_Printout_Name(const char* key, int file_id);
 // printout at a time: a printout still open is given up); null when no name
 // is set or it cannot be created.
 FILE* Frame_Open_Printout_File();
-// Closes the printout and puts it in place of the old one: 0; 1 when a write
-// or the close failed (the old printout then stays and the temporary file is
-// removed) or when a plot file written while it was open failed. A file that
-// is not the open printout is only closed (1 when that fails); null gives 1.
+// Closes the printout and puts it in place of the old one, together with a
+// plot file written while it was open: 0; 1 when a write or the close of
+// either failed, or when the plot file could not be made or was not closed
+// (both old files then stay and the temporary files are removed). A file
+// that is not the open printout is only closed (1 when that fails); null
+// gives 1.
 int Frame_Close_Printout_File(FILE* file);
 
 // Opens the plot file name for writing in the same way; null when it cannot
 // be created, which the open printout's close then reports.
 FILE* Frame_Open_Plot_File(const char* name);
-// Closes the plot file opened above and puts it in place: 0; 1 when it could
-// not be written (the old plot file stays), which the open printout's close
-// then reports too. Null gives 1.
+// Closes the plot file opened above: 0 when it was written; 1 when it could
+// not be (the old plot file stays), which the open printout's close then
+// reports too. While a printout is open the file goes in place with it,
+// otherwise at once. Null gives 1.
 int Frame_Close_Plot_File(FILE* file);

@@ -14,15 +14,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "nad/nad_host.h"
 #include "position/position_files.h"
 #include "position/startup.h"
 #include "support/scratch.h"
+#include "support/small_file_system.h"
 
 namespace {
 
@@ -97,94 +100,173 @@ std::vector<std::string> Names_In(const std::filesystem::path& folder) {
     return names;
 }
 
-// The built program on the refresh road of the demo key in folder, its
-// standard error into errors; with a file size limit (bytes, 0 none) writes
-// beyond it fail as on a full disk. The exit code, or -1.
-int Run_Refresh(const std::filesystem::path& folder, const std::string& errors, rlim_t limit = 0) {
+// How a file size limit acts on the program: the write fails, as on a full
+// disk, or the system ends the program there, as a kill would.
+enum class At_Limit { Fail, End };
+
+// Starts the built program on the refresh road of the demo key in folder, its
+// standard error into errors, with a file size limit (bytes, 0 none). The
+// child's id, or -1.
+pid_t Start_Refresh(const std::filesystem::path& folder, const std::string& errors,
+                    rlim_t limit = 0, At_Limit at_limit = At_Limit::Fail) {
     const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (err < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) _exit(127);
-        if (limit) {
-            signal(SIGXFSZ, SIG_IGN); // inherited: the write fails instead
-            rlimit lim{};
-            getrlimit(RLIMIT_FSIZE, &lim);
-            lim.rlim_cur = limit;
-            if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(127);
-        }
-        execl(EC3WELD_PROGRAM, "ec3weld", "DEMO", "1", "1", "1", "-refresh",
-              static_cast<char*>(nullptr));
-        _exit(127);
+    if (child != 0) return child;
+    const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || dup2(err, 2) < 0 || chdir(folder.c_str()) != 0) _exit(127);
+    if (limit) {
+        // Inherited: ignored, the write fails; by default the signal ends the run.
+        signal(SIGXFSZ, at_limit == At_Limit::Fail ? SIG_IGN : SIG_DFL);
+        rlimit lim{};
+        getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(127);
+        // An end by the signal leaves no core file in the folder.
+        const rlimit no_core{0, 0};
+        if (setrlimit(RLIMIT_CORE, &no_core) != 0) _exit(127);
     }
+    execl(EC3WELD_PROGRAM, "ec3weld", "DEMO", "1", "1", "1", "-refresh",
+          static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// The exit code of a child, or -1 when it did not exit by itself.
+int Exit_Code(pid_t child) {
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
 
-// A tmpfs mounted on a folder until the end of scope.
-class Small_File_System {
-public:
-    Small_File_System(const std::filesystem::path& folder, const char* size) : folder_(folder) {
-        std::filesystem::create_directories(folder);
-        const std::string options = std::string("size=") + size;
-        mounted_ = mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        if (!mounted_) error_ = strerror(errno);
-    }
-    ~Small_File_System() {
-        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-    }
-    Small_File_System(const Small_File_System&) = delete;
-    Small_File_System& operator=(const Small_File_System&) = delete;
-    bool               mounted() const { return mounted_; }
-    const std::string& error() const { return error_; }
+int Run_Refresh(const std::filesystem::path& folder, const std::string& errors, rlim_t limit = 0) {
+    return Exit_Code(Start_Refresh(folder, errors, limit));
+}
 
-private:
-    std::filesystem::path folder_;
-    bool                  mounted_ = false;
-    std::string           error_;
-};
+const std::string kOld_Printout = "#ALTER AUSDRUCK\n";
+const std::string kOld_Plot = "*ALTE ZEICHNUNG\n";
+
+// Puts a printout and a plot file that no refresh writes in the places of the
+// demo position's; false when they cannot be written.
+bool Old_Pair(const std::filesystem::path& folder) {
+    return Write_File(folder / "DEMO_01.ZOZ", kOld_Printout) &&
+           Write_File(folder / "DEMO0001.SPF", kOld_Plot);
+}
 
 } // namespace
 
-// A refresh whose printout cannot be written keeps the old printout and plot
-// file byte for byte, leaves no temporary file, says "Schreibfehler !!!" on
+// A refresh whose printout or plot file cannot be written keeps both old
+// files byte for byte, leaves no temporary file, says "Schreibfehler !!!" on
 // standard error and ends with its own exit code: the files grow beyond a
 // file size limit (for every user, the superuser too) and, where a file
-// system may be mounted, a 256 KiB file system fills up.
+// system may be mounted, a 3 MB file system fills up.
 TEST_F(Ec3weldDemo, RefreshThatCannotWriteKeepsTheOldPrintout) {
     const std::filesystem::path pos = dir_ / "pos";
     for (const char* name : {"DEMO_01.INP", "DEMO_01.TXT"})
         std::filesystem::copy_file(kDemo + name, pos / name);
     const std::string errors = dir_ / "errors.txt";
     ASSERT_EQ(Run_Refresh(pos, errors), 1);
-    const std::string old_printout = Read_File(pos / "DEMO_01.ZOZ");
-    const std::string old_plot = Read_File(pos / "DEMO0001.SPF");
-    ASSERT_NE(old_printout.find("Endergebnis"), std::string::npos);
-    ASSERT_NE(old_plot.find("*EOI"), std::string::npos);
+    const size_t printout_size = Read_File(pos / "DEMO_01.ZOZ").size();
+    const size_t plot_size = Read_File(pos / "DEMO0001.SPF").size();
+    ASSERT_GT(printout_size, 2 * plot_size);
+    ASSERT_TRUE(Old_Pair(pos));
     const std::vector<std::string> names = Names_In(pos);
 
-    // A limit below the printout: the plot file may still be written.
-    EXPECT_EQ(Run_Refresh(pos, errors, old_printout.size() / 2), kExit_Refresh_Failed);
-    EXPECT_EQ(Read_File(pos / "DEMO_01.ZOZ"), old_printout);
-    EXPECT_EQ(Names_In(pos), names);
-    EXPECT_NE(Read_File(errors).find("Schreibfehler !!!\n"), std::string::npos);
+    // A limit below the printout and above the plot file, then below both.
+    for (const size_t limit : {printout_size / 2, plot_size / 2}) {
+        SCOPED_TRACE(limit);
+        EXPECT_EQ(Run_Refresh(pos, errors, limit), kExit_Refresh_Failed);
+        EXPECT_EQ(Read_File(pos / "DEMO_01.ZOZ"), kOld_Printout);
+        EXPECT_EQ(Read_File(pos / "DEMO0001.SPF"), kOld_Plot);
+        EXPECT_EQ(Names_In(pos), names);
+        EXPECT_NE(Read_File(errors).find("Schreibfehler !!!\n"), std::string::npos);
+    }
 
     const std::filesystem::path small = dir_ / "small";
-    Small_File_System           fs(small, "256k");
+    Small_File_System           fs(small, "3m");
     if (!fs.mounted()) GTEST_SKIP() << "no tmpfs could be mounted here (" << fs.error() << ")";
     for (const std::string& name : names) std::filesystem::copy_file(pos / name, small / name);
     // The rest of the file system, less than the new printout needs.
     struct statvfs st {};
     ASSERT_EQ(statvfs(small.c_str(), &st), 0);
     const size_t free_bytes = static_cast<size_t>(st.f_bavail) * st.f_frsize;
-    if (free_bytes > old_printout.size() / 2) {
-        const std::string filler(free_bytes - old_printout.size() / 2, 'f');
+    if (free_bytes > printout_size / 2) {
+        const std::string filler(free_bytes - printout_size / 2, 'f');
         ASSERT_TRUE(Write_File(small / "filler", filler));
     }
     const std::vector<std::string> small_names = Names_In(small);
     EXPECT_EQ(Run_Refresh(small, errors), kExit_Refresh_Failed);
-    EXPECT_EQ(Read_File(small / "DEMO_01.ZOZ"), old_printout);
+    EXPECT_EQ(Read_File(small / "DEMO_01.ZOZ"), kOld_Printout);
+    EXPECT_EQ(Read_File(small / "DEMO0001.SPF"), kOld_Plot);
     EXPECT_EQ(Names_In(small), small_names);
     EXPECT_NE(Read_File(errors).find("Schreibfehler !!!\n"), std::string::npos);
+}
+
+// A refresh ended while it writes (by the system at a file size limit, half
+// way through the printout, with the plot file complete) leaves both old
+// files and its temporary files; the next run removes those and puts the new
+// pair in place.
+TEST_F(Ec3weldDemo, RefreshEndedWhileWritingKeepsTheOldPairAndTheNextRunTidiesUp) {
+    const std::filesystem::path pos = dir_ / "pos";
+    for (const char* name : {"DEMO_01.INP", "DEMO_01.TXT"})
+        std::filesystem::copy_file(kDemo + name, pos / name);
+    const std::string errors = dir_ / "errors.txt";
+    ASSERT_EQ(Run_Refresh(pos, errors), 1);
+    const std::string new_printout = Read_File(pos / "DEMO_01.ZOZ");
+    const std::string new_plot = Read_File(pos / "DEMO0001.SPF");
+    ASSERT_TRUE(Old_Pair(pos));
+    const std::vector<std::string> names = Names_In(pos);
+
+    EXPECT_EQ(Exit_Code(Start_Refresh(pos, errors, new_printout.size() / 2, At_Limit::End)), -1);
+    EXPECT_EQ(Read_File(pos / "DEMO_01.ZOZ"), kOld_Printout);
+    EXPECT_EQ(Read_File(pos / "DEMO0001.SPF"), kOld_Plot);
+    EXPECT_GT(Names_In(pos).size(), names.size()); // the temporary files stay behind
+
+    ASSERT_EQ(Run_Refresh(pos, errors), 1);
+    EXPECT_EQ(Read_File(pos / "DEMO_01.ZOZ"), new_printout);
+    EXPECT_EQ(Read_File(pos / "DEMO0001.SPF"), new_plot);
+    EXPECT_EQ(Names_In(pos), names);
+}
+
+// A refresh killed at any moment (kill -9, over the span of a run): the
+// printout and the plot file are both old or both new once the next start
+// has tidied up, and no temporary file is left.
+TEST_F(Ec3weldDemo, RefreshKilledAtAnyMomentLeavesAPair) {
+    const std::filesystem::path pos = dir_ / "pos";
+    for (const char* name : {"DEMO_01.INP", "DEMO_01.TXT"})
+        std::filesystem::copy_file(kDemo + name, pos / name);
+    const std::string errors = dir_ / "errors.txt";
+    const auto        start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run_Refresh(pos, errors), 1);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - start);
+    const std::string              new_printout = Read_File(pos / "DEMO_01.ZOZ");
+    const std::string              new_plot = Read_File(pos / "DEMO0001.SPF");
+    const std::vector<std::string> names = Names_In(pos);
+    constexpr int                  kKills = 12;
+    int                            old_pairs = 0, new_pairs = 0;
+    for (int k = 0; k <= kKills; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(Old_Pair(pos));
+        const pid_t child = Start_Refresh(pos, errors);
+        ASSERT_GT(child, 0);
+        // The last run is not killed.
+        if (k < kKills) {
+            std::this_thread::sleep_for(span * k / kKills);
+            kill(child, SIGKILL);
+        }
+        Exit_Code(child);
+        // The tidying of the next start, without its refresh.
+        Reset_Position_Files_State();
+        ASSERT_EQ(Set_Position_Files("DEMO", 1, 1), 0);
+        Remove_Stale_Temp_Files();
+        const std::string printout = Read_File(pos / "DEMO_01.ZOZ");
+        const std::string plot = Read_File(pos / "DEMO0001.SPF");
+        const bool        old_pair = printout == kOld_Printout && plot == kOld_Plot;
+        const bool        new_pair = printout == new_printout && plot == new_plot;
+        EXPECT_TRUE(old_pair || new_pair);
+        old_pairs += old_pair;
+        new_pairs += new_pair;
+        EXPECT_EQ(Names_In(pos), names);
+    }
+    // The first kill came before anything was written, the last run ended.
+    EXPECT_GT(old_pairs, 0);
+    EXPECT_GT(new_pairs, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "base/run_mode.h"
 #include "base/text_utils.h"
+#include "host/gfx/charset.h"
 
 namespace {
 
@@ -170,7 +171,8 @@ TEST(TextUtilsDeathTest, OutOfMemoryInRefreshModeWritesThreeLinesAndExitsWithZer
     Frame_Set_Refresh_Mode(1);
     EXPECT_EXIT(
         Fatal_Out_Of_Memory(), ::testing::ExitedWithCode(0),
-        "Die Aktion erfordert eine Speicherkapazit.*\n.*zur Verf.*\n.*muß leider abgebrochen");
+        "Die Aktion erfordert eine Speicherkapazit\xC3\xA4t.*\n.*zur Verf.*\n.*mu\xC3\x9F leider "
+        "abgebrochen");
     Frame_Set_Refresh_Mode(0);
 }
 

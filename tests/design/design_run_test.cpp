@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "design/design_drivers.h"
+#include "host/gfx/charset.h"
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "nad/nad_set.h"
@@ -585,10 +586,10 @@ TEST_F(DesignRun, UnreadableAnnexSectionIsNotedUnderTheAnnexLine) {
         EXPECT_EQ(lines[title + 1] == note, c.damaged) << lines[title + 1];
         EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 1 : 0);
         EXPECT_EQ(Count(err, kAscii), c.damaged ? 1 : 0) << err;
-        // Refresh mode writes the text as it stands; the box without a screen
-        // converts it for the terminal.
-        if (c.damaged && c.refresh) {
-            EXPECT_NE(err.find(kNote + "\n"), std::string::npos) << err;
+        // Refresh mode and the box without a screen both write it for the
+        // terminal, as UTF-8.
+        if (c.damaged) {
+            EXPECT_NE(err.find(Cp850_To_Utf8(kNote.c_str()) + "\n"), std::string::npos) << err;
         }
         // The run computes with the factors the set gave.
         EXPECT_NEAR(NAD_Get_EC3()->ec3_1.gamma_M0, 1.00, 1e-12);

@@ -80,6 +80,34 @@ TEST(SteelPrintoutBlocks, WeldPictures) {
     }
 }
 
+// The weld factor and the partial factor of a welded connection stand only
+// where they are given (above 0.1), the line only when one of them does.
+TEST(SteelPrintoutBlocks, WeldFactorsOnlyWhereGiven) {
+    struct Case {
+        float       alpha_w, gamma_m;
+        const char* line; // null: no factor line
+    };
+    const Case cases[] = {
+        {0.95f, 1.1f, "╬t║╬\\w╬r = 0.95        └╬\\M╬r = 1.10\n"},
+        {0.95f, 0, "╬t║╬\\w╬r = 0.95\n"},
+        {0, 1.1f, "╬t└╬\\M╬r = 1.10\n"},
+        {0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.alpha_w << " " << c.gamma_m);
+        Steel_Tools_Header_Info info = Welded_Head();
+        info.alpha_w = c.alpha_w, info.gamma_m = c.gamma_m;
+        const std::string head = Head(info);
+        if (c.line) {
+            EXPECT_NE(head.find(c.line), std::string::npos) << head;
+        } else {
+            EXPECT_EQ(head.find("║"), std::string::npos) << head;
+            EXPECT_EQ(head.find("└"), std::string::npos) << head;
+            EXPECT_EQ(head.find("N/mm╬/2╬r\n╬t"), std::string::npos) << head;
+        }
+    }
+}
+
 TEST(SteelPrintoutBlocks, FastenerLinesByKind) {
     struct Case {
         int         kind;

@@ -3,6 +3,7 @@
 #include "meshtools/steel_weld_throat.h"
 
 #include "base/run_mode.h"
+#include "host/gfx/charset.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ struct SteelWeldThroat : ::testing::Test {
         testing::internal::CaptureStderr();
     }
     // The message boxes shown so far (refresh mode writes them to stderr).
-    int Messages() { return Count(testing::internal::GetCapturedStderr(), kMessage); }
+    int Messages() {
+        return Count(testing::internal::GetCapturedStderr(), Cp850_To_Utf8(kMessage.c_str()));
+    }
 };
 
 TEST_F(SteelWeldThroat, NextTenthAboveTheNeed) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/concrete_grades.h"
+#include "host/gfx/charset.h"
 #include "nad/nad_citation.h"
 #include "nad/nad_ec2.h"
 #include "nad/nad_file.h"
@@ -257,7 +258,8 @@ TEST(NadEc2, EveryBlockVersionReads) {
             std::string err;
             NAD_Set     set = Load_Set(s, c.text, &err);
             EXPECT_EQ(set.unread_parts & kNadPart_EC2, kNadPart_EC2);
-            EXPECT_NE(err.find("NAD «Probe»: Abschnitt EC2 nicht lesbar"), std::string::npos);
+            EXPECT_NE(err.find(Cp850_To_Utf8("NAD «Probe»: Abschnitt EC2 nicht lesbar")),
+                      std::string::npos);
             std::string out = nadtest::Written_Text(
                 s, "out.NAD", [&](FILE* f) { EXPECT_EQ(NAD_File_Write(f, &set), 0); });
             std::string expected = c.text;

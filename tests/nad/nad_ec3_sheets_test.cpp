@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../host/ui/scripted_screen.h"
+#include "host/gfx/charset.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_file.h"
 #include "nad/nad_host.h"
@@ -442,7 +443,8 @@ TEST_F(NadEc3Sheets, SavingKeepsTheEN1999SectionOfTheSet) {
         Use_Set("Set eins");
         const std::string err = testing::internal::GetCapturedStderr();
         if (c.result == 1) {
-            EXPECT_NE(err.find("NAD «Set eins»: Abschnitt EC9 nicht lesbar"), std::string::npos);
+            EXPECT_NE(err.find(Cp850_To_Utf8("NAD «Set eins»: Abschnitt EC9 nicht lesbar")),
+                      std::string::npos);
             EXPECT_NEAR(NAD_Get_EC9()->gamma_M0, 1.1, 1e-12); // the default
         } else {
             EXPECT_EQ(err, "");

@@ -4,7 +4,9 @@
 #include "nad/nad_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -13,6 +15,8 @@
 
 #include "nad/nad_host.h"
 #include "nad/nad_test_support.h"
+#include "support/component_fixture.h"
+#include "support/small_file_system.h"
 
 using nadtest::Env;
 using nadtest::Open_Text;
@@ -243,6 +247,46 @@ TEST(NadFile, UserFileWriteWithoutSetDeletesIt) {
     EXPECT_FALSE(s.exists("dram/NADS/1.NAD"));
     Env no_dram("DRAM", nullptr);
     EXPECT_EQ(NAD_User_File_Write(1, &set), -1);
+}
+
+// Saving a user set writes beside the old file: when the disk is full (a
+// file size limit, which holds for the superuser too, and a small file system
+// that fills up where one may be mounted) the old set stays byte for byte
+// and no other file is left; the set saved in full takes its place.
+TEST(NadFile, SaveThatCannotWriteKeepsTheOldSet) {
+    Scratch s;
+    Env     dram("DRAM", s.path("dram"));
+    s.mkdir("dram/NADS");
+    NAD_Set set = Sample_Set();
+    ASSERT_EQ(NAD_User_File_Write(1, &set), 0);
+    const std::string old = s.read("dram/NADS/1.NAD");
+    ASSERT_GT(old.size(), 4096u);
+    snprintf(set.name, sizeof set.name, "%s", "Neuer Name");
+    const auto files = [&] {
+        return std::distance(std::filesystem::directory_iterator(s.path("dram/NADS")),
+                             std::filesystem::directory_iterator());
+    };
+    {
+        component_test::File_Size_Limit limit(old.size() / 2);
+        EXPECT_EQ(NAD_User_Set_Save(1, &set), -1);
+    }
+    EXPECT_EQ(s.read("dram/NADS/1.NAD"), old);
+    EXPECT_EQ(files(), 1);
+
+    Small_File_System fs(s.path("dram/NADS"), "3m");
+    if (!fs.mounted()) GTEST_SKIP() << "no tmpfs could be mounted here (" << fs.error() << ")";
+    s.write("dram/NADS/1.NAD", old);
+    struct statvfs st {};
+    ASSERT_EQ(statvfs(s.path("dram/NADS").c_str(), &st), 0);
+    const size_t free_bytes = static_cast<size_t>(st.f_bavail) * st.f_frsize;
+    s.write("dram/NADS/filler", std::string(free_bytes - old.size() / 2, 'f'));
+    EXPECT_EQ(NAD_User_Set_Save(1, &set), -1);
+    EXPECT_EQ(s.read("dram/NADS/1.NAD"), old);
+    EXPECT_EQ(files(), 2);
+    std::filesystem::remove(s.path("dram/NADS/filler"));
+    EXPECT_EQ(NAD_User_Set_Save(1, &set), 0);
+    EXPECT_NE(s.read("dram/NADS/1.NAD").find("Neuer Name"), std::string::npos);
+    EXPECT_EQ(files(), 1);
 }
 
 TEST(NadFile, LegacyListBecomesNumberedUserSets) {

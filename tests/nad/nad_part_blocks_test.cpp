@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gfx/charset.h"
 #include "nad/nad_ec0.h"
 #include "nad/nad_ec6.h"
 #include "nad/nad_ec9.h"
@@ -194,8 +195,10 @@ TEST(NadPartBlocks, BlockThatDoesNotReadIsKeptAsText) {
         Scratch     s;
         std::string err;
         NAD_Set     set = Read_Set(s, Set_Text(c.ec0, c.ec6, c.ec9), &err);
-        EXPECT_NE(err.find(std::string("NAD «Probe»: Abschnitt ") + c.section + " nicht lesbar"),
-                  std::string::npos);
+        EXPECT_NE(
+            err.find(Cp850_To_Utf8(
+                ("NAD «Probe»: Abschnitt " + std::string(c.section) + " nicht lesbar").c_str())),
+            std::string::npos);
         EXPECT_EQ(set.unread_parts, c.bit);
         EXPECT_EQ(NAD_EC0_Compare(&set.ec0, &defaults.ec0), 0);
         EXPECT_EQ(NAD_Ec6_Compare(&set.ec6, &defaults.ec6), 1);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/gfx/charset.h"
 #include "nad/nad_host.h"
 #include "nad/nad_test_support.h"
 
@@ -166,8 +167,8 @@ TEST_F(NadSetTest, RefreshRunShowsNoSheetAndSaysSoOnStandardError) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(log_.given.empty());
     EXPECT_EQ(log_.selection_calls, 0);
-    EXPECT_NE(err.find("«Atlantis»"), std::string::npos) << err;
-    EXPECT_NE(err.find("«Deutschland»"), std::string::npos) << err;
+    EXPECT_NE(err.find(Cp850_To_Utf8("«Atlantis»")), std::string::npos) << err;
+    EXPECT_NE(err.find(Cp850_To_Utf8("«Deutschland»")), std::string::npos) << err;
     EXPECT_STREQ(NAD_Active_Name(), "Deutschland");
 }
 
@@ -203,7 +204,7 @@ TEST_F(NadSetTest, MissingSetFileInRefreshModeWarnsOnStandardError) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(NAD_Set_Active_By_Name("Deutschland"), 0);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("«Deutschland»"), std::string::npos) << err;
+    EXPECT_NE(err.find(Cp850_To_Utf8("«Deutschland»")), std::string::npos) << err;
     EXPECT_TRUE(log_.boxes.empty());
     EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_M1, 1.0);
 }

@@ -1,8 +1,8 @@
 // The older DIN weld module's sheets on the headless 800 x 600 screen. The
 // load sheet (616 x 346) stands at the screen's centre from (92, 127): its
-// contact-share field at (460, 262) of the sheet (screen 552 .. 615, 389 ..
-// 408 with its arrows) has its step arrows on the right, up in the upper
-// half; its M_x field is at (480, 110). The profile's material sheet
+// contact-share field at (480, 262) of the sheet (screen 572 .. 635, 389 ..
+// 408 with its arrows), clear of its heading and note, has its step arrows
+// on the right, up in the upper half; its M_x field is at (480, 110). The profile's material sheet
 // (305 x 206) starts at (248, 197), its E field at (175, 40).
 #include "pages/din_weld_sheets.h"
 
@@ -15,8 +15,8 @@
 
 namespace {
 
-const char* const kShare_Up = "click 610 391\n";
-const char* const kShare_Down = "click 610 405\n";
+const char* const kShare_Up = "click 630 391\n";
+const char* const kShare_Down = "click 630 405\n";
 const char* const kClick_M_x = "click 590 247\n";
 const char* const kClick_E = "click 445 247\n";
 
@@ -147,6 +147,86 @@ TEST_F(Din_Sheets, GradeSheetStoresTheChoices) {
         EXPECT_EQ(s.code_switch, c.code);
         EXPECT_EQ(s.profile_grade, c.profile_after);
         EXPECT_EQ(s.weld_grade, c.weld_after);
+        Again();
+    }
+}
+
+} // namespace
+namespace {
+
+// The annex button (180, 48) of the grade sheet, active under EC 3 only, runs
+// the installed annex selection.
+int g_annex_runs = 0;
+
+TEST_F(Din_Sheets, AnnexButtonRunsTheInstalledSelectionUnderEc3) {
+    const char* const kAnnex = "click 478 173\n";
+    Set_Din_Annex_Selection([] { ++g_annex_runs; });
+    g_annex_runs = 0;
+    Open(std::string(kAnnex) + "key Enter\n"); // DIN 18800: inactive
+    EXPECT_EQ(Din_Stahlsorte_Sheet(&s), 1);
+    EXPECT_EQ(g_annex_runs, 0);
+    Again();
+    s.code_switch = 0;
+    Open(std::string(kChoose_EC3) + kAnnex + "key Enter\n");
+    EXPECT_EQ(Din_Stahlsorte_Sheet(&s), 1);
+    EXPECT_EQ(g_annex_runs, 1);
+    Set_Din_Annex_Selection(nullptr);
+}
+
+// The steel-connection tools' grades 0 .. 4 bring their values into the
+// block, DIN 18800-1 Table 1: St 37 f_y,k 240 N/mm² (215 above 40 mm), St 52-3
+// 360 (325); the sheet's grades 5 .. 14 leave it as it is.
+TEST(Din_Grade_Block, ValuesOfTheToolsGrades) {
+    struct Case {
+        int   grade, rc;
+        float e, f_y, f_y_40;
+    };
+    const Case cases[] = {{0, 0, 210000, 240, 215},
+                          {4, 0, 210000, 360, 325},
+                          {5, 1, 1, 2, 3},
+                          {13, 1, 1, 2, 3},
+                          {kDin_User_Grade, 1, 1, 2, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        Din_Grade_Block b{};
+        b.profile_grade = c.grade;
+        b.profile_user_e = 1, b.profile_user_fy = 2, b.profile_user_fy_40 = 3;
+        b.weld_user_fy = 4;
+        EXPECT_EQ(Din_Grade_Block_Values(&b), c.rc);
+        EXPECT_FLOAT_EQ(b.profile_user_e, c.e);
+        EXPECT_FLOAT_EQ(b.profile_user_fy, c.f_y);
+        EXPECT_FLOAT_EQ(b.profile_user_fy_40, c.f_y_40);
+        EXPECT_FLOAT_EQ(b.weld_user_fy, 4);
+        EXPECT_EQ(b.profile_grade, c.grade);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The load sheet shows the picture of its shape in the frame at (10, 35) of
+// the sheet, from (104, 164) on the screen: the section in its fill colour
+// (150, 170, 205), the picture's grey 192 transparent; no picture for a shape
+// outside 0 .. 7.
+TEST_F(Din_Sheets, LoadSheetShowsThePictureOfItsShape) {
+    Env_Override      pictures("EC3_PRIVAT_DATAPATH", EC3_BITMAPS_DIR);
+    const uint32_t    kFill = 0x96AACD, kKey = 0xC0C0C0;
+    const char* const names[8] = {"lastko_I.bmp", "lastko_m.bmp", "lastko_u.bmp",  "lastko_t.bmp",
+                                  "lastko_l.bmp", "lastko_o.bmp", "lastko_fe.bmp", "lastko_re.bmp"};
+    for (int shape = -1; shape <= DIN_SHAPE_ROUND; ++shape) {
+        SCOPED_TRACE(shape);
+        s.shape = shape;
+        EXPECT_STREQ(Din_Load_Sheet_Picture(shape), shape < 0 ? nullptr : names[shape]);
+        Open("shot load.png\nkey Esc\n");
+        EXPECT_EQ(Din_Belastung_Sheet(&s), 0);
+        const auto px = Shot("load.png");
+        const int  fill = Count_In(px, kFill, 104, 164, 339, 424);
+        if (shape < 0)
+            EXPECT_EQ(fill, 0);
+        else
+            EXPECT_GT(fill, 1000);
+        EXPECT_EQ(Count_In(px, kKey, 104, 164, 339, 424), 0);
         Again();
     }
 }

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "base/run_mode.h"
@@ -59,6 +63,9 @@ void Din_Example(Weld_Component* r) {
     lc.N = 200e3, lc.My = 30e6, lc.Vz = 100e3;
     r->print_control.graphics = 1;
     r->print_control.result_level = 1;
+    // Under DIN 18800 the grade numbers are those of its list (the file keeps
+    // the numbers, the reader the kind); the values stay as written.
+    r->material.kind = r->profil.grade.kind = r->plate.material.kind = 1;
 }
 
 const std::string kPositionText = "DIN \n1\nTrägeranschluss IPE 300 nach DIN 18800, Einzelnähte\n";
@@ -109,4 +116,71 @@ TEST_F(DinExample, InputFileIsTheWritersAndTheRouteFindsTheWorkedUtilisation) {
     Reset_Profile_Table_State();
     Release_Weld_Component(&example);
     Release_Weld_Component(&back);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The built program on the example (key DIN, file 1, position 1) in folder,
+// on the event script (none: the refresh road); the exit code, or -1.
+int Run_Example(const fs::path& install, const fs::path& folder, const std::string& script) {
+    const std::string path = install / "session.txt";
+    if (!script.empty() && !Write_File(path, script)) return -1;
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        setenv("EXEC", (install / "exec").c_str(), 1);
+        setenv("DATA", (install / "data").c_str(), 1);
+        setenv("DRAM", (install / "dram").c_str(), 1);
+        setenv("TEMP", (install / "temp").c_str(), 1);
+        setenv("EC3_PRIVAT_DATAPATH", (install / "private").c_str(), 1);
+        setenv("EC3_SCREEN_SIZE", "1280x1024", 1);
+        setenv("EC3_PDF_VIEWER", "true", 1);
+        unsetenv("EC3_DISPLAY");
+        unsetenv("EC3_APPLICATION_NUMBER");
+        if (script.empty()) {
+            execl(EC3WELD_PROGRAM, "ec3weld", "DIN", "1", "1", "1", "-refresh",
+                  static_cast<char*>(nullptr));
+        } else {
+            setenv("EC3_EVENT_SCRIPT", path.c_str(), 1);
+            execl(EC3WELD_PROGRAM, "ec3weld", "DIN", "1", "1", "1", static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// The example's file gives one printout on both roads: the refresh road and
+// the preview of the pages (which take the grades of the DIN 18800 list) name
+// the grade alike, "S235 (St37)".
+TEST(DinExampleRoads, PagesAndRefreshPrintTheSame) {
+    Scratch_Dir    dir;
+    const fs::path install = dir.path();
+    for (const char* d :
+         {"exec/EC3WELD", "exec/bitmaps", "dram", "temp", "private", "data", "pages", "refresh"})
+        fs::create_directories(install / d);
+    const auto opts = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(EC3_SOURCE_DIR "/data", install / "data", opts);
+    fs::copy(EC3_GENERATED_DATA_DIR, install / "data", opts);
+    fs::copy(EC3_SOURCE_DIR "/data/exec", install / "exec", opts);
+    fs::copy_file(EC3_SOURCE_DIR "/data/nad/APP150.DEF", install / "exec/EC3WELD/APP150.DEF");
+    fs::copy(EC3_BITMAPS_DIR, install / "exec/bitmaps", opts);
+    for (const char* road : {"pages", "refresh"})
+        for (const char* ext : {".INP", ".TXT"})
+            fs::copy_file(kDin + "DIN_01" + ext, install / road / (std::string("DIN_01") + ext));
+    // Preview, then end without a change.
+    const std::string script = "wait 100\nclick 1034 25\nwait 300\nclick 1250 25\nwait 100\n"
+                               "click 736 573\nwait 100\n";
+    ASSERT_EQ(Run_Example(install, install / "pages", script), 1);
+    ASSERT_EQ(Run_Example(install, install / "refresh", ""), 1);
+    const std::string pages = Read_File(install / "pages/DIN_01.ZOZ");
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages, Read_File(install / "refresh/DIN_01.ZOZ"));
+    EXPECT_NE(pages.find(" Stahlgüte S235 (St37)\n"), std::string::npos);
 }

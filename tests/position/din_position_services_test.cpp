@@ -70,9 +70,6 @@ protected:
         row.N = lc.N, row.My = lc.My, row.Vz = lc.Vz;
         ASSERT_EQ(Din_Weld_Route(&w, &row, nullptr), 0);
         state = Din_State;
-        // The input part shows the welds as the route's input sheet keeps them.
-        for (int i = 1; i <= kDin_Welds; ++i)
-            state.sheet_a[i] = state.a[i], state.sheet_l[i] = state.l[i];
         Release_Weld_Component(&w);
     }
     void TearDown() override {
@@ -104,9 +101,9 @@ TEST_F(DinPositionServices, ExamplePositionWithItsPageHeadInputPartAndChapter) {
     EXPECT_TRUE(Has(t, "Stahlsorte:╬tS235 (St37),  f╬\\y,k╬r = 240.0 N/mm╬/2╬r\n"));
     EXPECT_TRUE(Has(t, "Schweißnähte:╬tS235 (St37),  f╬\\y,k╬r = 240.0 N/mm╬/2╬r\n"));
     EXPECT_TRUE(Has(t, "╬t║╬\\w╬r = 0.95        └╬\\M╬r = 1.10\n"));
-    // Single welds: the picture of shape 1 for a welded girder (the all-round
-    // flag picks the picture's family).
-    EXPECT_TRUE(Has(t, "27 0 4.8 %FONT%\\SCHWEIS1_Blechtrager.OCM\n"));
+    // The page head draws the connection to scale: no symbol picture.
+    EXPECT_TRUE(Has(t, "maßstäbliche Skizze:")) << t;
+    EXPECT_FALSE(Has(t, "SCHWEIS"));
     // The input part stands in the table beside the sketch, the chapter in
     // the checks table after it.
     const size_t input = t.find("   ╬bProfil ╬r IPE300");
@@ -145,6 +142,12 @@ TEST_F(DinPositionServices, Eurocode3PositionCitesTheAnnexAndPrintsItsValues) {
     EXPECT_TRUE(Has(t, "Vorschrift: ╬tEC 3-1-1 (12.10), NA: Deutschland\n")) << t;
     EXPECT_FALSE(Has(t, "└╬\\M╬r ="));
     EXPECT_FALSE(Has(t, "Schweißnähte:╬t"));
+    // The grade line is the Eurocode check's: S235 of EN 10025-2 with f_y 235
+    // N/mm² up to 40 mm (EN 1993-1-1 Table 3.1), not the DIN list's S235 (St37)
+    // with 240, and no DIN weld factor alpha_w.
+    EXPECT_TRUE(Has(t, "Stahlsorte:╬tS235,  f╬\\y,k╬r = 235.0 N/mm╬/2╬r\n")) << t;
+    EXPECT_FALSE(Has(t, "St37"));
+    EXPECT_FALSE(Has(t, "║╬\\w╬r ="));
     const size_t checks = t.find(" Nachweise\n");
     const size_t annex = t.find(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
     ASSERT_NE(checks, std::string::npos);

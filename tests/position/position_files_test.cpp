@@ -5,14 +5,17 @@
 
 #include "position/position_files.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include "base/run_mode.h"
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -225,6 +228,91 @@ TEST_F(PositionFiles, MissingInputFileOnTheInteractiveRoadGivesTheDefaults) {
     EXPECT_TRUE(g_boxes.empty());
 }
 
+// An input file that holds no connection: missing, not a regular file (a
+// link is not followed, even to a complete input file), or asking for the
+// defaults. The interactive road opens a new position on the defaults, the
+// refresh road keeps the cleared record; both say so to the caller.
+TEST_F(PositionFiles, InputFileWithoutAConnection) {
+    const std::string real = dir / "echt.INP";
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& input, const std::string& real);
+    };
+    const Case kCases[] = {
+        {"missing", [](const std::string&, const std::string&) {}},
+        {"FIFO",
+         [](const std::string& in, const std::string&) { ASSERT_EQ(mkfifo(in.c_str(), 0600), 0); }},
+        {"folder",
+         [](const std::string& in, const std::string&) { ASSERT_EQ(mkdir(in.c_str(), 0755), 0); }},
+        {"link", [](const std::string& in,
+                    const std::string& to) { ASSERT_EQ(symlink(to.c_str(), in.c_str()), 0); }},
+        {"defaults",
+         [](const std::string& in, const std::string&) { ASSERT_TRUE(Write_File(in, " -1\n")); }},
+    };
+    {
+        Weld_Component c{};
+        component_test::Full_Connection(&c);
+        FILE* f = fopen(real.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(Write_Weld_Component(f, &c), 0);
+        fclose(f);
+        Release_Weld_Component(&c);
+    }
+    for (const Case& c : kCases) {
+        for (int refresh : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (refresh ? " refresh" : ""));
+            std::filesystem::remove_all(Input());
+            c.make(Input(), real);
+            Frame_Set_Refresh_Mode(refresh);
+            Init_Weld_Component(&Current_Component);
+            EXPECT_EQ(Read_Input_File(), 2);
+            Frame_Set_Refresh_Mode(0);
+            EXPECT_NE(Current_Component.lk_count, 3); // not the linked file's
+            if (!refresh) {
+                EXPECT_STREQ(Current_Component.profil.name, "HE280A");
+            }
+            EXPECT_TRUE(g_boxes.empty());
+        }
+    }
+}
+
+// What earlier runs of the position left when they were ended: their
+// temporary files go, a pair caught between its renames is finished. Files of
+// other positions, of other names and of a running writer stay.
+TEST_F(PositionFiles, StaleTemporaryFilesOfThePositionAreRemoved) {
+    ASSERT_EQ(Set_Position_Files(key.c_str(), 7, 12), 0);
+    const std::vector<std::string> own = {
+        "_07.INP.a1B2c3",     "_07.ZOZ.a1B2c3", "0012.SPF.Zz9Zz9",         "_07.XPR.qwerty",
+        "_07_TMP.XPR.QWERTY", "_07.QIN.abcdef", "_07.ZOZ.replacing.uvwxyz"};
+    const std::vector<std::string> others = {"_08.ZOZ.a1B2c3", "0013.SPF.Zz9Zz9",
+                                             "_07.ZOZ.a1B2",   "_07.XPR.refused",
+                                             "_07.ZOZ",        "_07.ZOZ.running"};
+    for (const std::string& name : own) ASSERT_TRUE(Write_File(key + name, "halb"));
+    for (const std::string& name : others) ASSERT_TRUE(Write_File(key + name, "x"));
+    const int held = open((key + "_07.ZOZ.running").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    // The plot file new, the printout still under its temporary name.
+    ASSERT_TRUE(Write_File(key + "_07.ZOZ.Abcdef", "neuer Ausdruck"));
+    ASSERT_TRUE(Write_File(key + "0012.SPF", "neue Zeichnung"));
+    ASSERT_TRUE(Write_File(key + "_07.ZOZ.replacing", key + "_07.ZOZ.Abcdef\n" + key + "_07.ZOZ\n" +
+                                                          key + "0012.SPF.Ghijkl\n" + key +
+                                                          "0012.SPF\n"));
+    // Six temporary files, and the pair (with its note's temporary file).
+    EXPECT_EQ(Remove_Stale_Temp_Files(), 7);
+    close(held);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"B00010012.SPF"};
+    for (const std::string& name : others) expected.push_back("B0001" + name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Read_File(key + "_07.ZOZ"), "neuer Ausdruck");
+    EXPECT_EQ(Read_File(key + "0012.SPF"), "neue Zeichnung");
+}
+
 TEST_F(PositionFiles, ReadingBacksUpTheSectionFile) {
     Write_Full_Input();
     ASSERT_TRUE(Write_File(Section(), "QUERSCHNITT"));
@@ -339,7 +427,7 @@ TEST_F(PositionFiles, NonFiniteNumberIsAReadErrorNamingItsLine) {
 
 // In refresh mode the run ends with exit code 1 before the printout is
 // opened: the old printout stays byte for byte, and standard error names the
-// file and the line.
+// file and the line, in UTF-8.
 TEST_F(PositionFiles, NonFiniteForceEndsTheRefreshRoadBeforeThePrintout) {
     ASSERT_TRUE(Write_File(Input(), Defaults_With(45, 0, "nan")));
     const std::string printout = key + "_01.ZOZ";
@@ -351,7 +439,8 @@ TEST_F(PositionFiles, NonFiniteForceEndsTheRefreshRoadBeforeThePrintout) {
             Compute_And_Write_Printout();
             exit(0);
         },
-        testing::ExitedWithCode(1), "B0001_01\\.INP: Zeile 45: Die Eingabedaten k");
+        testing::ExitedWithCode(1),
+        "B0001_01\\.INP: Zeile 45: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden!\n");
     EXPECT_EQ(Read_File(printout), "#ALTER AUSDRUCK\n");
 }
 
@@ -537,11 +626,11 @@ TEST_F(PositionFiles, PrintoutThatCannotBeOpened) {
     EXPECT_TRUE(g_viewed.empty());
 }
 
-// A printout or plot file that cannot be written keeps the old file byte for
-// byte, leaves no temporary file, gives the write-error message once and
+// A printout or plot file that cannot be written keeps both old files byte
+// for byte, leaves no temporary file, gives the write-error message once and
 // fails the command: a full disk (a file size limit, which holds for the
 // superuser too), a folder in the printout's place, a folder in the plot
-// file's place (the printout itself is then written).
+// file's place.
 TEST_F(PositionFiles, PrintoutNotWrittenKeepsTheOldFiles) {
     const std::string printout = key + "_01.ZOZ", plot = key + "0001.SPF";
     component_test::Full_Connection(&Current_Component);
@@ -570,11 +659,17 @@ TEST_F(PositionFiles, PrintoutNotWrittenKeepsTheOldFiles) {
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         EXPECT_EQ(Files_In_Folder(), 2);
         EXPECT_EQ(g_boxes, std::vector<std::string>{"|Schreibfehler !!!"});
+        // The other file of the pair is not replaced either.
+        if (folder == printout)
+            EXPECT_EQ(Read_File(plot), old_plot);
+        else
+            EXPECT_EQ(Read_File(printout), old_printout);
         ASSERT_EQ(rmdir(folder.c_str()), 0);
         ASSERT_TRUE(Write_File(folder, folder == printout ? old_printout : old_plot));
     }
-    // The plot file failed alone: the printout is the new one.
+    ASSERT_EQ(Compute_And_Write_Printout(), 0);
     EXPECT_NE(Read_File(printout).find("#CONTENTS\n neu\n"), std::string::npos);
+    EXPECT_NE(Read_File(plot), old_plot);
 }
 
 TEST_F(PositionFiles, GoverningLoadCasePrintoutLeavesThePrintControl) {

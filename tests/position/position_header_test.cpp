@@ -90,3 +90,14 @@ TEST(PositionHeader, AFifoIsRefusedWithoutBlocking) {
         [&] { result = Read_Position_Header((dir / "K_07.TXT").c_str()); }, {dir / "K_07.TXT"}));
     EXPECT_EQ(result, 1);
 }
+
+// A link in the text file's place counts as missing, like any file that is
+// not a regular one: it is not followed.
+TEST(PositionHeader, ALinkIsNotFollowed) {
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "echt.TXT", "5:Pfette\n"));
+    ASSERT_EQ(symlink((dir / "echt.TXT").c_str(), (dir / "K_07.TXT").c_str()), 0);
+    EXPECT_EQ(Read_Position_Header((dir / "K_07.TXT").c_str()), 1);
+    EXPECT_STREQ(g_Position_Header.number, "");
+    EXPECT_EQ(Read_Position_Header((dir / "echt.TXT").c_str()), 0);
+}

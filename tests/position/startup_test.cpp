@@ -29,6 +29,7 @@
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "pages/button_bar.h"
+#include "pages/din_weld_sheets.h"
 #include "pages/view_area.h"
 #include "pages/view_items.h"
 #include "position/input_file.h"
@@ -36,6 +37,7 @@
 #include "support/component_fixture.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
+#include "weld/din/din_position_printout.h"
 
 namespace {
 
@@ -230,6 +232,12 @@ TEST(StartupCommandLine, ArgumentsAndTheRefreshSwitch) {
                {{"ec3weld", "K", "1", "7", "12", "sechs", "-refresh"}, 0, 7, 12, 0},
                {{"ec3weld", std::string(31, 'K'), "1", "7", "12"}, 0, 7, 12, 0},
                {{"ec3weld", long_key, "1", "7", "12"}, 2, 0, 0, 0},
+               {{"ec3weld", "K", "1", "07", "0012"}, 0, 7, 12, 0},
+               {{"ec3weld", "K", "1", "99", "0"}, 0, 99, 0, 0},
+               {{"ec3weld", "K", "1", "0", "2147483647"}, 0, 0, 2147483647, 0},
+               {{"ec3weld", "K", "1", "100", "12"}, 3, 0, 0, 0},
+               {{"ec3weld", "K", "1", "xx", "12"}, 3, 0, 0, 0},
+               {{"ec3weld", "K", "1", "7", "2147483648"}, 4, 0, 0, 0},
     };
     for (const Case& c : kCases) {
         std::vector<std::string> args = c.args;
@@ -290,11 +298,67 @@ TEST_F(Startup, RefreshRoadNamesTheFilesWritesThePrintoutAndRemovesTheTemporaryF
     EXPECT_EQ(NAD_Refresh_Mode(), 1);
 }
 
-TEST_F(Startup, RefreshRoadWithoutAnInputFileEndsWithOne) {
-    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
-    // The cleared record has no load combination: the printout says so.
-    EXPECT_NE(Read_File("K_07.ZOZ").find("keine Belastung vorhanden"), std::string::npos);
-    EXPECT_FALSE(Screen_Is_Open());
+// A refresh has no user to enter a new connection: without one in the input
+// file it computes nothing, leaves the printout and the plot file as they
+// were and ends with its own code and one line. The interactive road opens
+// the same file as a new position.
+TEST_F(Startup, RefreshRoadWithoutAConnectionLeavesThePrintout) {
+    struct Case {
+        const char* what;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"missing", "is missing"},
+        {"FIFO", "is not a regular file"},
+        {"folder", "is not a regular file"},
+        {"link", "is a symbolic link"},
+        {"defaults", "asks for the defaults of a new connection"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Clean();
+        Install();
+        {
+            // A complete input file of another plate, for the link to name.
+            Weld_Component other{};
+            Default_Weld_Component(&other);
+            other.plate.t = 20;
+            FILE* f = fopen("echt.INP", "w");
+            ASSERT_NE(f, nullptr);
+            ASSERT_EQ(Write_Weld_Component(f, &other), 0);
+            NAD_Write_Active_Name_Cb(f, 0);
+            fclose(f);
+            Release_Weld_Component(&other);
+        }
+        const std::string what = c.what;
+        const bool        made = what == "missing" || (what == "FIFO" && Make_Fifo("K_07.INP")) ||
+                          (what == "folder" && std::filesystem::create_directory("K_07.INP")) ||
+                          (what == "link" && symlink("echt.INP", "K_07.INP") == 0) ||
+                          (what == "defaults" && Write_File("K_07.INP", " -1\n"));
+        ASSERT_TRUE(made);
+        ASSERT_TRUE(Write_File("K_07.ZOZ", "#ALTER AUSDRUCK\n"));
+        ASSERT_TRUE(Write_File("K0012.SPF", "*EOI\n"));
+        ASSERT_TRUE(Write_File("K_07.QIN", "#Q000001\n"));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), kExit_Refresh_Without_Input);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("ec3weld: refresh refused: the input file K_07.INP ") + c.reason +
+                      "\n");
+        EXPECT_EQ(g_seen.runs, 0);
+        EXPECT_EQ(Read_File("K_07.ZOZ"), "#ALTER AUSDRUCK\n");
+        EXPECT_EQ(Read_File("K0012.SPF"), "*EOI\n");
+        EXPECT_TRUE(File_Exists("K_07.QIN"));
+        EXPECT_FALSE(Screen_Is_Open());
+        // Interactively it is a new position on the defaults (plate 35 mm).
+        Clean();
+        Install();
+        g_seen.answers = {1};
+        EXPECT_EQ(Run_Script(kButton_End), 1);
+        ASSERT_EQ(g_seen.plate_t.size(), 1u);
+        EXPECT_NEAR(g_seen.plate_t[0], 35, 1e-9);
+        std::filesystem::remove_all("K_07.INP");
+        std::filesystem::remove("echt.INP");
+    }
 }
 
 TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
@@ -307,6 +371,8 @@ TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
     Install();
     const std::string long_exec = "/" + std::string(575, 'e');
     const std::string long_private = "/" + std::string(263, 'p');
+    const std::string key_outside = "/tmp/K"; // the key holds at most 31 characters
+    std::filesystem::remove("/tmp/K_07.ZOZ");
     struct Case {
         const char*              what;
         const char*              name; // environment value changed
@@ -325,7 +391,25 @@ TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
                             {"EXEC of 576", "EXEC", long_exec.c_str(), kK, 3},
                             {"no private folder", "EC3_PRIVAT_DATAPATH", nullptr, kK, 3},
                             {"private of 264", "EC3_PRIVAT_DATAPATH", long_private.c_str(), kK, 3},
+                            {"key in a sub-folder", nullptr, nullptr, {"ec3weld", "sub/K", "1", "7", "12"}, 5},
+                            {"key through a link", nullptr, nullptr, {"ec3weld", "lnk/K", "1", "7", "12"}, 5},
+                            {"absolute key", nullptr, nullptr, {"ec3weld", key_outside, "1", "7", "12"}, 5},
+                            {"key with \\", nullptr, nullptr, {"ec3weld", "sub\\K", "1", "7", "12"}, 5},
+                            {"file id xx", nullptr, nullptr, {"ec3weld", "K", "1", "xx", "12"}, 6},
+                            {"file id -1", nullptr, nullptr, {"ec3weld", "K", "1", "-1", "12"}, 6},
+                            {"file id 100", nullptr, nullptr, {"ec3weld", "K", "1", "100", "12"}, 6},
+                            {"file id 2^32 + 7", nullptr, nullptr, {"ec3weld", "K", "1", "4294967303", "12"}, 6},
+                            {"file id 7x", nullptr, nullptr, {"ec3weld", "K", "1", "7x", "12"}, 6},
+                            {"file id with a blank", nullptr, nullptr, {"ec3weld", "K", "1", " 7", "12"}, 6},
+                            {"empty file id", nullptr, nullptr, {"ec3weld", "K", "1", "", "12"}, 6},
+                            {"position id xx", nullptr, nullptr, {"ec3weld", "K", "1", "7", "xx"}, 7},
+                            {"position id -12", nullptr, nullptr, {"ec3weld", "K", "1", "7", "-12"}, 7},
+                            {"position id 2^31", nullptr, nullptr, {"ec3weld", "K", "1", "7", "2147483648"}, 7},
     };
+    // The folders a key with a path would write into.
+    ASSERT_TRUE(std::filesystem::create_directory("sub"));
+    ASSERT_TRUE(std::filesystem::create_directory(dir_ / "exec/outside"));
+    ASSERT_EQ(symlink((dir_ / "exec/outside").c_str(), "lnk"), 0);
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         std::optional<Env_Override> env;
@@ -342,6 +426,10 @@ TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
             EXPECT_EQ(g_seen.runs, 0);
             EXPECT_FALSE(Screen_Is_Open());
             EXPECT_FALSE(File_Exists("K_07.ZOZ"));
+            EXPECT_FALSE(File_Exists("K_00.ZOZ"));
+            EXPECT_FALSE(File_Exists("/tmp/K_07.ZOZ"));
+            EXPECT_TRUE(std::filesystem::is_empty("sub"));
+            EXPECT_TRUE(std::filesystem::is_empty(dir_ / "exec/outside"));
         }
     }
 }
@@ -359,22 +447,32 @@ TEST_F(Startup, RefreshRoadThatCannotWriteThePrintoutEndsWithItsCode) {
 
 TEST_F(Startup, RefreshRoadWithFifosInPlaceOfItsInputsDoesNotBlock) {
     // The input file and the position text file, each a FIFO without a
-    // writer: read as missing, the printout of an empty connection is written.
-    for (const char* name : {"K_07.INP", "K_07.TXT"}) {
-        SCOPED_TRACE(name);
+    // writer, read as missing: the refresh without an input file is refused,
+    // without a position text file the printout is written.
+    struct Case {
+        const char* fifo;
+        int         exit_code;
+    };
+    const Case kCases[] = {{"K_07.INP", kExit_Refresh_Without_Input}, {"K_07.TXT", 1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.fifo);
         Reset_Position_Files_State();
         Reset_Startup_State();
         std::filesystem::remove("K_07.ZOZ");
-        ASSERT_TRUE(Make_Fifo(name));
+        if (c.exit_code == 1) Write_Default_Input();
+        ASSERT_TRUE(Make_Fifo(c.fifo));
         int rc = -1;
+        testing::internal::CaptureStderr();
         EXPECT_TRUE(Returns_Without_Blocking(
             [&] {
                 rc = Run({"ec3weld", "K", "1", "7", "12", "-refresh"});
             },
-            {name}));
-        EXPECT_EQ(rc, 1);
-        EXPECT_TRUE(File_Exists("K_07.ZOZ"));
-        std::filesystem::remove(name);
+            {c.fifo}));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rc, c.exit_code);
+        EXPECT_EQ(File_Exists("K_07.ZOZ"), c.exit_code == 1);
+        std::filesystem::remove(c.fifo);
+        std::filesystem::remove("K_07.INP");
     }
 }
 
@@ -393,6 +491,23 @@ TEST_F(Startup, TabsSwitchThePagesAndOnlyTheResultsTabComputes) {
     EXPECT_EQ(g_seen.end_dialogs, 1);
     EXPECT_FALSE(File_Exists("K_07.ZOZ"));
     EXPECT_EQ(Prop_Sheet_Count(), 0);
+}
+
+// The DIN route's grade sheet gets its annex selection at start-up; the
+// standalone position printout, which no flow reaches, gets no frame.
+TEST_F(Startup, StartUpInstallsTheDinAnnexSelectionAndNoStandalonePrintout) {
+    Install();
+    Write_Default_Input();
+    Set_Din_Annex_Selection(nullptr);
+    Set_Din_Position_Services(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_NE(Din_Annex_Selection(), nullptr);
+    Din_Weld_State state;
+    Din_Reset_State(&state);
+    EXPECT_EQ(Din_Print_Position(&state), 1); // no printout to open
+    Set_Din_Annex_Selection(nullptr);
 }
 
 TEST_F(Startup, OnlyTheInteractiveStartInstallsTheRemarksDialog) {

@@ -204,10 +204,11 @@ TEST_F(Frame, NextPrintoutStartsWithoutAnEarlierStreamsLayoutRecord) {
     ZOZ_Layout_Forget_Document(f);
 }
 
-// A plot file written while the printout is open is put in place the same
-// way; one that cannot be written keeps the old plot file and makes the
-// printout's close fail, while the printout itself is put in place.
-TEST_F(Frame, PlotFileNotWrittenFailsThePrintout) {
+// A plot file written while the printout is open goes in place with the
+// printout, when both are complete: one that cannot be written, cannot be
+// made or is left open keeps both old files and makes the printout's close
+// fail. Without an open printout a plot file goes in place at once.
+TEST_F(Frame, PrintoutAndPlotFileGoInPlaceTogether) {
     unsetenv("EXEC");
     const std::string plot = dir + "/B00010001.SPF";
     FILE*             f = Open_Printout("1", "A", 1, 6.0, 0);
@@ -216,32 +217,54 @@ TEST_F(Frame, PlotFileNotWrittenFailsThePrintout) {
     ASSERT_NE(p, nullptr);
     fputs("*EOI\n", p);
     EXPECT_EQ(Frame_Close_Plot_File(p), 0);
+    EXPECT_FALSE(File_Exists(plot)); // not before the printout is complete
     EXPECT_EQ(Close_Printout(f), 0);
     EXPECT_EQ(Read_File(plot), "*EOI\n");
+    const std::string first = Printout();
+    EXPECT_NE(first.find("POS. 1: A"), std::string::npos);
+    const std::vector<std::string> names = {"B00010001.SPF", "B0001_01.ZOZ"};
+    EXPECT_EQ(Names_In(dir), names);
 
-    f = Open_Printout("1", "B", 1, 6.0, 0);
-    ASSERT_NE(f, nullptr);
-    p = Frame_Open_Plot_File(plot.c_str());
-    ASSERT_NE(p, nullptr);
-    {
-        component_test::File_Size_Limit limit(4096);
-        fputs(std::string(8192, 'x').c_str(), p);
-        EXPECT_EQ(Frame_Close_Plot_File(p), 1);
+    struct Case {
+        const char* what;
+        bool        make; // else the plot file's folder is missing
+        bool        fill; // beyond the file size limit
+        bool        close;
+    };
+    const Case kCases[] = {{"not written", true, true, true},
+                           {"not made", false, false, false},
+                           {"left open", true, false, false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        f = Open_Printout("1", "B", 1, 6.0, 0);
+        ASSERT_NE(f, nullptr);
+        p = Frame_Open_Plot_File(c.make ? plot.c_str() : (dir + "/fehlt/B00010001.SPF").c_str());
+        EXPECT_EQ(p != nullptr, c.make);
+        if (p) fputs("neu\n", p);
+        if (c.fill) {
+            component_test::File_Size_Limit limit(4096);
+            fputs(std::string(8192, 'x').c_str(), p);
+            EXPECT_EQ(Frame_Close_Plot_File(p), 1);
+        } else if (c.close) {
+            EXPECT_EQ(Frame_Close_Plot_File(p), 0);
+        }
+        EXPECT_EQ(Close_Printout(f), 1);
+        EXPECT_EQ(Read_File(plot), "*EOI\n");
+        EXPECT_EQ(Printout(), first);
+        EXPECT_EQ(Names_In(dir), names);
     }
-    EXPECT_EQ(Close_Printout(f), 1);
-    EXPECT_EQ(Read_File(plot), "*EOI\n");
-    EXPECT_NE(Printout().find("POS. 1: B"), std::string::npos);
-    EXPECT_EQ(Names_In(dir), (std::vector<std::string>{"B00010001.SPF", "B0001_01.ZOZ"}));
 
-    // A plot file that cannot even be made counts the same; the next
-    // printout starts clean.
-    f = Open_Printout("1", "C", 1, 6.0, 0);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Frame_Open_Plot_File((dir + "/fehlt/B00010001.SPF").c_str()), nullptr);
-    EXPECT_EQ(Close_Printout(f), 1);
+    // The next printout starts clean; a plot file alone goes in place at once.
     f = Open_Printout("1", "D", 1, 6.0, 0);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Close_Printout(f), 0);
+    EXPECT_NE(Printout().find("POS. 1: D"), std::string::npos);
+    p = Frame_Open_Plot_File(plot.c_str());
+    ASSERT_NE(p, nullptr);
+    fputs("allein\n", p);
+    EXPECT_EQ(Frame_Close_Plot_File(p), 0);
+    EXPECT_EQ(Read_File(plot), "allein\n");
+    EXPECT_EQ(Names_In(dir), names);
 }
 
 TEST(Editions, CodesAndFolders) {

@@ -1,8 +1,11 @@
 #include "weld/din/din_printout.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <string>
 
+#include "base/numeric.h"
 #include "host/layout/zoz_layout.h"
 #include "model/partial_factors.h"
 #include "model/plate_data.h"
@@ -128,16 +131,25 @@ const Din_Stress_Formats* const kStress[5] = {&kStress_0, &kStress_1, &kStress_2
                                               &kStress_2};
 
 // One ratio in the first format of its pair up to 1, else in the second,
-// counted as exceeded; the value as the result row keeps it.
+// counted as exceeded. The unrounded ratio decides; the number gets as many
+// decimals as it needs to stand on its side of 1 (1.0005 is "1.0005 > 1",
+// 0.9999 "0.9999 < 1"), exactly 1 stays "1.00".
 void Ratio(FILE* p, Din_Check_Flags* f, const char* le, const char* gt, const char* g1,
            const char* g2, double u) {
-    const double shown = Din_Shown_Ratio(u);
-    if (shown <= 1) {
-        fprintf(p, le, g1, g2, shown);
-    } else {
-        fprintf(p, gt, g1, g2, shown);
-        ++f->exceeded_count;
-    }
+    const bool        over = Din_Ratio_Exceeded(u);
+    const std::string number = Din_Ratio_Text(u);
+    // The formats' "%5.2lf" takes the number with its decimals.
+    std::string  format = over ? gt : le;
+    const size_t at = format.find("%5.2lf");
+    if (at != std::string::npos) format.replace(at, 6, "%5s");
+    fprintf(p, format.c_str(), g1, g2, number.c_str());
+    if (over) ++f->exceeded_count;
+}
+
+// A value as printed with its decimals, without the sign of a negative zero
+// ("-0.0" of an angle of -1e-15).
+double Shown(double v, int decimals) {
+    return std::fabs(v) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : v;
 }
 
 void Weld_Section_Values(FILE* p, const Din_Weld_State& s) {
@@ -156,14 +168,14 @@ void Weld_Section_Values(FILE* p, const Din_Weld_State& s) {
             p,
             "   %sl╬\\w╬r = %5.1lf cm╬r      y╬\\sw╬r = %5.1lf cm╬r      z╬\\sw╬r = %5.1lf cm      "
             "%s = %5.1lf╬/╬/╬/°╬r\n",
-            kSum, s.l_w_sum, s.y_sw, s.z_sw, kAlpha, s.alpha_p);
+            kSum, s.l_w_sum, Shown(s.y_sw, 1), Shown(s.z_sw, 1), kAlpha, Shown(s.alpha_p, 1));
         fprintf(p,
                 s.shape == DIN_SHAPE_I
                     ? "   I╬\\yw╬r = %7.1lf cm╬/4╬r   I╬\\zw╬r = %7.1lf cm╬/4╬r   I╬\\yzw╬r = "
                       "%7.1lf cm╬/4╬r  I╬\\%sw╬r = %7.1lf cm╬/4╬r   I╬\\%sw╬r = %7.1lf cm╬/4╬r\n"
                     : "   I╬\\yw╬r = %6.1lf cm╬/4╬r    I╬\\zw╬r = %6.1lf cm╬/4╬r    I╬\\yzw╬r = "
                       "%6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r\n",
-                s.i_yw, s.i_zw, s.i_yzw, kAxis_1, s.i_1w, kAxis_2, s.i_2w);
+                s.i_yw, s.i_zw, Shown(s.i_yzw, 1), kAxis_1, s.i_1w, kAxis_2, s.i_2w);
         if (s.shape == DIN_SHAPE_RHS && s.weld_layout == 2)
             fprintf(p, "   I╬\\Tw╬r = %.1lf cm╬/4╬r   W╬\\Tw╬r = %.1lf cm╬/3╬r\n", s.i_tw, s.w_tw);
         break;
@@ -180,14 +192,14 @@ void Weld_Section_Values(FILE* p, const Din_Weld_State& s) {
                 "   l╬\\w╬r = %5.1lf cm╬r      A╬\\w╬r = %5.1lf cm╬/2╬r     y╬\\w╬r = %5.1lf cm  "
                 "    z╬\\w╬r = %5.1lf cm\n   I╬\\yw╬r = %6.1lf cm╬/4╬r   I╬\\zw╬r = %6.1lf "
                 "cm╬/4╬r\n",
-                s.l_w, s.a_wg, s.y_sw, s.z_sw, s.i_yw, s.i_zw);
+                s.l_w, s.a_wg, Shown(s.y_sw, 1), Shown(s.z_sw, 1), s.i_yw, s.i_zw);
         else
             fprintf(
                 p,
                 "   l╬\\w╬r = %5.1lf cm╬r      A╬\\w╬r = %5.1lf cm╬/2╬r     y╬\\w╬r = %5.1lf cm  "
                 "    z╬\\w╬r = %5.1lf cm\n   I╬\\yw╬r = %6.1lf cm╬/4╬r   I╬\\zw╬r = %6.1lf "
                 "cm╬/4╬r\n   W╬\\yw╬r = %6.1lf cm╬/3╬r   W╬\\zw╬r = %6.1lf cm╬/3╬r\n",
-                s.l_w, s.a_wg, s.y_sw, s.z_sw, s.i_yw, s.i_zw, s.w_yw, s.w_zw);
+                s.l_w, s.a_wg, Shown(s.y_sw, 1), Shown(s.z_sw, 1), s.i_yw, s.i_zw, s.w_yw, s.w_zw);
         if (s.weld_layout == 2)
             fprintf(p, "   I╬\\Tw╬r = %6.1lf cm╬/4╬r   W╬\\Tw╬r = %6.1lf cm╬/3╬r\n", s.i_tw,
                     s.w_tw);
@@ -208,8 +220,11 @@ void Weld_Stress_Lines(FILE* p, const Din_Weld_State& s) {
         const char*               glyph[4] = {kSigma, kSigma, kTau, kSigma};
         const double              value[4] = {s.sigma_w_max, s.sigma_w_min, s.tau_w, s.sigma_wv};
         const double* pos[4] = {s.pos_sigma_w_max, s.pos_sigma_w_min, s.pos_tau_w, s.pos_sigma_wv};
+        // Positions with two decimals for shape 0, stresses for shapes 0 and 1.
+        const int d = s.shape == DIN_SHAPE_I ? 2 : 1, dv = s.shape <= DIN_SHAPE_RHS ? 2 : 1;
         for (int i = 0; i < 4; ++i)
-            fprintf(p, fm.line[i], glyph[i], value[i], pos[i][0] + s.y_sw, pos[i][1] + s.z_sw);
+            fprintf(p, fm.line[i], glyph[i], Shown(value[i], dv), Shown(pos[i][0] + s.y_sw, d),
+                    Shown(pos[i][1] + s.z_sw, d));
         return;
     }
     switch (s.shape) {
@@ -223,16 +238,16 @@ void Weld_Stress_Lines(FILE* p, const Din_Weld_State& s) {
                     : "   %s╬\\w,max╬r = %7.2lf N/mm╬/2╬r    %s╬\\w,min╬r = %7.2lf N/mm╬/2╬r   "
                       "%s╬\\w╬r = %7.2lf N/mm╬/2╬r   %s╬\\Tw╬r = %7.2lf N/mm╬/2╬r\n   %s╬\\w,v╬r = "
                       "%7.2lf N/mm╬/2╬r \n",
-                kSigma, s.sigma_w_max, kSigma, s.sigma_w_min, kTau, s.tau_w, kTau, s.tau_tw, kSigma,
-                s.sigma_wv);
+                kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau, s.tau_w,
+                kTau, s.tau_tw, kSigma, s.sigma_wv);
         break;
     case DIN_SHAPE_FLAT:
         fprintf(p,
                 "   %s╬\\wmax╬r = %8.2lf N/mm╬/2╬r    %s╬\\wmin╬r = %8.2lf N/mm╬/2╬r   "
                 "%s╬\\ywmax╬r = %8.2lf N/mm╬/2╬r   \n   %s╬\\zwmax╬r = %8.2lf N/mm╬/2╬r   "
                 "%s╬\\Tw╬r = %8.2lf N/mm╬/2╬r     %s╬\\w,v╬r = %8.2lf N/mm╬/2╬r \n",
-                kSigma, s.sigma_w_max, kSigma, s.sigma_w_min, kTau, s.tau_wy, kTau, s.tau_wz, kTau,
-                s.tau_tw, kSigma, s.sigma_wv);
+                kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau, s.tau_wy,
+                kTau, s.tau_wz, kTau, Shown(s.tau_tw, 2), kSigma, s.sigma_wv);
         break;
     default: break;
     }
@@ -264,6 +279,22 @@ void Throat_Warnings(FILE* p, const Din_Weld_State& s, const Din_Check_Flags& f)
 
 double Din_Shown_Ratio(double u) {
     return u > 1 && u < 1.001 ? 1.0 : u;
+}
+
+bool Din_Ratio_Exceeded(double u) {
+    return !(u <= 1 || Reals_Equal(u, 1.0, 1e-9));
+}
+
+std::string Din_Ratio_Text(double u) {
+    char text[64];
+    snprintf(text, sizeof text, "%.2lf", u);
+    if (!std::isfinite(u) || Reals_Equal(u, 1.0, 1e-9)) return text;
+    for (int decimals = 3; decimals <= 15; ++decimals) {
+        const double shown = std::strtod(text, nullptr);
+        if (u < 1 ? shown < 1 : shown > 1) break;
+        snprintf(text, sizeof text, "%.*lf", decimals, u);
+    }
+    return text;
 }
 
 int Din_Print_Results(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f, int level,
@@ -630,7 +661,7 @@ void Din_Print_Profile_Results(FILE* p, const Din_Weld_State* state, Din_Check_F
     fprintf(p,
             "   %s╬\\max╬r = %5.1lf N/mm╬/2╬r   %s╬\\min╬r = %5.1lf N/mm╬/2╬r    %s╬\\max╬r = "
             "%5.1lf N/mm╬/2╬r",
-            kSigma, s.sigma_max, kSigma, s.sigma_min, kTau, s.tau_max);
+            kSigma, Shown(s.sigma_max, 1), kSigma, Shown(s.sigma_min, 1), kTau, s.tau_max);
     fprintf(p, "   %s╬\\v╬r = %5.1lf N/mm╬/2╬r\n", kSigma, s.sigma_v);
     fprintf(p,
             " \n ╬bAusnutzung    ╬r(%s╬\\R,d╬r = %5.1lf N/mm╬/2╬r   %s╬\\R,d╬r = %5.1lf "
@@ -744,7 +775,7 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
         if (ring) fprintf(p, "     l╬\\w╬r = %5.1lf mm\n", s.l_w);
         return;
     }
-    // Single welds: throats three to a line, then lengths.
+    // Single welds: throats three to a line, then lengths, as the check takes them.
     int count = 0;
     switch (s.shape) {
     case DIN_SHAPE_I: count = 8; break;
@@ -759,10 +790,10 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
         for (int i = 1; i <= count; ++i) {
             const bool first = (i - 1) % 3 == 0, last = i % 3 == 0 || i == count;
             if (throats)
-                fprintf(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.sheet_a[i]);
+                fprintf(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.a[i]);
             else
                 fprintf(p, first ? "     l╬\\w%d╬r = %5.1lf mm" : "    l╬\\w%d╬r = %5.1lf mm", i,
-                        s.sheet_l[i]);
+                        s.l[i]);
             if (last) fputc('\n', p);
         }
 }

@@ -5,14 +5,20 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "weld/din/din_weld_state.h"
 
 struct Profil;
 struct Weld_Group;
 
-// A ratio as the result row keeps it: a value in (1, 1.001) is 1.
+// A ratio as the Eurocode variants keep it: a value in (1, 1.001) is 1.
 double Din_Shown_Ratio(double u);
+// A ratio above 1: the unrounded value decides (1 within 1e-9 is 1).
+bool Din_Ratio_Exceeded(double u);
+// The ratio with two decimals, or as many more (up to 15) as it takes for
+// the text to lie on the same side of 1 as the ratio itself; 1 is "1.00".
+std::string Din_Ratio_Text(double u);
 
 // The chapter: the profile part with section_check nonzero, then the weld
 // part; with code_switch 1 their Eurocode 3 variants instead.
@@ -67,5 +73,6 @@ int Din_EC3_Profil(const Din_Weld_State* state, Profil* profile, FILE* printout)
 int Din_EC3_Weld_Group(const Din_Weld_State* state, const Profil* profile, Weld_Group* group,
                        FILE* printout);
 // The input part of the standalone printout of a position: profile, end
-// plate (plate_t in cm, printed in mm), forces and the weld dimensions.
+// plate (plate_t in cm, printed in mm), forces and the weld dimensions the
+// check takes (the all-round throat a_design, single welds a and l).
 void Din_Print_Input(FILE* printout, const Din_Weld_State* state);

@@ -177,6 +177,12 @@ void Din_Flat_Bar_Values(Din_Weld_State* s, Din_Sketch_Data* k) {
     k->sk_a[1] = a[1];
 }
 
+double Din_Single_Weld_Length(const Din_Weld_State& s, const Din_Sketch_Data& k, int weld) {
+    if (weld < 1 || weld > kDin_Welds || !(k.sk_a[weld] >= kDin_Least_Throat)) return 0;
+    const double L = s.crater_mode == 1 ? k.sk_l[weld] - 2 * k.sk_a[weld] : k.sk_l[weld];
+    return L > 0 ? L : 0;
+}
+
 void Din_Weld_Group_Values(Din_Weld_State* s, const Din_Sketch_Data* k, double a,
                            const int* codes) {
     struct Weld {
@@ -203,8 +209,9 @@ void Din_Weld_Group_Values(Din_Weld_State* s, const Din_Sketch_Data* k, double a
             const double dz = k->line_end_z[i] - k->line_start_z[i];
             double       L = std::hypot(dy, dz);
             if (s->weld_layout == 1) {
-                L = k->sk_l[w];
-                if (s->crater_mode == 1) L -= 2 * k->sk_a[w];
+                // A weld left out (no throat) is no part of the group, nor of
+                // its length; end craters shorten a weld to nothing, never below.
+                L = Din_Single_Weld_Length(*s, *k, w);
             }
             welds.push_back({L, L, k->sk_a[w], (k->line_start_y[i] + k->line_end_y[i]) / 2,
                              (k->line_start_z[i] + k->line_end_z[i]) / 2, dy, dz,

@@ -35,12 +35,20 @@ void Din_Round_Bar_Values(Din_Weld_State* state);
 // (throat a_design, lengths t, h, h, t) or of single welds 1 to 4.
 void Din_Flat_Bar_Values(Din_Weld_State* state, Din_Sketch_Data* sketch);
 
+// The least throat of a weld that counts, mm: below it a single weld is left
+// out (its stresses are not scanned either).
+inline constexpr double kDin_Least_Throat = 0.1;
+// The effective length (mm) of single weld 1 .. 8: its length less 2 a with
+// end craters (crater_mode 1), at least 0; 0 for a weld left out.
+double Din_Single_Weld_Length(const Din_Weld_State& s, const Din_Sketch_Data& k, int weld);
+
 // The weld group of the sketch's weld lines (weld_layout 1; code 1 of a weld
 // adds its area to A_z, code 2 to A_y) or of its all-round outline of throat
 // a (weld_layout 2): centroid, I_y, I_z, I_yz of thin rectangles
 //   I_y += cos² I_a + sin² I_L + A dz²,  I_z += sin² I_a + cos² I_L + A dy²,
 //   I_yz += A dy dz + (I_L - I_a) sin cos,   I_L = a L³/12, I_a = L a³/12,
-// and the principal axes. codes[1 .. 8]. No weld: every value 0.
+// and the principal axes. codes[1 .. 8]. No weld: every value 0. A single weld
+// counts with its effective length (Din_Single_Weld_Length).
 void Din_Weld_Group_Values(Din_Weld_State* state, const Din_Sketch_Data* sketch, double a,
                            const int* codes);
 

@@ -217,11 +217,9 @@ int Din_Weld_Design(Din_Weld_State* s, Din_Sketch_Data* k, Din_Check_Flags* f) {
         Welds(s, k, f, a);
         k->sk_design_mode = s->design_mode;
         if (f->not_computable != DIN_COMPUTABLE) return 1;
-        if (s->design_mode != 1 || (s->u_w_sigma <= 1 && s->u_w_tau <= 1 && s->u_w_v <= 1)) {
-            // 11.
-            if (a < 2.0 && s->weld_layout == 2) s->a_design = 2.0;
-            break;
-        }
+        // The throat stays the one the welds were computed with, also below
+        // 2 mm: the printout shows what was checked.
+        if (s->design_mode != 1 || (s->u_w_sigma <= 1 && s->u_w_tau <= 1 && s->u_w_v <= 1)) break;
         s->a_design = a + 0.5;
         if (a >= 29.5) {
             f->throat_limit = 1;
@@ -361,15 +359,15 @@ int Din_Weld_Route(Weld_Component* w, Weld_Lk_Result* row, FILE* p) {
         row->U_section = -1;
         rc = rc < 0 ? rc : 1;
     } else {
-        row->U_section =
-            w->section_check ? Din_Shown_Ratio(std::max({s.u_sigma, s.u_tau, s.u_v})) : 0.0;
+        // The row keeps the unrounded ratios, as the chapter judges them.
+        row->U_section = w->section_check ? std::max({s.u_sigma, s.u_tau, s.u_v}) : 0.0;
     }
     if (!All_Finite({s.u_w_sigma, s.u_w_tau, s.u_w_v})) {
         if (p && !f.failed) Print_Calculation_Error(p, "des Schweißnahtnachweises");
         row->U_weld = -1;
         return 1;
     }
-    row->U_weld = Din_Shown_Ratio(std::max({s.u_w_sigma, s.u_w_tau, s.u_w_v}));
+    row->U_weld = std::max({s.u_w_sigma, s.u_w_tau, s.u_w_v});
     // 15.
     if (rc != 0) {
         row->U_weld = -1;

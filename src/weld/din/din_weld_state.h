@@ -48,7 +48,6 @@ struct Din_Weld_State : Din_Weld_Dims {
     double l[kDin_Welds + 1]; // single weld lengths, mm
     double a[kDin_Welds + 1]; // single weld throats, mm
     int    print_sketch, print_limits, print_citation, print_level;
-    double sheet_l[kDin_Welds + 1], sheet_a[kDin_Welds + 1];
     // Section values, cm units.
     double area, i_y, i_z, i_t;
     double w_y, w_z;

@@ -1,5 +1,7 @@
 #include "weld/din/din_weld_stresses.h"
 
+#include "weld/din/din_section_values.h"
+
 #include "profiles/steel_grades.h"
 
 #include <algorithm>
@@ -55,6 +57,14 @@ void Out(const Din_Weld_State* s, double* u_sigma, double* u_tau, double* u_v) {
     if (u_v) *u_v = s->u_w_v;
 }
 
+// Shear stress of a thin ring of area A at the point (r cos phi, r sin phi)
+// under the resultant shear V = (V_y, V_z): along the wall
+//   tau = 2/A (V_z cos phi - V_y sin phi),   max |tau| = 2 |V| / A,
+// so the signs of V_y and V_z turn the distribution but never add up.
+double Ring_Shear(double v_y, double v_z, double A, double c, double s) {
+    return std::fabs(2 * (v_z * c - v_y * s) / A);
+}
+
 // The weld ring of tube and round bar (steps 3 and 4 of the tube), r in cm.
 void Ring_Weld(Din_Weld_State* s, Din_Check_Flags* f, const Din_Limits& lim, double r) {
     if (Weld_Area_Missing(s, f)) {
@@ -76,9 +86,7 @@ void Ring_Weld(Din_Weld_State* s, Din_Check_Flags* f, const Din_Limits& lim, dou
         const double phi = k * 5.0 * kPi / 180;
         const double y = r * std::cos(phi), z = r * std::sin(phi);
         const double sigma = ky * z - kz * y + sigma_N;
-        const double rz = 1 - (z / r) * (z / r), ry = 1 - (y / r) * (y / r);
-        const double tau = std::fabs(2 * s->v_z / s->a_wg * (rz > 0 ? std::sqrt(rz) : 0) +
-                                     2 * s->v_y / s->a_wg * (ry > 0 ? std::sqrt(ry) : 0));
+        const double tau = Ring_Shear(s->v_y, s->v_z, s->a_wg, std::cos(phi), std::sin(phi));
         const double v = std::sqrt(sigma * sigma + (tau + tau_T) * (tau + tau_T));
         s_max = std::max(s_max, sigma), s_min = std::min(s_min, sigma);
         t_max = std::max(t_max, tau), v_max = std::max(v_max, v);
@@ -156,9 +164,7 @@ void Din_Tube_Stresses(Din_Weld_State* s, Din_Sketch_Data* k, Din_Check_Flags* f
         const double phi = i * 5.0 * kPi / 180;
         const double y = r * std::cos(phi), z = r * std::sin(phi);
         const double sigma = N / s->area + (M_y / s->i_y) * z - (M_z / s->i_z) * y;
-        const double rz = 1 - (z / r) * (z / r), ry = 1 - (y / r) * (y / r);
-        const double tau = std::fabs(2 * s->v_z / s->area * (rz > 0 ? std::sqrt(rz) : 0) +
-                                     2 * s->v_y / s->area * (ry > 0 ? std::sqrt(ry) : 0));
+        const double tau = Ring_Shear(s->v_y, s->v_z, s->area, std::cos(phi), std::sin(phi));
         const double v = std::sqrt(sigma * sigma + 3 * (tau + tau_T) * (tau + tau_T));
         s_max = std::max(s_max, sigma), s_min = std::min(s_min, sigma);
         t_max = std::max(t_max, tau), v_max = std::max(v_max, v);
@@ -409,7 +415,9 @@ void Din_Weld_Line_Stresses(Din_Weld_State* s, Din_Sketch_Data* k, Din_Check_Fla
         bool y_recorded = false;
         for (int w = 1; w <= std::min(m, kDin_Welds); ++w) {
             const double a_k = k->sk_a[w] / 10, l_k = k->sk_l[w] / 10;
-            if (a_k < 0.01) continue;
+            // A weld left out, or one the end craters leave no length, is no
+            // part of the group: its line carries no stress.
+            if (!(Din_Single_Weld_Length(*s, *k, w) > 0)) continue;
             const int i = w - 1, code = codes ? codes[w] : 0;
             for (int q = 0; q <= 8; ++q) {
                 const double py =
@@ -469,7 +477,10 @@ void Din_Weld_Line_Stresses(Din_Weld_State* s, Din_Sketch_Data* k, Din_Check_Fla
     double largest = 0;
     for (int w = 1; w <= kDin_Welds; ++w) {
         largest = std::max(largest, k->sk_a[w]);
-        if (k->sk_a[w] < 2.0 && k->sk_l[w] > 0.01) k->sk_a[w] = 2.0;
+        // The least constructive throat applies to the welds there are; a
+        // weld left out (no throat) stays out.
+        if (k->sk_a[w] >= kDin_Least_Throat && k->sk_a[w] < 2.0 && k->sk_l[w] > 0.01)
+            k->sk_a[w] = 2.0;
     }
     if (Above(largest, t_p)) f->plate_07t = 1;
     static const int kFlange[6][9] = {{},

@@ -99,6 +99,15 @@ const Size_Case kSizes[] = {
     {"Anima2.bmp", 1 + 12 * 85, 86},
     {"animsandclock.bmp", 12 * 31, 61},
     {"NAD/EuroFlags.bmp", 26, 20 * 19},
+    // The DIN load sheet's shape pictures, inside its frame of 240 x 265.
+    {"lastko_I.bmp", 236, 261},
+    {"lastko_m.bmp", 236, 261},
+    {"lastko_u.bmp", 236, 261},
+    {"lastko_t.bmp", 236, 261},
+    {"lastko_l.bmp", 236, 261},
+    {"lastko_o.bmp", 236, 261},
+    {"lastko_fe.bmp", 236, 261},
+    {"lastko_re.bmp", 236, 261},
 };
 
 TEST(GeneratedPictures, PicturesHaveTheSizesTheirCallersUse) {

@@ -78,17 +78,24 @@ TEST_F(Din_Printout_Route, FlatBarWithoutSideWeldsShowsTheInputError) {
     EXPECT_FALSE(Has(part, "erfolgreich"));
 }
 
-// The printout applies the result row's rule: (1, 1.001) is 1 and "<".
-TEST(Din_Printout, RatiosAsTheRowKeepsThem) {
+// The unrounded ratio decides, as the check sigma_w,v / sigma_w,R,d <= 1
+// of DIN 18800-1 asks: anything above 1 takes the "> 1" form and the
+// "Achtung" line, and the number shows as many decimals as it takes to
+// stand on its side of 1 (1.0005 is 1.000 with three, 1.0009 is 1.001).
+TEST(Din_Printout, RatiosJudgedUnrounded) {
     struct Case {
         double      u;
         const char* line;
         bool        success;
     };
     const Case cases[] = {
+        {0.9999, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 0.9999  <  1╬r", true},
         {1.0, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  <  1╬r", true},
-        {1.0005, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  <  1╬r", true},
-        {1.002, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.00  >  1╬r", false},
+        {1.0001, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.0001  >  1╬r", false},
+        {1.0005, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.0005  >  1╬r", false},
+        {1.0009, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.001  >  1╬r", false},
+        {1.002, "   ╠╬\\w╬r/╠╬\\w,R,d╬r = 1.002  >  1╬r", false},
+        {1.25, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  1.25  >  1╬r", false},
         {0.5, "   ╠╬\\w╬r/╠╬\\w,R,d╬r =  0.50  <  1╬r", true}, // the next combination
     };
     Din_Weld_State  s;
@@ -119,6 +126,23 @@ TEST(Din_Printout, RatiosAsTheRowKeepsThem) {
     EXPECT_FALSE(Has(t, kSuccess));
     // Without a printout nothing happens and the switch comes back.
     EXPECT_EQ(Din_Print_Results(nullptr, &s, &f, 1, 1), 1);
+}
+
+// A value that rounds to zero prints without the sign of a negative zero
+// (the principal angle of a symmetric weld group comes out as -1e-15).
+TEST(Din_Printout, NoNegativeZero) {
+    Din_Weld_State  s;
+    Din_Sketch_Data k;
+    Din_Check_Flags f;
+    Din_Test_State(&s, &k, &f);
+    s.shape = DIN_SHAPE_I, s.alpha_p = -1e-15, s.y_sw = -0.004, s.z_sw = 15;
+    s.sigma_w_min = -0.001, s.pos_sigma_w_min[0] = 0.001;
+    Zoz_Capture printout;
+    Din_Print_Results(printout.file(), &s, &f, 1, 0);
+    const std::string t = printout.text();
+    EXPECT_TRUE(Has(t, "y╬\\sw╬r =   0.0 cm╬r      z╬\\sw╬r =  15.0 cm      ║ =   0.0╬/")) << t;
+    EXPECT_TRUE(Has(t, "   ╠╬\\wmin╬r =    0.00 N/mm╬/2╬r     y =  0.00 cm")) << t;
+    EXPECT_FALSE(Has(t, "-0.0")) << t;
 }
 
 // Under EC 3 (code_switch 1) the chapter takes the Eurocode variants; the
@@ -469,7 +493,7 @@ TEST(Din_Printout, InputPart) {
         Din_Test_State(&s, &k, &f);
         s.shape = c.shape, s.weld_layout = c.layout, s.n = c.n, s.v_z = 3, s.v_y = 4, s.m_x = 1.5;
         s.contact_share = 25, s.in_h = 100, s.in_t_f = 10, s.a_design = 4, s.l_w = 314.159;
-        for (int i = 1; i <= kDin_Welds; ++i) s.sheet_a[i] = i, s.sheet_l[i] = 10 * i;
+        for (int i = 1; i <= kDin_Welds; ++i) s.a[i] = i, s.l[i] = 10 * i;
         Zoz_Capture printout;
         Din_Print_Input(printout.file(), &s);
         EXPECT_EQ(printout.text(), c.lines);

@@ -106,6 +106,33 @@ TEST_F(Din_Values, WeldLinesAndOutline) {
     EXPECT_EQ(s.i_yw, 0.0);
 }
 
+// Welds left out with a = 0 are no part of the group: the IPE 300 of flange
+// welds 1, 8 (a 5, l 150) and web welds 4, 5 (a 4, l 248.6) has
+// sum l_w = 2 150 + 2 248.6 = 797.2 mm, whatever lengths the inner flange
+// welds 2, 3, 6, 7 (56.45 mm each) keep without a throat.
+TEST_F(Din_Values, WeldsLeftOutCountNoLength) {
+    const int codes[9] = {0, 2, 2, 2, 1, 1, 2, 2, 2};
+    Din_Test_Line(&k, 1, -75, 0, 75, 0, 5, 150);
+    Din_Test_Line(&k, 2, -75, 10.7, -3.55, 10.7, 0, 56.45);
+    Din_Test_Line(&k, 3, 3.55, 10.7, 75, 10.7, 0, 56.45);
+    Din_Test_Line(&k, 4, -3.55, 25.7, -3.55, 274.3, 4, 248.6);
+    Din_Test_Line(&k, 5, 3.55, 25.7, 3.55, 274.3, 4, 248.6);
+    Din_Test_Line(&k, 6, -75, 289.3, -3.55, 289.3, 0, 56.45);
+    Din_Test_Line(&k, 7, 3.55, 289.3, 75, 289.3, 0, 56.45);
+    Din_Test_Line(&k, 8, -75, 300, 75, 300, 5, 150);
+    Din_Weld_Group_Values(&s, &k, 5, codes);
+    EXPECT_NEAR(s.l_w_sum, 79.72, 1e-9);
+    EXPECT_NEAR(s.a_wg, (2 * 150 * 5 + 2 * 248.6 * 4) * 0.01, 1e-9);
+    EXPECT_NEAR(s.z_sw, 15.0, 1e-9);
+    // End craters: 2 a off each weld; one shorter than 2 a counts 0, never
+    // less (weld 1: 6 mm at a = 5 would be -4 mm).
+    s.crater_mode = 1;
+    k.sk_l[1] = 6;
+    Din_Weld_Group_Values(&s, &k, 5, codes);
+    EXPECT_NEAR(s.l_w_sum, (140 + 2 * 240.6) * 0.1, 1e-9);
+    EXPECT_NEAR(s.a_wg, (140 * 5 + 2 * 240.6 * 4) * 0.01, 1e-9);
+}
+
 // The older module's routines without a caller, each against a closed form.
 TEST_F(Din_Values, RoutinesOfTheOlderModule) {
     // First moments of the I of b 200, t_f 20, h_w 380, t_w 10, r 0 (cm³):

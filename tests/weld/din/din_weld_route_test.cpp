@@ -12,11 +12,13 @@
 #include "support/printout_lines.h"
 #include "support/scratch.h"
 #include "weld/din/din_fixture.h"
+#include "weld/din/din_printout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -212,6 +214,45 @@ TEST_F(Din_Route, ThroatSearch) {
             EXPECT_LE(s.u_w_sigma, 1.0);
         }
     }
+}
+
+// A weld just above its resistance fails in the row as in the chapter: the
+// flat bar 100 x 10 all round a = 4 (A_w = 880 mm²) under
+// N = 1.0005 A_w sigma_w,R,d has sigma_w / sigma_w,R,d = 1.0005.
+TEST_F(Din_Route, WeldJustAboveItsResistanceFails) {
+    Flat_Bar();
+    row.N = 1.0005 * 880 * (0.95 * 240 / 1.1);
+    Zoz_Capture printout;
+    EXPECT_EQ(Din_Weld_Route(&w, &row, printout.file()), 0);
+    EXPECT_NEAR(row.U_weld, 1.0005, 1e-9);
+    const std::string t = printout.text();
+    const std::string ratio = "   ╠╬\\w╬r/╠╬\\w,R,d╬r = ";
+    const size_t      at = t.find(ratio);
+    ASSERT_NE(at, std::string::npos) << t;
+    char*        end = nullptr;
+    const double shown = std::strtod(t.c_str() + at + ratio.size(), &end);
+    EXPECT_GT(shown, 1.0) << t;
+    EXPECT_EQ(std::string(end, 7), "  >  1╬");
+    EXPECT_NE(t.find("Achtung, einzelne Nachweise konnten nicht geführt werden!"),
+              std::string::npos);
+    EXPECT_EQ(t.find("erfolgreich"), std::string::npos);
+}
+
+// An all-round throat below 2 mm is checked and printed as given: a = 1.5 on
+// the flat bar 100 x 10 gives A_w = 2 (10 + 100) 1.5 = 330 mm², and N = 30 kN
+// sigma_w = 90.9 N/mm².
+TEST_F(Din_Route, ThinAllRoundThroatIsPrintedAsChecked) {
+    Flat_Bar();
+    w.a_w1 = 1.5;
+    row.N = 30e3;
+    EXPECT_EQ(Din_Weld_Route(&w, &row, nullptr), 0);
+    EXPECT_NEAR(Din_State.a_wg, 3.3, 1e-9);
+    EXPECT_NEAR(Din_State.sigma_w_max, 30e3 / 330, 1e-6);
+    Zoz_Capture printout;
+    Din_Print_Input(printout.file(), &Din_State);
+    EXPECT_NE(printout.text().find("     umlaufende Kehlnaht mit a╬\\w╬r =   1.5 mm\n"),
+              std::string::npos)
+        << printout.text();
 }
 
 // IPE 300 from a table written by the record codec with the catalogue

@@ -133,6 +133,39 @@ TEST_F(Din_Stresses, TubeRing) {
     EXPECT_NEAR(s.tau_w, 2 * 20 / (kPi * 4) * 10, 1e-9);
 }
 
+// The shear of a ring is that of the resultant shear V = sqrt(V_y² + V_z²):
+// tau_max = 2 V / A for the tube's wall and the weld ring alike, whatever
+// the signs and the direction of V. Tube D 100, t 5 (A = 14.92 cm²), ring
+// a = 4 (A_w = 12.57 cm²); round bar D 60 with the same ring throat.
+TEST_F(Din_Stresses, RingShearIsThatOfTheResultant) {
+    struct Case {
+        double v_y, v_z;
+    };
+    const double r2 = 100 * std::sqrt(2.0);
+    const Case   cases[] = {{100, 100}, {100, -100}, {-100, 100}, {-100, -100}, {r2, 0}, {0, -r2}};
+    for (int shape : {DIN_SHAPE_TUBE, DIN_SHAPE_ROUND}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << shape << ": " << c.v_y << ", " << c.v_z);
+            Din_Test_State(&s, &k, &f);
+            s.shape = shape, s.h = shape == DIN_SHAPE_TUBE ? 100 : 60, s.t_w = 5, s.a_design = 4;
+            s.v_y = c.v_y, s.v_z = c.v_z;
+            double u[3];
+            if (shape == DIN_SHAPE_TUBE) {
+                Din_Tube_Values(&s);
+                Din_Tube_Stresses(&s, &k, &f, 4, &u[0], &u[1], &u[2]);
+                EXPECT_NEAR(s.tau_max, 2 * r2 / (kPi / 4 * 1900 / 100) * 10, 1e-9);
+            } else {
+                Din_Round_Bar_Values(&s);
+                Din_Round_Bar_Stresses(&s, &k, &f, 4, &u[0], &u[1], &u[2]);
+            }
+            const double a_w = kPi * s.h * 4 / 100; // cm²
+            EXPECT_NEAR(s.tau_w, 2 * r2 / a_w * 10, 1e-9);
+            EXPECT_NEAR(u[1], 2 * r2 / a_w * 10 / kSigma_W_R_D, 1e-9);
+            EXPECT_NEAR(u[2], u[1], 1e-9); // no normal stress
+        }
+    }
+}
+
 TEST_F(Din_Stresses, RoundBarUnderShearHasItsLargestStressAtTheCentre) {
     // tau_max = 4/3 V/A at the centre (eta = 0): sigma_v = sqrt 3 tau_max.
     s.shape = DIN_SHAPE_ROUND, s.h = 60, s.a_design = 4, s.v_z = 30;
