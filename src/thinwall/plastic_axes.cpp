@@ -31,8 +31,8 @@ double Centre_Line_Axis(int axis, double A, double c) {
             a = b = x;
             first = false;
         }
-        a = DWQB_Min(a, x);
-        b = DWQB_Max(b, x);
+        a = std::fmin(a, x);
+        b = std::fmax(b, x);
     }
     double f_a = A, f_b = -A;
     for (int count = 0;;) {
@@ -186,7 +186,7 @@ void DWQB_Plastic_Sides(int axis, double c, double* lower, double* upper) {
         } else if (xa <= c && xe <= c) {
             lo += a;
         } else {
-            const double xu = DWQB_Max(xa, xe), xl = DWQB_Min(xa, xe);
+            const double xu = std::fmax(xa, xe), xl = std::fmin(xa, xe);
             lo += (c - xl) / (xu - xl) * a;
             up += (xu - c) / (xu - xl) * a;
         }
