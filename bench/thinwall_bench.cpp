@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "profiles/computing_section.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_table.h"
@@ -26,6 +25,7 @@
 #include "profiles/section_setup.h"
 #include "thinwall/analysis_run.h"
 #include "thinwall/check_points.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
 

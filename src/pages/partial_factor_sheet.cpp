@@ -1,10 +1,10 @@
 #include "pages/partial_factor_sheet.h"
 
 #include "host/services/current_object.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 

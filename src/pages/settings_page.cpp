@@ -12,8 +12,6 @@
 #include "pages/plate_sheet.h"
 #include "pages/profile_sub_sheet.h"
 #include "pages/steel_grade_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_copy.h"
@@ -24,6 +22,8 @@
 #include "sketch/profile_screen_sketch.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "weld/weld_strength.h"
 
 namespace {

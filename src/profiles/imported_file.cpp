@@ -4,11 +4,10 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/numeric.h"
 #include "profiles/imported_sections.h"
 
 namespace {
-
-constexpr double kDegrees_To_Radians = 0.017453292519943295;
 
 std::string g_name = "SECT.EIN";
 
@@ -57,8 +56,8 @@ bool Write_Plates(FILE* f, int n) {
             !in.Real(&a_a) || !in.Real(&a_e))
             return false;
         std::fprintf(f, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", flag, number, a, e, t_a, t_e,
-                     s, w[0], w[1], w[2], w[3], a_a * kDegrees_To_Radians,
-                     a_e * kDegrees_To_Radians);
+                     s, w[0], w[1], w[2], w[3], a_a * kRadians_Per_Degree,
+                     a_e * kRadians_Per_Degree);
     }
     return true;
 }
@@ -158,11 +157,14 @@ int Write_Imported_Sections_File() {
     for (int k = 1; k <= count; ++k) {
         const Imported_Section* s = Import_At(k);
         const int               kind = Import_Kind(s);
+        const int               flag = modeller                                     ? modeller
+                                       : kind == IMPORT_THIN_WALLED && s->own_model ? kImport_Own_Plate_Lines
+                                                                                    : 0;
         std::fprintf(f, "\n#Q%06d\n", k);
-        std::fprintf(f, " %d %d /\n", kind, modeller);
+        std::fprintf(f, " %d %d /\n", kind, flag);
         std::fprintf(f, " '%s' /\n", Import_Name(s));
         if (kind == IMPORT_THIN_WALLED)
-            Write_Thin_Walled(f, s, modeller);
+            Write_Thin_Walled(f, s, flag);
         else if (kind == IMPORT_THICK_WALLED)
             Write_Thick_Walled(f, s);
     }

@@ -4,13 +4,15 @@
 //
 //   "\n#Q%06d\n"      the position k from 1
 //   " %d %d /\n"      kind (1 thin-walled, 2 thick-walled), modeller flag
-//                     (1 when the section modeller is installed)
+//                     (1 when the section modeller is installed; else 2 for
+//                     a thin-walled plate model of the program's own, whose
+//                     plate lines count without the modeller; else 0)
 //   " '%s' /\n"       the 24-character name
 // kind 1:
 //   " %d /\n"         node count, then per node " %d %f %f /\n" (number, y, z)
 //   " %d /\n"         line count, then per line " %d %d %d %f /\n" (number,
 //                     node A, node E, thickness)
-//   modeller flag 1:  " %d /\n" the line count again, then per plate line
+//   modeller flag 1, 2: " %d /\n" the line count again, then per plate line
 //                     " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n": flag,
 //                     number, node A, node E, t_A, t_E, sagitta, fillet radii
 //                     w_A,n, w_A,o, w_E,n, w_E,o, end angles a_A, a_E (rad);
@@ -31,6 +33,10 @@
 #pragma once
 
 #include <cstdio>
+
+// The modeller flag of a block whose plate lines and fillet radii come from a
+// plate model of the program's own (its section values need them).
+inline constexpr int kImport_Own_Plate_Lines = 2;
 
 // Stores at most 100 characters ("SECT.EIN" at start); null is ignored.
 // Returns the stored name, or null for null.

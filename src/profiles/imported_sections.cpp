@@ -19,8 +19,8 @@
 #include "host/services/environment.h"
 #include "host/services/file_ops.h"
 #include "host/services/file_search.h"
-#include "host/services/sleep.h"
-#include "host/services/spawn.h"
+#include "host/ui/sleep.h"
+#include "host/ui/spawn.h"
 
 namespace {
 
@@ -375,6 +375,7 @@ Imported_Section* Copy_Imported_Section(const Imported_Section* section) {
     s->text_size = section->text_size;
     std::memcpy(s->name, section->name, sizeof s->name);
     s->text = section->text;
+    s->own_model = section->own_model;
     Append(s);
     return s;
 }
@@ -408,6 +409,7 @@ Imported_Section* Merge_Duplicate_Import(Imported_Section* section) {
     for (Imported_Section* s = g.head; s; s = s->next) {
         if (s == section || Compare_Imported_Sections(s, section) != 0) continue;
         s->use_count += section->use_count;
+        s->own_model |= section->own_model;
         Delete_Imported_Section(section);
         return s;
     }
@@ -590,7 +592,9 @@ Imported_Section* Write_Exchange_File(const Exchange_Model* m) {
             if (std::fprintf(f, " %.6lg", fem.values[i]) < 0) return Close_Failed(f);
         if (std::fprintf(f, "\n") < 0) return Close_Failed(f);
     }
-    return Read_Back(f);
+    Imported_Section* s = Read_Back(f);
+    if (s) s->own_model = 1;
+    return s;
 }
 
 Imported_Section* Write_Simple_Exchange_File(const Simple_Exchange_Model* m) {

@@ -45,10 +45,14 @@ enum Import_Section_Kind : int {
 };
 
 struct Imported_Section {
-    int               kind = IMPORT_EMPTY;
-    int               text_size = 0;  // characters of the text plus 1; 0 without text
-    int               use_count = 0;  // counted references of profiles and descriptors
-    int               print_mark = 0; // set by the printout selection of imported sections
+    int kind = IMPORT_EMPTY;
+    int text_size = 0;  // characters of the text plus 1; 0 without text
+    int use_count = 0;  // counted references of profiles and descriptors
+    int print_mark = 0; // set by the printout selection of imported sections
+    // 1: written by Write_Exchange_File from a plate model of the program's
+    // own (a parametrised profile), so that its NEWLINES are the plate data
+    // the section is computed with, modeller or not. Not kept in the store.
+    int               own_model = 0;
     char              name[kImport_Name_Length + 1] = {}; // from the OBJECT block, blank-padded
     std::string       text;                               // the exchange file as read
     Imported_Section* prev = nullptr;                     // the list, in creation order
@@ -152,7 +156,7 @@ int Section_Modeller_Enabled();
 
 // Appends an empty section (kind 0, no text, use count 0) and returns it.
 Imported_Section* New_Imported_Section();
-// Appends a copy (kind, size, name, text) with use count 0; null for null.
+// Appends a copy (kind, size, name, text, own_model) with use count 0; null for null.
 Imported_Section* Copy_Imported_Section(const Imported_Section* section);
 // Unlinks and frees a section of the list; nothing for null or a section not in it.
 void Delete_Imported_Section(Imported_Section* section);
@@ -190,8 +194,8 @@ void Read_Exchange_File(Imported_Section* section);
 // not installed.
 Imported_Section* Run_Section_Program(int mode, Imported_Section* section);
 
-// Writes the exchange file from the model and reads it back as a new section;
-// returns it, or null when the model is refused (a count below 1, a missing
+// Writes the exchange file from the model and reads it back as a new section
+// marked as the program's own model; returns it, or null when the model is refused (a count below 1, a missing
 // callback), a callback fails, a write fails or the file does not read back.
 // What was written before a failure stays on disk.
 Imported_Section* Write_Exchange_File(const Exchange_Model* model);

@@ -10,15 +10,15 @@
 #include "base/base_path.h"
 #include "base/line_reader.h"
 #include "base/numeric.h"
+#include "base/position_names.h"
 #include "base/safe_file.h"
 #include "host/services/file_ops.h"
-#include "position/position_names.h"
+#include "material/steel_grades.h"
 #include "profiles/descriptor_imports.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_values.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
@@ -731,7 +731,11 @@ Section_Descriptor* Build_Profil_DWQB_Model(Profil* p, int exchange_flag, int se
         break;
     default: break;
     }
-    return s.setup_from_descriptor(d, 0.5, 2) == 1 ? d : nullptr;
+    if (s.setup_from_descriptor(d, 0.5, 2) != 1) return nullptr;
+    // The chords of a parametrised tube are one round wall: classified by d/t.
+    if (p->source == PROFIL_PARAMETRISED && p->type == PROFIL_TUBE && p->t_w > 0)
+        Set_Section_Plates_Round_Wall(p->h / p->t_w);
+    return d;
 }
 
 int Profil_DWQB_Stresses(Profil* p, double N, double M_y, double M_z, double V_y, double V_z,

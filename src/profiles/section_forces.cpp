@@ -1,7 +1,7 @@
 #include "profiles/section_forces.h"
 
-#include "profiles/computing_section.h"
 #include "profiles/section_line_models.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_link.h"
 
 #include <algorithm>
@@ -203,6 +203,25 @@ int Get_Section_Plate(int index, double* c_t, double* sigma_1, double* sigma_2) 
     if (sigma_1) *sigma_1 = s1;
     if (sigma_2) *sigma_2 = s2;
     return kind;
+}
+
+int Set_Section_Plates_Round_Wall(double c_t) {
+    Section_Stress_Data& s = *Section_Stress_Target();
+    const int            n = std::clamp(s.n_plates, 0, kSection_Max_Plates);
+    Computing_Section&   cs = *Get_Computing_Section();
+    const bool           own = &s == Section_Stress_Own();
+    int                  count = 0;
+    for (int i = 0; i < n; ++i) {
+        if (s.plate[i].support == kPlate_None) continue;
+        s.plate[i].support = kPlate_Tube;
+        s.plate[i].c_t = c_t;
+        if (own && i < cs.n_plates && i < kComputing_Section_Max_Lines) {
+            cs.plate[i].support = kPlate_Tube;
+            cs.plate[i].c_t = c_t;
+        }
+        ++count;
+    }
+    return count;
 }
 
 void Shift_Rotate_Section_Forces(double y_1, double z_1, double y_2, double z_2, double angle,

@@ -90,6 +90,12 @@ int Calc_Section_Point_Stresses_7(double n, double v_y, double v_z, double m_x, 
 // be null.
 int Get_Section_Plate(int index, double* c_t, double* sigma_1, double* sigma_2);
 
+// Makes every plate of the list a wall of a circular hollow section with that
+// c/t (d/t): the chords of a tube's plate model are one round wall, which
+// EN 1993-1-1 Table 5.2 (sheet 3) classifies by d/t. With the module's own
+// record the computing section's plate table follows. The number of plates.
+int Set_Section_Plates_Round_Wall(double c_t);
+
 // Moves the actions from the reference point (y_1, z_1) to (y_2, z_2),
 // M_y += N (z_1 - z_2), M_z -= N (y_1 - y_2),
 // M_x += V_z (y_1 - y_2) - V_y (z_1 - z_2),

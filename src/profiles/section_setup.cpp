@@ -1,6 +1,8 @@
 #include "profiles/section_setup.h"
 
+#include "base/numeric.h"
 #include "base/quoted_text.h"
+#include "profiles/imported_file.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_table.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr double kHalf_Pi = 1.5707963267948966;
-constexpr double kDegree = 0.017453292519943295;
 constexpr int    kCache_Values = 36;
 constexpr int    kInvalid_Kind = 99999;
 constexpr int    kKind_Values_Given = -1;
@@ -363,7 +364,7 @@ bool Manager_Line_Model(const char* name, const float* table, Section_Line_Model
         DWQB_Line_Data         d{};
         int                    a = node_of_point[l.from], e = node_of_point[l.to];
         d.t_a = l.t_a, d.t_e = l.t_e, d.rise = l.sagitta;
-        d.angle_a = l.angle_a * kDegree, d.angle_e = l.angle_e * kDegree;
+        d.angle_a = l.angle_a * kRadians_Per_Degree, d.angle_e = l.angle_e * kRadians_Per_Degree;
         d.r_al = l.r_a1, d.r_ar = l.r_a2, d.r_el = l.r_e1, d.r_er = l.r_e2;
         if (t->reversed[k]) {
             // Running E to A puts side 1 where side 2 was and turns the arc over.
@@ -428,7 +429,11 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     if (kind != 1) return kSetup_Bad_Import;
     rec.kind = kind;
     rec.further[0] = rec.further[1] = 0;
-    const bool with_modeller = modeller >= 1 && Modeller_Available() == 1;
+    // The program's own plate models carry their plate lines with or without
+    // the modeller: the fillet radii of a parametrised profile are part of
+    // its section values.
+    const bool with_modeller =
+        modeller == kImport_Own_Plate_Lines || (modeller >= 1 && Modeller_Available() == 1);
 
     if (!Read_Line(f, line, 101)) return kSetup_Bad_Import;
     if (const char* open = std::strchr(line, '\'')) {

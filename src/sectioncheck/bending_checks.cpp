@@ -201,7 +201,8 @@ void Bending_With_Normal_Force(Plastic_Values& w) {
             double a_used = a;
             double A_w2 = 0;
             if (axis == 'z') {
-                A_w2 = 2 * h_w * p.t_w * (1 - w.rho_z);
+                // EN 1993-1-1 6.2.9.1(5): a_f = (A - 2 h t) / A with the whole depth h.
+                A_w2 = 2 * p.h * p.t_w * (1 - w.rho_z);
                 a_used = w.A_red > 0 ? std::min((w.A_red - A_w2) / w.A_red, 0.5) : 0.5;
             }
             f = (1 - n) / (1 - 0.5 * a_used);
@@ -213,7 +214,7 @@ void Bending_With_Normal_Force(Plastic_Values& w) {
                 if (axis == 'y') {
                     Print_Flange_Area(w);
                 } else {
-                    ZOZ_Para_Printf(w.doc, "%s  A╬\\w╬r = 2%sh╬\\w╬r%st╬\\w╬r", pre, kDot, kDot);
+                    ZOZ_Para_Printf(w.doc, "%s  A╬\\w╬r = 2%sh%st╬\\w╬r", pre, kDot, kDot);
                     if (w.rho_z > 0.001) ZOZ_Para_Printf(w.doc, "%s(1-╦╬\\z╬r)", kDot);
                     ZOZ_Para_Printf(w.doc, " = %.2lf cm²,  A╬\\%s╬r = %.2lf cm²", A_w2 * kcm2,
                                     w.a_sub.c_str(), w.A_red * kcm2);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "profiles/section_forces.h"
+#include "thinwall/computing_section.h"
 
 namespace {
 
@@ -52,6 +55,21 @@ void Limits_DIN(int kind, Plate_Limits& l) {
         l.lim_3 = (90 - 10 * (psi + 1)) * e3 * e3;
         break;
     default: break;
+    }
+}
+
+// Classes 1 and 2 of an internal plate of compressed share alpha, EN 1993-1-1
+// Table 5.2: 396 eps / (13 alpha - 1), 456 eps / (13 alpha - 1) for alpha >
+// 0.5 (2025: 126 eps / (5.5 alpha - 1), 188 eps / (6.53 alpha - 1)), else
+// 36 eps / alpha, 41.5 eps / alpha.
+void Internal_Limits_1_2(double alpha, bool edition_2025, Plate_Limits& l) {
+    const double a = std::clamp(alpha, 0.01, 1.0), e = l.eps;
+    if (a > 0.5) {
+        l.lim_1 = edition_2025 ? 126 * e / (5.5 * a - 1) : 396 * e / (13 * a - 1);
+        l.lim_2 = edition_2025 ? 188 * e / (6.53 * a - 1) : 456 * e / (13 * a - 1);
+    } else {
+        l.lim_1 = 36 * e / a;
+        l.lim_2 = 41.5 * e / a;
     }
 }
 
@@ -149,21 +167,31 @@ int Plate_Class_Limits(const Plate_Record* plate, Plate_Limits* limits) {
         if (limits) *limits = l;
         return c_1 > 0 ? -1 : 1;
     }
-    if (c_1 <= plate->f_y * 0.00001) {
-        l.alpha = 0;
-        l.psi = -1000;
-        l.k_sigma = 1;
-        if (limits) *limits = l;
-        return 1;
-    }
-
+    const bool plastic =
+        standard == kPlate_Standard_EN1993 && kind == kPlate_Internal && plate->alpha_plastic >= 0;
+    const bool   edition_2025 = (plate->standard_word & kPlate_Edition_2025) != 0;
     const double base = (plate->flags & kPlate_Flag_Factor) ? plate->factor : 1.0;
     const double f_ref = standard == kPlate_Standard_DIN18800 ? 240.0
                          : standard == kPlate_Standard_EN1999 ? 250.0
                                                               : 235.0;
-    l.eps = base * std::sqrt(f_ref / plate->f_y);
+    double       eps = base * std::sqrt(f_ref / plate->f_y);
     if (plate->E > 0)
-        l.eps *= std::sqrt(plate->E / (standard == kPlate_Standard_EN1999 ? 70000.0 : 210000.0));
+        eps *= std::sqrt(plate->E / (standard == kPlate_Standard_EN1999 ? 70000.0 : 210000.0));
+    if (c_1 <= plate->f_y * 0.00001) {
+        l.alpha = 0;
+        l.psi = -1000;
+        l.k_sigma = 1;
+        // Compressed by the plastic distribution alone: classes 1 and 2 only.
+        if (plastic && plate->alpha_plastic >= 0.01) {
+            l.eps = l.eps_3 = eps;
+            l.alpha = plate->alpha_plastic;
+            Internal_Limits_1_2(l.alpha, edition_2025, l);
+        }
+        if (limits) *limits = l;
+        return 1;
+    }
+
+    l.eps = eps;
     l.eps_3 = l.eps;
     const bool raise = standard == kPlate_Standard_DIN18800 ||
                        (standard == kPlate_Standard_EN1993 && (plate->flags & kPlate_Flag_Raise));
@@ -177,7 +205,11 @@ int Plate_Class_Limits(const Plate_Record* plate, Plate_Limits* limits) {
     switch (standard) {
     case kPlate_Standard_DIN18800: Limits_DIN(kind, l); break;
     case kPlate_Standard_EN1993:
-        Limits_EN1993(kind, (plate->standard_word & kPlate_Edition_2025) != 0, l);
+        Limits_EN1993(kind, edition_2025, l);
+        if (plastic) {
+            l.alpha = plate->alpha_plastic;
+            Internal_Limits_1_2(l.alpha, edition_2025, l);
+        }
         break;
     case kPlate_Standard_EN1999: Limits_EN1999(kind, plate->flags, l); break;
     default: break;
@@ -213,6 +245,8 @@ int Classify_Section_Plates(const Plate_Class_Parameters* parameters,
         plate.sigma_1 = s_1;
         plate.sigma_2 = s_2;
         plate.factor = parameters->factor;
+        if (parameters->alpha_plastic && i < parameters->n_alpha_plastic)
+            plate.alpha_plastic = parameters->alpha_plastic[i];
         Plate_Limits l;
         const int    formed = Plate_Class_Limits(&plate, &l);
         if (formed < 0) {
@@ -250,4 +284,100 @@ int Classify_Section_Plates(const Plate_Class_Parameters* parameters,
     Set_Section_Stress_Target(previous == Section_Stress_Own() ? nullptr : previous);
     if (status == 0) std::fill(result, result + kPlate_Result_Size, 0.0);
     return status;
+}
+
+namespace {
+
+// The share of the stretch from g_1 to g_2 (linear) where g lies below g_0.
+double Share_Below(double g_1, double g_2, double g_0) {
+    if (std::fabs(g_2 - g_1) <= 1e-12 * (std::fabs(g_1) + std::fabs(g_2)) + 1e-300)
+        return g_1 < g_0 ? 1.0 : 0.0;
+    const double t = std::clamp((g_0 - g_1) / (g_2 - g_1), 0.0, 1.0);
+    return g_1 < g_2 ? t : 1 - t;
+}
+
+} // namespace
+
+void Section_Plates_Plastic_Alpha(double N, double M_y, double M_z, double f_yd, double* alpha,
+                                  int n) {
+    if (!alpha) return;
+    std::fill(alpha, alpha + std::max(n, 0), -1.0);
+    if (!(f_yd > 0) || (std::fabs(M_y) < 0.0001 && std::fabs(M_z) < 0.0001)) return;
+    const Computing_Section& cs = *Get_Computing_Section();
+    Section_Stress_Data&     sd = *Section_Stress_Target();
+    // The stresses of the moments alone (linear over the section, compression
+    // where they are small); those of the caller's forces come back after.
+    const auto saved = std::make_unique<Section_Point_Stresses>(sd.stress);
+    struct Restore {
+        Section_Stress_Data&          sd;
+        const Section_Point_Stresses& s;
+        ~Restore() { sd.stress = s; }
+    } restore{sd, *saved};
+    Calc_Section_Point_Stresses(0, 0, 0, 0, 100 * M_y, 100 * M_z, 0, 0);
+    const int points = std::clamp(sd.n_points, 0, kSection_Max_Check_Points);
+    auto      g = [&](int point) {
+        return point >= 0 && point < points ? sd.stress.value[kStress_Sigma][point] : 0.0;
+    };
+    struct Stretch {
+        double area, g_a, g_e;
+    };
+    std::vector<Stretch> lines;
+    double               A = 0, g_lo = 0, g_hi = 0;
+    const int            n_lines = std::clamp(cs.n_lines, 0, kComputing_Section_Max_Lines);
+    for (int l = 0; l < n_lines; ++l) {
+        const Computing_Section_Line& line = cs.line[l];
+        if (line.node_a < 0 || line.node_e < 0 || line.node_a >= cs.n_nodes ||
+            line.node_e >= cs.n_nodes || 33 * l + 30 >= points)
+            continue;
+        const Computing_Section_Node &a = cs.node[line.node_a], &e = cs.node[line.node_e];
+        const double                  area = std::hypot(e.y - a.y, e.z - a.z) * line.t;
+        if (!(area > 0)) continue;
+        const Stretch s{area, g(33 * l), g(33 * l + 30)};
+        g_lo = lines.empty() ? std::min(s.g_a, s.g_e) : std::min({g_lo, s.g_a, s.g_e});
+        g_hi = lines.empty() ? std::max(s.g_a, s.g_e) : std::max({g_hi, s.g_a, s.g_e});
+        lines.push_back(s);
+        A += area;
+    }
+    if (!(A > 0) || !(g_hi > g_lo)) return;
+    // f_yd (A_c - A_t) = -N (kN, kN/cm²): A_c = (A - N / f) / 2.
+    const double A_c = (A - N / (f_yd / 10)) / 2;
+    double       g_0 = 0;
+    if (A_c <= 0) {
+        g_0 = g_lo - 1;
+    } else if (A_c >= A) {
+        g_0 = g_hi + 1;
+    } else {
+        double lo = g_lo, hi = g_hi;
+        for (int i = 0; i < 200 && hi - lo > 1e-13 * (std::fabs(g_lo) + std::fabs(g_hi)); ++i) {
+            const double mid = (lo + hi) / 2;
+            double       below = 0;
+            for (const Stretch& s : lines) below += s.area * Share_Below(s.g_a, s.g_e, mid);
+            (below < A_c ? lo : hi) = mid;
+        }
+        g_0 = (lo + hi) / 2;
+    }
+    const int plates = std::min(std::clamp(sd.n_plates, 0, kSection_Max_Plates), n);
+    for (int i = 0; i < plates; ++i) {
+        const Section_Plate& p = sd.plate[i];
+        if (p.support != kPlate_Internal) continue;
+        // The plate's ends between its check points, as Get_Section_Plate takes them.
+        const double a = g(p.point[0]), e = g(p.point[1]);
+        double       g_1 = a * (1 - p.end[0]) + e * p.end[0];
+        double       g_2 = e * (1 - p.end[1]) + a * p.end[1];
+        // alpha belongs to the width c = (c/t) t that the limits judge: the
+        // middle of a plate whose ends reach into the corners.
+        const int q_0 = p.point[0], q_1 = p.point[1];
+        if (q_0 >= 0 && q_0 < points && q_1 >= 0 && q_1 < points && i < n_lines) {
+            const Section_Check_Point &from = sd.point[q_0], &to = sd.point[q_1];
+            const double               L =
+                std::hypot(to.y - from.y, to.z - from.z) * std::fabs(1 - p.end[0] - p.end[1]);
+            const double c = std::max(p.c_t, 0.0) * cs.line[i].t;
+            if (c > 0 && c < L) {
+                const double s = (1 - c / L) / 2, d = g_2 - g_1;
+                g_1 += s * d;
+                g_2 -= s * d;
+            }
+        }
+        alpha[i] = Share_Below(g_1, g_2, g_0);
+    }
 }

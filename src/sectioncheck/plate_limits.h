@@ -29,6 +29,11 @@ struct Plate_Class_Parameters {
     double                     f_yd = 0;   // N/mm²; 0 or less: no raised class-3 limit
     double                     factor = 1; // reduction of epsilon under kPlate_Flag_Factor
     const Section_Stress_Data* plates = nullptr; // null: those of the computing section
+    // Per plate index the compressed share of an internal plate under the
+    // plastic stress distribution (negative, or beyond n_alpha_plastic: the
+    // elastic alpha); EN 1993-1-1 only.
+    const double* alpha_plastic = nullptr;
+    int           n_alpha_plastic = 0;
 };
 
 struct Plate_Record {
@@ -38,6 +43,10 @@ struct Plate_Record {
     double f_y = 0, E = 0, f_yd = 0;
     double sigma_1 = 0, sigma_2 = 0; // N/mm² at the plate's ends, compression negative
     double factor = 1;
+    // EN 1993-1-1 internal plates: the compressed share under the plastic
+    // stress distribution, which Table 5.2 takes for classes 1 and 2 (psi of
+    // the elastic stresses stays with class 3); negative: none.
+    double alpha_plastic = -1;
 };
 
 // Absolute c/t limits (epsilon, epsilon² or beta epsilon already applied).
@@ -62,7 +71,8 @@ const double* Alu_Beta_Limits(bool class_b, bool welded, bool internal);
 
 // The limits of one plate. 1; 0 for a null record (limits at their defaults);
 // -1 when the limits cannot be formed: a compressed plate of a yield strength
-// below 0.001 N/mm², which has no epsilon.
+// below 0.001 N/mm², which has no epsilon. A plate that only the plastic
+// distribution compresses has the limits of classes 1 and 2 alone.
 int Plate_Class_Limits(const Plate_Record* plate, Plate_Limits* limits);
 
 // The fifteen result values over the plates (all 0 first). 1; 0 for null
@@ -70,3 +80,13 @@ int Plate_Class_Limits(const Plate_Record* plate, Plate_Limits* limits);
 // stays all 0: not computable, never a pass).
 int Classify_Section_Plates(const Plate_Class_Parameters* parameters,
                             double                        result[kPlate_Result_Size]);
+
+// The compressed share of every internal plate of the computing section
+// under the plastic stress distribution of N (kN, compression negative) with
+// M_y, M_z (kNm): the plastic neutral axis parallel to the elastic zero line
+// of the moments (exact for bending about an axis of symmetry), placed where
+// f_yd (A_c - A_t) = -N over the model's lines (f_yd N/mm²). One entry per
+// plate of the list, -1 for the other plates; all -1 without a moment, a
+// yield strength or lines. The stresses at the check points stay as they were.
+void Section_Plates_Plastic_Alpha(double N, double M_y, double M_z, double f_yd, double* alpha,
+                                  int n);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "base/material_geometry.h"
+#include "material/material_data.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
@@ -155,6 +157,22 @@ struct Part_Limits {
     std::string state;
 };
 
+// Classes 1 and 2 of an internal part of compressed share alpha, EN 1993-1-1
+// Table 5.2: 396 / (13 alpha - 1) and 456 / (13 alpha - 1) for alpha > 0.5,
+// else 36 / alpha and 41.5 / alpha (2025: 126 / (5.5 alpha - 1), 188 /
+// (6.53 alpha - 1)); alpha 1 gives 33 and 38 (28, 34), 0.5 gives 72 and 83.
+void Internal_Limits_1_2(double alpha, double lim[2]) {
+    const bool e25 = Code_Edition_Flag != 0;
+    alpha = std::clamp(alpha, 0.01, 1.0);
+    if (alpha > 0.5) {
+        lim[0] = e25 ? 126 / (5.5 * alpha - 1) : 396 / (13 * alpha - 1);
+        lim[1] = e25 ? 188 / (6.53 * alpha - 1) : 456 / (13 * alpha - 1);
+    } else {
+        lim[0] = 36 / alpha;
+        lim[1] = 41.5 / alpha;
+    }
+}
+
 void Steel_Limits(int kind, bool tip_tension, double alpha, double psi, Part_Limits& l) {
     const bool e25 = Code_Edition_Flag != 0;
     switch (kind) {
@@ -256,7 +274,7 @@ void Alu_Limits(int kind, bool tip_tension, int unwelded, int buckling_class, do
 
 int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, double alpha,
                   double sigma, double gamma, int required_class, double* U, FILE* doc, int level,
-                  const char* name) {
+                  const char* name, double alpha_plastic) {
     if (U) *U = 0;
     if (!m) return 0;
     const bool   alu = m->kind == 2;
@@ -268,7 +286,10 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
         alpha = -alpha;
         tip_tension = true;
     }
-    if (!(alpha >= 0.01)) return 0;
+    const bool plastic = !alu && kind == kPart_Internal && alpha_plastic >= 0;
+    // Compressed by the elastic stresses, or by the plastic distribution alone.
+    const bool elastic = alpha >= 0.01;
+    if (!elastic && !(plastic && alpha_plastic >= 0.01)) return 0;
     // A compressed part without a yield strength has no limit: not computable.
     if (!(eps > 0)) {
         if (U) *U = -1;
@@ -279,14 +300,19 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
     double psi = 1;
     if (alpha >= kAlpha_Uniform)
         alpha = 1;
-    else
+    else if (elastic)
         psi = std::max(1 - 1 / alpha, -3.0);
 
     Part_Limits l;
     if (alu && (kind == kPart_Internal || kind == kPart_Outstand))
         Alu_Limits(kind, tip_tension, unwelded, m->buckling_class, alpha, psi, l);
-    else
+    else if (elastic)
         Steel_Limits(kind, tip_tension, alpha, psi, l);
+    // Classes 1 and 2 of the plastic distribution; without elastic compression
+    // the part cannot fall into class 4.
+    const bool plastic_shown = plastic && std::fabs(alpha_plastic - alpha) > 0.0005;
+    if (plastic) Internal_Limits_1_2(alpha_plastic, l.lim);
+    if (!elastic) l.lim[2] = std::numeric_limits<double>::infinity();
     if (kind == kPart_Tube) r /= eps;
     r *= l.eta;
 
@@ -310,10 +336,10 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
     }
 
     const int    cls = r > l.lim[2] ? 4 : r > l.lim[1] ? 3 : r > l.lim[0] ? 2 : 1;
-    const double governing = cls >= 3 ? l.lim[2] : l.lim[cls - 1];
+    const double governing = !elastic && cls == 3 ? l.lim[1] : cls >= 3 ? l.lim[2] : l.lim[cls - 1];
     double       u = 0;
     const int    j = std::min(required_class, 3);
-    if (required_class > 0 && l.lim[j - 1] > 0.001) {
+    if (required_class > 0 && l.lim[j - 1] > 0.001 && std::isfinite(l.lim[j - 1])) {
         u = r / l.lim[j - 1];
         if (u > 1 && u < 1.001) u = 1;
     }
@@ -343,7 +369,10 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
         ZOZ_Para_Printf(doc, " c/t = %.2lf (runder Hohlquerschnitt)", r * eps * eps);
     } else {
         ZOZ_Para_Printf(doc, " ");
-        if (alpha > 0.99) ZOZ_Para_Printf(doc, "║ = %.3lf,  ", alpha);
+        if (plastic_shown)
+            ZOZ_Para_Printf(doc, "║╬\\pl╬r = %.3lf,  ", alpha_plastic);
+        else if (alpha > 0.99)
+            ZOZ_Para_Printf(doc, "║ = %.3lf,  ", alpha);
         if (std::fabs(l.eta - 1) > 0.01) ZOZ_Para_Printf(doc, "%.2lf%s", l.eta, kDot);
         ZOZ_Para_Printf(doc, "c/t = %.2lf", r * eps);
         const bool supported = kind == kPart_Internal || kind == kPart_Outstand;
@@ -463,6 +492,140 @@ void Stress_Ratio_Alpha_Psi(const Profil* p, double N, double M_y, double M_z, d
 
 namespace {
 
+// A plate of the profile as a rectangle, y and z from the centroid, z down.
+struct Plate_Rect {
+    double y_0, y_1, z_0, z_1;
+};
+
+// The area of the rectangle where g(y, z) = k_y y + k_z z lies below g_0:
+// the rectangle clipped by that half-plane (Sutherland-Hodgman), by the
+// shoelace formula.
+double Area_Below(const Plate_Rect& r, double k_y, double k_z, double g_0) {
+    const double y[4] = {r.y_0, r.y_1, r.y_1, r.y_0}, z[4] = {r.z_0, r.z_0, r.z_1, r.z_1};
+    double       cy[8], cz[8];
+    int          n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int    j = (i + 1) % 4;
+        const double g_i = k_y * y[i] + k_z * z[i] - g_0, g_j = k_y * y[j] + k_z * z[j] - g_0;
+        if (g_i < 0) cy[n] = y[i], cz[n] = z[i], ++n;
+        if ((g_i < 0) != (g_j < 0)) {
+            const double t = g_i / (g_i - g_j);
+            cy[n] = y[i] + t * (y[j] - y[i]), cz[n] = z[i] + t * (z[j] - z[i]), ++n;
+        }
+    }
+    double a = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        a += cy[i] * cz[j] - cy[j] * cz[i];
+    }
+    return std::fabs(a) / 2;
+}
+
+// The share of the part line (y_1, z_1) - (y_2, z_2) where g lies below g_0.
+double Share_Below(double k_y, double k_z, double g_0, double y_1, double z_1, double y_2,
+                   double z_2) {
+    const double g_1 = k_y * y_1 + k_z * z_1, g_2 = k_y * y_2 + k_z * z_2;
+    if (std::fabs(g_2 - g_1) <= 1e-12 * (std::fabs(g_1) + std::fabs(g_2) + 1))
+        return g_1 < g_0 ? 1.0 : 0.0;
+    const double t = std::clamp((g_0 - g_1) / (g_2 - g_1), 0.0, 1.0);
+    return g_1 < g_2 ? t : 1 - t;
+}
+
+} // namespace
+
+void Plastic_Alpha_Of_Parts(const Profil* p, double N, double M_y, double M_z, double f,
+                            double* alpha_top, double* alpha_bottom, double* alpha_web) {
+    for (double* a : {alpha_top, alpha_bottom, alpha_web})
+        if (a) *a = -1;
+    if (!p || !(f > 0) || (std::fabs(M_y) < 0.1 && std::fabs(M_z) < 0.1)) return;
+    const int  t = p->type;
+    const bool I = Is_I_Family(t), channel = Is_Channel(t),
+               hollow = t == PROFIL_RHS || t == PROFIL_BOX;
+    if (!(I || channel || hollow || t == PROFIL_FLAT)) return;
+    // The direction of the elastic zero line: compression where g is small.
+    const double D = p->I_y * p->I_z - p->I_yz * p->I_yz;
+    if (!(D > 0)) return;
+    const double k_y = (M_y * p->I_yz + M_z * p->I_y) / D;
+    const double k_z = -(M_y * p->I_z + M_z * p->I_yz) / D;
+
+    const double            h = p->h, t_w = p->t_w, z_s = p->z_s, y_s = p->y_s;
+    const double            t_o = p->t_fo, t_u = p->t_fu, b_o = p->b_fo, b_u = p->b_fu;
+    std::vector<Plate_Rect> plates;
+    if (t == PROFIL_FLAT) {
+        plates.push_back({-t_w / 2, t_w / 2, -z_s, h - z_s});
+    } else if (I) {
+        plates.push_back({-b_o / 2, b_o / 2, -z_s, t_o - z_s});
+        plates.push_back({-b_u / 2, b_u / 2, h - t_u - z_s, h - z_s});
+        plates.push_back({-t_w / 2, t_w / 2, t_o - z_s, h - t_u - z_s});
+    } else if (channel) {
+        // The web's back at y = -y_s, the flanges standing out to -b_fo - y_s.
+        plates.push_back({-b_o - y_s, -y_s, -z_s, t_o - z_s});
+        plates.push_back({-b_o - y_s, -y_s, h - t_o - z_s, h - z_s});
+        plates.push_back({-t_w - y_s, -y_s, t_o - z_s, h - t_o - z_s});
+    } else {
+        const double over_o = t == PROFIL_BOX ? p->b_uo : 0, over_u = t == PROFIL_BOX ? p->b_uu : 0;
+        plates.push_back({-b_o / 2 - over_o, b_o / 2 + over_o, -z_s, t_o - z_s});
+        plates.push_back({-b_u / 2 - over_u, b_u / 2 + over_u, h - t_u - z_s, h - z_s});
+        // The webs as upright plates at their mean distance.
+        const double y_w = (b_o + b_u) / 4;
+        plates.push_back({y_w - t_w, y_w, t_o - z_s, h - t_u - z_s});
+        plates.push_back({-y_w, -y_w + t_w, t_o - z_s, h - t_u - z_s});
+    }
+    double A = 0, g_lo = 0, g_hi = 0;
+    bool   first = true;
+    for (const Plate_Rect& r : plates) {
+        A += (r.y_1 - r.y_0) * (r.z_1 - r.z_0);
+        for (double y : {r.y_0, r.y_1})
+            for (double z : {r.z_0, r.z_1}) {
+                const double g = k_y * y + k_z * z;
+                g_lo = first ? g : std::min(g_lo, g);
+                g_hi = first ? g : std::max(g_hi, g);
+                first = false;
+            }
+    }
+    if (!(A > 0)) return;
+    // f (A_c - A_t) = N: the compressed area A_c = (A + N / f) / 2.
+    const double A_c = (A + N / f) / 2;
+    double       g_0 = 0;
+    if (A_c <= 0) {
+        g_0 = g_lo - 1;
+    } else if (A_c >= A) {
+        g_0 = g_hi + 1;
+    } else {
+        double lo = g_lo, hi = g_hi;
+        for (int i = 0; i < 200 && hi - lo > 1e-13 * (std::fabs(g_lo) + std::fabs(g_hi)); ++i) {
+            const double mid = (lo + hi) / 2;
+            double       below = 0;
+            for (const Plate_Rect& r : plates) below += Area_Below(r, k_y, k_z, mid);
+            (below < A_c ? lo : hi) = mid;
+        }
+        g_0 = (lo + hi) / 2;
+    }
+    auto share = [&](double y_1, double z_1, double y_2, double z_2) {
+        return Share_Below(k_y, k_z, g_0, y_1, z_1, y_2, z_2);
+    };
+    // The part lines of Stress_Ratio_Alpha_Psi.
+    double R1 = 0, R2 = 0, R3 = 0, R4 = 0;
+    Profil_Weld_Legs(p, &R1, &R2, &R3, &R4);
+    const double z_1 = t_o + R1 - z_s, z_2 = h - R2 - z_s - t_u;
+    if (t == PROFIL_FLAT || I || channel) {
+        const double y_web = channel ? -t_w / 2 - y_s : 0;
+        if (alpha_web) *alpha_web = share(y_web, z_1, y_web, z_2);
+        return;
+    }
+    const double z_t = t_o / 2 - z_s, z_b = h - z_s - t_u / 2;
+    const double yt = b_o / 2 - t_w - R3, yb = b_u / 2 - t_w - R3;
+    if (alpha_top) *alpha_top = share(-yt, z_t, yt, z_t);
+    if (alpha_bottom) *alpha_bottom = share(-yb, z_b, yb, z_b);
+    const double y_1 = (b_o - t_w) / 2, z_w1 = t_o + R3 - z_s;
+    const double y_2 = (b_u - t_w) / 2, z_w2 = h - R3 - z_s - t_u;
+    // The more compressed of the two webs.
+    if (alpha_web)
+        *alpha_web = std::max(share(-y_1, z_w1, -y_2, z_w2), share(y_1, z_w1, y_2, z_w2));
+}
+
+namespace {
+
 // The section values that the stress analysis needs are there: computed, an
 // area, and under moments a positive I_y I_z - I_yz².
 bool Section_Values_Usable(const Profil* p, double M_y, double M_z) {
@@ -531,18 +694,24 @@ int Classify_Profil(Profil* p, double N, double M_y, double M_z, double gamma, i
         Stress_Ratio_Alpha_Psi(p, N, M_y, M_z, &a_top, &a_bottom, &a_web, &s_top, &s_bottom, &s_web,
                                level >= 2 ? doc : nullptr);
     if (t == PROFIL_Z) a_top = a_web = 1;
+    // Classes 1 and 2 of the internal parts take the plastic distribution.
+    double pl_top = -1, pl_bottom = -1, pl_web = -1;
+    if (m->kind != 2 && analysed)
+        Plastic_Alpha_Of_Parts(p, N, M_y, M_z, gamma > 0 ? m->f_y / gamma : m->f_y, &pl_top,
+                               &pl_bottom, &pl_web);
 
     int    c_top = 0, c_bottom = 0, c_web = 0;
     double u_max = 0;
     bool   failed = false;
-    auto   part = [&](const char* name, int kind, double ct, double alpha, double sigma) {
+    auto   part = [&](const char* name, int kind, double ct, double alpha, double sigma,
+                    double alpha_plastic = -1) {
         if (ct < 0) {
             failed = true;
             return 0;
         }
         double    u = 0;
-        const int c =
-            Classify_Part(m, kind, p->rolled, ct, alpha, sigma, gamma, k, &u, doc, level, name);
+        const int c = Classify_Part(m, kind, p->rolled, ct, alpha, sigma, gamma, k, &u, doc, level,
+                                      name, alpha_plastic);
         if (c < 0) failed = true;
         u_max = std::max(u_max, u);
         if (doc && level >= 1 && c > 0) ZOZ_Para_Printf(doc, "\n");
@@ -550,7 +719,9 @@ int Classify_Profil(Profil* p, double N, double M_y, double M_z, double gamma, i
     };
 
     switch (t) {
-    case PROFIL_FLAT: c_web = part("", kPart_Internal, Ratio(p->h, p->t_w), a_web, s_web); break;
+    case PROFIL_FLAT:
+        c_web = part("", kPart_Internal, Ratio(p->h, p->t_w), a_web, s_web, pl_web);
+        break;
     case PROFIL_ROUND: c_web = 1; break;
     case PROFIL_ANGLE: {
         c_top = part("Schenkel 2", kPart_Outstand, Ratio(p->c_o, p->t_fo), a_top, s_top);
@@ -578,20 +749,20 @@ int Classify_Profil(Profil* p, double N, double M_y, double M_z, double gamma, i
         c_top = part("Flansch oben", kPart_Outstand, Ratio(p->c_o, p->t_fo), a_top, s_top);
         c_bottom =
             part("Flansch unten", kPart_Outstand, Ratio(p->c_u, p->t_fu), a_bottom, s_bottom);
-        c_web = part("Steg", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web);
+        c_web = part("Steg", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web, pl_web);
         break;
     case PROFIL_C:
     case PROFIL_U:
         // The flange's own thickness: with the web's, a thick web would pass a
         // slender flange.
         c_top = part("Flansche", kPart_Outstand, Ratio(p->c_o, p->t_fo), a_top, s_top);
-        c_web = part("Steg", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web);
+        c_web = part("Steg", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web, pl_web);
         break;
     case PROFIL_RHS:
-        c_top = part("Flansch oben", kPart_Internal, Ratio(p->c_o, p->t_fo), a_top, s_top);
-        c_bottom =
-            part("Flansch unten", kPart_Internal, Ratio(p->c_u, p->t_fu), a_bottom, s_bottom);
-        c_web = part("Stege", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web);
+        c_top = part("Flansch oben", kPart_Internal, Ratio(p->c_o, p->t_fo), a_top, s_top, pl_top);
+        c_bottom = part("Flansch unten", kPart_Internal, Ratio(p->c_u, p->t_fu), a_bottom, s_bottom,
+                        pl_bottom);
+        c_web = part("Stege", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web, pl_web);
         break;
     case PROFIL_TUBE: c_web = part("", kPart_Tube, Ratio(p->h, p->t_w), a_web, s_web); break;
     case PROFIL_T:
@@ -604,16 +775,16 @@ int Classify_Profil(Profil* p, double N, double M_y, double M_z, double gamma, i
         c_web = part("Steg", kPart_Internal, Ratio(p->d_w, p->t_w), 1, 0);
         break;
     case PROFIL_BOX:
-        c_top = part("Flansch oben", kPart_Internal, Ratio(p->c_o, p->t_fo), a_top, s_top);
+        c_top = part("Flansch oben", kPart_Internal, Ratio(p->c_o, p->t_fo), a_top, s_top, pl_top);
         if (c_top > 0 && p->b_uo > 0.001)
             c_top = std::max(
                 c_top, part("Überstand oben", kPart_Outstand, Ratio(p->b_uo, p->t_fo), 1, s_top));
-        c_bottom =
-            part("Flansch unten", kPart_Internal, Ratio(p->c_u, p->t_fu), a_bottom, s_bottom);
+        c_bottom = part("Flansch unten", kPart_Internal, Ratio(p->c_u, p->t_fu), a_bottom, s_bottom,
+                        pl_bottom);
         if (c_bottom > 0 && p->b_uu > 0.001)
             c_bottom = std::max(c_bottom, part("Überstand unten", kPart_Outstand,
                                                Ratio(p->b_uu, p->t_fu), 1, s_bottom));
-        c_web = part("Stege", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web);
+        c_web = part("Stege", kPart_Internal, Ratio(p->d_w, p->t_w), a_web, s_web, pl_web);
         break;
     default: break;
     }

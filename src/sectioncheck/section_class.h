@@ -49,6 +49,22 @@ void Stress_Ratio_Alpha_Psi(const Profil* p, double N, double M_y, double M_z, d
 
 // The class 1 to 4 of one part of c/t = ct; 0 when it is not compressed (U
 // then 0); -1 with U = -1 when the material has no yield strength.
+// alpha_plastic (0 to 1, negative: none) is the compressed share of a steel
+// internal part under the plastic stress distribution: EN 1993-1-1 Table 5.2
+// takes it for the limits of classes 1 and 2, and psi of the elastic
+// distribution (from alpha) for class 3. A part that only the plastic
+// distribution compresses is at most in class 3.
 int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, double alpha,
                   double sigma, double gamma, int required_class, double* U, FILE* doc, int level,
-                  const char* name);
+                  const char* name, double alpha_plastic = -1);
+
+// The compressed share of the internal parts (top, bottom, web slots of
+// Stress_Ratio_Alpha_Psi) under the plastic stress distribution for N
+// (positive in compression) with the moments M_y, M_z: the plastic neutral
+// axis runs parallel to the elastic zero line (exact for bending about an
+// axis of symmetry) where f (A_c - A_t) = N over the profile's plates, f the
+// design yield strength. Each output is -1 where the slot holds no internal
+// part and every output -1 without a moment (the elastic alpha then holds).
+// Outputs may be null.
+void Plastic_Alpha_Of_Parts(const Profil* p, double N, double M_y, double M_z, double f,
+                            double* alpha_top, double* alpha_bottom, double* alpha_web);

@@ -1,6 +1,7 @@
 #include "sectioncheck/section_ct_check.h"
 
 #include <cmath>
+#include <vector>
 
 #include "model/design_settings.h"
 #include "printout/markup.h"
@@ -8,6 +9,7 @@
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_import.h"
+#include "profiles/section_forces.h"
 #include "sectioncheck/plate_limits.h"
 #include "sketch/steel_epsilon.h"
 
@@ -82,6 +84,14 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
 
     // Stale plate stresses of an earlier section would classify the wrong one.
     if (g_stresses(p, N, M_y, M_z, V_y, V_z, T_t, T_w, B) != 0) return not_computable();
+    // Classes 1 and 2 of the internal plates take the plastic distribution.
+    std::vector<double> alpha_plastic(kSection_Max_Plates, -1.0);
+    if (m.kind != 2) {
+        Section_Plates_Plastic_Alpha(N, M_y, M_z, c.f_yd > 0 ? c.f_yd : m.f_y, alpha_plastic.data(),
+                                     kSection_Max_Plates);
+        c.alpha_plastic = alpha_plastic.data();
+        c.n_alpha_plastic = kSection_Max_Plates;
+    }
     double result[kPlate_Result_Size];
     if (Classify_Section_Plates(&c, result) == 0) return not_computable();
 

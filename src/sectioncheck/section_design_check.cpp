@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <vector>
 
+#include "base/numeric.h"
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
 #include "plastic/standard_interaction.h"
-#include "profiles/alu_grades.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/plate_limits.h"
 #include "sectioncheck/section_general_check.h"
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr const char* kPrefix = "   ";
-constexpr double      kPi = 3.14159265358979323846;
 constexpr int         kTSV_Valid = 0x1000000; // the line model's result is valid
 
 const Section_Check_Symbols kEurocode = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};
@@ -793,6 +794,14 @@ int Check_Section_Design(const int* check_word, double N, double V_y, double V_z
         }
         if (fire) cp.flags |= kPlate_Flag_Factor;
         cp.f_y = f_y, cp.E = E, cp.f_yd = f_yd, cp.factor = class_factor;
+        // Classes 1 and 2 of the internal plates take the plastic distribution.
+        std::vector<double> alpha_plastic(kSection_Max_Plates, -1.0);
+        if (steel) {
+            Section_Plates_Plastic_Alpha(N, M_y, M_z, f_yd, alpha_plastic.data(),
+                                         kSection_Max_Plates);
+            cp.alpha_plastic = alpha_plastic.data();
+            cp.n_alpha_plastic = kSection_Max_Plates;
+        }
         double cls[kPlate_Result_Size] = {};
         if (Classify_Section_Plates(&cp, cls) == 0) {
             // Plates that cannot be classified are not a pass.

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
+#include "base/base_path.h"
+#include "base/numeric.h"
 #include "model/design_settings.h"
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
@@ -12,6 +16,7 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
+#include "profiles/profile_import.h"
 #include "profiles/section_descriptor.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
@@ -24,6 +29,9 @@ constexpr int kLeft_Tab = 2;
 struct General_State {
     const void* plastic_option_flag = nullptr;
     double      plastic_limit_value = 150.0;
+    const void* result_file_flag = nullptr;
+    int         result_file_number = 0;
+    char        result_file_suffix[12] = {};
     int         line_model_registered = 0;
 };
 
@@ -166,12 +174,43 @@ void Print_Line_Model_Lines(FILE* doc, const Section_Check_Result& r, const Inte
     }
 }
 
-void Print_I_Section_Lines(FILE* doc, const Section_Check_Result& r) {
-    ZOZ_Para_Set_Single_Tab(kLeft_Tab, 10.0);
-    TSV_I_Print_Results(doc, 0, "", &r.tsv_i_result);
-    ZOZ_Para_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", "", r.tsv_i_result.U);
-    Verdict(doc, r.tsv_i_result.U, "\n");
-    ZOZ_Para_Clear_Tabs();
+// One plate of the I-section method: its letter in the subscripts (O, U, S),
+// its partial forces, the shear and the flange bending it carries and the
+// normal forces it can take (kN, kNcm, kN/cm²).
+struct I_Plate {
+    const char* name;
+    const char* letter;
+    double      V, M_xp, U_tau, M_Sa, U_MS, eta, N_max, N_min;
+    bool        flange;
+};
+
+// The row of one plate: "Obergurt: ", its items separated by ", " and its
+// limit normal forces on a line of their own.
+void Print_I_Plate(FILE* doc, const I_Plate& q, const TSV_I_Result& b) {
+    bool any = false;
+    for (double v : {q.V, q.M_xp, q.U_tau, q.M_Sa, q.U_MS, q.N_max, q.N_min})
+        any = any || std::fabs(v) > 0.001;
+    if (!any) return;
+    const char* L = q.letter;
+    ZOZ_Para_Printf(doc, "%s%s: ╬t", "", q.name);
+    ZOZ_Para_Printf(doc, "Querkraft V╬\\%s╬r = %.2lf kN", L, q.V);
+    ZOZ_Para_Printf(doc, ", Torsion T╬\\p%s╬r = %.2lf kNm", L, q.M_xp * 0.01);
+    // tau_i = U_tau,i f_y / sqrt 3
+    if (q.U_tau > 0.001)
+        ZOZ_Para_Printf(doc, ", Schubspg. Í╬\\%s╬r = %.2lf N/mm²  ê  U╬\\Í,%s╬r = %.3lf", L,
+                        10 * q.U_tau * b.tau_R, L, q.U_tau);
+    if (q.flange) {
+        ZOZ_Para_Printf(doc, ", Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", L, q.M_Sa * 0.01);
+        // The bending stress that the utilisation stands for: U_MS eta f_y.
+        if (q.U_MS > 0.001)
+            ZOZ_Para_Printf(doc, ", Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", L,
+                            10 * q.U_MS * q.eta * b.f_y, L, q.U_MS);
+        else if (std::fabs(q.N_max) <= 0.001 && std::fabs(q.N_min) <= 0.001)
+            ZOZ_Para_Printf(doc, ", keine weitere Lastaufnahme möglich %s", Markup_Alarm());
+    }
+    ZOZ_Para_Printf(doc,
+                    "\n%s ╬tGrenznormalkräfte N╬\\max,%s╬r = %.2lf kN, N╬\\min,%s╬r = %.2lf kN\n",
+                    "", L, q.N_max, L, q.N_min);
 }
 
 void Print_Limit_Stress_Lines(FILE* doc, const Section_Check_Result& r,
@@ -183,7 +222,7 @@ void Print_Limit_Stress_Lines(FILE* doc, const Section_Check_Result& r,
             ZOZ_Para_Printf(doc,
                             "%sNulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = %.2f cm,  "
                             "z╬\\0╬r = %.2f cm,  %s = %.3f°\n",
-                            "", b.y0, b.z0, "║", b.zero_line_angle * 57.29577951308232);
+                            "", b.y0, b.z0, "║", b.zero_line_angle * kDegrees_Per_Radian);
         if (tri) {
             double e_min = 0, e_max = 0, s_min[3] = {}, s_max[3] = {};
             if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &b, lines, &e_min,
@@ -314,7 +353,86 @@ void Put(double* target, double value) {
     if (target) *target = value;
 }
 
+// The diagnostic file of the triangulation: base path, file id, "_<number>"
+// and the kind ("e.res" elastic, "p.res" plastic limit stresses). node(i, f)
+// writes the nine values of node i after its number and place, or returns
+// false for a node that gives an empty line. Nothing when it cannot be opened.
+template <class Node_Values>
+void Write_Result_File(const DWQB_Triangulation* tri, const char* kind, bool running_index,
+                       Node_Values node) {
+    const char* base = Get_Base_Path();
+    if (!tri || !base || !*base) return;
+    const Profil_Section_Services& s = Profil_Get_Section_Services();
+    const char*                    id = s.file_id_suffix ? s.file_id_suffix() : nullptr;
+    const std::string name = std::string(base) + (id ? id : "") + Result_File_Suffix() + kind;
+    FILE*             f = std::fopen(name.c_str(), "w");
+    if (!f) return;
+    std::fprintf(f, "PARAMS 0\n\n");
+    std::fprintf(f, "NODES %d\n", tri->n_nodes);
+    for (int i = 0; i < tri->n_nodes; ++i) {
+        const DWQB_Tri_Node& n = tri->nodes[i];
+        double               v[9] = {};
+        if (!node(n, v)) {
+            std::fprintf(f, "\n");
+            continue;
+        }
+        std::fprintf(f, " %d %lf %lf", running_index ? i + 1 : n.index + 1, 10 * n.y, 10 * n.z);
+        for (double x : v) std::fprintf(f, " %lf", x);
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "\n");
+    std::fprintf(f, "ELEMENTS %d\n", tri->n_triangles);
+    for (int i = 0; i < tri->n_triangles; ++i) {
+        const DWQB_Tri_Triangle& t = tri->triangles[i];
+        std::fprintf(f, " %d %d %d\n", t.node[0] + 1, t.node[1] + 1, t.node[2] + 1);
+    }
+    std::fprintf(f, "\n");
+    std::fclose(f);
+}
+
 } // namespace
+
+void Print_I_Section_Method_Lines(FILE* doc, const TSV_I_Result* block, int level) {
+    if (!doc || !block) return;
+    const TSV_I_Result& b = *block;
+    ZOZ_Para_Set_Single_Tab(kLeft_Tab, 10.0);
+    if (level > 1)
+        ZOZ_Para_Printf(doc,
+                        "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf "
+                        "N/mm²\n",
+                        "", 10 * b.f_y, 10 * b.tau_R);
+    const I_Plate plates[3] = {
+        {"Obergurt", "O", b.V_o, b.M_xp_o, b.U_tau_o, b.M_Sa_o, b.U_MS_o, b.eta_o, b.N_o_max,
+         b.N_o_min, true},
+        {"Untergurt", "U", b.V_u, b.M_xp_u, b.U_tau_u, b.M_Sa_u, b.U_MS_u, b.eta_u, b.N_u_max,
+         b.N_u_min, true},
+        {"Steg", "S", b.V_s, b.M_xp_s, b.U_tau_s, 0, 0, b.eta_s, b.N_s_max, b.N_s_min, false},
+    };
+    for (const I_Plate& q : plates) Print_I_Plate(doc, q, b);
+    // Main bending: N and M_y about the plates' centroid against the limits
+    // the plates develop together.
+    if (std::fabs(b.N) > 0.001 || std::fabs(b.M_y_s) > 0.001) {
+        ZOZ_Para_Printf(doc, "%sHauptbieg.: ╬t", "");
+        ZOZ_Para_Printf(doc, "N = %.2lf kN", b.N);
+        if (std::fabs(b.N_max) > 0.001 || std::fabs(b.N_min) > 0.001) {
+            ZOZ_Para_Printf(doc, ", Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN",
+                            b.N_max, b.N_min);
+            if (b.U_N > 0.001) ZOZ_Para_Printf(doc, "  ê  U╬\\N╬r = %.3lf", b.U_N);
+        }
+        ZOZ_Para_Printf(doc, "\n ╬tM╬\\y╬r = %.2lf kNm", b.M_y_s * 0.01);
+        if (std::fabs(b.M_y_s_max) <= 0.001 && std::fabs(b.M_y_s_min) <= 0.001)
+            ZOZ_Para_Printf(doc, ", keine weitere Lastaufnahme möglich %s", Markup_Alarm());
+        else
+            ZOZ_Para_Printf(doc,
+                            ", Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm  ê  "
+                            "U╬\\My╬r = %.3lf",
+                            b.M_y_s_max * 0.01, b.M_y_s_min * 0.01, b.U_My);
+        ZOZ_Para_Printf(doc, "\n");
+    }
+    ZOZ_Para_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", "", b.U);
+    Verdict(doc, b.U, "\n");
+    ZOZ_Para_Clear_Tabs();
+}
 
 const void* Set_Plastic_Option_Flag(const void* flag) {
     g.plastic_option_flag = flag;
@@ -323,6 +441,21 @@ const void* Set_Plastic_Option_Flag(const void* flag) {
 
 void Set_Plastic_Limit_Value(double value) {
     g.plastic_limit_value = value;
+}
+
+const void* Set_Result_File_Flag(const void* flag) {
+    g.result_file_flag = flag;
+    return flag;
+}
+
+int Set_Result_File_Number(int number) {
+    g.result_file_number = number;
+    return number;
+}
+
+const char* Result_File_Suffix() {
+    std::snprintf(g.result_file_suffix, sizeof g.result_file_suffix, "_%d", g.result_file_number);
+    return g.result_file_suffix;
 }
 
 void Reset_Section_General_Check_State() {
@@ -433,6 +566,13 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
                     ZOZ_Para_Printf(doc, "%s╠╬\\v,max╬r = %.2lf N/mm²\n", "", 10 * mx[2]);
             }
         }
+        // The first stored value of a node and its eight unit stresses.
+        if (held.tri && !plastic && g.result_file_flag)
+            Write_Result_File(held.tri, "e.res", false, [](const DWQB_Tri_Node& n, double* v) {
+                v[0] = n.omega;
+                std::copy(n.k, n.k + 8, v + 1);
+                return true;
+            });
     }
     const Section_Kept_Results* kept = Get_Extra_Record();
     // The lines of the line model.
@@ -463,6 +603,19 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
         loc.axis_kind = 1;
         loc.pole_kind = 2;
         limits.tri = Calc_DWQB_Triangulation(loc, nullptr);
+        // The limit strain and stresses (N/mm²) of the plastic limit state at
+        // every node.
+        if (limits.tri && g.result_file_flag)
+            Write_Result_File(limits.tri, "p.res", true, [&](const DWQB_Tri_Node& n, double* v) {
+                double strain = 0, stresses[3] = {};
+                if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(
+                        &n, &r.plo_result, kept->plo_lines, &strain, stresses))
+                    return false;
+                v[0] = 100 * n.omega;
+                v[1] = strain;
+                for (int j = 0; j < 3; ++j) v[2 + j] = 10 * stresses[j];
+                return true;
+            });
     }
 
     // Adjustments of the utilisations.
@@ -536,7 +689,7 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
     }
     if (level >= 1) {
         if (W & kSM_I_Section) {
-            Print_I_Section_Lines(doc, r);
+            Print_I_Section_Method_Lines(doc, &r.tsv_i_result, level);
         } else if (W & kSM_Line_Model) {
             Internal_Forces f;
             f.N = N, f.V_y = V_y, f.V_z = V_z, f.M_xp = 100 * T_t, f.M_y = 100 * M_y,

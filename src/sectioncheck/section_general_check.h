@@ -9,6 +9,7 @@
 #include <cstdio>
 
 struct Section_Descriptor;
+struct TSV_I_Result;
 
 // Methods of the general check.
 constexpr int kGeneral_Elastic = 0;
@@ -53,15 +54,33 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
                           double T_w, double B, const Section_General_Outputs* outputs,
                           FILE* stream, int level);
 
+// The lines of the partial internal forces method of I-sections (its result
+// block): the strengths at a level above 1, then per flange and web their
+// partial forces, shear stress, flange bending and limit normal forces, the
+// main bending against the limits of the plates together, and the governing
+// utilisation. Nothing without a printout or a block.
+void Print_I_Section_Method_Lines(FILE* doc, const TSV_I_Result* block, int level);
+
 // The computation model of the set-up (the module setting, its automatic
 // value resolved: 4 plane, else 7 for kind 12 and 1 otherwise).
 int Section_Model_For(int kind, int spatial);
 
 // Module settings that nothing in the program changes: the option bit handed
-// to the plastic methods on enabling (none: 0) and the limit strain of the
-// plastic limit stresses (150.0 mm/m).
+// to the plastic methods on enabling (set: 1, the methods then leave the
+// warping equilibrium aside; none: 0) and the limit strain of the plastic
+// limit stresses (150.0 mm/m). Each setter returns what it stored.
 const void* Set_Plastic_Option_Flag(const void* flag);
 void        Set_Plastic_Limit_Value(double value);
+
+// The diagnostic files of the check: while the flag is set (none: off), the
+// check writes the triangulation of the outlines with the unit stresses of
+// its nodes ("e.res", an elastic result) or with the limit state of the
+// plastic limit stresses ("p.res") to the base path, the file id, "_<number>"
+// and that ending. The setters return what they stored; the suffix is "_%d"
+// of the number in a buffer of 12 characters that the next call overwrites.
+const void* Set_Result_File_Flag(const void* flag);
+int         Set_Result_File_Number(int number);
+const char* Result_File_Suffix();
 
 // The module settings back to their start values (tests).
 void Reset_Section_General_Check_State();

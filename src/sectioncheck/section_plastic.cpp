@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
+#include "material/steel_grade_lists.h"
 #include "model/design_settings.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
@@ -28,7 +29,6 @@ constexpr double      kkN = 1e-3;
 constexpr double      kkNm = 1e-6;
 constexpr double      kcm2 = 0.01;
 constexpr double      kcm3 = 0.001;
-constexpr double      kInv_Sqrt3 = 0.5773502691896258;
 
 // Items of one line with the separator scheme of the heading: ", " between
 // items, and a line break before the item given as break_at.
@@ -80,11 +80,11 @@ double Torsion_Modulus(const Profil& p, Plastic_Shape shape) {
             double r_o = 0, r_2o = 0;
             Profil_Weld_Legs(&p, &r_o, nullptr, &r_2o, nullptr);
             const double r = (r_o + r_2o) / 2;
-            A_m = (h_m - 2 * r) * b_m + (b_m - 2 * r) * 2 * r + M_PI * r * r;
+            A_m = (h_m - 2 * r) * b_m + (b_m - 2 * r) * 2 * r + kPi * r * r;
         }
         return 2 * A_m * std::min(p.t_fo, p.t_w);
     }
-    case PLASTIC_CHS: return 6.283185307179586 * std::pow((p.h - p.t_w) / 2, 2) * p.t_w;
+    case PLASTIC_CHS: return kTwoPi * std::pow((p.h - p.t_w) / 2, 2) * p.t_w;
     case PLASTIC_FLAT: {
         double W_T = 0;
         Torsion_Rectangle(p.t_w, p.h, &W_T);
@@ -344,30 +344,11 @@ int Check::Normal_Force_With_Shear() {
             ZOZ_Para_Printf(doc(), "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n",
                             pre, w.n_sub.c_str(), w.a_sub.c_str(), kDot, kDot, w.N_Rd * kkN);
     } else {
-        double A_w = 0, A_f = 0;
-        switch (w.shape) {
-        case PLASTIC_I_SHAPE:
-            A_f = p.t_fo * p.b_fo + p.t_fu * p.b_fu;
-            A_w = p.A - A_f;
-            break;
-        case PLASTIC_RHS:
-            A_w = p.A_vz;
-            A_f = p.A - p.A_vz;
-            break;
-        case PLASTIC_FLAT:
-            if (p.h >= 5 * p.t_w) {
-                A_w = p.A;
-            } else if (5 * p.h <= p.t_w) {
-                A_f = p.A;
-            } else {
-                A_w = 0.2 * (p.h / p.t_w) * p.A;
-                A_f = p.A - A_w;
-            }
-            break;
-        default: break;
-        }
-        const double dA_w = w.rho_z * A_w, dA_f = w.rho_y * A_f;
-        w.A_red = p.A - dA_w - dA_f;
+        // EN 1993-1-1 6.2.10(3): (1 - rho) f_y over the shear area of each
+        // direction; where the two shear areas overlap both reductions count.
+        const double A_vz = p.A_vz, A_vy = p.A_vy;
+        const double dA_z = w.rho_z * A_vz, dA_y = w.rho_y * A_vy;
+        w.A_red = std::max(p.A - dA_z - dA_y, 0.0);
         w.N_Rd = w.A_red * w.F;
         w.n_sub += "V,";
         w.a_sub = "red";
@@ -375,18 +356,18 @@ int Check::Normal_Force_With_Shear() {
             const bool I = w.shape == PLASTIC_I_SHAPE;
             if (w.level >= 2 && w.rho_z > 0.001)
                 ZOZ_Para_Printf(
-                    doc(), "%s%súA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²\n",
-                    pre, I ? "Steg:  " : "z-Ri:  ", kDot, dA_w * kcm2, A_w * kcm2);
+                    doc(), "%s%súA╬\\vz╬r = ╦╬\\z╬r%sA╬\\vz╬r = %.2lf cm²,  A╬\\vz╬r = %.2lf cm²\n",
+                    pre, I ? "Steg:  " : "z-Ri:  ", kDot, dA_z * kcm2, A_vz * kcm2);
             if (w.level >= 2 && w.rho_y > 0.001)
                 ZOZ_Para_Printf(
-                    doc(), "%s%súA╬\\f╬r = ╦╬\\y╬r%sA╬\\f╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²\n",
-                    pre, I ? "Flansche:  " : "y-Ri:  ", kDot, dA_f * kcm2, A_f * kcm2);
+                    doc(), "%s%súA╬\\vy╬r = ╦╬\\y╬r%sA╬\\vy╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²\n",
+                    pre, I ? "Flansche:  " : "y-Ri:  ", kDot, dA_y * kcm2, A_vy * kcm2);
             ZOZ_Para_Printf(doc(), "%s  ê  N╬\\%sRd╬r = A╬\\%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN", pre,
                             w.n_sub.c_str(), w.a_sub.c_str(), kDot, w.N_Rd * kkN);
             if (w.level >= 2) {
                 ZOZ_Para_Printf(doc(), ",  A╬\\%s╬r = A%s%s = %.2lf cm²\n", w.a_sub.c_str(),
-                                dA_w > 0.001 ? " - úA╬\\w╬r" : "",
-                                dA_f > 0.001 ? " - úA╬\\f╬r" : "", w.A_red * kcm2);
+                                dA_z > 0.001 ? " - úA╬\\vz╬r" : "",
+                                dA_y > 0.001 ? " - úA╬\\vy╬r" : "", w.A_red * kcm2);
             }
             ZOZ_Para_Printf(doc(), "\n");
         }

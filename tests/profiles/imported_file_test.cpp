@@ -113,6 +113,28 @@ TEST_F(ImportedFile, ThinWalledSectionWithTheModellerCarriesPlatesAndFemValues) 
     EXPECT_EQ(Written(), expected);
 }
 
+// A plate model of the program's own carries its plate lines (the fillet
+// radii of a parametrised profile) without the modeller, under flag 2.
+TEST_F(ImportedFile, OwnPlateModelCarriesItsPlateLinesWithoutTheModeller) {
+    const Exchange_Node nodes[2] = {{1, 0, 0}, {2, 0, 10}};
+    Exchange_Line       line;
+    line.number = 1, line.node_a = 1, line.node_e = 2, line.t_a = line.t_e = 0.8;
+    line.w_an = line.w_en = 1.2, line.w_ao = line.w_eo = 0.8;
+    Exchange_Tables t;
+    t.name = "DWQB_QImport";
+    t.object_id = 14;
+    t.node_count = 2, t.line_count = 1;
+    t.nodes = nodes, t.lines = &line;
+    ASSERT_NE(Write_Exchange_File_Of_Tables(&t), nullptr);
+    const std::string text = Written();
+    EXPECT_NE(text.find("\n#Q000001\n 1 2 /\n"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.find(" 1 1 2 0.800000 /\n")),
+              " 1 1 2 0.800000 /\n 1 /\n"
+              " 0 1 1 2 0.800000 0.800000 0.000000 1.200000 0.800000 1.200000 0.800000 "
+              "0.000000 0.000000 /\n"
+              " 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 /\n");
+}
+
 struct FemCase {
     const char* values;
     const char* line;

@@ -457,6 +457,27 @@ TEST_F(Section_Setup, ImportWithTheModellersPlateDataAndValues) {
     EXPECT_DOUBLE_EQ(rec->values[kDWQB_V_I_Omega_S], 99.0);
 }
 
+// The plate lines of a block count with the modeller, and without it for a
+// plate model of the program's own (flag 2); flag 1 without the modeller
+// leaves them unread.
+TEST_F(Section_Setup, OwnPlateModelsKeepTheirPlateLinesWithoutTheModeller) {
+    const struct {
+        const char* flag;
+        double      r_al; // what the line data holds afterwards
+    } cases[] = {{" 1 2 /\n", 0.1}, {" 1 1 /\n", 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        Invalidate_Cached_Section();
+        const std::string body =
+            std::string(c.flag) + " 'Modell' /\n 2 /\n 1 0 0 /\n 2 10 0 /\n 1 /\n 5 1 2 1.0 /\n" +
+            " 1 /\n 0 5 1 2 1.2 0.8 0 0.1 0.2 0.3 0.4 0 0 /\n" + " 0 0 0 0 0 0 0 0 0 /\n";
+        FILE* f = Stream_Of(Block(1, body));
+        ASSERT_LE(Setup(Import_Key(1), 2, f), 0);
+        fclose(f);
+        EXPECT_DOUBLE_EQ(rec->line_model.line[0].data.r_al, c.r_al);
+    }
+}
+
 TEST_F(Section_Setup, UnknownRolledNameIsReported) {
     FILE*                 messages = tmpfile();
     Computing_Section_Key key = Rolled_Key("IPE999");

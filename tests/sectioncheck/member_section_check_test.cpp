@@ -190,3 +190,52 @@ TEST_F(MemberCheck, NoProfileOrForceThatIsNotANumber) {
     Profil p = Bar(PROFIL_FLAT, 100, 20);
     EXPECT_EQ(Run(p, 0, NAN, 0, 0, 0, 0, 0), 0u);
 }
+
+// A circular hollow section is one round wall, classified by d/t against
+// 50, 70, 90 eps² (EN 1993-1-1 Table 5.2, sheet 3) on the thin-walled road
+// too, whether the tube comes from the table or by its dimensions. CHS
+// 219.1 x 8 in S355: d/t = 27.39, eps² = 235/355. Elastic: N beyond the
+// yield force leaves the class-3 limit unraised, U = 27.39 / (90 eps²) =
+// 0.460; plastic: U = 27.39 / (70 eps²) = 0.591.
+TEST_F(MemberCheck, TubesAreClassifiedByDiameterOverThickness) {
+    Profil tube;
+    Init_Profil(&tube);
+    Material_Reset(&tube.grade);
+    tube.grade.grade = 2; // S355
+    tube.type = PROFIL_TUBE;
+    tube.h = 219.1;
+    tube.t_w = 8;
+    ASSERT_EQ(Calc_Profil_Values(&tube, nullptr, 0, ""), 0);
+    ASSERT_EQ(tube.grade.f_y, 355);
+    Profil       table = Library("R219.1X8", 355);
+    const double d_t = 219.1 / 8, eps2 = 235.0 / 355;
+    const struct {
+        int    method;
+        double N; // kN
+        double u_ct;
+    } cases[] = {{0, -1900, d_t / (90 * eps2)}, {3, -1000, d_t / (70 * eps2)}};
+    for (Profil* p : {&tube, &table}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(p == &tube ? "by dimensions" : "from the table") +
+                         ", method " + std::to_string(c.method));
+            Run(*p, c.method, c.N, 0, 0, 0, 0, 0);
+            EXPECT_NEAR(u_ct, c.u_ct, 1e-4);
+        }
+    }
+}
+
+// The plastic route on the thin-walled road classifies the web of the IPE 300
+// as the standard profile's classification does: class 2 with the plastic
+// alpha = 1/2 + N / (2 c t_w f_y) (c = 248.6 mm, t_w 7.1 mm, S235), against
+// 456 / (13 alpha - 1) (EN 1993-1-1 Table 5.2). N 248.9 kN: alpha 0.800,
+// U = 35.01 / 48.51 = 0.722, with M_y 89.36 kNm and with 20 kNm alike.
+TEST_F(MemberCheck, ThinWalledRoadTakesThePlasticAlpha) {
+    const double alpha = 0.5 + 248.9e3 / (2 * 248.6 * 7.1 * 235);
+    for (double M_y : {89.36, 20.0}) {
+        SCOPED_TRACE(M_y);
+        Profil p = Profile(235);
+        Run(p, 3, -248.9, M_y, 0, 0, 0, 0);
+        EXPECT_NEAR(u_ct, 248.6 / 7.1 / (456 / (13 * alpha - 1)), 1e-4);
+        EXPECT_NEAR(u_ct, 0.722, 5e-4);
+    }
+}

@@ -175,3 +175,46 @@ TEST(ClassifySectionPlates, GroupsAndOverallEntries) {
     for (double v : r) EXPECT_EQ(v, 0);
     EXPECT_EQ(Classify_Section_Plates(nullptr, r), 0);
 }
+
+// An internal plate with the compressed share of the plastic distribution:
+// classes 1 and 2 take it, class 3 keeps psi of the elastic stresses (EN
+// 1993-1-1 Table 5.2). S235, eps 1.
+TEST(PlateLimits, PlasticAlphaForClassesOneAndTwo) {
+    const struct {
+        const char* what;
+        int         standard;
+        double      s_1, s_2, alpha_plastic;
+        double      lim_1, lim_2, lim_3;
+    } cases[] = {
+        // psi = -0.48: class 3 42 / (0.67 - 0.33 x 0.48); alpha_pl 0.8: 396 / 9.4, 456 / 9.4.
+        {"compression and bending", 1, -100, 48, 0.8, 396 / 9.4, 456 / 9.4, 42 / (0.67 - 0.1584)},
+        // alpha_pl 0.3 <= 0.5: 36 / 0.3, 41.5 / 0.3.
+        {"tension and bending", 1, -100, 300, 0.3, 120, 41.5 / 0.3, 42 / 0.34},
+        // 2025: 126 / (5.5 x 0.8 - 1), 188 / (6.53 x 0.8 - 1).
+        {"2025", 1 | kPlate_Edition_2025, -100, 48, 0.8, 126 / 3.4, 188 / 4.224,
+         38 / (0.608 - 0.343 * 0.48 + 0.049 * 0.48 * 0.48)},
+        // Only the plastic distribution compresses it: no class-3 demand.
+        {"in tension", 1, 50, 100, 0.3, 120, 41.5 / 0.3, 0},
+        // DIN 18800 keeps its own alpha: 32 / 0.5 of pure bending.
+        {"DIN 18800", 0, -100, 100, 0.8, 64 * std::sqrt(240.0 / 235), 74 * std::sqrt(240.0 / 235),
+         -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plate_Record p = Plate(kPlate_Internal, 235, c.s_1, c.s_2, c.standard);
+        p.alpha_plastic = c.alpha_plastic;
+        Plate_Limits l;
+        ASSERT_EQ(Plate_Class_Limits(&p, &l), 1);
+        EXPECT_NEAR(l.lim_1, c.lim_1, 1e-9);
+        EXPECT_NEAR(l.lim_2, c.lim_2, 1e-9);
+        if (c.lim_3 >= 0) {
+            EXPECT_NEAR(l.lim_3, c.lim_3, 1e-9);
+        }
+    }
+    // An outstand keeps the elastic alpha.
+    Plate_Record p = Plate(kPlate_Outstand_First, 235, -100, -100);
+    p.alpha_plastic = 0.5;
+    Plate_Limits l;
+    ASSERT_EQ(Plate_Class_Limits(&p, &l), 1);
+    EXPECT_NEAR(l.lim_1, 9, 1e-9);
+}

@@ -219,3 +219,112 @@ TEST(SectionClass, OnePartAgainstTheTable) {
         Classify_Part(&alu, kPart_Internal, 0, 13.5, kAlpha_Uniform, 100, 1, 1, &U, nullptr, 0, ""),
         3);
 }
+
+// Classes 1 and 2 of an internal part take its compressed share alpha under
+// the plastic stress distribution, class 3 psi of the elastic one (EN
+// 1993-1-1 Table 5.2, sheet 1). Where the plastic neutral axis lies in the web
+// of a doubly symmetric section it lies N / (2 t_w f_y) off the middle (two
+// webs: N / (4 t_w f_y)): alpha = 1/2 + N / (2 c t_w f_y), 0 to 1. IPE 300,
+// S235: c = 248.6 mm, t_w = 7.1 mm; RHS 200 x 100 x 8 welded: c = 184 mm;
+// flat bar 200 x 10: c = 200 mm.
+TEST_F(IPE300, InternalPartsTakeThePlasticAlpha) {
+    Profil rhs;
+    Init_Profil(&rhs);
+    Material_Reset(&rhs.grade);
+    rhs.type = PROFIL_RHS;
+    rhs.h = 200;
+    rhs.b_fo = 100;
+    rhs.t_w = rhs.t_fo = 8;
+    ASSERT_EQ(Calc_Profil_Values(&rhs, nullptr, 0, ""), 0);
+    Profil flat;
+    Init_Profil(&flat);
+    Material_Reset(&flat.grade);
+    flat.type = PROFIL_FLAT;
+    flat.h = 200;
+    flat.t_w = 10;
+    ASSERT_EQ(Calc_Profil_Values(&flat, nullptr, 0, ""), 0);
+    const double ipe = 2 * 248.6 * 7.1 * 235, box = 4 * 184.0 * 8 * 235, bar = 2 * 200.0 * 10 * 235;
+    const struct {
+        const char* what;
+        Profil      profile;
+        double      N, M_y; // N (positive in compression), Nmm
+        double      alpha;
+    } cases[] = {
+        {"IPE 300, compression and bending", Profile(235), 248.9e3, -89.36e6, 0.5 + 248.9e3 / ipe},
+        {"IPE 300, the same with a small moment", Profile(235), 248.9e3, -20e6,
+         0.5 + 248.9e3 / ipe},
+        {"IPE 300, tension and bending", Profile(235), -200e3, -100e6, 0.5 - 200e3 / ipe},
+        {"IPE 300, bending alone", Profile(235), 0, -100e6, 0.5},
+        {"IPE 300, the neutral axis in the flange", Profile(235), 900e3, -10e6, 1.0},
+        {"IPE 300, all in tension", Profile(235), -1200e3, -10e6, 0.0},
+        {"RHS, webs", rhs, 200e3, -30e6, 0.5 + 200e3 / box},
+        {"flat bar", flat, 100e3, -20e6, 0.5 + 100e3 / bar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        double top = -9, bottom = -9, web = -9;
+        Plastic_Alpha_Of_Parts(&c.profile, c.N, c.M_y, 0, 235, &top, &bottom, &web);
+        EXPECT_NEAR(web, c.alpha, 1e-6);
+        if (c.profile.type == PROFIL_RHS) {
+            // The flange on the compressed side whole, the other one in tension.
+            EXPECT_EQ(top, 1.0);
+            EXPECT_EQ(bottom, 0.0);
+        } else {
+            EXPECT_EQ(top, -1.0);
+            EXPECT_EQ(bottom, -1.0);
+        }
+    }
+    // Without a moment the elastic alpha holds.
+    double web = 0;
+    Profil p = Profile(235);
+    Plastic_Alpha_Of_Parts(&p, 100e3, 0, 0, 235, nullptr, nullptr, &web);
+    EXPECT_EQ(web, -1.0);
+}
+
+// The web of the IPE 300 against class 2 (the plastic check's demand):
+// - N 248.9 kN, M_y 89.36 kNm: alpha_pl = 0.800, 35.01 / (456 / (13 x 0.800 -
+//   1)) = 0.722 (the elastic share 0.674 gave 0.596);
+// - N 248.9 kN, M_y 20 kNm: the same 0.722, where the elastic stresses
+//   compress the whole web (38: 0.921), the deviation the other way;
+// - N 900 kN, M_y 10 kNm: the whole web compressed in both, 35.01 / 38 = 0.921;
+// - N -300 kN (tension), M_y 30 kNm: no elastic compression, yet the plastic
+//   distribution compresses alpha = 0.5 - 300 / 829.6 = 0.138 of the web:
+//   35.01 / (41.5 / 0.138) = 0.117, class 1 (both flanges in tension).
+TEST_F(IPE300, WebAgainstClassTwoWithThePlasticAlpha) {
+    const double ipe = 2 * 248.6 * 7.1 * 235;
+    auto         lim_2 = [](double a) { return a > 0.5 ? 456 / (13 * a - 1) : 41.5 / a; };
+    const struct {
+        double N, M_y; // kN, kNm as the plastic check passes them (N positive in compression)
+        double U;
+    } cases[] = {
+        {248.9, 89.36, kWeb / lim_2(0.5 + 248.9e3 / ipe)},
+        {248.9, 20, kWeb / lim_2(0.5 + 248.9e3 / ipe)},
+        {900, 10, kWeb / 38},
+        {-300, 30, kWeb / (41.5 / (0.5 - 300e3 / ipe))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.N);
+        Profil p = Profile(235);
+        EXPECT_NEAR(Classify_Profil_Short(&p, 1, c.N * 1e3, -c.M_y * 1e6, 0, 1.0, 0, 0, nullptr, 0),
+                    c.U, 1e-3);
+    }
+    EXPECT_NEAR(kWeb / lim_2(0.5 + 248.9e3 / ipe), 0.722, 5e-4);
+    {
+        // The part line names the plastic alpha that the limits took.
+        Profil      p = Profile(235);
+        Zoz_Capture doc;
+        Classify_Profil_Short(&p, 1, 248.9e3, -89.36e6, 0, 1.0, 0, 0, doc.file(), 2);
+        EXPECT_NE(Joined(doc).find("Q-Klasse 1 für ║╬\\pl╬r = 0.800,  c/t = 35.01 (beidseitig "
+                                   "gestützt, Druck+Biegung (Ê = -0.48)) < 42.13"),
+                  std::string::npos)
+            << Joined(doc);
+    }
+    // The web alone, part by part: the elastically tensioned web of the last case.
+    Profil    p = Profile(235);
+    double    U = 0;
+    const int cls = Classify_Part(&p.grade, kPart_Internal, 1, kWeb, 0, 0, 1.0, 2, &U, nullptr, 0,
+                                  "Steg", 0.5 - 300e3 / ipe);
+    EXPECT_EQ(cls, 1);
+    EXPECT_NEAR(U, kWeb / (41.5 / (0.5 - 300e3 / ipe)), 1e-6);
+    EXPECT_NEAR(U, 0.117, 5e-4);
+}

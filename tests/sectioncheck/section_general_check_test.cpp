@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/base_path.h"
 #include "model/design_settings.h"
+#include "plastic/i_section_method.h"
 #include "plastic/line_model_method.h"
+#include "printout/markup.h"
 #include "printout/zoz_capture.h"
 #include "profiles/section_descriptor.h"
 #include "sectioncheck/design_check_settings.h"
@@ -18,6 +23,7 @@
 #include "sectioncheck/section_general_check.h"
 #include "support/printout_lines.h"
 #include "support/profile_library_fixture.h"
+#include "support/scratch.h"
 #include "thinwall/resistance_plugin.h"
 
 namespace {
@@ -75,6 +81,19 @@ protected:
     int                tube = 0;
     Section_Descriptor d{};
 };
+
+// The text's lines without their line ends.
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t                   at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(),
@@ -321,4 +340,220 @@ TEST_F(GeneralCheck, FlexuralBucklingInThePlane) {
     // Tension needs no buckling check.
     Run_Section_Design_Check(steel, 500, 0, 0, 0, 0, 0, 0, 0, &key, &form, 0, 1.0, &o, 0, 1, &r);
     EXPECT_EQ(r.U_buckling, 0.0);
+}
+
+// The module's switch of the plastic methods: set, the limit stresses and the
+// line model leave the warping equilibrium aside, which can only raise the
+// capacity; taken back, the check is the one of the start.
+TEST_F(GeneralCheck, PlasticOptionFlagLeavesTheWarpingEquilibriumAside) {
+    static const int on = 1;
+    for (int method : {kGeneral_Limit_Stresses, kGeneral_Line_Model}) {
+        SCOPED_TRACE(method);
+        Zoz_Capture  plain;
+        const Result r = Run(method, -300, 50, 50, plain.file(), 2, 5);
+        EXPECT_FALSE(Contains(Printed_Lines(plain), "ohne Verwölbungsgleichgewicht"));
+        EXPECT_EQ(Set_Plastic_Option_Flag(&on), &on);
+        Zoz_Capture  free;
+        const Result f = Run(method, -300, 50, 50, free.file(), 2, 5);
+        EXPECT_TRUE(Contains(Printed_Lines(free), "ohne Verwölbungsgleichgewicht"));
+        EXPECT_LT(f.U, r.U);
+        EXPECT_EQ(Set_Plastic_Option_Flag(nullptr), nullptr);
+        EXPECT_NEAR(Run(method, -300, 50, 50, nullptr, 2, 5).U, r.U, 1e-9);
+    }
+}
+
+// The limit strain of the plastic limit stresses: 150 mm/m at the start; at
+// 2 mm/m on the outer fibres under M_y alone the curvature is 0.002 / 15 cm,
+// the web yields beyond z_y = (235 / 210000) / (0.002 / 15) = 8.39 cm and
+// M = f_y [b t_f (h - t_f) + t_w (h_w² / 4 - z_y²) + 2 t_w z_y² / 3]
+// = 137.6 kNm (at 150 mm/m the plastic moment 141.5 kNm).
+TEST_F(GeneralCheck, PlasticLimitValueIsTheLimitStrain) {
+    Zoz_Capture  plastic;
+    const Result r = Run(kGeneral_Limit_Stresses, 0, 100, 0, plastic.file(), 2);
+    EXPECT_TRUE(Contains(Printed_Lines(plastic), "¥╬\\min╬r = -150.00 ë"));
+    Set_Plastic_Limit_Value(2.0);
+    Zoz_Capture  limited;
+    const Result l = Run(kGeneral_Limit_Stresses, 0, 100, 0, limited.file(), 2);
+    EXPECT_TRUE(Contains(Printed_Lines(limited), "¥╬\\min╬r = -2.00 ë"));
+    const double z_y = (235.0 / 210000) / (0.002 / (kH / 2));
+    const double M = 23.5 *
+                     (kB * kT_f * (kH - kT_f) + kT_w * (kH_w * kH_w / 4 - z_y * z_y) +
+                      2 * kT_w * z_y * z_y / 3) /
+                     100;
+    ASSERT_NEAR(M, 137.6, 0.05);
+    EXPECT_NEAR(l.U, 100 / M, 0.01 * 100 / M);
+    EXPECT_GT(l.U, r.U);
+    Set_Plastic_Limit_Value(150.0);
+    EXPECT_NEAR(Run(kGeneral_Limit_Stresses, 0, 100, 0).U, r.U, 1e-9);
+}
+
+// The diagnostic files: off at the start; with the flag the elastic check
+// writes "e.res" (every node's unit stresses: per unit N 1 / A) and the
+// plastic limit stresses "p.res" (the limit strains within 150 mm/m and the
+// limit stresses within f_y), named by the base path, the file id and the
+// number.
+TEST_F(GeneralCheck, ResultFilesOfTheTriangulation) {
+    Scratch_Dir dir;
+    Reset_Base_Path_State();
+    ASSERT_NE(Set_Base_Path((dir.path() + "/ABCD0001").c_str()), nullptr);
+    EXPECT_EQ(Set_Result_File_Number(7), 7);
+    EXPECT_STREQ(Result_File_Suffix(), "_7");
+    auto written = [&](const char* ending) {
+        std::vector<std::string> lines;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            const std::string end = std::string("_7") + ending;
+            if (name.rfind("ABCD0001", 0) == 0 && name.size() > end.size() &&
+                name.compare(name.size() - end.size(), end.size(), end) == 0)
+                lines = Lines_Of(Read_File(e.path().string()));
+        }
+        return lines;
+    };
+    Run(kGeneral_Elastic, 0, 100, 0);
+    EXPECT_TRUE(written("e.res").empty());
+
+    static const int on = 1;
+    EXPECT_EQ(Set_Result_File_Flag(&on), &on);
+    Run(kGeneral_Elastic, 0, 100, 0);
+    const auto e = written("e.res");
+    ASSERT_GE(e.size(), 5u);
+    EXPECT_EQ(e[0], "PARAMS 0");
+    EXPECT_EQ(e[1], "");
+    int nodes = 0, elements = 0;
+    ASSERT_EQ(std::sscanf(e[2].c_str(), "NODES %d", &nodes), 1);
+    ASSERT_GT(nodes, 3);
+    ASSERT_GE(e.size(), static_cast<size_t>(nodes) + 6);
+    const double A = 2 * kB * kT_f + kH_w * kT_w;
+    for (int i = 0; i < nodes; ++i) {
+        int       number = 0;
+        double    v[11] = {};
+        const int read =
+            std::sscanf(e[3 + i].c_str(), " %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &number,
+                        &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]);
+        ASSERT_EQ(read, 11) << e[3 + i];
+        EXPECT_EQ(number, i + 1);
+        EXPECT_NEAR(v[3], 1 / A, 1e-3 / A) << e[3 + i]; // sigma per unit N
+    }
+    EXPECT_EQ(e[3 + nodes], "");
+    ASSERT_EQ(std::sscanf(e[4 + nodes].c_str(), "ELEMENTS %d", &elements), 1);
+    ASSERT_GT(elements, 0);
+    int a = 0, b = 0, c = 0;
+    ASSERT_EQ(std::sscanf(e[5 + nodes].c_str(), " %d %d %d", &a, &b, &c), 3);
+    for (int k : {a, b, c}) EXPECT_TRUE(k >= 1 && k <= nodes) << k;
+
+    Run(kGeneral_Limit_Stresses, 0, 100, 0);
+    const auto p = written("p.res");
+    ASSERT_GE(p.size(), 5u);
+    ASSERT_EQ(std::sscanf(p[2].c_str(), "NODES %d", &nodes), 1);
+    ASSERT_GE(p.size(), static_cast<size_t>(nodes) + 3);
+    int formed = 0;
+    for (int i = 0; i < nodes; ++i) {
+        int    number = 0;
+        double v[11] = {};
+        if (std::sscanf(p[3 + i].c_str(), " %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &number,
+                        &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]) != 11)
+            continue;
+        ++formed;
+        EXPECT_EQ(number, i + 1);
+        EXPECT_LE(std::fabs(v[3]), 150.0 + 1e-6);         // limit strain, mm/m
+        EXPECT_LE(std::fabs(v[4]), 235.0 * 1.001 + 1e-6); // sigma, N/mm²
+        EXPECT_LE(v[6], 235.0 * 1.001 + 1e-6);            // sigma_v
+        EXPECT_EQ(v[7], 0.0);
+    }
+    EXPECT_GT(formed, nodes / 2);
+    Set_Result_File_Flag(nullptr);
+    Reset_Base_Path_State();
+}
+
+// The lines of the partial internal forces method of I-sections on the
+// welded I under M_y = 50 kNm alone: every plate at f_y (eta 1), the flanges
+// N_pl,o = b t_f f_y, the web h_w t_w f_y, the main bending against
+// +-W_pl f_y (W_pl = b t_f (h - t_f) + t_w h_w² / 4), U = 50 / (W_pl f_y).
+// The lines of the method stand in place of its result table.
+TEST_F(GeneralCheck, ISectionMethodLines) {
+    const double N_o = kB * kT_f * 23.5, N_s = kH_w * kT_w * 23.5;
+    const double M_pl = (kB * kT_f * (kH - kT_f) + kT_w * kH_w * kH_w / 4) * 23.5 / 100;
+    char         flange[200], web[200], main_1[200], main_2[200];
+    std::snprintf(flange, sizeof flange,
+                  " ╬tGrenznormalkräfte N╬\\max,O╬r = %.2lf kN, N╬\\min,O╬r = %.2lf kN", N_o, -N_o);
+    std::snprintf(web, sizeof web,
+                  " ╬tGrenznormalkräfte N╬\\max,S╬r = %.2lf kN, N╬\\min,S╬r = %.2lf kN", N_s, -N_s);
+    std::snprintf(main_1, sizeof main_1,
+                  "Hauptbieg.: ╬tN = 0.00 kN, Grenznormalkräfte N╬\\max╬r = %.2lf kN, "
+                  "N╬\\min╬r = %.2lf kN",
+                  2 * N_o + N_s, -(2 * N_o + N_s));
+    std::snprintf(main_2, sizeof main_2,
+                  " ╬tM╬\\y╬r = 50.00 kNm, Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = "
+                  "%.2lf kNm  ê  U╬\\My╬r = %.3lf",
+                  M_pl, -M_pl, 50 / M_pl);
+    for (int level : {2, 1}) {
+        SCOPED_TRACE(level);
+        Zoz_Capture doc;
+        Run(kGeneral_I_Section, 0, 50, 0, doc.file(), level);
+        const auto lines = Printed_Lines(doc);
+        EXPECT_EQ(Contains(lines, "zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²,  "
+                                  "Í╬\\Rd╬r = 135.7 N/mm²"),
+                  level == 2);
+        const std::vector<std::string> expected = {
+            "Obergurt: ╬tQuerkraft V╬\\O╬r = 0.00 kN, Torsion T╬\\pO╬r = 0.00 kNm, Gurtbiegung "
+            "M╬\\╠,O╬r = 0.00 kNm",
+            flange,
+            "Untergurt: ╬tQuerkraft V╬\\U╬r = 0.00 kN, Torsion T╬\\pU╬r = 0.00 kNm, Gurtbiegung "
+            "M╬\\╠,U╬r = 0.00 kNm",
+            "Steg: ╬tQuerkraft V╬\\S╬r = 0.00 kN, Torsion T╬\\pS╬r = 0.00 kNm",
+            web,
+            main_1,
+            main_2,
+        };
+        for (const std::string& text : expected) EXPECT_TRUE(Contains(lines, text)) << text;
+        // The load increase stops within [0.995, 1] of the full use.
+        ASSERT_FALSE(lines.empty());
+        double U = 0;
+        ASSERT_EQ(
+            std::sscanf(lines.back().c_str(), "Gesamt (ggf. aus Laststeigerung): max U = %lf", &U),
+            1)
+            << lines.back();
+        EXPECT_NEAR(U, 50 / M_pl, 0.006 * 50 / M_pl);
+        EXPECT_FALSE(Contains(lines, "Teilschnittgrößen"));
+    }
+}
+
+// The items that depend on the block's values, on a block written by hand:
+// the shear stress tau = U_tau f_y / sqrt 3, the flange bending stress U_MS
+// eta f_y, a flange that shear has left without capacity and main bending
+// without limit moments ("keine weitere Lastaufnahme möglich").
+TEST(GeneralCheckLines, ISectionItemsByTheirValues) {
+    TSV_I_Result b{};
+    b.f_y = 23.5, b.tau_R = 23.5 / std::sqrt(3.0);
+    b.V_o = 12.5, b.M_xp_o = 40, b.U_tau_o = 0.5, b.M_Sa_o = 300, b.U_MS_o = 0.25, b.eta_o = 0.8;
+    b.N_o_max = 200, b.N_o_min = -150;
+    b.V_u = 30, b.U_tau_u = 1, b.eta_u = 0; // exhausted by shear: no limits
+    b.N = -100, b.M_y_s = 2500, b.N_max = 500, b.N_min = -400, b.U_N = 0.25;
+    b.U = 1.2;
+    Zoz_Capture doc;
+    Print_I_Section_Method_Lines(doc.file(), &b, 2);
+    const auto                     lines = Printed_Lines(doc);
+    const std::vector<std::string> expected = {
+        "zul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = 235.0 N/mm²,  Í╬\\Rd╬r = 135.7 N/mm²",
+        "Obergurt: ╬tQuerkraft V╬\\O╬r = 12.50 kN, Torsion T╬\\pO╬r = 0.40 kNm, Schubspg. "
+        "Í╬\\O╬r = 67.84 N/mm²  ê  U╬\\Í,O╬r = 0.500, Gurtbiegung M╬\\╠,O╬r = 3.00 kNm, "
+        "Biegespannung ╠╬\\O╬r = 47.00 N/mm²  ê  U╬\\╠,O╬r = 0.250",
+        " ╬tGrenznormalkräfte N╬\\max,O╬r = 200.00 kN, N╬\\min,O╬r = -150.00 kN",
+        std::string("Untergurt: ╬tQuerkraft V╬\\U╬r = 30.00 kN, Torsion T╬\\pU╬r = 0.00 kNm, "
+                    "Schubspg. Í╬\\U╬r = 135.68 N/mm²  ê  U╬\\Í,U╬r = 1.000, Gurtbiegung "
+                    "M╬\\╠,U╬r = 0.00 kNm, keine weitere Lastaufnahme möglich ") +
+            Markup_Alarm(),
+        " ╬tGrenznormalkräfte N╬\\max,U╬r = 0.00 kN, N╬\\min,U╬r = 0.00 kN",
+        "Hauptbieg.: ╬tN = -100.00 kN, Grenznormalkräfte N╬\\max╬r = 500.00 kN, N╬\\min╬r = "
+        "-400.00 kN  ê  U╬\\N╬r = 0.250",
+        std::string(" ╬tM╬\\y╬r = 25.00 kNm, keine weitere Lastaufnahme möglich ") + Markup_Alarm(),
+        std::string("Gesamt (ggf. aus Laststeigerung): max U = 1.200  >  1  ") + Markup_Not_OK(),
+    };
+    ASSERT_EQ(lines, expected);
+    // The web has nothing: no row; level 1 leaves the strengths out.
+    Zoz_Capture short_doc;
+    Print_I_Section_Method_Lines(short_doc.file(), &b, 1);
+    const auto short_lines = Printed_Lines(short_doc);
+    ASSERT_EQ(short_lines.size(), expected.size() - 1);
+    EXPECT_EQ(short_lines[0], expected[1]);
 }

@@ -75,15 +75,19 @@ TEST_F(PlasticCheck, IPE300UnderNormalForceMomentAndShear) {
     // N = -400 kN (compression), M_y = 100 kNm, V_z = 200 kN.
     EXPECT_EQ(Run(p, -400, 100, 0, 0, 200, 0, 0, doc.file(), 2), 0);
     // V_pl,z,Rd = 25.68 x 23.5 / sqrt 3 = 348.4 kN: shear 200 / 348.4 = 0.574;
-    // rho_z = (2 x 200 / 348.4 - 1)² = 0.0219; N_V,Rd = (53.81 - 0.0219 x 21.71)
-    // x 23.5 = 1253.4 kN; M_V,y,Rd = (628.4 - 0.0219 x 164.1) x 23.5 = 146.83 kNm;
-    // n = 400 / 1253.4 = 0.319, a = (53.34 - 32.10) / 53.34 = 0.398,
-    // f_N,y = (1 - 0.319) / (1 - 0.199) = 0.850, M = 124.82 kNm; U = 100 / 124.82.
-    EXPECT_NEAR(u, 0.801, 5e-4);
-    // The web's compressed share alpha = 223.1 / (223.1 + 74.4) = 0.750 of
-    // sigma = -74.3 -+ 148.8 N/mm²: 35.01 / (456 / (13 alpha - 1)) = 0.672.
-    EXPECT_NEAR(u_ct, 0.672, 1e-3);
-    EXPECT_NEAR(u_max, 0.801, 5e-4);
+    // rho_z = (2 x 200 / 348.4 - 1)² = 0.0219; the reduced yield strength acts
+    // on the shear area (EN 1993-1-1 6.2.10(3)): N_V,Rd = (53.81 - 0.0219 x
+    // 25.68) x 23.5 = 1251.4 kN; M_V,y,Rd = (628.4 - 0.0219 x 164.0) x 23.5 =
+    // 146.82 kNm; n = 400 / 1251.4 = 0.320, a = (53.25 - 32.10) / 53.25 =
+    // 0.397, f_N,y = (1 - 0.320) / (1 - 0.199) = 0.849, M = 124.64 kNm;
+    // U = 100 / 124.64 = 0.802.
+    EXPECT_NEAR(u, 0.802, 5e-4);
+    // Class 2 takes the web's compressed share under the plastic stress
+    // distribution (EN 1993-1-1 Table 5.2): alpha = 1/2 + N / (2 c t_w f_y) =
+    // 0.5 + 400 / (2 x 24.86 x 0.71 x 23.5) = 0.982, 35.01 / (456 / (13 alpha
+    // - 1)) = 0.904 (the elastic share 0.750 would give 0.672).
+    EXPECT_NEAR(u_ct, 0.904, 1e-3);
+    EXPECT_NEAR(u_max, u_ct, 1e-12);
     const std::string text = Joined(doc);
     for (const char* expected :
          {"N╬\\pl,Rd╬r = A╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1264.58 kN",
@@ -91,13 +95,61 @@ TEST_F(PlasticCheck, IPE300UnderNormalForceMomentAndShear) {
           "V╬\\pl,z,Rd╬r = A╬\\vz╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r╬/.╬r└╬\\M0╬r) = 348.44 kN",
           "Nachweis: |V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 0.574",
           "╦╬\\z╬r = (|V╬\\z,Ed╬r|/(0.5╬/.╬rV╬\\pl,z,Rd╬r) - 1)² = 0.022",
-          "N╬\\pl,V,Rd╬r = A╬\\red╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1253.4",
+          "Steg:  úA╬\\vz╬r = ╦╬\\z╬r╬/.╬rA╬\\vz╬r = 0.56 cm²,  A╬\\vz╬r = 25.68 cm²",
+          "N╬\\pl,V,Rd╬r = A╬\\red╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = 1251.3",
           // The profile's own W_pl,y (628.38 cm³) against the catalogue's
-          // rounded 628.4: the last digit of 146.83 and 124.82 may differ.
-          "╬/.╬rf╬\\y╬r/└╬\\M0╬r = 146.8", "(1-n)/(1-0.5╬/.╬ra) = 0.850",
-          "a = (A╬\\red╬r-A╬\\f╬r)/A╬\\red╬r = 0.398", "╬/.╬rf╬\\N,y╬r = 124.8",
-          "Nachweis: |M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r = 0.801  <  1"})
+          // rounded 628.4: the last digit of 146.82 and 124.64 may differ.
+          "╬/.╬rf╬\\y╬r/└╬\\M0╬r = 146.8", "(1-n)/(1-0.5╬/.╬ra) = 0.849",
+          "a = (A╬\\red╬r-A╬\\f╬r)/A╬\\red╬r = 0.397", "╬/.╬rf╬\\N,y╬r = 124.6",
+          "Nachweis: |M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r = 0.802  <  1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+}
+
+// The normal force with shear and bending (EN 1993-1-1 6.2.10(3), 6.2.9.1(5)),
+// S235, gamma_M0 1.0, F = 23.5 kN/cm², each worked by hand:
+// - HE 200 B (A 78.08 cm², A_vz 24.83 cm², W_pl,y 642.55 cm³, 2 b t_f =
+//   60.00 cm², h_w t_w = 17 x 0.9 cm²), N -600 kN, M_y 80 kNm, V_z 250 kN:
+//   V_pl,z,Rd = 336.90 kN, rho_z = (500 / 336.90 - 1)² = 0.2344; the yield
+//   strength reduced over the shear area: A_red = 78.08 - 0.2344 x 24.83 =
+//   72.26 cm², N_V,Rd = 1698.2 kN; M_V,y,Rd = (642.55 - 0.2344 x 87.55) x
+//   23.5 = 146.18 kNm; n = 0.3533, a = (72.26 - 60.00) / 72.26 = 0.1697,
+//   f_N = (1 - n) / (1 - 0.5 a) = 0.7066, U = 80 / 103.29 = 0.7745 (over the
+//   web area A - 2 b t_f = 18.08 cm² it would be 0.758).
+// - RHS 200 x 100 x 8 welded (A 45.44 cm², W_pl,z = (h b² - (h - 2t)(b - 2t)²)
+//   / 4 = 175.42 cm³), N -300 kN, M_z 20 kNm: n = 300 / 1067.84 = 0.2809,
+//   a_f = (A - 2 h t) / A = (45.44 - 32.00) / 45.44 = 0.2958, f_N = 0.8439,
+//   U = 20 / 34.79 = 0.5749 (with h_w = h - 2 t in place of h 0.556).
+// - The same RHS rolled with r_o 12 and r_i 8 mm (EN 10210-2: A 44.75 cm²,
+//   W_pl,z 171.78 cm³): n = 0.2853, a_f = 0.2850, f_N = 0.8335, U = 0.5944.
+TEST_F(PlasticCheck, NormalForceWithShearAndBending) {
+    Profil rhs;
+    Init_Profil(&rhs);
+    Material_Reset(&rhs.grade);
+    rhs.type = PROFIL_RHS;
+    rhs.h = 200;
+    rhs.b_fo = 100;
+    rhs.t_w = rhs.t_fo = 8;
+    ASSERT_EQ(Calc_Profil_Values(&rhs, nullptr, 0, ""), 0);
+    Profil rolled = rhs;
+    rolled.rolled = 1;
+    rolled.r_o = 12;
+    rolled.r_2o = 8;
+    ASSERT_EQ(Calc_Profil_Values(&rolled, nullptr, 0, ""), 0);
+    const struct {
+        const char* what;
+        Profil      profile;
+        double      N, M_y, M_z, V_z, u;
+    } cases[] = {
+        {"HE 200 B", Library("HE200B", 235), -600, 80, 0, 250, 0.7745},
+        {"RHS welded", rhs, -300, 0, 20, 0, 0.5749},
+        {"RHS rolled", rolled, -300, 0, 20, 0, 0.5944},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profil p = c.profile;
+        EXPECT_EQ(Run(p, c.N, c.M_y, c.M_z, 0, c.V_z, 0, 0, nullptr, 0), 0);
+        EXPECT_NEAR(u, c.u, 5e-4);
+    }
 }
 
 TEST_F(PlasticCheck, TubeTakesTheResultantMoment) {
@@ -156,7 +208,8 @@ TEST_F(PlasticCheck, Refusals) {
 }
 
 TEST_F(PlasticCheck, FlatBarShearAreaAndNoForces) {
-    // Flat bar 60 x 20: h < 5 t, so A_w = 0.2 (h / t) A = 0.6 x 12 = 7.20 cm².
+    // Flat bar 60 x 20: the shear area of a solid rectangle is the whole
+    // A = 12.00 cm², over which rho_z reduces the yield strength.
     Profil p;
     Init_Profil(&p);
     Material_Reset(&p.grade);
@@ -168,7 +221,7 @@ TEST_F(PlasticCheck, FlatBarShearAreaAndNoForces) {
     Zoz_Capture  doc;
     EXPECT_EQ(Run(p, 50, 0, 0, 0, 0.8 * V_pl, 0, 0, doc.file(), 2), 0);
     EXPECT_GT(u, 0);
-    EXPECT_NE(Joined(doc).find("A╬\\w╬r = 7.20 cm²"), std::string::npos) << Joined(doc);
+    EXPECT_NE(Joined(doc).find("A╬\\vz╬r = 12.00 cm²"), std::string::npos) << Joined(doc);
 
     // Forces below the clearing thresholds: the note, result 0, slots 0.
     Zoz_Capture none;

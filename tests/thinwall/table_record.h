@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "profiles/computing_section.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_setup.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_data.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
