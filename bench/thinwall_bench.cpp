@@ -4,7 +4,8 @@
 // analysis. The aim: at most 75 us for the IPE 300.
 //
 // Time per profile of the set-up of every profile of the installation's table
-// as the program sets the computing section up. With EC3_THINWALL_TABLE_RECORD
+// as the program sets the computing section up, and of its I and H sections
+// alone. With EC3_THINWALL_TABLE_RECORD
 // naming a file, that run first writes the record of every profile in every
 // set-up variant there (tests/thinwall/table_record.h): the record of a build
 // before a change that is to leave the results alone, to compare with the
@@ -120,14 +121,15 @@ bool Write_Table_Record(const char* path, const std::vector<std::string>& names)
     return std::fclose(f) == 0;
 }
 
-void BM_Setup_Profile_Table(benchmark::State& state) {
+void Setup_Profiles(benchmark::State& state, char kind) {
     Open_Profile_Library();
-    const std::vector<std::string> names = table_record::Table_Names();
+    const std::vector<std::string> names = table_record::Table_Names(kind);
     if (names.empty()) {
         state.SkipWithError("the profile table's source cannot be read");
         return;
     }
-    if (const char* path = std::getenv("EC3_THINWALL_TABLE_RECORD")) {
+    const char* path = std::getenv("EC3_THINWALL_TABLE_RECORD");
+    if (path && kind == 0) {
         if (!Write_Table_Record(path, names)) {
             state.SkipWithError("the table record cannot be written");
             return;
@@ -155,8 +157,16 @@ void BM_Setup_Profile_Table(benchmark::State& state) {
     DWQB_Reset_Section();
 }
 
+void BM_Setup_Profile_Table(benchmark::State& state) {
+    Setup_Profiles(state, 0);
+}
+void BM_Setup_I_And_H_Sections(benchmark::State& state) {
+    Setup_Profiles(state, 'D');
+}
+
 } // namespace
 
 BENCHMARK(BM_Outline_Analysis_IPE_300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Outline_Analysis_RHS_200x100x8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Setup_Profile_Table)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Setup_I_And_H_Sections)->Unit(benchmark::kMillisecond);

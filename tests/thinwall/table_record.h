@@ -41,15 +41,21 @@ inline const Variant kVariants[] = {
 };
 inline constexpr double kMove[3] = {2.5, -1.25, 0.4}; // shift y, shift z (cm), angle (rad)
 
-// The names of the profile table's source, in its order.
-inline std::vector<std::string> Table_Names() {
+// The names of the profile table's source in its order: all, or those of one
+// kind letter ('D' the I and H sections).
+inline std::vector<std::string> Table_Names(char kind = 0) {
     std::vector<std::string> names;
     std::ifstream            in(EC3_SOURCE_DIR "/data/profiles/profiles.csv");
     std::string              line;
-    std::getline(in, line); // the header
-    while (std::getline(in, line))
-        if (const size_t comma = line.find(','); comma != std::string::npos && comma > 0)
-            names.push_back(line.substr(0, comma));
+    std::getline(in, line); // the header: name, manager name, kind, ...
+    while (std::getline(in, line)) {
+        const size_t comma = line.find(',');
+        if (comma == std::string::npos || comma == 0) continue;
+        const size_t second = line.find(',', comma + 1);
+        const char   k =
+            second != std::string::npos && second + 1 < line.size() ? line[second + 1] : 0;
+        if (kind == 0 || k == kind) names.push_back(line.substr(0, comma));
+    }
     return names;
 }
 
