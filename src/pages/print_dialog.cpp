@@ -36,7 +36,16 @@ struct Control {
     const char*  format = nullptr;
     int          font = 0x1000;
     int          colour = -1;
+    double       minimum = 0, maximum = 0; // number field: the values it takes
+    const char*  zero_text = nullptr;      // number field: shown for the value 0
 };
+
+int Label_Width(const std::string& text) {
+    Pop_RFont(0x1000);
+    const int w = pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr);
+    Push_RFont();
+    return w;
+}
 
 bool Edition_In(int edition, std::initializer_list<int> list) {
     for (int e : list)
@@ -61,8 +70,12 @@ std::vector<Control> Layout(ZozProps* z) {
     c.push_back({TEXT, 175, 47, lines});
     check(69, "Grafik", &z->graphics);
     if (z->graphics) {
-        c.push_back({TEXT, 95, 69, "im Maßstab  1 :"});
-        c.push_back({FIELD, 195, 69, "", nullptr, 0, &z->scale, "%5.1f"});
+        // Behind "Grafik" by the labels' measured widths, so that none lies on
+        // another.
+        const int scale_x = 55 + 18 + Label_Width("Grafik") + 12;
+        c.push_back({TEXT, scale_x, 69, "im Maßstab  1 :"});
+        c.push_back({FIELD, scale_x + Label_Width("im Maßstab  1 :") + 8, 69, "", nullptr, 0,
+                     &z->scale, "%6.1f", 0x1000, -1, 0.0, 1e6, "autom."});
     }
     check(91, "Eingabeparameter", &z->input_parameters);
     if (ed == 152)
@@ -95,8 +108,8 @@ std::vector<Control> Layout(ZozProps* z) {
             c.push_back({DETAIL_RADIO, 75, 328, "Lastkombination detailliert: Nr.",
                          &Print_Dialog.detail_choice, 2});
             if (Print_Dialog.detail_choice == 2)
-                c.push_back(
-                    {FIELD, 265, 328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f"});
+                c.push_back({FIELD, 265, 328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f",
+                             0x1000, -1, 1.0, 1e6});
             c.push_back({DETAIL_RADIO, 75, 346, "keine detaillierte Ausgabe",
                          &Print_Dialog.detail_choice, 0});
             last = 346;
@@ -120,7 +133,8 @@ std::vector<Control> Layout(ZozProps* z) {
     check(y0 + 44, "Erläuterungsskizzen", &z->explanatory_sketches);
     check(y0 + 66, "Abschnittsnummerierung unterdrücken", &z->no_section_numbers);
     c.push_back({TEXT, 55, y0 + 93, "Toleranz im Endergebnis"});
-    c.push_back({FIELD, 190, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f"});
+    c.push_back({FIELD, 190, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f", 0x1000, -1,
+                 0.0, 10.0});
     c.push_back({TEXT, 235, y0 + 93, "%"});
     return c;
 }
@@ -130,13 +144,6 @@ void Text(int x, int y, int font, int colour, const std::string& text) {
     pxFgc(colour);
     pxText(x, y, text.c_str(), static_cast<int>(text.size()));
     Push_RFont();
-}
-
-int Label_Width(const std::string& text) {
-    Pop_RFont(0x1000);
-    const int w = pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr);
-    Push_RFont();
-    return w;
 }
 
 void Frame(int x1, int y1, int x2, int y2) {
@@ -293,10 +300,14 @@ int Print_Settings_Dialog(ZozProps* z) {
         std::vector<int>& field_handles = run.fields;
         field_handles.clear();
         for (const Control& c : Layout(z))
-            if (c.kind == FIELD)
-                field_handles.push_back(Add_Float_to_PS(kArea_Left + c.x, kArea_Top + c.y - 14,
-                                                        c.format[1] - '0', c.format, 0, 0,
-                                                        c.number));
+            if (c.kind == FIELD) {
+                const int field = Add_Float_to_PS(kArea_Left + c.x, kArea_Top + c.y - 14,
+                                                  c.format[1] - '0', c.format, 0, 0, c.number);
+                // Typed values outside the field's range are refused with a message.
+                Set_Float_Range_PS(field, c.minimum, c.maximum);
+                if (c.zero_text) Set_Float_Zero_Text_PS(field, c.zero_text);
+                field_handles.push_back(field);
+            }
         const int fields = static_cast<int>(field_handles.size());
         if (first) Move_Mouse_Cursor_to_Button_of_PS(cancel);
         first = false;

@@ -125,7 +125,8 @@ constexpr Profil_Library_Services kWired_Library = {
     Find_Profile_Table_Record, Find_Profile_Manager_Record,
     Table_Entry_Value,         Manager_Record_Value,
     Get_Profile_Kind_Index,    Enable_Catalox,
-    Catalox_Available,         Enable_Section_Modeller_And_Outlines};
+    Catalox_Available,         Enable_Section_Modeller_And_Outlines,
+    Profile_Library_Present};
 
 Profil_Material_Services         g_material = kWired_Material;
 Profil_Shell_Services            g_shell = kWired_Shell;
