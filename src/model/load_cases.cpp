@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "base/alloc.h"
@@ -66,8 +67,18 @@ int Read_Name(FILE* f, char* name) {
     return 1;
 }
 
+// Any finite force: the forces have no range of their own, but one that is
+// no number is refused with its name.
+constexpr Value_Range kAny_Force = {-std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::max(), ""};
+
 int Read_Forces(FILE* f, Weld_Load_Case* lc) {
-    return Read_Finite_Doubles(f, {&lc->N, &lc->My, &lc->Vz, &lc->Mz, &lc->Vy, &lc->Mx});
+    return Read_Value(f, &lc->N, kAny_Force, "Normalkraft NEd") &&
+           Read_Value(f, &lc->My, kAny_Force, "Moment My,Ed") &&
+           Read_Value(f, &lc->Vz, kAny_Force, "Querkraft Vz,Ed") &&
+           Read_Value(f, &lc->Mz, kAny_Force, "Moment Mz,Ed") &&
+           Read_Value(f, &lc->Vy, kAny_Force, "Querkraft Vy,Ed") &&
+           Read_Value(f, &lc->Mx, kAny_Force, "Torsionsmoment Mx,Ed");
 }
 
 // A trimmed copy of a name; empty for a name of blanks.

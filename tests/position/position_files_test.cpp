@@ -394,10 +394,10 @@ struct Number_Case {
     const char* named; // the field the message names; null for none
 };
 const Number_Case kNumbers[] = {
-    {"N of Lk 1", 45, 0, "nan", true, nullptr},
-    {"M_y of Lk 1", 45, 1, "inf", true, nullptr},
-    {"M_x of Lk 1", 45, 5, "-inf", true, nullptr},
-    {"V_z of Lk 1 as -NAN", 45, 2, "-NAN", true, nullptr},
+    {"N of Lk 1", 45, 0, "nan", true, "Normalkraft NEd ist keine Zahl"},
+    {"M_y of Lk 1", 45, 1, "inf", true, "Moment My,Ed ist keine Zahl"},
+    {"M_x of Lk 1", 45, 5, "-inf", true, "Torsionsmoment Mx,Ed ist keine Zahl"},
+    {"V_z of Lk 1 as -NAN", 45, 2, "-NAN", true, "Querkraft Vz,Ed ist keine Zahl"},
     {"profile height", 12, 2, "-inf", true, "Profilhöhe h ist keine Zahl"},
     {"plate thickness", 22, 0, "inf", true, "Blechdicke t ist keine Zahl"},
     {"throat of slot 1", 28, 0, "nan", true, "Nahtdicke a ist keine Zahl"},
@@ -552,7 +552,8 @@ TEST_F(PositionFiles, NonFiniteForceIsRefusedOnTheRefreshRoadBeforeThePrintout) 
     testing::internal::CaptureStderr();
     EXPECT_EQ(Read_Input_File(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              key + "_01.INP: Zeile 45: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden!\n");
+              key + "_01.INP: Zeile 45: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! "
+                    "Normalkraft NEd ist keine Zahl\n");
     EXPECT_EQ(Read_File(printout), "#ALTER AUSDRUCK\n");
 }
 
