@@ -80,17 +80,17 @@ int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         s->U = 1000;
         return 1;
     }
-    double U = s->F_w_Ed / s->F_w_Rd;
-    if (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) U = 1.0;
+    const double U = s->F_w_Ed / s->F_w_Rd;
     if (f) {
         Weld_Printf(f,
                     "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES
-                    "  U╬\\%s╬r = %.3lf  %s  1",
+                    "  U╬\\%s╬r = %.*lf  %s  1",
                     Line_Prefix, s->F_w_Ed * 0.001,
                     Compare_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
-                    s->F_w_Rd * 0.001, label, U, Compare_Sign_LE(static_cast<float>(U), 1.0f));
+                    s->F_w_Rd * 0.001, label, Weld_Utilisation_Decimals(U), U,
+                    Weld_Utilisation_Sign(U));
         if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-            Weld_Printf(f, "  %s", U <= 1.0 ? Markup_OK() : Markup_Not_OK());
+            Weld_Printf(f, "  %s", Weld_Utilisation_Markup(U));
         Weld_Print_Text(f, "\n");
     }
     s->U = std::max(s->U, U);
@@ -250,7 +250,7 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
         }
     } else {
         const double r = g.a <= 0.001 ? 1000.0 : a_erf / g.a;
-        const bool   ok = r <= 1.0 || r < 1.001;
+        const bool   ok = !Weld_Utilisation_Exceeded(r);
         if (f) {
             Weld_Printf(f, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", Line_Prefix, g.a,
                         Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_erf)), a_erf);
@@ -286,10 +286,11 @@ void Summary(const Weld_Seam& s, FILE* f, int level) {
             Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
             Weld_Print_Text(f, "╬H");
         }
-        Weld_Printf(f, " = %.3lf  %s  1", s.U, Compare_Sign_LE(static_cast<float>(s.U), 1.0f));
-        Weld_Printf(f, "  %s\n", s.U <= 1.0 ? Markup_OK() : Markup_Not_OK());
+        Weld_Printf(f, " = %.*lf  %s  1", Weld_Utilisation_Decimals(s.U), s.U,
+                    Weld_Utilisation_Sign(s.U));
+        Weld_Printf(f, "  %s\n", Weld_Utilisation_Markup(s.U));
     }
-    if (s.U < -0.001 || s.U > 1.0 || (s.status & 1)) {
+    if (s.U < -0.001 || Weld_Utilisation_Exceeded(s.U) || (s.status & 1)) {
         Weld_Add_Space(0.3);
         Weld_Printf(f, "%s╬B%s\n", Line_Prefix, Text_Capacity_Not_Ensured());
     } else if (level >= 1) {

@@ -559,9 +559,9 @@ void Weld_Group_Print_Point_Row(Weld_Group_Work& w, int slot, int k, bool first,
     if (failed) {
         line.Text("╬t").Text(Markup_Red()).Text("nicht ok !!").Text(Markup_Colour_End());
     } else {
-        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Fixed(U, 3).Text("  ");
-        line.Text(Compare_Sign_LE(static_cast<float>(U), 1.0f)).Text("  1");
-        line.Text("  ").Text(U > 1.0 ? Markup_Not_OK() : Markup_OK());
+        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Fixed(U, Weld_Utilisation_Decimals(U)).Text("  ");
+        line.Text(Weld_Utilisation_Sign(U)).Text("  1");
+        line.Text("  ").Text(Weld_Utilisation_Markup(U));
     }
     line.Text("\n");
 }
@@ -625,9 +625,9 @@ void Weld_Group_Print_Result(Weld_Group_Work& w) {
                     Compare_Sign_LE(static_cast<float>(r.F_w_Ed), static_cast<float>(r.F_w_Rd)),
                     r.F_w_Rd * 0.001);
     line.Text("  " WP_IMPLIES "  ");
-    line.Printf("U╬\\w╬r = %.3lf  %s  1", r.U_max,
-                Compare_Sign_LE(static_cast<float>(r.U_max), 1.0f));
-    line.Printf("  %s\n", r.U_max > 1.0 ? Markup_Not_OK() : Markup_OK());
+    line.Printf("U╬\\w╬r = %.*lf  %s  1", Weld_Utilisation_Decimals(r.U_max), r.U_max,
+                Weld_Utilisation_Sign(r.U_max));
+    line.Printf("  %s\n", Weld_Utilisation_Markup(r.U_max));
     line.End();
     if (w.level >= 2) {
         Weld_Shift_Indent(-0.3);

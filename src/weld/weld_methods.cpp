@@ -15,20 +15,14 @@ namespace {
 // Stresses or forces not computable: kept as 1000, never printed as utilisation.
 constexpr double kNotComputable = 1000.0;
 
-// A utilisation above 1 and below 1.001 counts as exactly 1; 1.001 itself,
-// up to the rounding of the quotient, does not.
-double Clamp_Utilisation(double U) {
-    return (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) ? 1.0 : U;
-}
-
-// "U_label = u  sign  1" with its markup; U of the seam raised to u.
+// "U_label = u  sign  1" with its markup, u with the digits that keep the
+// relation true; U of the seam raised to u.
 void Utilisation_Line(Weld_Seam* s, FILE* f, const char* label, double u) {
     s->U = std::max(s->U, u);
     if (!f) return;
-    Weld_Printf(f, "U╬\\%s╬r = %.3lf  %s  1", label ? label : "", u,
-                Compare_Sign_LE(static_cast<float>(u), 1.0f));
-    if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-        Weld_Printf(f, "  %s", u <= 1.0 ? Markup_OK() : Markup_Not_OK());
+    Weld_Printf(f, "U╬\\%s╬r = %.*lf  %s  1", label ? label : "", Weld_Utilisation_Decimals(u), u,
+                Weld_Utilisation_Sign(u));
+    if (!(s->options & WELD_OPT_NO_OK_MARKUP)) Weld_Printf(f, "  %s", Weld_Utilisation_Markup(u));
     Weld_Print_Text(f, "\n");
 }
 
@@ -138,7 +132,7 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
     } else if (f_1w_d < 0.001) {
         error |= Zero_Resistance(s, f, "f╬\\1w,d╬r", s->sigma_1_w_Ed > 0.001);
     } else {
-        const double u = Clamp_Utilisation(s->sigma_1_w_Ed / f_1w_d);
+        const double u = s->sigma_1_w_Ed / f_1w_d;
         if (f) {
             Weld_Print_Text(f, Line_Prefix);
             Weld_Printf(
@@ -167,7 +161,7 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
         return 1;
     }
     if (f_2w_d < 0.001) return error | Zero_Resistance(s, f, "f╬\\2w,d╬r", true);
-    const double u = Clamp_Utilisation(s->sigma_2_w_Ed / f_2w_d);
+    const double u = s->sigma_2_w_Ed / f_2w_d;
     if (f) {
         Weld_Print_Text(f, Line_Prefix);
         Weld_Printf(
@@ -182,7 +176,7 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
 
 // F_w,Ed <= F_w,Rd with its line; the resistance already formed.
 int Force_Utilisation(Weld_Seam* s, FILE* f, const char* label) {
-    const double u = Clamp_Utilisation(s->F_w_Ed / s->F_w_Rd);
+    const double u = s->F_w_Ed / s->F_w_Rd;
     if (f) {
         Weld_Print_Text(f, Line_Prefix);
         Weld_Printf(f, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES "  ",

@@ -2,8 +2,8 @@
 // EN 1993-1-8 4.5.3.2 and the simplified method of 4.5.3.3 for fillet, slot
 // and partial-penetration butt welds, and the check of a butt weld. Both print
 // their derivation and utilisation lines and keep the largest utilisation in
-// the seam's U (a value above 1 and below 1.001 counts as 1; 1000 when the
-// stresses or forces could not be computed).
+// the seam's U, as computed (any value above 1 fails; 1000 when the stresses
+// or forces could not be computed).
 #pragma once
 
 #include <cstdio>

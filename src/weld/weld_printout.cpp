@@ -2,8 +2,11 @@
 
 #include <charconv>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
 #include "printout/fixed_numbers.h"
@@ -107,6 +110,31 @@ void Weld_Line::End() {
     used_ = 0;
     pending_ = false;
     Weld_Print_Text(printout_, text_);
+}
+
+bool Weld_Utilisation_Exceeded(double U) {
+    return !(U <= 1.0 || Reals_Equal(U, 1.0, 1e-9));
+}
+
+const char* Weld_Utilisation_Sign(double U) {
+    if (Weld_Utilisation_Exceeded(U)) return ">";
+    return U < 1.0 && !Reals_Equal(U, 1.0, 1e-9) ? "<" : WP_LE;
+}
+
+const char* Weld_Utilisation_Markup(double U) {
+    return Weld_Utilisation_Exceeded(U) ? Markup_Not_OK() : Markup_OK();
+}
+
+int Weld_Utilisation_Decimals(double U) {
+    if (!(U > 0.999 && U < 1.001) || Reals_Equal(U, 1.0, 1e-9)) return 3;
+    const bool above = U > 1.0;
+    for (int decimals = 3; decimals < 9; ++decimals) {
+        char text[32];
+        snprintf(text, sizeof text, "%.*f", decimals, U);
+        const double shown = std::strtod(text, nullptr);
+        if (above ? shown > 1.0 : shown < 1.0) return decimals;
+    }
+    return 9;
 }
 
 double Weld_Get_Indent() {

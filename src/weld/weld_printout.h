@@ -83,6 +83,18 @@ private:
     char   text_[2 * (kMax + 1)];
 };
 
+// ---- Utilisations against 1 ----
+// EN 1993-1-8 4.5.3 asks for U <= 1: any excess fails; only the rounding of
+// the arithmetic (1e-9 of 1) counts as 1.
+bool Weld_Utilisation_Exceeded(double U);
+// "<", ">" or WP_LE: U against 1, read as Weld_Utilisation_Exceeded reads it.
+const char* Weld_Utilisation_Sign(double U);
+// The ok or not-ok markup of the relation U <= 1.
+const char* Weld_Utilisation_Markup(double U);
+// The decimals U is printed with: 3, or as many more (at most 9) as it takes
+// for the printed number to stand on the same side of 1 as U itself.
+int Weld_Utilisation_Decimals(double U);
+
 double Weld_Get_Indent();
 void   Weld_Set_Indent(double cm);
 // Moves the left indent by delta cm.

@@ -98,19 +98,21 @@ TEST_F(WeldMethods, FullDerivationNamesPlateAndConditions) {
 // The utilisation of the simplified method with a given resultant stress:
 // U = sigma_w,Ed a / (f_vw,d a) = sigma_w,Ed / f_vw,d, with S235 and
 // gamma_M2 = 1.25: f_vw,d = 360 / (sqrt(3) 0.8 1.25) = 360 / sqrt(3) = 207.846 N/mm².
+// Any excess over 1 fails, and the printed number keeps the relation true:
+// as many decimals as it takes to stand on the side of 1 that U is on.
 struct ClampCase {
     double      ratio;   // sigma_w,Ed / f_vw,d
     double      U;       // stored
-    const char* printed; // the utilisation as printed
+    const char* printed; // the utilisation with its sign against 1, as printed
     bool        ok;
 };
 const ClampCase kClamp[] = {
-    {1.0005, 1.0, "1.000", true},
-    {1.001, 1.001, "1.001", false},
-    {0.5, 0.5, "0.500", true},
+    {1.0005, 1.0005, "1.0005  >  1", false}, {1.001, 1.001, "1.001  >  1", false},
+    {1.0, 1.0, "1.000  \xF3  1", true},      {0.99996, 0.99996, "0.99996  <  1", true},
+    {0.5, 0.5, "0.500  <  1", true},
 };
 
-TEST_F(WeldMethods, UtilisationJustAboveOneCountsAsOne) {
+TEST_F(WeldMethods, UtilisationAboveOneFailsHoweverLittle) {
     Steel(&s.plate1, 10, 235, 360, 0.8);
     Steel(&s.plate2, 10, 235, 360, 0.8);
     for (const auto& c : kClamp) {
