@@ -104,6 +104,13 @@ int Not_Computable(Weld_Group_Work& w) {
 
 } // namespace
 
+double Weld_Group_Shear_Sense(const Weld_Group_Line& L, double sigma, double tau_w) {
+    const double n = L.horizontal ? L.n_z : L.n_y;
+    if (n > 0) return 1;
+    if (n < 0) return -1;
+    return (sigma < 0) == (tau_w < 0) ? 1 : -1;
+}
+
 int Weld_Group_Check_Points(Weld_Group_Work& w) {
     Weld_Group& r = *w.rec;
     if (w.f) Weld_Group_Print_Checks_Heading(w);
@@ -162,10 +169,15 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
                 tau_par = st.tau_z;
             }
             if (r.method) {
-                // sigma_perp = sigma_w,x cos(alpha) - tau_w sin(alpha)
-                // tau_perp   = tau_w cos(alpha) + sigma_w,x sin(alpha)
-                s.sigma_perp = st.sigma * std::cos(alpha) - tau_w * std::sin(alpha);
-                s.tau_perp = tau_w * std::cos(alpha) + st.sigma * std::sin(alpha);
+                // tau_n: tau_w along the outward normal of the face, away from
+                // the profile into the weld; the throat plane leans outward
+                // from the root, so the same shear presses on the throat of a
+                // weld on one face and pulls on the one of the opposite face.
+                //   sigma_perp = sigma_w,x cos(alpha) - tau_n sin(alpha)
+                //   tau_perp   = tau_n cos(alpha) + sigma_w,x sin(alpha)
+                const double tau_n = Weld_Group_Shear_Sense(L, st.sigma, tau_w) * tau_w;
+                s.sigma_perp = st.sigma * std::cos(alpha) - tau_n * std::sin(alpha);
+                s.tau_perp = tau_n * std::cos(alpha) + st.sigma * std::sin(alpha);
                 s.tau_par = tau_par;
                 s.sigma_w_Ed = 0;
             } else {

@@ -502,18 +502,22 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
     if (std::fabs(tau_w) > 0) Weld_Printf(f, ",  " WP_TAU "╬\\w╬r = " WP_TAU "╬\\w,%s╬r", across);
     Weld_Print_Text(f, "):\n");
     if (r.method) {
+        // tau_w along the face's outward normal presses on the throat.
+        const bool along_normal = Weld_Group_Shear_Sense(L, s.sigma, tau_w) > 0;
         if (std::fabs(sigma_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%scos(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " - " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", along_normal ? "-" : "+",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", sigma_perp);
         }
         if (std::fabs(tau_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_TAU "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%ssin(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " + " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", along_normal ? "+" : "-",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", tau_perp);
         }
         if (std::fabs(tau_par) > 0.001)
