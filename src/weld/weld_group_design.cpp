@@ -104,6 +104,11 @@ int Not_Computable(Weld_Group_Work& w) {
 
 } // namespace
 
+bool Weld_Group_Penetrated(const Weld_Group& r, const Weld_Group_Line& L) {
+    if (L.full_pen) return true;
+    return r.kind == WELD_BUTT && (r.full_penetration || std::fabs(L.a - L.t2) <= 0.001);
+}
+
 double Weld_Group_Shear_Sense(const Weld_Group_Line& L, double sigma, double tau_w) {
     const double n = L.horizontal ? L.n_z : L.n_y;
     if (n > 0) return 1;
@@ -181,9 +186,13 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
                 s.tau_par = tau_par;
                 s.sigma_w_Ed = 0;
             } else {
-                // sigma_w,Ed = sqrt(sigma_w,x² + tau_w,y² + tau_w,z²)
+                // sigma_w,Ed = sqrt(sigma_w,x² + tau_w,y² + tau_w,z²); a fully
+                // penetrated butt weld carries the joined part's combined
+                // stress, sqrt(sigma_w,x² + 3 (tau_w,y² + tau_w,z²))
+                const double k = Weld_Group_Penetrated(r, L) ? 3.0 : 1.0;
                 s.sigma_perp = s.tau_perp = s.tau_par = 0;
-                s.sigma_w_Ed = std::sqrt(st.sigma * st.sigma + tau_w * tau_w + tau_par * tau_par);
+                s.sigma_w_Ed =
+                    std::sqrt(st.sigma * st.sigma + k * (tau_w * tau_w + tau_par * tau_par));
             }
             Weld_Group_Print_Point_Detail(w, i, k, alpha, s.sigma_perp, s.tau_perp, s.tau_par,
                                           s.sigma_w_Ed);

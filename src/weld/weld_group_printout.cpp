@@ -527,9 +527,15 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
         const bool shear_y = std::fabs(L.circle ? 0.0 : s.tau_y) > 0;
         const bool shear_z = std::fabs(L.circle ? s.tau_t : s.tau_z) > 0;
         if (shear_y || shear_z) {
+            // A penetrated butt weld takes the joined part's combined stress.
+            const bool part = Weld_Group_Penetrated(r, L);
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = (" WP_SIGMA "╬\\w,x╬r²", Line_Prefix);
-            if (shear_y) Weld_Print_Text(f, " + " WP_TAU "╬\\w,y╬r²");
-            if (shear_z) Weld_Printf(f, " + " WP_TAU "╬\\w,%s╬r²", L.circle ? "t" : "z");
+            if (part) Weld_Printf(f, " + 3%s(", WELD_DOT);
+            if (shear_y) Weld_Printf(f, "%s" WP_TAU "╬\\w,y╬r²", part ? "" : " + ");
+            if (shear_z)
+                Weld_Printf(f, "%s" WP_TAU "╬\\w,%s╬r²", part && !shear_y ? "" : " + ",
+                            L.circle ? "t" : "z");
+            if (part) Weld_Print_Text(f, ")");
             Weld_Print_Text(f, ")╬/1/2╬r");
         } else {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = " WP_SIGMA "╬\\w,x╬r", Line_Prefix);

@@ -98,6 +98,10 @@ int Weld_Group_Stresses(Weld_Group_Work& w);
 // unfavourable sense, the one that adds tau_w to tau_perp.
 double Weld_Group_Shear_Sense(const Weld_Group_Line& L, double sigma, double tau_w);
 
+// A weld checked as the part it joins: a fully penetrated butt weld, or one
+// whose throat is the thickness it penetrates (the point check's side 1).
+bool Weld_Group_Penetrated(const Weld_Group& r, const Weld_Group_Line& L);
+
 // 5.111: every loaded point checked as one weld; the governing results into
 // the record. The failure mark of the checks (nonzero when a check failed).
 int Weld_Group_Check_Points(Weld_Group_Work& w);

@@ -222,6 +222,12 @@ std::vector<Welds> Weld_Sets(bool both_methods) {
             inclined.split = split;
             inclined.theta = 120;
             sets.push_back(inclined);
+            Welds butt;
+            butt.method = method;
+            butt.split = split;
+            butt.kind = WELD_BUTT;
+            butt.through = 1;
+            sets.push_back(butt);
         }
     }
     return sets;
@@ -435,6 +441,163 @@ TEST_F(WeldDesignProperties, AllRoundWeldsAgreeWithTheHandFormulas) {
                     }
                 }
             }
+        }
+    }
+}
+
+// ---- One weld under section forces ----
+
+// The kinds and sides of one weld: a pair (side 0) and a butt weld through
+// plate 2 are symmetric about its mid-plane; a weld on one side has its
+// mirror image on the other.
+struct One_Weld {
+    const char* name;
+    int         kind, full_penetration, side, options;
+    double      theta, a;
+    bool        one_sided; // the load eccentricity puts tension in the root
+};
+const One_Weld kOne_Welds[] = {
+    {"fillet pair", WELD_FILLET, 0, 0, 0, 90, 4, false},
+    {"fillet pair 60°", WELD_FILLET, 0, 0, 0, 60, 4, false},
+    {"fillet pair 120°", WELD_FILLET, 0, 0, 0, 120, 4, false},
+    {"one side of a pair", WELD_FILLET, 0, 1, 0, 90, 4, false},
+    {"one-sided fillet", WELD_FILLET, 0, 1, WELD_OPT_ECCENTRICITY, 90, 4, true},
+    {"partial butt pair", WELD_BUTT, 0, 0, 0, 60, 3, false},
+    {"full butt", WELD_BUTT, 1, 0, 0, 90, 0, false},
+    {"slot", WELD_SLOT, 0, 0, 0, 90, 4, false},
+};
+
+// N, M_p, M_s (N·m), V_p, V_s (N).
+struct Seam_Forces {
+    double N, M_p, M_s, V_p, V_s;
+};
+const Seam_Forces kSeam_Loads[] = {
+    {1e5, 0, 0, 0, 0},
+    {0, 500, 0, 0, 0},
+    {0, 0, 3000, 0, 0},
+    {0, 0, 0, 8e4, 0},
+    {0, 0, 0, 0, 6e4},
+    {8e4, 400, 0, 0, 5e4},
+    {-6e4, -300, 2000, 4e4, 3e4},
+    {5e4, -200, -1500, -3e4, 2e4},
+};
+
+// A weld of 200 mm between a 20 mm end plate and a 10 mm plate, S235, gamma_M2 1.25.
+struct Seam_Run {
+    Weld_Seam            s;
+    Weld_Partial_Factors pf{};
+    Seam_Run(const One_Weld& w, int directional, int side, const Seam_Forces& f, double k) {
+        Init_Weld_Seam(&s);
+        pf.gamma_M2 = 1.25;
+        s.partial_factors = &pf;
+        s.geometry.kind = w.kind;
+        s.geometry.full_penetration = w.full_penetration;
+        s.geometry.theta = w.theta;
+        s.geometry.a = w.a;
+        s.geometry.l = 200;
+        s.geometry.no_crater_deduction = 1;
+        if (w.kind == WELD_SLOT) {
+            s.geometry.d = 80;
+            s.geometry.hole_length = 140;
+        }
+        s.side = side;
+        s.options = w.options | (directional ? WELD_OPT_DIRECTIONAL : 0);
+        for (Weld_Plate* p : {&s.plate1, &s.plate2}) Weld_Plate_Init(p);
+        s.plate1.t = 20;
+        s.plate2.t = 10;
+        Set_Grade(s.plate1.material, 0, 20);
+        Set_Grade(s.plate2.material, 0, 10);
+        s.load_mode = WELD_LOAD_FORCES;
+        s.N_Ed = k * f.N;
+        s.M_p_Ed = k * f.M_p;
+        s.M_s_Ed = k * f.M_s;
+        s.V_p_Ed = k * f.V_p;
+        s.V_s_Ed = k * f.V_s;
+        s.check = 1;
+    }
+    double U(FILE* printout = nullptr, int level = 0) {
+        const int rc = Check_Weld_Seam(&s, printout, level, 0, "w");
+        return rc ? -1 : s.U;
+    }
+};
+
+std::string Seam_Trace(const One_Weld& w, int directional, const Seam_Forces& f) {
+    char text[200];
+    snprintf(text, sizeof text, "%s, %s; N %g M_p %g M_s %g V_p %g V_s %g", w.name,
+             directional ? "directional" : "simplified", f.N, f.M_p, f.M_s, f.V_p, f.V_s);
+    return text;
+}
+
+TEST_F(WeldDesignProperties, OneWeldKeepsTheSameProperties) {
+    int compared = 0;
+    for (const One_Weld& w : kOne_Welds) {
+        for (const Seam_Forces& f : kSeam_Loads) {
+            // The simplified method is never below the directional one.
+            const double U_d = Seam_Run(w, 1, w.side, f, 1).U();
+            const double U_s = Seam_Run(w, 0, w.side, f, 1).U();
+            SCOPED_TRACE(Seam_Trace(w, 1, f));
+            ASSERT_GE(U_d, 0);
+            ASSERT_GE(U_s, 0);
+            EXPECT_GE(U_s, U_d - 1e-9 * std::max(1.0, U_d));
+            for (int directional : {1, 0}) {
+                SCOPED_TRACE(Seam_Trace(w, directional, f));
+                const double U = directional ? U_d : U_s;
+                // Mirrored along the weld: V_p and M_s turn.
+                const Seam_Forces along{f.N, f.M_p, -f.M_s, -f.V_p, f.V_s};
+                EXPECT_TRUE(Same_U(Seam_Run(w, directional, w.side, along, 1).U(), U));
+                // Mirrored across plate 2: V_s and M_p turn, and a weld on one
+                // side goes to the other.
+                const Seam_Forces across{f.N, -f.M_p, f.M_s, f.V_p, -f.V_s};
+                const int         other = w.side == 1 ? 2 : w.side == 2 ? 1 : 0;
+                EXPECT_TRUE(Same_U(Seam_Run(w, directional, other, across, 1).U(), U)) << "across";
+                // Linear in the forces; a one-sided weld is not the same in
+                // compression, where its root closes.
+                for (double k : {2.5, 0.4, -1.0}) {
+                    if (k < 0 && w.one_sided) continue;
+                    EXPECT_TRUE(
+                        Same_U(Seam_Run(w, directional, w.side, f, k).U(), std::fabs(k) * U))
+                        << "k " << k;
+                }
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
+TEST_F(WeldDesignProperties, OneWeldAgreesWithTheHandFormulas) {
+    // S235, gamma_M2 1.25: f_1w,d = 360 / (0.8 1.25) = 360, f_2w,d = 0.9 360 / 1.25 = 259.2;
+    // a butt weld through plate 2 against 259.2 with its combined stress. l = 200 mm.
+    struct Case {
+        const char* name;
+        int         weld; // of kOne_Welds
+        Seam_Forces forces;
+        double      U;
+    };
+    // Fillet pair a = 4 under N = 100 kN and V_s = 60 kN: each weld takes
+    // n = 250 and v = 150 N/mm. The weld the plate pushes against has
+    // sigma_perp = (n - v) / (sqrt 2 a) = 17.68, tau_perp = (n + v) / (sqrt 2 a) = 70.71:
+    // sqrt(17.68² + 3 70.71²) / 360 = 0.3437 (the other weld: 0.2141).
+    const double r2 = std::sqrt(2.0);
+    const double sp = 100 / (r2 * 4), tp = 400 / (r2 * 4);
+    const double U_pair = std::max(std::sqrt(sp * sp + 3 * tp * tp) / 360, sp / 259.2);
+    const Case   cases[] = {
+          {"fillet pair, N and V_s", 0, {1e5, 0, 0, 0, 6e4}, U_pair},
+          // Through t = 10: N = 80 kN, M_p = -0.4 kNm: the extreme fibre has
+          // 80000 / 2000 + 6 400e3 / (10² 200) = 40 + 120 = 160 N/mm².
+          {"full butt, N and M_p", 6, {8e4, -400, 0, 0, 0}, 160 / 259.2},
+          // V_p = 80 kN: tau = 40, sqrt 3 40 = 69.28 N/mm².
+          {"full butt, V_p", 6, {0, 0, 0, 8e4, 0}, std::sqrt(3.0) * 40 / 259.2},
+    };
+    for (const Case& c : cases) {
+        for (int directional : {1, 0}) {
+            SCOPED_TRACE(std::string(c.name) + (directional ? ", directional" : ", simplified"));
+            const One_Weld& w = kOne_Welds[c.weld];
+            const double    U = Seam_Run(w, directional, w.side, c.forces, 1).U();
+            // The simplified method of the pair takes the resultant
+            // sqrt(250² + 150²) / 4 = 72.89 N/mm² against f_vw,d = 360 / sqrt 3.
+            const double U_simplified = std::hypot(250, 150) / 4 / (360 / std::sqrt(3.0));
+            EXPECT_NEAR(U, directional || w.kind == WELD_BUTT ? c.U : U_simplified, 1e-9);
         }
     }
 }
