@@ -90,6 +90,26 @@ struct Saved_Switches {
     Saved_Switches& operator=(const Saved_Switches&) = delete;
 };
 
+// The first input of the group that cannot be meant, or null: a value that
+// is no finite number (it would pass every comparison unseen), a negative
+// throat, an end plate thinner than 0.1 mm.
+const char* Undefined_Input(const Weld_Group& r) {
+    if (!Weld_All_Finite({r.N, r.My, r.Mz, r.Vy, r.Vz, r.Mx})) return "Schnittgrößen";
+    for (int i = 0; i < kWeld_Group_Slots; ++i)
+        if (r.number[i] != 0 && (!Weld_All_Finite({r.a[i], r.l[i]}) || r.a[i] < 0))
+            return "Nahtdicke oder Nahtlänge";
+    const Material_Data& m = r.plate.material;
+    if (!Weld_All_Finite({r.plate.t}) || r.plate.t < 0.1) return "Blechdicke t der Stirnplatte";
+    if (!Weld_All_Finite({m.f_y, m.f_u, m.f_u_1, m.f_u_2, m.beta_w}))
+        return "Stahlgüte der Stirnplatte";
+    const Profil_Material& g = r.profil.grade;
+    if (!Weld_All_Finite({g.f_y, g.f_u, g.f_u_1, g.f_u_2, g.beta_w}))
+        return "Stahlgüte des Profils";
+    if (!Weld_All_Finite({r.gamma_M2, r.theta, r.contact_share, r.f_u_FM}))
+        return "Bemessungsparameter";
+    return nullptr;
+}
+
 int Finish(Weld_Group_Work& w, int code) {
     if (w.f) Weld_Add_Space(0.3);
     if (w.printout) Weld_End_Paragraph(w.printout);
@@ -306,6 +326,10 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     Weld_Group_Start(w, rec, printout, level, print_limits, print_section, print_distribution);
     const Profil& p = r.profil;
 
+    if (const char* what = Undefined_Input(r)) {
+        Weld_Print_Invalid_Input(w.f, what);
+        return Not_Computable(w);
+    }
     double l[kWeld_Group_Slots];
     int    numbers[kWeld_Group_Slots];
     if (Weld_Positions_Of_Profil(&p, l, numbers) <= 0) return Not_Computable(w); // no weld
@@ -346,6 +370,12 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
         Weld_Print_Not_Verified(w.f);
     } else if (r.mode > 0) {
         code = Weld_Group_Check_Points(w);
+        if (!std::isfinite(r.U_max)) {
+            // A utilisation that is no number is no verdict.
+            Weld_Print_Invalid_Input(w.f, "U");
+            r.U_max = -1;
+            code = 1;
+        }
         if (w.f && r.U_max > 0.001) Weld_Group_Print_Result(w);
     }
     return Finish(w, code);

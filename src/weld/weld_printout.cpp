@@ -1,6 +1,7 @@
 #include "weld/weld_printout.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -190,6 +191,18 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm) {
     case WELD_STORE_Y: ZOZ_storeYPosition(printout, arg); break;
     case WELD_RESTORE_Y: ZOZ_restoreYPosition(printout, arg); break;
     }
+}
+
+void Weld_Print_Invalid_Input(FILE* printout, const char* what) {
+    if (!printout) return;
+    Weld_Printf(printout, "%sUngültige Eingabe: %s  " WP_IMPLIES "  Nachweis nicht möglich %s\n",
+                Line_Prefix, what ? what : "", Markup_Alarm());
+}
+
+bool Weld_All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 void Weld_Print_Not_Verified(FILE* printout) {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 
 // Shared strings of the formulas: the subscripts perpendicular and parallel
 // to the weld axis (the raised multiplication dot WELD_DOT is the printout's,
@@ -112,6 +113,13 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm);
 // Print_EC3_Rule_Should_Hold, written through Weld_Print_Text; then the flag
 // is cleared.
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout);
+// "Ungültige Eingabe: <what>  ⇒  Nachweis nicht möglich" with the red "!!":
+// a value the check needs is no number or none that can be meant; nothing
+// for a null file.
+void Weld_Print_Invalid_Input(FILE* printout, const char* what);
+// True when every value is a finite number.
+bool Weld_All_Finite(std::initializer_list<double> values);
+
 // After 0.3 cm of space, "Nachweis wird nicht geführt" with the violet "!!":
 // the close of a weld that got no strength check; nothing for a null file.
 void Weld_Print_Not_Verified(FILE* printout);

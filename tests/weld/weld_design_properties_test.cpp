@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "base/numeric.h"
 #include "material/material_data.h"
+#include "printout/markup.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_search.h"
@@ -35,6 +37,7 @@ namespace {
 using namespace weld_group_test;
 using weld_test::Printout;
 using weld_test::Take;
+using weld_test::Z;
 
 // ---- Shapes ----
 
@@ -600,6 +603,160 @@ TEST_F(WeldDesignProperties, OneWeldAgreesWithTheHandFormulas) {
             EXPECT_NEAR(U, directional || w.kind == WELD_BUTT ? c.U : U_simplified, 1e-9);
         }
     }
+}
+
+// ---- 5. Values that cannot be meant get no verdict ----
+
+TEST_F(WeldDesignProperties, ThroatOrPlateThatCannotBeMeantGetsNoVerdict) {
+    Weld_Services svc = Weld_Program_Services(); // the program's own plate check
+    Weld_Set_Services(&svc);
+    const double      nan = std::nan("");
+    const std::string proof = Text_Proof_OK();
+    // One weld: its throat, plate 1 or plate 2.
+    for (double bad : {0.0, -5.0, nan, 1e-300}) {
+        for (int what = 0; what < 3; ++what) {
+            for (int directional : {1, 0}) {
+                SCOPED_TRACE("one weld, value " + std::to_string(bad) + ", field " +
+                             std::to_string(what) + ", method " + std::to_string(directional));
+                Seam_Run run(kOne_Welds[0], directional, 0, kSeam_Loads[5], 1);
+                double&  field = what == 0   ? run.s.geometry.a
+                                 : what == 1 ? run.s.plate1.t
+                                             : run.s.plate2.t;
+                field = bad;
+                run.s.summary = 1;
+                EXPECT_LT(run.U(Printout(), 1), 0);
+                EXPECT_EQ(Take().find(proof), std::string::npos);
+            }
+        }
+    }
+    // The group: every throat, one throat of single welds, the end plate.
+    const Profil ipe = Library("IPE300");
+    for (double bad : {0.0, -5.0, nan, 1e-300}) {
+        for (int what = 0; what < 3; ++what) {
+            if (what == 1 && !(bad < 0 || std::isnan(bad))) continue; // 0 there: no weld
+            if (what == 0 && bad > 0) continue;                       // a thin weld is a weld
+            SCOPED_TRACE("group, value " + std::to_string(bad) + ", field " + std::to_string(what));
+            Welds w;
+            w.all_round = what == 1 ? 0 : 1;
+            Weld_Group g = Group(ipe, w, kLoads[6]);
+            if (what == 0)
+                for (double& a : g.a) a = bad;
+            else if (what == 1)
+                g.a[2] = bad;
+            else
+                g.plate.t = bad;
+            EXPECT_NE(Weld_Group_Design(&g, Printout(), 1, 1, 0, 0), 0);
+            EXPECT_LT(g.U_max, 0);
+            EXPECT_EQ(Take().find(Markup_OK()), std::string::npos);
+        }
+    }
+}
+
+TEST_F(WeldDesignProperties, NoForcesGiveNoUtilisationAndNoVerdict) {
+    const Forces none{0, 0, 0, 0, 0, 0};
+    for (const Shape& s : shapes_) {
+        for (const Welds& w : Weld_Sets(true)) {
+            SCOPED_TRACE(Trace(s, w, none));
+            Weld_Group g = Group(s.profil, w, none);
+            EXPECT_EQ(Weld_Group_Design(&g, Printout(), 1, 1, 0, 1), 0);
+            EXPECT_EQ(g.U_max, 0);
+            const std::string out = Take();
+            EXPECT_EQ(out.find(Markup_OK()), std::string::npos);
+            EXPECT_EQ(out.find(Z(u8"Ergebnis")), std::string::npos);
+        }
+    }
+    for (const One_Weld& w : kOne_Welds) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(Seam_Run(w, 1, w.side, kSeam_Loads[0], 0).U(), 0);
+        EXPECT_EQ(Seam_Run(w, 0, w.side, kSeam_Loads[0], 0).U(), 0);
+    }
+}
+
+// ---- 6. A printed utilisation states a true relation ----
+
+// Every "U... = u  sign  1  markup" of the text: the sign is u's against 1 as
+// printed, the markup ok exactly when the sign is not ">"; the largest
+// printed u against the stored U. Returns the number of lines read.
+int Check_Printed_Relations(const std::string& out, double U) {
+    const std::string lead = Z(u8"U╬\\");
+    const std::string le = Z(u8"≤"), ok = Markup_OK(), not_ok = Markup_Not_OK();
+    int               lines = 0;
+    double            largest = -1;
+    for (size_t at = out.find(lead); at != std::string::npos; at = out.find(lead, at + 1)) {
+        const size_t eq = out.find(Z(u8"╬r = "), at);
+        if (eq == std::string::npos) break;
+        const char*  start = out.c_str() + eq + Z(u8"╬r = ").size();
+        char*        end = nullptr;
+        const double u = std::strtod(start, &end);
+        std::string  rest(end, std::min<size_t>(120, out.size() - (end - out.c_str())));
+        std::string  sign;
+        for (const std::string& candidate : {std::string("<"), std::string(">"), le})
+            if (rest.compare(0, 2 + candidate.size() + 3, "  " + candidate + "  1") == 0)
+                sign = candidate;
+        if (sign.empty()) continue; // a U of another form ("U_max" of the packing plates)
+        SCOPED_TRACE(std::string(start, static_cast<size_t>(end - start)) + " " + sign);
+        const std::string want = u < 1 ? "<" : u > 1 ? ">" : le;
+        EXPECT_EQ(sign, want);
+        const std::string after = rest.substr(2 + sign.size() + 3);
+        if (after.compare(0, 2, "  ") == 0 && after.size() > 2) {
+            const bool shows_ok = after.compare(2, ok.size(), ok) == 0;
+            const bool shows_not_ok = after.compare(2, not_ok.size(), not_ok) == 0;
+            EXPECT_TRUE(shows_ok || shows_not_ok);
+            EXPECT_EQ(shows_ok, sign != ">");
+        }
+        largest = std::max(largest, u);
+        ++lines;
+    }
+    if (lines > 0) {
+        EXPECT_EQ(largest > 1, U > 1 + 1e-9) << "stored U " << U << ", printed " << largest;
+    }
+    return lines;
+}
+
+TEST_F(WeldDesignProperties, PrintedUtilisationStatesATrueRelation) {
+    const double targets[] = {1.0005, 1.00004, 1.0, 0.99996, 0.9995};
+    int          lines = 0;
+    // The group at both detail levels, the flat bar under N (every point alike).
+    for (const Shape& s : {shapes_[0], shapes_[15]}) {
+        for (int method : {1, 0}) {
+            Welds w;
+            w.method = method;
+            const double U_1 = Design(s.profil, w, kLoads[6]).U;
+            ASSERT_GT(U_1, 0);
+            for (double target : targets) {
+                for (int level : {1, 2}) {
+                    SCOPED_TRACE(Trace(s, w, kLoads[6]) + ", target " + std::to_string(target) +
+                                 ", level " + std::to_string(level));
+                    Weld_Group g = Group(s.profil, w, Scaled(kLoads[6], target / U_1));
+                    ASSERT_EQ(Weld_Group_Design(&g, Printout(), level, 1, 0, 1), 0);
+                    EXPECT_NEAR(g.U_max, target, 1e-9);
+                    lines += Check_Printed_Relations(Take(), g.U_max);
+                }
+            }
+        }
+    }
+    // One weld with its verdict.
+    for (const One_Weld& w : kOne_Welds) {
+        for (int directional : {1, 0}) {
+            const double U_1 = Seam_Run(w, directional, w.side, kSeam_Loads[5], 1).U();
+            ASSERT_GT(U_1, 0);
+            for (double target : targets) {
+                for (int level : {0, 1, 2}) {
+                    SCOPED_TRACE(Seam_Trace(w, directional, kSeam_Loads[5]) + ", target " +
+                                 std::to_string(target) + ", level " + std::to_string(level));
+                    Seam_Run run(w, directional, w.side, kSeam_Loads[5], target / U_1);
+                    run.s.summary = 1;
+                    const double      U = run.U(Printout(), level);
+                    const std::string out = Take();
+                    EXPECT_NEAR(U, target, 1e-9);
+                    lines += Check_Printed_Relations(out, U);
+                    EXPECT_EQ(out.find(Text_Proof_OK()) != std::string::npos,
+                              level >= 1 && U <= 1 + 1e-9);
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 200);
 }
 
 } // namespace
