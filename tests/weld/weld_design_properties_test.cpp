@@ -290,6 +290,26 @@ TEST_F(WeldDesignProperties, SymmetricGroupGivesTheSameUtilisationForMirroredFor
     EXPECT_GT(compared, 1000);
 }
 
+TEST_F(WeldDesignProperties, HalfModelOfASymmetricISectionGivesTheFullModelsUtilisation) {
+    int compared = 0;
+    for (const Shape& s : shapes_) {
+        if (!Is_I_Family(s.profil.type)) continue;
+        for (const Welds& w : Weld_Sets(true)) {
+            for (const Forces& f : kLoads) {
+                if (f.Mz != 0 || f.Vy != 0 || f.Mx != 0) continue;
+                Weld_Group full = Group(s.profil, w, f), half = full;
+                half.no_symmetry = 0;
+                SCOPED_TRACE(Trace(s, w, f));
+                EXPECT_EQ(Weld_Group_Design(&half, nullptr, 0, 0, 0, 0),
+                          Weld_Group_Design(&full, nullptr, 0, 0, 0, 0));
+                EXPECT_TRUE(Same_U(half.U_max, full.U_max)) << full.U_max << " " << half.U_max;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 // ---- 3. Linear in the forces ----
 
 TEST_F(WeldDesignProperties, ForcesTimesKGiveUtilisationTimesK) {
