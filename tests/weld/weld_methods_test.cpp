@@ -1,5 +1,5 @@
 // Directional and simplified methods (EN 1993-1-8 4.5.3.2, 4.5.3.3) and the
-// butt weld check: a worked example by hand, the utilisation clamp at 1.001,
+// butt weld check: a worked example by hand, utilisations just above 1 failing,
 // pure shear, resistances only, butt welds counted as fully penetrated, and
 // the loads or resistances that cannot be formed.
 
