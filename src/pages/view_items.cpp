@@ -9,6 +9,7 @@
 #include "base/text_utils.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
@@ -225,6 +226,18 @@ void Draw_Mark(int x1, int y1, int x2, int y2, bool radio, bool on) {
     }
 }
 
+// A field or mark for the layout trace, cut to the viewport it is drawn in.
+void Trace_Box(int kind, int x1, int y1, int x2, int y2) {
+    if (!Draw_Trace_On()) return;
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    x1 = std::max(x1, vx1);
+    y1 = std::max(y1, vy1);
+    x2 = std::min(x2, vx2);
+    y2 = std::min(y2, vy2);
+    if (x1 <= x2 && y1 <= y2) Draw_Trace_Field(kind, x1, y1, x2, y2);
+}
+
 void Draw_Arrow(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
     const int cx = (x1 + x2) / 2;
@@ -315,6 +328,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
             Draw_Mark(X - 20, Y - 10, X - 8, Y + 2, false, on);
         else
             Draw_Mark(X - 20, Y - 10, X - 9, Y + 1, true, on);
+        Trace_Box(DRAWN_MARK, X - 20, Y - 10, X - 8, Y + 2);
         return;
     }
     case VI_SELECT: {
@@ -347,6 +361,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         else
             Draw_Text_Styled(X, Y, buf, it->font, it->colour, it->x2 == 1 ? 1 : 0, a.background);
         Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? BLACK_CI : grey);
+        Trace_Box(DRAWN_FIELD, X - 7, Y - 13, X + w + 7, Y + 5);
         return;
     }
     case VI_CHOICE: {
@@ -368,6 +383,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         }
         Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, on ? BLACK_CI : grey);
         Draw_Arrow(X + w + 10, Y - 10, X + w + 22, Y + 2, on ? BLACK_CI : grey);
+        Trace_Box(DRAWN_FIELD, X - 7, Y - 13, X + w + 25, Y + 5);
         return;
     }
     case VI_BUTTON: Draw_Button_Frame(it, X, Y, !Enabled(it) ? 0 : 1); return;
@@ -393,6 +409,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         }
         Dotted_Frame(X, Y, X + fw, Y + fh, on ? BLACK_CI : grey);
         Draw_Arrow(X + fw - 14, Y + 4, X + fw - 4, Y + 15, on ? BLACK_CI : grey);
+        Trace_Box(DRAWN_FIELD, X, Y, X + fw, Y + fh);
         const int sel = it->bound_int != nullptr ? *it->bound_int : 0;
         const int pw = it->x2, ph = it->y2;
         if (it->text != nullptr && sel >= 0 && sel < it->extra && pw > 0 && ph > 0) {

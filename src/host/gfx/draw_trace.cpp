@@ -1,0 +1,127 @@
+#include "host/gfx/draw_trace.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/gfx/charset.h"
+
+namespace {
+
+struct Trace_State {
+    bool                   on = false;
+    std::vector<Drawn_Box> boxes;
+};
+
+Trace_State& T() {
+    static Trace_State t;
+    return t;
+}
+
+bool Inside(const Drawn_Box& b, int x1, int y1, int x2, int y2) {
+    return b.x1 >= x1 && b.x2 <= x2 && b.y1 >= y1 && b.y2 <= y2;
+}
+
+void Order(int& x1, int& y1, int& x2, int& y2) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+}
+
+} // namespace
+
+void Draw_Trace_Enable(bool on) {
+    T().on = on;
+    T().boxes.clear();
+}
+
+bool Draw_Trace_On() {
+    return T().on;
+}
+
+const std::vector<Drawn_Box>& Draw_Trace_Boxes() {
+    return T().boxes;
+}
+
+void Draw_Trace_Text(int x1, int y1, int x2, int y2, int font, const char* text, size_t n) {
+    Trace_State& t = T();
+    if (!t.on || x2 < x1 || y2 < y1) return;
+    const std::string s(text ? text : "", text ? n : 0);
+    for (Drawn_Box& b : t.boxes) {
+        if (b.kind != DRAWN_TEXT || b.text != s || b.y1 != y1 || b.y2 != y2) continue;
+        if (std::abs(b.x1 - x1) > 1 || std::abs(b.x2 - x2) > 1) continue;
+        b.x1 = std::min(b.x1, x1);
+        b.x2 = std::max(b.x2, x2);
+        return;
+    }
+    t.boxes.push_back({DRAWN_TEXT, x1, y1, x2, y2, font, s});
+}
+
+void Draw_Trace_Field(int kind, int x1, int y1, int x2, int y2) {
+    Trace_State& t = T();
+    if (!t.on) return;
+    Order(x1, y1, x2, y2);
+    for (const Drawn_Box& b : t.boxes)
+        if (b.kind == kind && b.x1 == x1 && b.y1 == y1 && b.x2 == x2 && b.y2 == y2) return;
+    t.boxes.push_back({kind, x1, y1, x2, y2, 0, std::string()});
+}
+
+void Draw_Trace_Cover(int x1, int y1, int x2, int y2) {
+    Trace_State& t = T();
+    if (!t.on || t.boxes.empty()) return;
+    Order(x1, y1, x2, y2);
+    t.boxes.erase(std::remove_if(t.boxes.begin(), t.boxes.end(),
+                                 [&](const Drawn_Box& b) { return Inside(b, x1, y1, x2, y2); }),
+                  t.boxes.end());
+}
+
+Draw_Trace_Saved Draw_Trace_Save(int x1, int y1, int x2, int y2) {
+    Trace_State& t = T();
+    if (!t.on) return nullptr;
+    Order(x1, y1, x2, y2);
+    auto kept = std::make_shared<std::vector<Drawn_Box>>();
+    for (const Drawn_Box& b : t.boxes)
+        if (Inside(b, x1, y1, x2, y2)) kept->push_back(b);
+    return kept;
+}
+
+void Draw_Trace_Put_Back(const Draw_Trace_Saved& saved, int x1, int y1, int x2, int y2, int dx,
+                         int dy) {
+    Trace_State& t = T();
+    if (!t.on) return;
+    Order(x1, y1, x2, y2);
+    Draw_Trace_Cover(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+    if (!saved) return;
+    for (Drawn_Box b : *saved) {
+        b.x1 += dx;
+        b.x2 += dx;
+        b.y1 += dy;
+        b.y2 += dy;
+        t.boxes.push_back(b);
+    }
+}
+
+int Draw_Trace_Write(const char* path) {
+    if (!path) return -1;
+    FILE* f = fopen(path, "wb");
+    if (!f) return -1;
+    static const char* const kNames[3] = {"text", "field", "mark"};
+    bool                     ok = true;
+    for (const Drawn_Box& b : T().boxes) {
+        const char* name = b.kind >= 0 && b.kind <= 2 ? kNames[b.kind] : "text";
+        if (b.kind == DRAWN_TEXT)
+            ok &=
+                fprintf(f, "%s %d %d %d %d %d %s\n", name, b.x1, b.y1, b.x2, b.y2, b.font,
+                        Cp850_To_Utf8(b.text.c_str(), static_cast<int>(b.text.size())).c_str()) > 0;
+        else
+            ok &= fprintf(f, "%s %d %d %d %d\n", name, b.x1, b.y1, b.x2, b.y2) > 0;
+    }
+    ok &= fclose(f) == 0;
+    return ok ? 0 : -1;
+}
+
+std::string Draw_Trace_File_Of_Shot(const std::string& shot) {
+    const std::string png = ".png";
+    if (shot.size() >= png.size() && shot.compare(shot.size() - png.size(), png.size(), png) == 0)
+        return shot.substr(0, shot.size() - png.size()) + ".boxes";
+    return shot + ".boxes";
+}
