@@ -90,13 +90,15 @@ void Draw_Results_Page(int area, int, int, int, int) {
     char                  t[64];
     // 1. The header.
     View_Area_Add_Text(area, 620, 50, "maximale Ausnutzung:", kBold, black, 0);
+    // The value follows the label by its measured width.
+    const int    value_x = Next_Text_X(area, 755);
     const double shown = Not_Computable(umax) || Not_Computable(ucmax) ? std::min(umax, ucmax)
                                                                        : std::max(umax, ucmax);
     if (shown < -0.001 || c.failed || !std::isfinite(shown)) {
-        View_Area_Add_Text(area, 755, 50, "XXXXXX", kBold, pal.red, 0);
+        View_Area_Add_Text(area, value_x, 50, "XXXXXX", kBold, pal.red, 0);
     } else {
         Percent(t, sizeof t, shown);
-        View_Area_Add_Text(area, 755, 50, t, kBold, shown > 1.0 ? pal.red : pal.green, 0);
+        View_Area_Add_Text(area, value_x, 50, t, kBold, shown > 1.0 ? pal.red : pal.green, 0);
     }
     // 2.
     View_Area_Add_Text(area, 370, 50, "Ausnutzung", kBold, black, 0);

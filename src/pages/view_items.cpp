@@ -896,6 +896,27 @@ void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y) 
     if (y) *y = c.oy + item->y;
 }
 
+int View_Item_Right(const View_Item* it) {
+    if (it == nullptr) return 0;
+    switch (it->kind) {
+    case VI_TEXT: return it->x + Width_In(it->text, it->font);
+    case VI_CHECK:
+    case VI_RADIO: return it->text != nullptr ? it->x + Width_In(it->text, it->font) : it->x - 8;
+    case VI_SELECT: return it->x + Width_In(it->text, it->font) + 4;
+    case VI_NUMBER:
+    case VI_STRING: return it->x + Field_Width(it) + 7;
+    case VI_CHOICE: return it->x + Even(it->aux) + 25;
+    case VI_PICTURE_LIST: return it->x + Picture_Field_Width(it);
+    case VI_MASK: return it->x2;
+    default: return std::max(it->x, it->x2);
+    }
+}
+
+int View_Area_Last_Right(int area) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    return a != nullptr && a->last != nullptr ? View_Item_Right(a->last) : 0;
+}
+
 View_Item* View_Area_Append_Item(int area) {
     return Append(area, 0);
 }
