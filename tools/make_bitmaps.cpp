@@ -878,7 +878,7 @@ void Annex_Buttons() {
     };
     Icon choice = [](int cx, int cy, bool g) {
         pxFgc(Ink(30, 30, 30, g));
-        pxTri(cx + 10, cy - 2, cx + 18, cy - 2, cx + 14, cy + 2);
+        pxTri(cx + 11, cy - 1, cx + 17, cy - 1, cx + 14, cy + 2);
     };
     Icon edit = [](int cx, int cy, bool g) {
         pxFgc(Ink(200, 120, 20, g));
@@ -892,8 +892,10 @@ void Annex_Buttons() {
     };
     Button_Strip(0, 0, 40, 41, cancel, 0xFFFBF0);
     Button_Strip(0, 41, 40, 41, ok, 0xFFFBF0);
-    Button_Strip(0, 577, 42, 10, choice, 0xFFFBF0);
-    Button_Strip(0, 587, 9, 11, edit, 0xFFFBF0);
+    // The annex sheet's bar cuts 42 x 8 of the choice picture and 9 x 7 of the
+    // editor button's face: the frames have those sizes, so they show whole.
+    Button_Strip(0, 577, 42, 8, choice, 0xFFFBF0);
+    Button_Strip(0, 587, 9, 7, edit, 0xFFFBF0);
     Button_Strip(0, 598, 40, 41, document, 0xFFFBF0);
     Write_Bmp("NAD/Buttons.bmp", 168, 639);
 }

@@ -1,7 +1,7 @@
 // The layout of a screen as the layout trace records it (host/gfx/draw_trace.h)
 // and the pairs of it that lie on each other: texts that overlap or touch
 // another text, texts that run into a field or a check mark without lying
-// wholly inside it, and fields that overlap. Texts of a line need a gap of
+// wholly inside it, and fields that overlap (beyond a shared edge). Texts of a line need a gap of
 // three pixels between their drawn pixels (one for an index in the small
 // font, which stands close to its symbol).
 #pragma once
@@ -91,7 +91,8 @@ inline std::vector<std::string> Layout_Faults(const std::vector<Layout_Box>& box
                 const Layout_Box& field = a.kind == DRAWN_TEXT ? b : a;
                 bad = gy < 1 && gx < 3 && !Within(text, field);
             } else {
-                bad = gx < 0 && gy < 0;
+                // Fields of a table may share their frame's edge.
+                bad = gx < -1 && gy < -1;
             }
             if (bad) faults.push_back(Describe(a) + " and " + Describe(b));
         }
@@ -99,8 +100,9 @@ inline std::vector<std::string> Layout_Faults(const std::vector<Layout_Box>& box
     return faults;
 }
 
-// The texts of the records, for tests that look for one.
-inline bool Has_Text(const std::vector<Layout_Box>& boxes, const std::string& text) {
+// Whether a record shows the text, given as the program's CP850 literals are.
+inline bool Has_Text(const std::vector<Layout_Box>& boxes, const char* cp850) {
+    const std::string text = Cp850_To_Utf8(cp850);
     for (const Layout_Box& b : boxes)
         if (b.kind == DRAWN_TEXT && b.text == text) return true;
     return false;

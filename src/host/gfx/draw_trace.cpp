@@ -22,6 +22,38 @@ bool Inside(const Drawn_Box& b, int x1, int y1, int x2, int y2) {
     return b.x1 >= x1 && b.x2 <= x2 && b.y1 >= y1 && b.y2 <= y2;
 }
 
+bool Meets(const Drawn_Box& b, int x1, int y1, int x2, int y2) {
+    return b.x1 <= x2 && b.x2 >= x1 && b.y1 <= y2 && b.y2 >= y1;
+}
+
+bool Same(const Drawn_Box& a, const Drawn_Box& b) {
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+           a.text == b.text;
+}
+
+// Cuts b to its largest part outside the rectangle; false when none is left.
+bool Outside_Part(Drawn_Box& b, int x1, int y1, int x2, int y2) {
+    Drawn_Box best = b;
+    long      area = -1;
+    auto      take = [&](int ax1, int ay1, int ax2, int ay2) {
+        if (ax2 < ax1 || ay2 < ay1) return;
+        const long a = static_cast<long>(ax2 - ax1 + 1) * (ay2 - ay1 + 1);
+        if (a <= area) return;
+        area = a;
+        best.x1 = ax1;
+        best.y1 = ay1;
+        best.x2 = ax2;
+        best.y2 = ay2;
+    };
+    take(b.x1, b.y1, std::min(b.x2, x1 - 1), b.y2);
+    take(std::max(b.x1, x2 + 1), b.y1, b.x2, b.y2);
+    take(b.x1, b.y1, b.x2, std::min(b.y2, y1 - 1));
+    take(b.x1, std::max(b.y1, y2 + 1), b.x2, b.y2);
+    if (area < 0) return false;
+    b = best;
+    return true;
+}
+
 void Order(int& x1, int& y1, int& x2, int& y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
@@ -78,9 +110,22 @@ Draw_Trace_Saved Draw_Trace_Save(int x1, int y1, int x2, int y2) {
     Trace_State& t = T();
     if (!t.on) return nullptr;
     Order(x1, y1, x2, y2);
+    // Pixels are saved where something is drawn over them: the records under
+    // the rectangle go with the pixels, and one that reaches out of it keeps
+    // the part outside.
     auto kept = std::make_shared<std::vector<Drawn_Box>>();
-    for (const Drawn_Box& b : t.boxes)
-        if (Inside(b, x1, y1, x2, y2)) kept->push_back(b);
+    std::vector<Drawn_Box> live;
+    for (const Drawn_Box& b : t.boxes) {
+        if (!Meets(b, x1, y1, x2, y2)) {
+            live.push_back(b);
+            continue;
+        }
+        kept->push_back(b);
+        if (Inside(b, x1, y1, x2, y2)) continue;
+        Drawn_Box rest = b;
+        if (Outside_Part(rest, x1, y1, x2, y2)) live.push_back(rest);
+    }
+    t.boxes = std::move(live);
     return kept;
 }
 
@@ -91,7 +136,18 @@ void Draw_Trace_Put_Back(const Draw_Trace_Saved& saved, int x1, int y1, int x2, 
     Order(x1, y1, x2, y2);
     Draw_Trace_Cover(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
     if (!saved) return;
+    const bool in_place = dx == 0 && dy == 0;
     for (Drawn_Box b : *saved) {
+        const bool whole = Inside(b, x1, y1, x2, y2);
+        if (!whole && !in_place) continue;
+        if (!whole) {
+            // The part left outside comes back whole.
+            Drawn_Box rest = b;
+            if (Outside_Part(rest, x1, y1, x2, y2))
+                t.boxes.erase(std::remove_if(t.boxes.begin(), t.boxes.end(),
+                                             [&](const Drawn_Box& o) { return Same(o, rest); }),
+                              t.boxes.end());
+        }
         b.x1 += dx;
         b.x2 += dx;
         b.y1 += dy;

@@ -3,8 +3,10 @@
 // look for texts that lie on each other or under a field. A text's record is
 // the box of its drawn pixels, cut to the viewport; fields and marks are
 // reported by the widgets that draw them. A fill in the copy operation hides
-// every record lying wholly under it, and a saved screen rectangle keeps its
-// records to bring them back with its pixels.
+// every record lying wholly under it. Pixels are saved where a sheet, a box or
+// a tooltip is drawn over them: the records under the rectangle go with them
+// (one reaching out of it keeps its part outside) and come back when the
+// pixels are put back.
 //
 // The trace is off unless EC3_LAYOUT_TRACE is set when the screen opens (or a
 // test switches it on); with it on, every shot of the headless event script
@@ -41,12 +43,14 @@ void Draw_Trace_Field(int kind, int x1, int y1, int x2, int y2);
 // An opaque fill of the box: the records wholly inside it are gone.
 void Draw_Trace_Cover(int x1, int y1, int x2, int y2);
 
-// The records wholly inside a screen rectangle whose pixels are saved, to be
-// put back with them; null while the trace is off.
+// The records under a screen rectangle whose pixels are saved, to be put
+// back with them: they leave the trace (one reaching out of the rectangle
+// keeps its largest part outside). Null while the trace is off.
 using Draw_Trace_Saved = std::shared_ptr<const std::vector<Drawn_Box>>;
 Draw_Trace_Saved Draw_Trace_Save(int x1, int y1, int x2, int y2);
 // The saved pixels of (x1, y1)-(x2, y2) are written back moved by (dx, dy):
-// what lay there is covered and the saved records return, moved alike.
+// what lay there is covered and the saved records return, moved alike (put
+// back in place, the records that reached out return whole).
 void Draw_Trace_Put_Back(const Draw_Trace_Saved& saved, int x1, int y1, int x2, int y2, int dx,
                          int dy);
 

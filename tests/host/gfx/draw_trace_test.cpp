@@ -87,6 +87,20 @@ TEST_F(DrawTrace, FillsHideAndRestoredRectanglesBringBack) {
 
 // Two texts that run into each other are a fault; the same texts apart are
 // none, and so is an index close to its symbol.
+// A sheet over part of a text leaves the part outside in the trace, and the
+// text comes back whole when the pixels under the sheet are put back.
+TEST_F(DrawTrace, SheetOverPartOfATextKeepsThePartOutside) {
+    Text(100, 50, "Querkraftaufteilung");
+    const Drawn_Box whole = Draw_Trace_Boxes()[0];
+    ASSERT_EQ(Save_Screen_Rectangle(150, 0, 400, 200), 0);
+    ASSERT_EQ(Draw_Trace_Boxes().size(), 1u);
+    EXPECT_EQ(Draw_Trace_Boxes()[0].x1, whole.x1);
+    EXPECT_EQ(Draw_Trace_Boxes()[0].x2, 149);
+    ASSERT_EQ(Restore_Screen_Rectangle(150, 0, 400, 200), 0);
+    ASSERT_EQ(Draw_Trace_Boxes().size(), 1u);
+    EXPECT_EQ(Draw_Trace_Boxes()[0].x2, whole.x2);
+}
+
 TEST_F(DrawTrace, FaultsNameTextsThatTouch) {
     Text(100, 50, "Kehlnaht");
     const int end = Draw_Trace_Boxes()[0].x2;

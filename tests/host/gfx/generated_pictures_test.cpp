@@ -124,6 +124,28 @@ TEST(GeneratedPictures, PicturesHaveTheSizesTheirCallersUse) {
     EXPECT_GE(nad.h, 598 + 41);
 }
 
+// The annex sheet's bar shows 42 x 8 pixels of the choice picture's inactive
+// frame (x 0, y 577) and 9 x 7 of the editor button's normal frame (x 9,
+// y 587): each is a whole button there, its outline on all four sides with
+// the transparent corners just inside what is cut.
+TEST(GeneratedPictures, AnnexBarPicturesAreWholeInWhatTheSheetCuts) {
+    Host_Image     nad = Load("NAD/Buttons.bmp");
+    const uint32_t key = 0xFFFBF0;
+    struct Cut {
+        int x, y, w, h;
+    };
+    for (const Cut c : {Cut{0, 577, 42, 8}, Cut{9, 587, 9, 7}}) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(nad.At(c.x, c.y), key);
+        EXPECT_EQ(nad.At(c.x + c.w - 1, c.y + c.h - 1), key);
+        const uint32_t edge = nad.At(c.x + c.w / 2, c.y);
+        EXPECT_NE(edge, key);
+        EXPECT_EQ(nad.At(c.x + c.w / 2, c.y + c.h - 1), edge); // the bottom edge
+        EXPECT_EQ(nad.At(c.x, c.y + c.h / 2), edge);
+        EXPECT_EQ(nad.At(c.x + c.w - 1, c.y + c.h / 2), edge);
+    }
+}
+
 using GeneratedPicturesOnScreen = HeadlessScreen;
 
 TEST_F(GeneratedPicturesOnScreen, LogoAndBarCellsDrawThroughTheHostCalls) {
