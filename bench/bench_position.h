@@ -15,10 +15,8 @@
 
 #include "base/run_mode.h"
 #include "base/tools.h"
-#include "design/section_check_adapters.h"
 #include "model/load_cases.h"
 #include "model/weld_component.h"
-#include "nad/nad_citation.h"
 #include "nad/nad_host.h"
 #include "position/position_files.h"
 
@@ -55,8 +53,6 @@ public:
         fs::current_path(root_ / "pos");
         Frame_Set_Refresh_Mode(1);
         NAD_Set_Refresh_Mode(1);
-        Set_Program_Version_Reader(Read_Program_Version);
-        Install_Section_Checks();
         fs::copy_file(fs::path(EC3_SOURCE_DIR) / "examples/demo/DEMO_01.INP",
                       root_ / "pos/BENCH_01.INP", fs::copy_options::overwrite_existing);
     }

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "plastic/line_model_method.h"
-#include "profiles/computing_section.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_store.h"
 

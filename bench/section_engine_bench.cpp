@@ -8,6 +8,9 @@
 // Time of one ultimate load-factor search (Querschnitt_Ultimate_Factor) with
 // the evaluation counts per search: a reinforced concrete rectangle in bending
 // and a steel rectangle under N and My together. Aim: well under 10 ms each.
+// Each search ends on the ray of its forces: the counter off_ray, the sine of
+// the angle between the limit state's resultant and the forces, stays at or
+// below 1e-8 (the benchmark fails above); load_factor is the search's result.
 
 #include <benchmark/benchmark.h>
 
@@ -136,18 +139,29 @@ Querschnitt* Steel_Rectangle() {
     return q;
 }
 
+// sin of the angle between a resultant r and the forces F over N, M_y, M_z.
+double Off_The_Ray(const Section_Forces& r, const Section_Forces& F) {
+    const double x = r.My * F.Mz - r.Mz * F.My, y = r.Mz * F.N - r.N * F.Mz,
+                 z = r.N * F.My - r.My * F.N;
+    const double nr = std::sqrt(r.N * r.N + r.My * r.My + r.Mz * r.Mz);
+    const double nf = std::sqrt(F.N * F.N + F.My * F.My + F.Mz * F.Mz);
+    return nr > 0 && nf > 0 ? std::sqrt(x * x + y * y + z * z) / (nr * nf) : 1.0;
+}
+
 void Run_Ultimate_Search(benchmark::State& state, Querschnitt* q, const Section_Forces& F) {
     Section_Engine_Reset();
     Strain_Search_Reset();
     Querschnitt_Update(q, 0);
     const int before = Strain_Search_Set_Counting(1);
     Strain_Search_Reset_Counts();
-    long searches = 0, failures = 0;
+    long            searches = 0, failures = 0;
+    Ultimate_Result last{};
     for (auto _ : state) {
         Ultimate_Result r{};
         if (Querschnitt_Ultimate_Factor(q, &F, 1.0, nullptr, &r, 0) == 0) ++failures;
         benchmark::DoNotOptimize(r);
         ++searches;
+        last = r;
     }
     int residuals = 0, jacobians = 0;
     Strain_Search_Get_Counts(&residuals, &jacobians);
@@ -156,7 +170,11 @@ void Run_Ultimate_Search(benchmark::State& state, Querschnitt* q, const Section_
         state.counters["residuals_per_search"] = static_cast<double>(residuals) / searches;
         state.counters["jacobians_per_search"] = static_cast<double>(jacobians) / searches;
     }
+    const double off = Off_The_Ray(last.resultants, F);
+    state.counters["off_ray"] = off;
+    state.counters["load_factor"] = last.load_factor;
     if (failures != 0) state.SkipWithError("the search found no limit state");
+    if (!(off <= 1e-8)) state.SkipWithError("the search ended beside the ray of its forces");
     Free_Querschnitt(q);
 }
 

@@ -5,9 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "profiles/computing_section.h"
 #include "thinwall/analysis_run.h"
 #include "thinwall/check_points.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"
 

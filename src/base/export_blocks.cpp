@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/free_text.h"
 #include "base/line_reader.h"
 #include "host/services/current_object.h"
-#include "model/free_text.h"
 
 namespace {
 

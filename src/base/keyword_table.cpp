@@ -1,6 +1,7 @@
 #include "base/keyword_table.h"
 
 #include "base/line_reader.h"
+#include "base/numeric.h"
 #include "host/ui/message_box.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ bool Convert_Field(std::string field, double* value) {
 
 void Write_Circle(FILE* file, double radius, int points) {
     const int    n = points <= 0 ? 32 : points;
-    const double step = points <= 0 ? 0.19634954084936207 : 2.0 * M_PI / n;
+    const double step = points <= 0 ? 0.19634954084936207 : 2.0 * kPi / n;
     for (int k = 0; k < n; ++k)
         fprintf(file, " %f %f\n", radius * cos(k * step), radius * sin(k * step));
     fputc('\n', file);

@@ -1,9 +1,9 @@
 #include "base/kws_param.h"
 
 #include "base/alloc.h"
+#include "base/free_text.h"
 #include "base/line_reader.h"
 #include "base/quoted_text.h"
-#include "model/free_text.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
 #include "base/line_reader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -119,6 +120,16 @@ int Read_Text_Line(FILE* file, char* buffer, int size) {
         if (kept < size - 1) buffer[kept++] = static_cast<char>(c);
     buffer[kept] = '\0';
     return kept + 1;
+}
+
+bool Read_Line_Text(FILE* file, std::string& line, size_t max_keep) {
+    line.clear();
+    if (!file) return false;
+    const int size = static_cast<int>(std::min<size_t>(max_keep, INT_MAX - 1)) + 1;
+    line.resize(static_cast<size_t>(size));
+    const int got = Read_Text_Line(file, line.data(), size);
+    line.resize(got > 0 ? static_cast<size_t>(got - 1) : 0);
+    return got > 1 || !(feof(file) || ferror(file));
 }
 
 int Read_Line_Doubles(FILE* file, double* values, int n) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 // Longest keyword compared by Find_Line_With_Keyword; later characters do not count.
 constexpr int kMax_Keyword_Length = 100;
@@ -24,6 +25,10 @@ int Skip_Rest_Of_Line(FILE* file);
 // (the rest of the line is skipped); returns the characters kept plus 1
 // (1 with the empty text for a null file); -1 when buffer is null or size < 1.
 int Read_Text_Line(FILE* file, char* buffer, int size);
+// The same into a text: CR LF read as LF, at most max_keep characters kept.
+// False at the end of the file with nothing read, and for a null file, so that
+// a reader can loop until the end (where Read_Text_Line answers an empty line).
+bool Read_Line_Text(FILE* file, std::string& line, size_t max_keep = 4096);
 
 // Reads one line, of any length, and takes up to n numbers from it: each
 // field after white space is converted (doubles as by strtod, integers as by

@@ -9,8 +9,18 @@
 
 #include <cmath>
 
-// The one pi of the program.
+// The constants of arithmetic, each once for the whole program.
 inline constexpr double kPi = 3.14159265358979323846;
+inline constexpr double kTwoPi = 2.0 * kPi;
+inline constexpr double kSqrt2 = 1.4142135623730951;     // sqrt(2)
+inline constexpr double kSqrt3 = 1.7320508075688772;     // sqrt(3)
+inline constexpr double kInv_Sqrt3 = 0.5773502691896258; // 1 / sqrt(3)
+inline constexpr double kDegrees_Per_Radian = 180.0 / kPi;
+inline constexpr double kRadians_Per_Degree = kPi / 180.0;
+
+// Two national-annex parameter values (factors, coefficients, table values)
+// count as equal within it (inclusive, NAD_Equal).
+inline constexpr double kAnnex_Value_Tolerance = 1e-4;
 
 // The tolerance below which two reals count as equal unless a caller says otherwise.
 inline constexpr double kRealTolerance = 1e-5;

@@ -8,10 +8,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kDegPerRad = 57.29577951308232;
-constexpr double kRadPerDeg = 0.017453292519943295;
-
 double Shoelace(int n, const double* x, const double* y) {
     double sum = 0.0;
     for (int i = 0; i < n; ++i) {
@@ -141,7 +137,7 @@ double Mean_Angle_Deg(double a, double b) {
 }
 
 double Mean_Angle_Rad(double a, double b) {
-    return Mean_Angle_Deg(a * kDegPerRad, b * kDegPerRad) * kRadPerDeg;
+    return Mean_Angle_Deg(a * kDegrees_Per_Radian, b * kDegrees_Per_Radian) * kRadians_Per_Degree;
 }
 
 double Normalize_Angle(double a) {

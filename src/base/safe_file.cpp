@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -307,4 +310,61 @@ int Copy_File_Safely(const char* source, const char* target) {
         return 1;
     }
     return Replacing_File_Commit(&out);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Equal_No_Case(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (toupper(static_cast<unsigned char>(a[i])) != toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Names of the entries of dir; none when dir cannot be listed.
+void List_Dir(const fs::path& dir, std::vector<std::string>& names) {
+    std::error_code        ec;
+    fs::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
+}
+
+// The path with each component matched without regard to case; empty when a
+// component is not there.
+std::string Resolve_No_Case(const std::string& path) {
+    std::error_code ec;
+    fs::path        p(path);
+    fs::path        done = p.root_path();
+    for (const auto& part : p.relative_path()) {
+        fs::path next = done.empty() ? part : done / part;
+        if (!fs::exists(next, ec)) {
+            std::vector<std::string> names;
+            std::string              found;
+            List_Dir(done.empty() ? fs::path(".") : done, names);
+            for (const auto& n : names)
+                if (Equal_No_Case(n, part.string())) {
+                    found = n;
+                    break;
+                }
+            if (found.empty()) return std::string();
+            next = done.empty() ? fs::path(found) : done / found;
+        }
+        done = next;
+    }
+    return done.string();
+}
+
+} // namespace
+
+FILE* Open_File_Any_Case(const std::string& path, const char* mode) {
+    const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
+    auto       open_file = [&](const std::string& name) {
+        return read_only ? Open_Regular_For_Reading(name.c_str()) : fopen(name.c_str(), mode);
+    };
+    FILE* f = open_file(path);
+    if (f || mode[0] != 'r') return f;
+    std::string resolved = Resolve_No_Case(path);
+    return resolved.empty() ? nullptr : open_file(resolved);
 }

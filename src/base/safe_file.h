@@ -66,6 +66,11 @@ FILE* Open_Untrusted_For_Reading(const char* name);
 // (Host_Open_Regular_File): for the installation's data and the position's
 // own files.
 FILE* Open_Regular_For_Reading(const char* name);
+// A file of the installation or the user's folders: read as by
+// Open_Regular_For_Reading (a FIFO or a link in its place is refused), other
+// modes by fopen. A read that does not find the path as written looks its
+// folders and name up without regard to case, as the host's file system does.
+FILE* Open_File_Any_Case(const std::string& path, const char* mode);
 // Copies source to target byte for byte: the source opened as above, the
 // target written in place. 0, or 1 when the source cannot be read or the
 // target cannot be written (the old target then stays).

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/alloc.h"
+#include "base/editions.h"
 #include "base/safe_file.h"
 
 namespace {
@@ -30,8 +31,7 @@ struct Tools_State {
     char* list_text = nullptr; // Number_List_Text's buffer, grown on demand
     int   list_capacity = 0;
 
-    Program_Version_Reader version_reader = nullptr;
-    int                    last_version = 0;
+    int last_version = 0;
 };
 Tools_State g_tools;
 
@@ -390,14 +390,10 @@ int Compare_Version_Texts(const char* a, const char* b) {
     return c > 0 ? 1 : (c < 0 ? -1 : 0);
 }
 
-void Set_Program_Version_Reader(Program_Version_Reader reader) {
-    g_tools.version_reader = reader;
-}
-
 int Program_Version_Number(const char* folder) {
-    if (!g_tools.version_reader || !folder) return g_tools.last_version;
+    if (!folder) return g_tools.last_version;
     char*       name = Counted_Strdup(folder);
-    const char* text = g_tools.version_reader(name);
+    const char* text = Read_Program_Version(name);
     if (text) {
         int second = 0;
         Parse_Version_Token(text, nullptr, &second, nullptr);

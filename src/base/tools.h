@@ -74,13 +74,9 @@ void Parse_Version_Token(const char* text, int* first, int* second, char* tag);
 // then first numbers), else the sign of the byte comparison of their tags.
 int Compare_Version_Texts(const char* a, const char* b);
 
-// Reads the version text of a program folder of the host; null when there is none.
-using Program_Version_Reader = const char* (*)(const char* folder);
-// Installs the reader of version texts (null: none; there is none at start,
-// so every version text counts as absent).
-void Set_Program_Version_Reader(Program_Version_Reader reader);
-// The second number of the last field of the program's version text; when no
-// text comes back, the number found by the previous call (0 at first).
+// The second number of the last field of the version text of a program folder
+// (Read_Program_Version); when there is no text, the number found by the
+// previous call (0 at first).
 int Program_Version_Number(const char* folder);
 
 // Replaces every occurrence of pattern in the file (within lines) by

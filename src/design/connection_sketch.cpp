@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "base/material_geometry.h"
+#include "base/position_names.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
-#include "position/position_names.h"
 #include "printout/paragraph.h"
 #include "printout/plot_dimensions.h"
 #include "printout/plot_file.h"

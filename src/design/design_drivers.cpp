@@ -8,22 +8,23 @@
 #include "base/text_utils.h"
 #include "base/tools.h"
 #include "design/design_run.h"
+#include "design/section_check_adapters.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_forces.h"
 #include "sectioncheck/method_conditions.h"
+#include "thinwall/computing_section.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_point_check.h"
 
 namespace {
 
-Section_Check_Services g_section;
+Section_Check_Services g_section = Program_Section_Checks();
 
 const char* const P = Line_Prefix;
 
@@ -178,7 +179,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
         }
         ZOZ_Para_Printf(p, "\n");
         ZOZ_Para_End(p);
-        ZOZ_setFlags(p, 0x280);
+        ZOZ_setFlags(p, kZOZ_Flags_Tables_Break);
         Fprintf_If_File(p, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 5");
         Fprintf_If_File(p, " 0 0 0 0 0 0 0 %d", 2);
         Fprintf_If_File(p, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 21.0, 37.0, 53.0);
@@ -530,7 +531,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
         ZOZ_restoreYPosition(p, 1);
         ZOZ_setMarginsCM(p, 1, 0.0f, 0.0f);
     }
-    ZOZ_setFlags(p, 0x280);
+    ZOZ_setFlags(p, kZOZ_Flags_Tables_Break);
     Fprintf_If_File(p, "#SHOWTABLE\n0 1 0\n");
     Fprintf_If_File(p, " ╬H");
     if (F > 0) Fprintf_If_File(p, "Schnittgrößen");

@@ -13,11 +13,13 @@
 #include "weld/weld_group.h"
 #include "weld/weld_group_design.h"
 
-// ---- Cross-section checks (not in the program yet) ----
+// ---- Cross-section checks ----
 
-// The two cross-section checks of one load combination, installed by the
-// piece that owns them. Both empty: the driver says that the cross-section
-// check is not available and counts the combination as not computable.
+// The two cross-section checks of one load combination: the program's own
+// from the start (Program_Section_Checks of section_check_adapters.h); a test
+// may put others in their place. Both empty: the driver says that the
+// cross-section check is not available and counts the combination as not
+// computable.
 struct Section_Check_Services {
     // Closed-form plastic check of standard shapes (EN 1993-1-1 6.2): forces
     // N, My, Mz, Vy, Vz, Mx in N and Nmm; the section and c/t utilisation.

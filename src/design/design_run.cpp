@@ -11,9 +11,9 @@
 #include "design/connection_sketch.h"
 #include "design/design_drivers.h"
 #include "host/layout/zoz_layout.h"
+#include "material/material_print.h"
+#include "material/steel_grade_lists.h"
 #include "model/design_settings.h"
-#include "model/material_print.h"
-#include "model/steel_grade_lists.h"
 #include "nad/nad_citation.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_set.h"
@@ -23,6 +23,7 @@
 #include "printout/stream_text.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
+#include "weld/din/din_weld_route.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_strength.h"
 
@@ -30,7 +31,7 @@ int Chapter_Level = 0;
 
 namespace {
 
-Din_Weld_Route_Fn g_din_route = nullptr;
+Din_Weld_Route_Fn g_din_route = Din_Weld_Route;
 
 const char* const P = Line_Prefix;
 

@@ -23,12 +23,13 @@ extern int Chapter_Level;
 // open. Nothing for a null record.
 void Weld_Design_Run(Weld_Component* r, FILE* printout);
 
-// ---- The DIN 18800 route (not in the program yet) ----
+// ---- The DIN 18800 route ----
 
 // The verification of design code 1 for one load combination: writes the
-// row's U_section and U_weld; 0 on success, nonzero on failure. Empty: the
-// chapter says that the route is not available and the combination is not
-// computable.
+// row's U_section and U_weld; 0 on success, nonzero on failure. The route of
+// weld/din (Din_Weld_Route) from the start; a test may put another in its
+// place. Empty: the chapter says that the route is not available and the
+// combination is not computable.
 using Din_Weld_Route_Fn = int (*)(Weld_Component* w, Weld_Lk_Result* row, FILE* printout);
 // Installs the route; null empties it.
 void              Set_Din_Weld_Route(Din_Weld_Route_Fn route);

@@ -1,6 +1,5 @@
 #include "design/section_check_adapters.h"
 
-#include "design/design_drivers.h"
 #include "sectioncheck/member_section_check.h"
 #include "sectioncheck/section_plastic.h"
 
@@ -39,9 +38,9 @@ int Member_Adapter(Profil* profil, double gamma, int method, const double forces
 
 } // namespace
 
-void Install_Section_Checks() {
+Section_Check_Services Program_Section_Checks() {
     Section_Check_Services s;
     s.check_section_plastic = Plastic_Adapter;
     s.check_section = Member_Adapter;
-    Set_Section_Check_Services(&s);
+    return s;
 }

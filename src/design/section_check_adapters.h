@@ -3,5 +3,8 @@
 // behind the driver's seam with its own argument order and units.
 #pragma once
 
-// Installs both checks into the section driver (Set_Section_Check_Services).
-void Install_Section_Checks();
+#include "design/design_drivers.h"
+
+// Both checks as the section driver calls them: the driver's table from the
+// start (Set_Section_Check_Services puts it back after a test).
+Section_Check_Services Program_Section_Checks();

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "meshtools/size_field.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 
 namespace {
 

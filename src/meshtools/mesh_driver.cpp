@@ -13,7 +13,7 @@
 #include "meshtools/mesh_files.h"
 #include "meshtools/net_smoothing.h"
 #include "meshtools/size_field.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 
 namespace {
 

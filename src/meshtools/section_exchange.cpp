@@ -14,8 +14,8 @@
 #include "base/text_utils.h"
 #include "host/services/environment.h"
 #include "host/services/file_ops.h"
-#include "host/services/spawn.h"
 #include "host/ui/events.h"
+#include "host/ui/spawn.h"
 #include "meshtools/mesh_driver.h"
 #include "meshtools/mesh_input_writer.h"
 #include "profiles/profile_line_models.h"
@@ -25,7 +25,10 @@
 namespace {
 
 constexpr double kTwo_Pi = 6.283185307178;
-constexpr double kDegrees = 57.29577951617897;
+// The exchange turns its arcs' angles into degrees with a factor of its own,
+// 180 / 3.14159265342, not kDegrees_Per_Radian: the arc division of the
+// files it writes depends on it.
+constexpr double kExchange_Degrees_Per_Radian = 57.29577951617897;
 // Coordinates beyond this (mm) are refused: the hole test works on them
 // times 1000 as integers, and the mesh generator in single precision.
 constexpr double kMax_Coordinate = 1e9;
@@ -331,7 +334,7 @@ void Outline_Arc_Points(Outline_Vertex* v) {
     a.positive = E > 0.0 ? 1 : 0;
     a.radius = std::fabs(R);
     a.angle = theta;
-    a.angle_degrees = theta * kDegrees;
+    a.angle_degrees = theta * kExchange_Degrees_Per_Radian;
     a.arc_value = E / L;
     int m = static_cast<int>(a.angle_degrees * 0.2 + 1.0);
     if (m < 1) m = 1;

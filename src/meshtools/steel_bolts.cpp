@@ -1,13 +1,12 @@
 #include "meshtools/steel_bolts.h"
 
 #include "base/numeric.h"
-#include "pages/error_list.h"
+#include "views/error_list.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <numbers>
 
 namespace {
 
@@ -152,7 +151,7 @@ int Steel_Tools_Bolt_Derive(Steel_Tools_Bolt* bolt) {
     bolt->fub = c.fub;
     bolt->d = s.d;
     bolt->d_hole = s.d_hole;
-    bolt->d_stress = static_cast<float>(std::sqrt(s.A_s * 4 / std::numbers::pi));
+    bolt->d_stress = static_cast<float>(std::sqrt(s.A_s * 4 / kPi));
     bolt->preload = bolt->strength_class == kClass_8_8 ? s.preload * 0.7f : s.preload;
     snprintf(bolt->size_name, sizeof bolt->size_name, "%s", s.name);
     const char* suffix = "";
@@ -203,7 +202,7 @@ int Steel_Tools_Bolt_Shear(const Steel_Tools_Bolt* bolt, double gamma, int plane
     if (!out || !Usable(bolt) || !Positive(gamma) || planes < 1) return 1;
     const double diameter = (Fitted(*bolt) ? bolt->d_hole : bolt->d) * 0.1;
     const double alpha = bolt->strength_class == kClass_10_9 ? 0.55 : 0.6;
-    *out = bolt->fub * 0.1 * alpha * planes * std::numbers::pi / 4 * diameter * diameter / gamma;
+    *out = bolt->fub * 0.1 * alpha * planes * kPi / 4 * diameter * diameter / gamma;
     return 0;
 }
 

@@ -4,11 +4,11 @@
 #include "host/gfx/screen.h"
 #include "host/layout/zoz_layout.h"
 #include "host/ui/table_view.h"
-#include "pages/error_list.h"
 #include "printout/paragraph.h"
 #include "printout/printout_file.h"
 #include "printout/printout_seams.h"
 #include "printout/stream_text.h"
+#include "views/error_list.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,5 +1,7 @@
 #include "meshtools/steel_table_search.h"
 
+#include "base/numeric.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,8 +9,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 int Give(double* out, double value) {
     *out = value;

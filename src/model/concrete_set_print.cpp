@@ -4,7 +4,7 @@
 
 #include "base/concrete_grades.h"
 #include "host/layout/zoz_layout.h"
-#include "model/material_print.h"
+#include "material/material_print.h"
 
 namespace {
 

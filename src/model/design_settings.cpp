@@ -3,17 +3,11 @@
 #include "host/services/current_object.h"
 #include "nad/nad_citation.h"
 
-int EC3_Condition_Note_Pending = 0;
 int Code_Edition_Flag = 0;
-int Markup_Off = 0;
 
 void Set_Check_Context(int flag) {
     Code_Edition_Flag = flag;
     Frame_Set_Code_Edition_Flag(flag);
-}
-
-void Set_Markup_Off(int value) {
-    Markup_Off = value;
 }
 
 void Frame_Set_Code_Edition_Flag(int flag) {

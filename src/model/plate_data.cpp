@@ -5,11 +5,15 @@
 #include <cstring>
 
 #include "base/line_reader.h"
+#include "base/numeric.h"
 #include "base/run_mode.h"
+#include "material/material_print.h"
 #include "model/design_settings.h"
-#include "model/material_print.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "profiles/profil.h"
+#include "profiles/profile_services.h"
+#include "profiles/profile_values.h"
 
 namespace {
 
@@ -19,7 +23,6 @@ constexpr double kMinSize = 0.1;
 constexpr double kSizeTolerance = 0.01;
 // A factor or a result counts when it exceeds 0.01.
 constexpr double kCounts = 0.01;
-const double     kSqrt3 = std::sqrt(3.0);
 
 // The raised multiplication dot of the printout formulas.
 const char kTimesSign[] = "╬/.╬r";
@@ -341,4 +344,15 @@ double Plate_Torsion_Resistance(double f_y, double t, double b, double gamma_M0,
         ZOZ_Para_Printf(p, "%sW╬\\t╬r = t%s%s╬/2╬r / 6 = %.2lf cm³,  %s = %.1lf mm\n", Line_Prefix,
                         kTimesSign, s, W_t * 0.001, s, b);
     return M_Rd;
+}
+
+void Init_Profil_From_Plate(const Plate_Data* plate, Profil* p) {
+    if (!plate || !p) return;
+    Init_Profil(p);
+    p->source = PROFIL_PARAMETRISED;
+    p->type = PROFIL_FLAT;
+    p->h = plate->b;
+    p->t_w = plate->t;
+    Profil_Material_Init_From(&plate->material, &p->grade);
+    Calc_Profil_Values(p, nullptr, 0, "");
 }

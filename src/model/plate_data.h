@@ -6,7 +6,9 @@
 
 #include <cstdio>
 
-#include "model/material_data.h"
+#include "material/material_data.h"
+
+struct Profil;
 
 struct Plate_Data {
     Material_Data material; // the plate's material
@@ -93,3 +95,9 @@ double Plate_Tension_Resistance(double f_y, double f_u, double t, double b, doub
 // b when it is one character, else "h".
 double Plate_Torsion_Resistance(double f_y, double t, double b, double gamma_M0, FILE* p, int level,
                                 const char* symbol);
+
+// The plate as a parametrised flat bar: Init_Profil, then type 1 with the
+// plate's width as its height and the plate's thickness, a copy of the
+// plate's material as its grade, and the values computed. Nothing for a null
+// argument.
+void Init_Profil_From_Plate(const Plate_Data* plate, Profil* p);

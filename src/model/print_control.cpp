@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/alloc.h"
+#include "base/free_text.h"
 #include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "host/services/current_object.h"
-#include "model/free_text.h"
 #include "model/user_comment.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/free_text.h"
 #include "base/tools.h"
 #include "host/gfx/font.h"
 #include "host/layout/zoz_layout.h"
-#include "model/free_text.h"
 #include "printout/paragraph.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "base/alloc.h"
 #include "base/run_mode.h"
+#include "material/filler_metals.h"
+#include "model/weld_positions.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "profiles/profile_copy.h"
 #include "profiles/profile_values.h"
-#include "weld/weld_group.h"
-#include "weld/weld_strength.h"
 
 Weld_Component Current_Component{};
 Weld_Component Design_Work_Component{};

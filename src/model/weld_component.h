@@ -10,8 +10,8 @@
 
 #include <cstdio>
 
+#include "material/material_data.h"
 #include "model/load_cases.h"
-#include "model/material_data.h"
 #include "model/partial_factors.h"
 #include "model/plate_data.h"
 #include "model/print_control.h"

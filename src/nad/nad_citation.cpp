@@ -16,7 +16,6 @@ const int   g_variant_start = 0;
 const void* g_variant = &g_variant_start; // non-null: the 2001/2003 editions
 char        g_citation[128];
 std::string g_literature[kNadLiteratureLines];
-char        g_version[256];
 
 // How a code's edition is chosen.
 enum Edition_Kind { Fixed, By_Selector, By_Flag };
@@ -369,24 +368,4 @@ void Set_Code_Variant_Ptr(const void* selector) {
 
 const void* Get_Code_Variant_Ptr() {
     return g_variant;
-}
-
-const char* Read_Program_Version(const char* folder) {
-    const char* exec = KWSGetEnv("EXEC");
-    if (!exec || !folder) return nullptr;
-    FILE* f = NAD_Open_File(std::string(exec) + "/" + folder + "/VERSION", "rb");
-    if (!f) return nullptr;
-    Read_Text_Line(f, g_version, sizeof g_version);
-    size_t      len = strlen(g_version);
-    std::string line;
-    // The last "<" of the later lines sets the text's last two characters.
-    while (NAD_Read_Line(f, line)) {
-        for (size_t p = line.find('<'); p != std::string::npos; p = line.find('<', p + 1)) {
-            if (p + 2 >= line.size() || len < 2) continue;
-            g_version[len - 2] = line[p + 1];
-            g_version[len - 1] = line[p + 2];
-        }
-    }
-    fclose(f);
-    return g_version;
 }

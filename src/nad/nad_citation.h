@@ -1,7 +1,7 @@
 // Design-code citations and the literature list of the printouts: the codes of
 // the suite under one numbering (design-code types), in a long form ("EN
 // 1993-1-8 (EC 3, Anschlüsse)"), a short form ("EC 3-1-8") and either with its
-// edition; the edition switches; and the version text of a program folder.
+// edition; and the edition switches.
 #pragma once
 
 // Room of the literature table a caller passes.
@@ -27,9 +27,3 @@ int  Get_Code_Edition_Flag();
 // non-null (the start value) the 2001/2003 editions.
 void        Set_Code_Variant_Ptr(const void* selector);
 const void* Get_Code_Variant_Ptr();
-
-// The version text of the program folder folder under EXEC: the first line of
-// its VERSION file; for every "<" in a later line the two characters after it
-// replace the text's last two characters. Null without EXEC or the file.
-// Static text of at most 255 characters.
-const char* Read_Program_Version(const char* folder);

@@ -8,9 +8,9 @@
 #include "host/ui/prop_sheet.h"
 #include "nad/nad_app_masks.h"
 #include "nad/nad_host.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

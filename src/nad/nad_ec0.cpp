@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/numeric.h"
 #include "nad/nad_block_words.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_host.h"
@@ -97,8 +98,6 @@ const char* const kNadEC0RailLabel[kNadEC0RailRows] = {"LM 71",
                                                        "Q╬\\c╬r   "};
 
 namespace {
-
-constexpr double kCompareTol = 1e-4;
 
 constexpr double kBuildingGamma[kNadEC0Situations][kNadEC0BuildingActions][2] = {
     {{1.35, 1.00}, {1.50, 0}, {1.35, 0}, {1.00, 0}, {1.00, 1.00}, {0, 0}, {0, 0}},
@@ -278,7 +277,7 @@ int NAD_EC0_Compare(const NAD_EC0_Part* a, const NAD_EC0_Part* b) {
         NAD_EC0_For_Each_Real(k == 0 ? a : b, [&](const double& v) { values[k][i++] = v; });
     }
     for (size_t i = 0; i < sizeof values[0] / sizeof values[0][0]; ++i)
-        if (!NAD_Equal(values[0][i], values[1][i], kCompareTol)) return 1;
+        if (!NAD_Equal(values[0][i], values[1][i], kAnnex_Value_Tolerance)) return 1;
     return 0;
 }
 

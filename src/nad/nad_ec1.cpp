@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "host/services/environment.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_host.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr size_t kDefLine = 198;
 constexpr size_t kValueLine = 298;
-constexpr double kCompareTol = 1e-4;
 
 const char* const kStandardSet = "EC-Standardparameter";
 
@@ -230,7 +230,7 @@ int NAD_Ec1_Compare(const NAD_EC1_Part* a, const NAD_EC1_Part* b) {
         if (!x.loaded) continue;
         if (!Same_Shape(x, y)) return 1;
         for (size_t k = 0; k < x.values.size(); ++k)
-            if (!NAD_Equal(x.values[k], y.values[k], kCompareTol)) return 1;
+            if (!NAD_Equal(x.values[k], y.values[k], kAnnex_Value_Tolerance)) return 1;
     }
     if (memcmp(a->table_ints, b->table_ints, sizeof a->table_ints) != 0) return 1;
     return a->data_a == b->data_a && a->data_b == b->data_b ? 0 : 1;

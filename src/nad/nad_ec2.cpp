@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/concrete_grades.h"
+#include "base/numeric.h"
 #include "nad/nad_block_words.h"
 #include "nad/nad_citation.h"
 #include "nad/nad_file.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kCompareTol = 1e-4;
 // The reader's word buffer held 511 characters and its terminator.
 constexpr size_t kMaxWord = 511;
 
@@ -416,7 +416,7 @@ int NAD_EC2_Compare(const NAD_EC2_Part* a, const NAD_EC2_Part* b) {
     NAD_EC2_For_Each_Real(&x, [&](double& v) { rx.push_back(v); });
     NAD_EC2_For_Each_Real(&y, [&](double& v) { ry.push_back(v); });
     for (size_t i = 0; i < rx.size(); ++i)
-        if (!NAD_Equal(rx[i], ry[i], kCompareTol)) return 1;
+        if (!NAD_Equal(rx[i], ry[i], kAnnex_Value_Tolerance)) return 1;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/numeric.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -10,7 +11,6 @@ namespace {
 int g_verbose = 0;
 
 // Tolerance of the comparison of two sets' reals.
-constexpr double kCompareTol = 0.0001;
 
 constexpr double kE0Elastic[5] = {350, 300, 250, 200, 150};
 constexpr double kE0Plastic[5] = {300, 250, 200, 150, 100};
@@ -18,7 +18,7 @@ constexpr double kE0Variant1[5] = {600, 550, 350, 250, 150};
 constexpr double kGammaMf[4] = {1.0, 1.15, 1.15, 1.35};
 
 bool Same(double a, double b) {
-    return NAD_Equal(a, b, kCompareTol);
+    return NAD_Equal(a, b, kAnnex_Value_Tolerance);
 }
 
 bool Same_Rows(const double* a, const double* b, int n) {

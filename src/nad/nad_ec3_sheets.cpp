@@ -12,9 +12,9 @@
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 #include "nad/nad_sheet_fields.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

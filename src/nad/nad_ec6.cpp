@@ -1,14 +1,9 @@
 #include "nad/nad_ec6.h"
 
+#include "base/numeric.h"
 #include "nad/nad_block_words.h"
 #include "nad/nad_host.h"
 #include "nad/nad_raw_part.h"
-
-namespace {
-
-constexpr double kCompareTol = 1e-4;
-
-} // namespace
 
 void NAD_Ec6_Init(NAD_EC6_Part* r) {
     if (!r) return;
@@ -76,10 +71,11 @@ int NAD_Ec6_Read(FILE* f, NAD_EC6_Part* r, std::string* block, int* version) {
 
 int NAD_Ec6_Compare(const NAD_EC6_Part* a, const NAD_EC6_Part* b) {
     if (!a || !b || a->variant != b->variant) return 0;
-    return NAD_Equal(a->gamma_M_persistent, b->gamma_M_persistent, kCompareTol) &&
-                   NAD_Equal(a->gamma_M_accidental, b->gamma_M_accidental, kCompareTol) &&
-                   NAD_Equal(a->gamma_M_seismic, b->gamma_M_seismic, kCompareTol) &&
-                   NAD_Equal(a->gamma_M_service, b->gamma_M_service, kCompareTol)
+    return NAD_Equal(a->gamma_M_persistent, b->gamma_M_persistent, kAnnex_Value_Tolerance) &&
+                   NAD_Equal(a->gamma_M_accidental, b->gamma_M_accidental,
+                             kAnnex_Value_Tolerance) &&
+                   NAD_Equal(a->gamma_M_seismic, b->gamma_M_seismic, kAnnex_Value_Tolerance) &&
+                   NAD_Equal(a->gamma_M_service, b->gamma_M_service, kAnnex_Value_Tolerance)
                ? 1
                : 0;
 }

@@ -3,8 +3,8 @@
 #include "host/gfx/colour.h"
 #include "nad/nad_ec6_print.h"
 #include "nad/nad_sheet_fields.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

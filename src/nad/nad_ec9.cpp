@@ -1,12 +1,11 @@
 #include "nad/nad_ec9.h"
 
+#include "base/numeric.h"
 #include "nad/nad_block_words.h"
 #include "nad/nad_host.h"
 #include "nad/nad_raw_part.h"
 
 namespace {
-
-constexpr double kCompareTol = 1e-4;
 
 // The ten reals in the order Compare and Copy walk them.
 double* Reals(NAD_EC9_Part* r, int i) {
@@ -121,7 +120,7 @@ int NAD_EC9_Compare(const NAD_EC9_Part* a, const NAD_EC9_Part* b) {
     if (a->variant != b->variant) return 0;
     NAD_EC9_Part x = *a, y = *b;
     for (int i = 0; i < 10; ++i)
-        if (!NAD_Equal(*Reals(&x, i), *Reals(&y, i), kCompareTol)) return 0;
+        if (!NAD_Equal(*Reals(&x, i), *Reals(&y, i), kAnnex_Value_Tolerance)) return 0;
     return 1;
 }
 

@@ -24,46 +24,6 @@ namespace {
 NAD_Host_Hooks g_hooks = {};
 int            g_refresh_mode = 0;
 
-bool Equal_No_Case(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (toupper(static_cast<unsigned char>(a[i])) != toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// Names of the entries of dir; none when dir cannot be listed.
-void List_Dir(const fs::path& dir, std::vector<std::string>& names) {
-    std::error_code        ec;
-    fs::directory_iterator it(dir, ec), end;
-    for (; !ec && it != end; it.increment(ec)) names.push_back(it->path().filename().string());
-}
-
-// The path with each component matched without regard to case; empty when a
-// component is not there.
-std::string Resolve_No_Case(const std::string& path) {
-    std::error_code ec;
-    fs::path        p(path);
-    fs::path        done = p.root_path();
-    for (const auto& part : p.relative_path()) {
-        fs::path next = done.empty() ? part : done / part;
-        if (!fs::exists(next, ec)) {
-            std::vector<std::string> names;
-            std::string              found;
-            List_Dir(done.empty() ? fs::path(".") : done, names);
-            for (const auto& n : names)
-                if (Equal_No_Case(n, part.string())) {
-                    found = n;
-                    break;
-                }
-            if (found.empty()) return std::string();
-            next = done.empty() ? fs::path(found) : done / found;
-        }
-        done = next;
-    }
-    return done.string();
-}
-
 void Default_Message_Box(const char* text) {
     PrintMessageText(text);
 }
@@ -71,25 +31,11 @@ void Default_Message_Box(const char* text) {
 } // namespace
 
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep) {
-    line.clear();
-    if (!f) return false;
-    const int size = static_cast<int>(std::min<size_t>(max_keep, INT_MAX - 1)) + 1;
-    line.resize(static_cast<size_t>(size));
-    const int got = Read_Text_Line(f, line.data(), size);
-    line.resize(got > 0 ? static_cast<size_t>(got - 1) : 0);
-    return got > 1 || !(feof(f) || ferror(f));
+    return Read_Line_Text(f, line, max_keep);
 }
 
 FILE* NAD_Open_File(const std::string& path, const char* mode) {
-    // A file only read is outside data: a FIFO or a link in its place is refused.
-    const bool read_only = mode[0] == 'r' && !strchr(mode, '+');
-    auto       open_file = [&](const std::string& name) {
-        return read_only ? Open_Regular_For_Reading(name.c_str()) : fopen(name.c_str(), mode);
-    };
-    FILE* f = open_file(path);
-    if (f || mode[0] != 'r') return f;
-    std::string resolved = Resolve_No_Case(path);
-    return resolved.empty() ? nullptr : open_file(resolved);
+    return Open_File_Any_Case(path, mode);
 }
 
 int NAD_Folder_Exists(const std::string& path) {

@@ -15,16 +15,11 @@ inline bool NAD_Equal(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
 
-// Reads one line with the base reader (Read_Text_Line: CR LF read as LF, the
-// line end consumed and not stored, at most max_keep characters kept and the
-// rest of a longer line skipped). False at the end of the file with nothing
-// read, and for a null file: the annex readers loop until the end of the file,
-// which Read_Text_Line answers like an empty line.
+// Read_Line_Text of the base library: one line, false at the end of the file.
 bool NAD_Read_Line(FILE* f, std::string& line, size_t max_keep = 4096);
 
-// Opens a file of the installation or the user's folders. A read that does not
-// find the path as written looks its folders and name up without regard to
-// case, as the host's file system does.
+// Open_File_Any_Case of the base library: a file of the installation or the
+// user's folders, looked up without regard to case when read.
 FILE* NAD_Open_File(const std::string& path, const char* mode);
 
 // 1 when path is a folder.

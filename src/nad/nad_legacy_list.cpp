@@ -6,6 +6,7 @@
 
 #include "base/line_reader.h"
 #include "base/linked_list.h"
+#include "base/numeric.h"
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
@@ -13,8 +14,6 @@
 namespace {
 
 NAD_Legacy_List g_list = {nullptr, nullptr, 0, nullptr, 0};
-
-constexpr double kCompareTol = 0.0001;
 
 void Set_Name(NAD_Legacy_Node* n, const char* name, size_t max_len) {
     size_t len = strnlen(name, max_len);
@@ -65,7 +64,7 @@ bool Same_Set(const NAD_Legacy_Node* a, const NAD_Legacy_Node* b) {
     // read) cannot be told apart here and does not decide.
     const bool same_ec5 = !a->ec5_read || !b->ec5_read || NAD_Ec5_Compare(&a->ec5, &b->ec5) == 0;
     return same_ec2 && NAD_EC3_Compare(&a->ec3, &b->ec3) == 0 && same_ec5 &&
-           NAD_Load_Factors_Equal(a->load_factors, b->load_factors, kCompareTol);
+           NAD_Load_Factors_Equal(a->load_factors, b->load_factors, kAnnex_Value_Tolerance);
 }
 
 } // namespace

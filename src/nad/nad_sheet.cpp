@@ -8,14 +8,14 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/services/environment.h"
-#include "host/services/spawn.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
+#include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

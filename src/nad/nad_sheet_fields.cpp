@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/gfx/colour.h"
-#include "pages/view_items.h"
+#include "views/view_items.h"
 
 namespace {
 

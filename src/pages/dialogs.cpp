@@ -4,14 +4,14 @@
 #include <cstring>
 
 #include "base/base_path.h"
+#include "base/position_names.h"
 #include "host/gfx/screen.h"
 #include "host/services/current_object.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
-#include "position/position_names.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "host/gfx/screen.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/din_error_list.h"
 #include "sketch/din_sketch_data.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 #include <algorithm>
 

@@ -6,10 +6,11 @@
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/prop_sheet.h"
+#include "material/steel_grades.h"
 #include "meshtools/steel_bolts.h"
-#include "pages/screen_utils.h"
-#include "profiles/steel_grades.h"
+#include "nad/nad_set.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 
 #include <array>
 #include <initializer_list>
@@ -22,7 +23,11 @@ int g_load_cx = -1, g_load_cy = -1;
 int g_profile_cx = -1, g_profile_cy = -1;
 int g_weld_cx = -1, g_weld_cy = -1;
 int g_grade_cx = -1, g_grade_cy = -1;
-void (*g_annex_selection)() = nullptr;
+// The annex selection of the grade sheet: the national annex's own sheet.
+void Run_Annex_Selection() {
+    NAD_Run_Selection_Sheet();
+}
+void (*g_annex_selection)() = Run_Annex_Selection;
 
 bool Can_Show() {
     return !Frame_Refresh_Mode() && Screen_Is_Open();
@@ -304,7 +309,7 @@ void Frame_Heading(int y, const char* heading) {
 } // namespace
 
 void Set_Din_Annex_Selection(void (*selection)()) {
-    g_annex_selection = selection;
+    g_annex_selection = selection ? selection : Run_Annex_Selection;
 }
 
 void (*Din_Annex_Selection())() {
@@ -356,9 +361,7 @@ int Din_Stahlsorte_Sheet(Din_Weld_State* s) {
         case 13: g.weld_index = g.weld_index == kUser_Index ? 0 : kUser_Index; break;
         case 15: Din_Profile_Grade_Sheet(&work); break;
         case 14: Din_Weld_Grade_Sheet(&work); break;
-        case 838:
-            if (g_annex_selection) g_annex_selection();
-            break;
+        case 838: g_annex_selection(); break;
         default: break;
         }
         if (code == kCancel || code == kOk || code == 0) {

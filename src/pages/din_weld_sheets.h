@@ -34,11 +34,11 @@ int Din_Belastung_Sheet(Din_Weld_State* state);
 // profile and welds, "benutzerdefiniert" switching to the user values, whose
 // material sheets edit this sheet's copies. OK stores all (under EC 3 the
 // weld grade is the profile's) after Din_Grade_Block_Values; cancel keeps the
-// record as it was. The annex button (EC 3 only) runs the installed annex
-// selection. 1 OK, 0 cancel.
+// record as it was. The annex button (EC 3 only) runs the annex selection. 1 OK, 0 cancel.
 int Din_Stahlsorte_Sheet(Din_Weld_State* state);
-// The annex selection of the grade sheet's annex button, which the start-up
-// installs; none: the button does nothing.
+// The annex selection of the grade sheet's annex button: the national annex's
+// selection sheet (NAD_Run_Selection_Sheet) from the start; a test may put
+// another in its place, null puts the sheet back.
 void Set_Din_Annex_Selection(void (*selection)());
 void (*Din_Annex_Selection())();
 

@@ -4,19 +4,19 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/editions.h"
 #include "host/gfx/colour.h"
-#include "model/editions.h"
 #include "model/partial_factors.h"
 #include "pages/forces_page.h"
 #include "pages/load_table.h"
 #include "pages/profile_sub_sheet.h"
 #include "pages/settings_page.h"
 #include "pages/steel_grade_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "host/ui/file_dialog.h"
 #include "host/ui/message_box.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

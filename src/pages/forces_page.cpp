@@ -3,11 +3,11 @@
 
 #include "pages/edit_state_pages.h"
 #include "pages/load_table.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

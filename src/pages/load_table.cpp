@@ -13,10 +13,10 @@
 #include "base/text_utils.h"
 #include "host/gfx/colour.h"
 #include "pages/dialogs.h"
-#include "pages/input_table.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/screen_palette.h"
+#include "views/input_table.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 const Import_Limits Load_Import_Limits = {1, 6, 10000};
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "host/services/current_object.h"
-#include "pages/screen_utils.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 

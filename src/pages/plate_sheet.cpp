@@ -1,9 +1,9 @@
 #include "pages/plate_sheet.h"
 
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/services/current_object.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 
 namespace {
 

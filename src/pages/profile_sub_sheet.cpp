@@ -6,14 +6,13 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/editions.h"
+#include "base/position_names.h"
 #include "host/services/current_object.h"
 #include "host/ui/message_box.h"
-#include "model/editions.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 #include "pages/steel_grade_sheet.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
-#include "position/position_names.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_import.h"
@@ -23,6 +22,7 @@
 #include "profiles/profile_values.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -11,10 +11,8 @@
 #include "pages/partial_factor_sheet.h"
 #include "pages/plate_sheet.h"
 #include "pages/profile_sub_sheet.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 #include "pages/steel_grade_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_copy.h"
@@ -25,6 +23,8 @@
 #include "sketch/profile_screen_sketch.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "weld/weld_strength.h"
 
 namespace {

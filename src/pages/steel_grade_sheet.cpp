@@ -7,12 +7,12 @@
 
 #include "base/text_utils.h"
 #include "host/gfx/colour.h"
-#include "model/steel_grade_lists.h"
-#include "pages/view_items.h"
+#include "material/alu_grades.h"
+#include "material/steel_grade_lists.h"
 #include "pages/widgets.h"
-#include "profiles/alu_grades.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // owns the area lays it out, handles its events and checks the record.
 #pragma once
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 
 // Rows of the mask: correlation factor, modulus, thermal expansion.
 inline constexpr int kGrade_Sheet_Beta_W_Row = 0x2;

@@ -5,10 +5,10 @@
 #include "host/ui/help_view.h"
 #include "host/ui/prop_sheet.h"
 #include "model/user_comment.h"
-#include "pages/screen_utils.h"
-#include "pages/text_editor_item.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/text_editor_item.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

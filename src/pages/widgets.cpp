@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "host/gfx/colour.h"
-#include "pages/view_items.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
+#include "views/view_items.h"
 
 namespace {
 

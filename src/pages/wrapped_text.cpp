@@ -3,8 +3,8 @@
 #include <string>
 
 #include "model/user_comment.h"
-#include "pages/screen_utils.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_items.h"
 
 void View_Area_Add_Wrapped_Text(int area, int x, int width, int* y, const char* text, int font,
                                 int colour, int step) {

@@ -1,5 +1,6 @@
 #include "plastic/i_section_method.h"
 
+#include "base/numeric.h"
 #include "profiles/section_method_record.h"
 #include "thinwall/section_link.h"
 
@@ -8,10 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr double kSqrt3 = 1.732050807568877;
-constexpr double kInv_Sqrt3 = 0.5773502691896258;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kNo_Side = 1000.0; // N or M outside limits that have no usable side
 
 // The ratio of v to the side of [lo, hi] it lies towards (the limits taken

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "plastic/internal_forces.h"
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 #include <cstdint>
 

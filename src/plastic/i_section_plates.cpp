@@ -1,11 +1,11 @@
 #include "plastic/i_section_plates.h"
 
+#include "material/steel_grades.h"
 #include "printout/paragraph.h"
 #include "printout/symbol_font.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "thinwall/section_link.h"
 
 #include <algorithm>
@@ -174,8 +174,8 @@ Plates Shape_Plates(int kind, const float* d, int flags) {
         break;
     case 6:
         if (bit0) break;
-        Two_Flanges(p, d[0], (2 * d[1] - d[3]) / 2, d[3], d[0] - 2 * d[3], d[2]);
-        p.y1 = (2 * d[1] - d[3]) / 4;
+        Two_Flanges(p, d[0], d[1], d[3], d[0] - 2 * d[3], d[2]);
+        p.y1 = (d[1] - d[2]) / 2;
         p.y2 = -p.y1;
         break;
     case 7:

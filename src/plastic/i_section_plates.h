@@ -11,7 +11,7 @@
 #pragma once
 
 #include "plastic/i_section_method.h"
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 #include <cstdio>
 

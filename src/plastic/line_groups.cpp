@@ -5,11 +5,10 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "thinwall/outline_segments.h"
 
 namespace {
-
-constexpr double kSqrt3 = 1.7320508075688772;
 
 bool Has_Sub_List(const DWQB_Outline_Segment* s) {
     return s->pieces && s->pieces->count > 1;

@@ -2,12 +2,13 @@
 
 #include <cstring>
 
+#include "base/numeric.h"
 #include "printout/paragraph.h"
 #include "printout/symbol_font.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_method_record.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_link.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int    kMethod_Options = 0xFFFFF;
 constexpr double kWarping_Test = 4.1666666666666667e-7;
-constexpr double kDegrees = 57.29577951308232;
 
 bool Not_A_Bar(int kind) {
     return kind != kKind_Flat_Bar && kind != kKind_Round_Bar;
@@ -181,7 +181,8 @@ int TSV_EX_Print_Lines(FILE* doc, int, const char* prefix) {
             ZOZ_Para_Printf(doc,
                             "y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = "
                             "%.2f cm,  b = %.2f cm,  %s = %.2f °\n",
-                            l.y, l.z, l.w, l.t, l.b, WP_ALPHA, l.stress.angle * kDegrees);
+                            l.y, l.z, l.w, l.t, l.b, WP_ALPHA,
+                            l.stress.angle * kDegrees_Per_Radian);
         }
     }
     TSV_Line_List_Free(lines);

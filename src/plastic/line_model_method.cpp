@@ -4,18 +4,18 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "plastic/lp_solve_backend.h"
 #include "plastic/yield_surfaces.h"
-#include "profiles/computing_section.h"
 #include "profiles/section_setup.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/outline_segments.h"
 #include "thinwall/resistance_plugin.h"
+#include "thinwall/result_tree.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
-
-constexpr double kInv_Sqrt3 = 0.5773502691896258;
 
 // Element kind and components of the equilibrium per method.
 struct Method_Table {
@@ -72,6 +72,14 @@ int Row_Of(const int* components, int n_components, int component) {
 
 double Quotient(double value, double capacity) {
     return capacity > 0.0 ? value / capacity : 0.0;
+}
+
+// The closed-cell flow term psi of the model's line with that number, 0 for
+// a wall of no closed cell: along a wall of a cell d omega / ds = r_n - psi / t.
+double Cell_Flow_Term(int number) {
+    for (const DWQB_Line* l = DWQB_Get_Model()->first_line; l; l = l->next)
+        if (l->number == number) return l->result ? l->result->shear_block[kDWQB_S_Psi] : 0.0;
+    return 0.0;
 }
 
 } // namespace
@@ -208,7 +216,7 @@ void TSV_Element_Coefficients(const TSV_Element* e, int nc, int nv, const int* c
             break;
         case 5:
             C = e->M2 * x;
-            add(k, C, 5, c), add(k, C, 4, -s), add(k, C, 6, p);
+            add(k, C, 5, c), add(k, C, 4, -s), add(k, C, 6, p + e->psi_t);
             break;
         default: break;
         }
@@ -292,6 +300,7 @@ TSV_Problem* TSV_Create_Problem() {
         e.t = g->t_mean;
         e.b = g->length;
         e.phi = g->angle - p->ref_angle;
+        if (p->segments->cells > 0 && e.t > 0.0) e.psi_t = Cell_Flow_Term(g->number) / e.t;
         if (top >= 0 && p->segments->segments[top].type == 1) e.flags |= kTSV_No_Normal;
     }
     TSV_Element_Capacities(p->elements);

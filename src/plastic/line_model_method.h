@@ -37,6 +37,7 @@ struct TSV_Element {
     double e_y, e_z; // group centre from the centroid, cm
     double a_y, a_z; // group centre from the shear centre, cm
     double w;        // warping ordinate, cm^2
+    double psi_t;    // closed-cell term psi / t of the warping slope, cm; 0 outside cells
     double t, b;     // thickness and length, cm
     double phi;      // direction, rad
     // capacities at unit strength: A = t b, M1 = t^2 b / 4, M2 = t b^2 / 4,
@@ -140,7 +141,7 @@ int               TSV_Fill_Element(LP_Element* element, int index, double x, voi
 //   v2 A_v2 tau_R Vy -s, Vz c, T and Tw q
 //   t  W_T tau_R  T and Tp 1
 //   m1 M1 x       My c, Mz s, B q
-//   m2 M2 x       Mz c, My -s, B p
+//   m2 M2 x       Mz c, My -s, B (p + psi/t)  (-d omega/ds, with the cell's flow term)
 //   u  1          none
 // coefficients: components x variables; capacities: variables.
 void TSV_Element_Coefficients(const TSV_Element* element, int n_components, int n_vars,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/numeric.h"
 #include "plastic/engine/engine_types.h"
 #include "plastic/engine/stress_strain.h"
 #include "plastic/plastic_limit_outline.h"
@@ -12,8 +13,6 @@
 #include "thinwall/triangulation.h"
 
 namespace {
-
-constexpr double kDegrees = 57.29577951308232;
 
 void Zero(double* strain, double* stresses) {
     if (strain) *strain = 0.0;
@@ -159,7 +158,7 @@ int PLO_Print_Results(FILE* doc, int, const char* prefix, const Internal_Forces*
         if (!no_normal) {
             ZOZ_Para_Printf(doc, "%sNulllinie der Grenzdehnungen (plast.):", P);
             ZOZ_Para_Printf(doc, "  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n", r->y0,
-                            r->z0, WP_ALPHA, r->zero_line_angle * kDegrees);
+                            r->z0, WP_ALPHA, r->zero_line_angle * kDegrees_Per_Radian);
         }
         if (!without_warping) {
             ZOZ_Para_Printf(doc, "%sVerdrillungsableitung des Grenzzustands (plast.):", P);

@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "base/alloc.h"
+#include "base/numeric.h"
 #include "plastic/engine/engine_settings.h"
 #include "plastic/engine/resultants.h"
 #include "plastic/engine/section_objects.h"
 #include "plastic/engine/ultimate_search.h"
 #include "plastic/line_model_check.h"
-#include "profiles/computing_section.h"
 #include "profiles/section_method_record.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/outline_masks.h"
 #include "thinwall/outline_segments.h"
 #include "thinwall/resistance_plugin.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int    kMethod_Options = 0xFFFFF;
-constexpr double kSqrt3 = 1.7320508075688772;
 constexpr double kWarping_Test = 4.1666666666666667e-7; // I_w <= I_T c^2 / 2 400 000
 constexpr double kMax_Shear_Ratio = 0.9999995;
 constexpr double kNo_Limit = 1000000.0;

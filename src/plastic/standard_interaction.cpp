@@ -1,12 +1,11 @@
 #include "plastic/standard_interaction.h"
 
+#include "base/numeric.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kSqrt3 = 1.732050807568877;
 constexpr double kHalfSqrt3 = 0.8660254037844385;
 
 struct Outputs {

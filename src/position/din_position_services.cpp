@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/position_names.h"
 #include "meshtools/steel_printout_blocks.h"
 #include "nad/nad_citation.h"
 #include "nad/nad_ec3_print.h"
 #include "nad/nad_set.h"
-#include "pages/error_list.h"
-#include "position/position_names.h"
 #include "printout/printout_frame.h"
+#include "views/error_list.h"
 #include "weld/din/din_position_printout.h"
 
 namespace {

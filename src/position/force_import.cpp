@@ -13,8 +13,8 @@
 #include "base/safe_file.h"
 #include "base/text_utils.h"
 #include "host/services/environment.h"
-#include "host/services/spawn.h"
 #include "host/ui/message_box.h"
+#include "host/ui/spawn.h"
 #include "position/plan_editing.h"
 
 namespace {

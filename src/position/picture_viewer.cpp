@@ -4,8 +4,8 @@
 #include <string>
 
 #include "host/services/environment.h"
-#include "host/services/spawn.h"
 #include "host/ui/message_box.h"
+#include "host/ui/spawn.h"
 
 namespace {
 

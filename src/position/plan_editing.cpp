@@ -9,10 +9,10 @@
 #include "host/gfx/screen.h"
 #include "host/gfx/screen_save.h"
 #include "host/services/environment.h"
-#include "host/services/sleep.h"
-#include "host/services/spawn.h"
 #include "host/ui/events.h"
 #include "host/ui/message_box.h"
+#include "host/ui/sleep.h"
+#include "host/ui/spawn.h"
 #include "host/ui/ui_draw.h"
 
 namespace {

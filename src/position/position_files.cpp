@@ -18,18 +18,13 @@
 #include "printout/printout_file.h"
 #include "printout/printout_frame.h"
 
-Position_File_Names_Record Position_File_Names{};
-Position_Header_Record     Position_Header{};
-int                        Ask_Long_Printout = 1;
+int Ask_Long_Printout = 1;
 
 namespace {
 
 struct Position_State {
-    int         file_id = 0;
-    bool        named = false;           // a key was accepted
-    std::string text_file;               // the position text file
-    bool        first_read = true;       // the input file has not been read yet
-    bool        section_at_start = true; // the cross-section file existed then
+    bool first_read = true;       // the input file has not been read yet
+    bool section_at_start = true; // the cross-section file existed then
 };
 Position_State    g_position;
 Position_Services g_services;
@@ -80,64 +75,11 @@ std::string Position_Name(const char* suffix) {
 
 } // namespace
 
-std::string Position_File_Name(const char* suffix) {
-    char name[kMax_Base_Name + 1];
-    return g_position.named && Build_Base_Path(name, suffix, sizeof name) ? name : "";
-}
-
 int Set_Position_Files(const char* key, int file_id, int position_id) {
     g_position = Position_State{};
-    g_position.file_id = file_id;
-    Position_File_Names = Position_File_Names_Record{};
-    snprintf(Position_File_Names.input, sizeof Position_File_Names.input, "_%02d.INP", file_id);
-    snprintf(Position_File_Names.printout, sizeof Position_File_Names.printout, "_%02d.ZOZ",
-             file_id);
-    snprintf(Position_File_Names.text, sizeof Position_File_Names.text, "_%02d.TXT", file_id);
-    const char* path = Set_Base_Path(key);
-    if (!path || !*path) {
-        Frame_Set_Printout_Name(nullptr, file_id);
-        return 1;
-    }
-    const int n = snprintf(Position_File_Names.plot, sizeof Position_File_Names.plot, "%s%04d.SPF",
-                           path, position_id);
-    if (n < 0 || n >= static_cast<int>(sizeof Position_File_Names.plot))
-        Position_File_Names.plot[0] = '\0';
+    const char* path = Set_Position_Names(key, file_id, position_id);
     Frame_Set_Printout_Name(path, file_id);
-    g_position.named = true;
-    // The first four characters of the key's own name, in the key's folder.
-    const std::string full = path;
-    const size_t      slash = full.rfind('/');
-    const size_t      start = slash == std::string::npos ? 0 : slash + 1;
-    g_position.text_file = full.substr(0, start) + full.substr(start, 4) + Position_File_Names.text;
-    return 0;
-}
-
-const char* File_Id_Suffix() {
-    static char buffer[24];
-    snprintf(buffer, sizeof buffer, "_%02d", g_position.file_id);
-    return buffer;
-}
-
-const char* Section_File_Suffix() {
-    static char buffer[24];
-    snprintf(buffer, sizeof buffer, "_%02d.XPR", g_position.file_id);
-    return buffer;
-}
-
-const char* Section_Backup_Suffix() {
-    static char buffer[24];
-    snprintf(buffer, sizeof buffer, "_%02d_TMP.XPR", g_position.file_id);
-    return buffer;
-}
-
-const char* Imported_Sections_Suffix() {
-    static char buffer[24];
-    snprintf(buffer, sizeof buffer, "_%02d.QIN", g_position.file_id);
-    return buffer;
-}
-
-const char* Position_Text_File_Name() {
-    return g_position.text_file.c_str();
+    return path ? 0 : 1;
 }
 
 int Read_Input_File() {
@@ -294,7 +236,7 @@ int Restore_XPR_Backup() {
 }
 
 int Remove_Stale_Temp_Files() {
-    if (!g_position.named) return 0;
+    if (!Position_Names_Set()) return 0;
     const std::string printout = Position_Name(Position_File_Names.printout);
     int               n = Complete_Replacing_Files(printout.c_str()) > 0 ? 1 : 0;
     const std::string names[] = {Position_Name(Position_File_Names.input),
@@ -303,13 +245,13 @@ int Remove_Stale_Temp_Files() {
                                  Position_Name(Section_File_Suffix()),
                                  Position_Name(Section_Backup_Suffix()),
                                  Position_Name(Imported_Sections_Suffix()),
-                                 g_position.text_file};
+                                 Position_Text_File_Name()};
     for (const std::string& name : names) n += Remove_Stale_Replacing_Files(name.c_str());
     return n;
 }
 
 int Remove_Temp_Files() {
-    if (!g_position.named) return 1;
+    if (!Position_Names_Set()) return 1;
     Remove_Base_Path(Section_Backup_Suffix());
     return Remove_Base_Path(Imported_Sections_Suffix());
 }
@@ -336,8 +278,7 @@ void Reset_Position_Files_State() {
     g_position = Position_State{};
     g_services = Position_Services{};
     Ask_Long_Printout = 1;
-    Position_File_Names = Position_File_Names_Record{};
-    Position_Header = Position_Header_Record{};
+    Reset_Position_Names();
     Set_Base_Path(nullptr);
     Frame_Set_Printout_Name(nullptr, 0);
 }

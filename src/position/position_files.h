@@ -14,8 +14,15 @@
 #include <cstdio>
 #include <string>
 
+#include "base/position_names.h"
 #include "model/weld_component.h"
-#include "position/position_names.h"
+
+// Sets the position's files: the names (Set_Position_Names: the base path
+// from the key, the suffixes of the file id, the plot path of the position
+// id) and the printout name of the printout frame. 0, or 1 when the key is
+// refused (it holds "..", a control character or a wildcard, or is too long):
+// no file of the position can then be opened.
+int Set_Position_Files(const char* key, int file_id, int position_id);
 
 // ---- Commands ----
 

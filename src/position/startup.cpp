@@ -15,7 +15,6 @@
 #include "base/stdio_bridge.h"
 #include "base/tools.h"
 #include "design/design_run.h"
-#include "design/section_check_adapters.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
@@ -36,12 +35,9 @@
 #include "nad/nad_set.h"
 #include "pages/button_bar.h"
 #include "pages/dialogs.h"
-#include "pages/din_weld_sheets.h"
 #include "pages/file_name_dialog.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "position/force_import.h"
 #include "position/input_file.h"
 #include "position/plan_editing.h"
@@ -49,7 +45,8 @@
 #include "profiles/imported_file.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
-#include "weld/din/din_weld_route.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover_buttons.h"
 
 char Component_Key[kComponent_Key_Max + 1] = {0};
@@ -427,13 +424,6 @@ int Ec3weld_Main(int argc, char** argv) {
                       kExit_Refused_Environment);
     // What an earlier run of the position left when it was ended early.
     Remove_Stale_Temp_Files();
-    Set_Program_Version_Reader(Read_Program_Version);
-    // Design code 1 is verified to DIN 18800 by the route of weld/din.
-    Set_Din_Weld_Route(Din_Weld_Route);
-    // The member's cross-section checks of the section driver.
-    Install_Section_Checks();
-    // The annex button of the DIN route's grade sheet runs the annex selection.
-    Set_Din_Annex_Selection([] { NAD_Run_Selection_Sheet(); });
     Init_KWS_Bridge();
     Init_RFont();
     Set_Imported_Sections_File_Name(Imported_Sections_Suffix());

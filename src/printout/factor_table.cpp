@@ -14,7 +14,6 @@ constexpr int  kMax_Slot = 75;     // bytes of a stored factorised text
 constexpr int  kMin_Slot = 10;     // the smallest slot and column
 constexpr int  kName_Slot = 30;    // names and situation texts
 constexpr int  kPaged_Tables = 10; // more combinations: the table may break across pages
-constexpr int  kFlags_Paged = 640;
 constexpr char kRaised_Dot[] = "╬/.╬r";
 constexpr char kUnknown[] = "???";
 
@@ -170,7 +169,7 @@ int ZOZ_Factor_Table(FILE* file, const Factor_Table& table) {
         const std::vector<char> situation_slots = Slots(situations, kName_Slot);
         const std::vector<char> text_slots = Slots(texts, slot);
 
-        if (m > kPaged_Tables) ZOZ_setFlags(file, kFlags_Paged);
+        if (m > kPaged_Tables) ZOZ_setFlags(file, kZOZ_Flags_Tables_Break);
         Table_Column* columns = nullptr;
         Table_Columns_New(7, &columns);
         int n = 0;

@@ -6,10 +6,15 @@
 #include <string>
 
 #include "base/run_mode.h"
-#include "model/design_settings.h"
 #include "printout/paragraph.h"
 
 const char* const Line_Prefix = "";
+int               Markup_Off = 0;
+int               EC3_Condition_Note_Pending = 0;
+
+void Set_Markup_Off(int value) {
+    Markup_Off = value;
+}
 
 namespace {
 

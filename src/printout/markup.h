@@ -5,11 +5,18 @@
 //
 // Every helper that returns a text returns a static buffer of its own,
 // overwritten at its next call: use the text at once. The markups read
-// Markup_Off and the rule note reads EC3_Condition_Note_Pending (the design
-// settings).
+// Markup_Off and the rule note reads EC3_Condition_Note_Pending.
 #pragma once
 
 #include <cstdio>
+
+// Nonzero: the status markups that honour it return the empty text.
+extern int Markup_Off;
+void       Set_Markup_Off(int value);
+
+// Set by the weld design when a condition of EN 1993-1-8 should be kept;
+// cleared by the design run and once the note is printed.
+extern int EC3_Condition_Note_Pending;
 
 // The text every standard printout line begins with (empty).
 extern const char* const Line_Prefix;

@@ -7,8 +7,8 @@
 #include "base/quoted_text.h"
 #include "host/services/environment.h"
 #include "host/services/file_ops.h"
-#include "host/services/spawn.h"
 #include "host/services/stdio_table.h"
+#include "host/ui/spawn.h"
 
 namespace {
 

@@ -127,9 +127,8 @@ void Plot_Arrow_Styled(double x1, double y1, double x2, double y2, double b, dou
 
 void Plot_Arc_Arrow(double cx, double cy, double r, double a0, double a1, double b, double w,
                     int style, double h, const char* text) {
-    constexpr double kDeg = 180 / kPi;
     Plot_Open_Group();
-    Plot_Arc(cx, cy, 2 * std::fabs(r), a0 * kDeg, (a1 - a0) * kDeg);
+    Plot_Arc(cx, cy, 2 * std::fabs(r), a0 * kDegrees_Per_Radian, (a1 - a0) * kDegrees_Per_Radian);
     if (Has_Text(text)) {
         const double t = a1 + kPi / 2;
         const double x = cx + r * std::cos(a1) + b * std::cos(t);

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
-
 double Sx() {
     return Plot_State().x_scale;
 }
@@ -32,7 +30,7 @@ double Dy(double s) {
 
 // Local points turned clockwise by the angle (degrees) about (x, y).
 void Turn_Clockwise(double* xs, double* ys, int n, double x, double y, double angle_deg) {
-    Unrotate_Point_Arrays(xs, ys, n, x, y, -angle_deg * kDegree, 1);
+    Unrotate_Point_Arrays(xs, ys, n, x, y, -angle_deg * kRadians_Per_Degree, 1);
 }
 
 // The level triangle: tip at (x, y), base corners at (x ± 0.16 dx/sx, y + 0.22 dy/sy).

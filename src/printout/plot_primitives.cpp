@@ -15,10 +15,7 @@
 #include "printout/text_blocks.h"
 
 namespace {
-
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kRadPerDeg = 0.017453292519943295;
-constexpr int    kCircle_Points = 32;
+constexpr int kCircle_Points = 32;
 
 Plot_Writer_State& S() {
     return Plot_State();
@@ -173,8 +170,8 @@ void Plot_Rectangle_Boundary(double x1, double y1, double x2, double y2, Plot_Se
 
 // Arc angles: a0 brought into 0 .. 2pi, a1 raised above a0.
 void Arc_Angles(double start_deg, double sweep_deg, double* a0, double* a1) {
-    *a0 = start_deg * kRadPerDeg;
-    *a1 = *a0 + sweep_deg * kRadPerDeg;
+    *a0 = start_deg * kRadians_Per_Degree;
+    *a1 = *a0 + sweep_deg * kRadians_Per_Degree;
     if (!std::isfinite(*a0) || !std::isfinite(*a1)) return;
     if (*a0 < -1000 * kTwoPi) *a0 = std::fmod(*a0, kTwoPi);
     if (*a0 < 0.0) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 Plot_Writer_State g_plot;
 
 // The turned corners' extent along one axis, keeping the box's orientation:

@@ -13,8 +13,6 @@
 #include "printout/plot_state.h"
 
 namespace {
-
-constexpr double        kDegPerRad = 57.29577951308232;
 constexpr int           kText_Size = 256; // 255 characters and the terminator
 constexpr int           kAlign_Centred = 210;
 constexpr unsigned char kMarkup = 0xCE;
@@ -33,12 +31,12 @@ void Format(char (&buffer)[kText_Size], const char* format, va_list ap) {
 }
 
 double Plot_Angle_Deg() {
-    return (S().drawing_angle + S().text_angle) * kDegPerRad;
+    return (S().drawing_angle + S().text_angle) * kDegrees_Per_Radian;
 }
 
 // " 14 angle 0" ahead of a turned text.
 void Write_Turn() {
-    Plot_Command(" 14 %lf 0\n", (S().text_angle - S().drawing_angle) * kDegPerRad);
+    Plot_Command(" 14 %lf 0\n", (S().text_angle - S().drawing_angle) * kDegrees_Per_Radian);
 }
 
 // A text at a point turned by the drawing angle, as code 3 (align < 0) or 10.

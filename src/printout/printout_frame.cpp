@@ -6,10 +6,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/editions.h"
 #include "base/numeric.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
-#include "model/editions.h"
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"

@@ -1,9 +1,9 @@
 #include "printout/printout_seams.h"
 
+#include "base/editions.h"
 #include "host/gfx/colour.h"
 #include "host/viewer/quick_zoz.h"
 
-#include "nad/nad_citation.h"
 #include "printout/plot_state.h"
 
 int Printout_Output_Style() {

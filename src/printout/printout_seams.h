@@ -1,5 +1,5 @@
 // Calls of the document writers into other parts of the program: the output
-// style of the drawing writer, the national annex's version text, and the
+// style of the drawing writer, the version text of a program folder, and the
 // host's screen colour table and printout viewer, which are not there yet.
 // Each seam names the function behind it.
 #pragma once
@@ -9,11 +9,10 @@
 // older table and graphic forms.
 int Printout_Output_Style();
 
-// The version text of a program folder of the host: Read_Program_Version of
-// the national annex (the first line of EXEC/folder/VERSION, its last two
-// characters replaced by those after the last "<" of a later line). Static
-// text of at most 255 characters; null when EXEC is unset or the file cannot
-// be opened.
+// The version text of a program folder of the host: Read_Program_Version
+// (the first line of EXEC/folder/VERSION, its last two characters replaced by
+// those after the last "<" of a later line). Static text of at most 255
+// characters; null when EXEC is unset or the file cannot be opened.
 const char* Printout_Program_Version(const char* folder);
 
 // Nearest_RGB_Color of the host's screen layer: the screen colour index

@@ -18,3 +18,6 @@
 #define WP_EPSILON "\xBE"
 #define WP_TWIST "\xCA"
 #define WP_PER_MILLE "\x89"
+
+// The raised multiplication dot of the formulas, a markup of the printout.
+inline constexpr const char* WELD_DOT = "╬/.╬r";

@@ -476,7 +476,7 @@ void ZozTabelle(FILE* file, int n, int m, const Table_Column* columns, const int
     if (flags & kTable_Page_Default)
         ZOZ_setFlags(file, kZOZ_Flags_Default);
     else if ((flags & kTable_Page_Break) || m >= g_table.row_limit)
-        ZOZ_setFlags(file, 640);
+        ZOZ_setFlags(file, kZOZ_Flags_Tables_Break);
 
     std::vector<Work_Column> cols(static_cast<size_t>(n));
     for (int j = 0; j < n; ++j) {

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "profiles/import_models.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_line_model_print.h"
 #include "profiles/profile_line_models.h"
 
 namespace {
-
-constexpr double kDegrees_Per_Radian = 57.29577951308232;
-constexpr int    kName_Column = 28;   // where the symbol of a value line begins
-constexpr int    kEquals_Column = 32; // where its "=" stands
+constexpr int kName_Column = 28;   // where the symbol of a value line begins
+constexpr int kEquals_Column = 32; // where its "=" stands
 
 int g_print_scale = 1710;
 

@@ -4,11 +4,10 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/numeric.h"
 #include "profiles/imported_sections.h"
 
 namespace {
-
-constexpr double kDegrees_To_Radians = 0.017453292519943295;
 
 std::string g_name = "SECT.EIN";
 
@@ -57,8 +56,8 @@ bool Write_Plates(FILE* f, int n) {
             !in.Real(&a_a) || !in.Real(&a_e))
             return false;
         std::fprintf(f, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", flag, number, a, e, t_a, t_e,
-                     s, w[0], w[1], w[2], w[3], a_a * kDegrees_To_Radians,
-                     a_e * kDegrees_To_Radians);
+                     s, w[0], w[1], w[2], w[3], a_a * kRadians_Per_Degree,
+                     a_e * kRadians_Per_Degree);
     }
     return true;
 }

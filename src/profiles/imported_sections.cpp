@@ -19,8 +19,8 @@
 #include "host/services/environment.h"
 #include "host/services/file_ops.h"
 #include "host/services/file_search.h"
-#include "host/services/sleep.h"
-#include "host/services/spawn.h"
+#include "host/ui/sleep.h"
+#include "host/ui/spawn.h"
 
 namespace {
 

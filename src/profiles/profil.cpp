@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "base/alloc.h"
-#include "model/plate_data.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
 
@@ -97,17 +96,6 @@ int Init_Profil_By_Name(Profil* p, const char* name) {
     }
     Calc_Profil_Values(p, nullptr, 0, "");
     return 0;
-}
-
-void Init_Profil_From_Plate(const Plate_Data* plate, Profil* p) {
-    if (!plate || !p) return;
-    Init_Profil(p);
-    p->source = PROFIL_PARAMETRISED;
-    p->type = PROFIL_FLAT;
-    p->h = plate->b;
-    p->t_w = plate->t;
-    Profil_Material_Init_From(&plate->material, &p->grade);
-    Calc_Profil_Values(p, nullptr, 0, "");
 }
 
 namespace {

@@ -11,8 +11,6 @@
 
 #include "profiles/profile_services.h"
 
-struct Plate_Data; // the connection's plate (model/plate_data.h)
-
 // Source kinds (Profil_Source).
 enum Profil_Source : int { PROFIL_PARAMETRISED = 0, PROFIL_LIBRARY = 1, PROFIL_IMPORTED = 2 };
 
@@ -137,12 +135,6 @@ void Init_Profil(Profil* p);
 // The library profile of that name: 0 when the name belongs to a library
 // family, 1 otherwise (or for null). Keeps the record's grade on success.
 int Init_Profil_By_Name(Profil* p, const char* name);
-
-// The plate as a parametrised flat bar: Init_Profil, then type 1 with the
-// plate's width as its height and the plate's thickness, a copy of the
-// plate's material as its grade, and the values computed. Nothing for a null
-// argument.
-void Init_Profil_From_Plate(const Plate_Data* plate, Profil* p);
 
 // Default profiles of the connection; Init_Default_Profil_HE280A is the
 // shell's default, the others have no caller.

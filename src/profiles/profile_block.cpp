@@ -12,7 +12,7 @@
 #include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "base/text_utils.h"
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "printout/markup.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/px.h"
 #include "host/ui/lineal.h"
@@ -140,7 +141,7 @@ void Draw_Polygon(const std::vector<double>& ys, const std::vector<double>& zs,
 // The round bar's 60-gon of radius r about the origin.
 void Round_Bar(double r, std::vector<double>& ys, std::vector<double>& zs) {
     for (int i = 0; i < 60; ++i) {
-        const double a = i * 6.0 * M_PI / 180.0;
+        const double a = i * 6.0 * kPi / 180.0;
         ys.push_back(r * std::cos(a));
         zs.push_back(r * std::sin(a));
     }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453292519943295;
-
 // The outlines come from the solver's topology and plate outline steps.
 int Outline_Analysis() {
     _Winged_Edge_Structure();
@@ -71,7 +69,7 @@ Flange Sloped_Flange(double t_f, double slope, double L, double f) {
     s.z_web = t_f / 2 + (1 - f) * std::tan(theta) * L;
     s.t_tip = 2 * s.z_tip / std::cos(theta);
     s.t_web = 2 * s.z_web / std::cos(theta);
-    s.theta = theta / kDegree;
+    s.theta = theta / kRadians_Per_Degree;
     return s;
 }
 
@@ -272,7 +270,7 @@ void Load_Line_Model_Into_Solver(const Profile_Line_Model* m) {
         const Line_Model_Line& l = m->lines[static_cast<size_t>(i)];
         DWQB_Line_Data         d{};
         d.t_a = l.t_a, d.t_e = l.t_e, d.rise = l.sagitta;
-        d.angle_a = l.angle_a * kDegree, d.angle_e = l.angle_e * kDegree;
+        d.angle_a = l.angle_a * kRadians_Per_Degree, d.angle_e = l.angle_e * kRadians_Per_Degree;
         d.r_al = l.r_a1, d.r_ar = l.r_a2, d.r_el = l.r_e1, d.r_er = l.r_e2;
         DWQB_Add_Line(i, 0, l.from, l.to, &d);
     }

@@ -3,8 +3,8 @@
 #include "base/message.h"
 #include "base/safe_file.h"
 #include "host/services/environment.h"
-#include "host/services/sleep.h"
-#include "host/services/spawn.h"
+#include "host/ui/sleep.h"
+#include "host/ui/spawn.h"
 
 #include <cctype>
 #include <list>

@@ -1,8 +1,8 @@
 #include "profiles/profile_polygons.h"
 
-#include "profiles/computing_section.h"
 #include "profiles/profile_line_models.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_data.h"
 #include "thinwall/section_link.h"
@@ -14,8 +14,10 @@
 
 namespace {
 
+// The arc division's own factors, pi cut short (not kTwoPi and
+// kDegrees_Per_Radian): the number of pieces of an arc depends on them.
 constexpr double kTwo_Pi = 6.283185307178;
-constexpr double kDegrees_Per_Radian = 57.295779516178975;
+constexpr double kArc_Degrees_Per_Radian = 57.295779516178975;
 
 Profile_Polygon_Store g_store;
 
@@ -166,7 +168,7 @@ void Cut_Arcs(std::vector<Polygon_Point>& p, int arc_mode) {
         double       angle = 2 * std::asin(std::min(1.0, c / (2 * std::fabs(R))));
         if (2 * std::fabs(s) > c) angle = kTwo_Pi - angle; // the major arc
         const double per = arc_mode == POLYGON_ARCS_FINE ? 1.0 / 6 : 1.0 / 15;
-        const int    n = std::max(1, static_cast<int>(angle * kDegrees_Per_Radian * per) + 1);
+        const int    n = std::max(1, static_cast<int>(angle * kArc_Degrees_Per_Radian * per) + 1);
         // The centre lies at the chord's middle plus (s - R) n.
         const double ny = -dz / c, nz = dy / c;
         const double cy = (a.y + b.y) / 2 + (s - R) * ny, cz = (a.z + b.z) / 2 + (s - R) * nz;

@@ -648,7 +648,7 @@ void Polygon_Point_Table(const Profil* p, FILE* doc) {
     if (cut_outs) items[n++] = "Nr: Nummer einer Aussparung";
     Legend(doc, items, n);
 
-    ZOZ_setFlags(doc, 0x280);
+    ZOZ_setFlags(doc, kZOZ_Flags_Tables_Break);
     const double w = 8.0 * (arcs ? 3 : 2) + 4.5;
     char         positions[64];
     if (cut_outs)

@@ -1,11 +1,11 @@
 #include "profiles/profile_search.h"
 
+#include "base/numeric.h"
 #include "base/safe_file.h"
 #include "host/services/environment.h"
 #include "profiles/profile_table.h"
 
 #include <cctype>
-#include <numbers>
 #include <string>
 
 namespace {
@@ -137,7 +137,7 @@ int Profile_Shear_Areas(const Profile_Manager_Record* record, double* web, doubl
             vz = A - b * tf + (tw + 2 * r) * tf / 2;
             break;
         case kRow_Circular: // A_v = 2 A / pi
-            vy = vz = 2 * A / std::numbers::pi;
+            vy = vz = 2 * A / kPi;
             break;
         case kRow_Rect: // A_vy = A b / (b + h), A_vz = A h / (b + h)
             if (b + h > 0) {

@@ -3,16 +3,16 @@
 #include <cstdarg>
 
 #include "base/message.h"
-#include "model/material_print.h"
+#include "material/material_print.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
-#include "profiles/computing_section.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_import.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_search.h"
 #include "profiles/profile_table.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/outline_masks.h"
 #include "thinwall/outline_model.h"
 #include "thinwall/section_link.h"

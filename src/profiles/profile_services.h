@@ -21,7 +21,7 @@
 
 #include <cstdio>
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 
 struct Profile_Table_Entry;    // the answer of the profile-table search
 struct Profile_Manager_Record; // a record of the host's profile manager

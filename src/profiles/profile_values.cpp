@@ -15,7 +15,6 @@ constexpr double kPresence = 0.001;   // a dimension below it is missing
 constexpr double kThroatLimit = 0.01; // a throat at or below it: no fillet weld
 constexpr double kMinThroat = 3.0;    // smallest effective flange-web throat
 constexpr double kPlateLimit = 0.1;   // a plate at or below it does not limit the throat
-constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSpandrel = 0.21460183660255172; // 1 - pi/4: corner minus its rounding, per r²
 constexpr double kSpandrelC = 0.22337;            // that area's centroid from both edges, per r
 constexpr double kPerimeterLoss = 0.42920367320510344; // 2 - pi/2 per r

@@ -5,7 +5,7 @@
 // are in cm.
 #pragma once
 
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "profiles/section_forces.h"
 
-#include "profiles/computing_section.h"
 #include "profiles/section_line_models.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_link.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // then answers 0, the data accessor none).
 #pragma once
 
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "profiles/section_setup.h"
 
+#include "base/numeric.h"
 #include "base/quoted_text.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_line_models.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr double kHalf_Pi = 1.5707963267948966;
-constexpr double kDegree = 0.017453292519943295;
 constexpr int    kCache_Values = 36;
 constexpr int    kInvalid_Kind = 99999;
 constexpr int    kKind_Values_Given = -1;
@@ -364,7 +364,7 @@ bool Manager_Line_Model(const char* name, const float* table, Section_Line_Model
         DWQB_Line_Data         d{};
         int                    a = node_of_point[l.from], e = node_of_point[l.to];
         d.t_a = l.t_a, d.t_e = l.t_e, d.rise = l.sagitta;
-        d.angle_a = l.angle_a * kDegree, d.angle_e = l.angle_e * kDegree;
+        d.angle_a = l.angle_a * kRadians_Per_Degree, d.angle_e = l.angle_e * kRadians_Per_Degree;
         d.r_al = l.r_a1, d.r_ar = l.r_a2, d.r_el = l.r_e1, d.r_er = l.r_e2;
         if (t->reversed[k]) {
             // Running E to A puts side 1 where side 2 was and turns the arc over.

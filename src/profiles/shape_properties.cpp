@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "thinwall/section_values.h"
 
 namespace {
 
@@ -51,29 +52,20 @@ Plate_Sums Sum_Plates(const std::vector<Plate>& plates) {
     return s;
 }
 
+// The principal axes are the thin-walled solver's, so that a section set up
+// from these values bends about the same axes as its model.
 void Principal_Moduli(const std::vector<Plate>& plates, const Plate_Sums& s, Shape_Properties* o) {
-    double       phi = 0.0, I_1 = s.I_y, I_2 = s.I_z;
-    const double tiny = 1e-6 * (std::fabs(s.I_y) + std::fabs(s.I_z));
-    if (std::fabs(s.I_yz) > tiny) {
-        phi = std::atan2(-2.0 * s.I_yz, s.I_z - s.I_y) / 2.0;
-        // eta = y cos phi - z sin phi, zeta = y sin phi + z cos phi are principal for this phi.
-        auto moments = [&](double a, double& i1, double& i2) {
-            const double c = std::cos(a), sn = std::sin(a);
-            i1 = s.I_y * c * c + s.I_z * sn * sn + 2.0 * s.I_yz * sn * c;
-            i2 = s.I_y * sn * sn + s.I_z * c * c - 2.0 * s.I_yz * sn * c;
-        };
-        if (phi > kPi / 4.0) phi -= kPi / 2.0;
-        if (phi < -kPi / 4.0) phi += kPi / 2.0;
-        moments(phi, I_1, I_2);
-    }
-    const double c = std::cos(phi), sn = std::sin(phi);
+    double alpha = 0.0, I_1 = s.I_y, I_2 = s.I_z;
+    DWQB_Principal_Axes(s.I_y, s.I_z, s.I_yz, &alpha, &I_1, &I_2);
+    // eta = y cos alpha + z sin alpha, zeta = z cos alpha - y sin alpha
+    const double c = std::cos(alpha), sn = std::sin(alpha);
     double       eta_min = 0, eta_max = 0, zeta_min = 0, zeta_max = 0;
     bool         first = true;
     for (const Plate& p : plates)
         for (double dy : {-p.w / 2.0, p.w / 2.0})
             for (double dz : {-p.t / 2.0, p.t / 2.0}) {
                 const double y = p.y + dy - s.y_s, z = p.z + dz - s.z_s;
-                const double eta = y * c - z * sn, zeta = y * sn + z * c;
+                const double eta = y * c + z * sn, zeta = z * c - y * sn;
                 if (first) {
                     eta_min = eta_max = eta;
                     zeta_min = zeta_max = zeta;
@@ -86,7 +78,7 @@ void Principal_Moduli(const std::vector<Plate>& plates, const Plate_Sums& s, Sha
             }
     o->I_1 = I_1;
     o->I_2 = I_2;
-    o->alpha = phi;
+    o->alpha = alpha;
     o->W_1_pos = zeta_max != 0 ? I_1 / zeta_max : 0.0;
     o->W_1_neg = zeta_min != 0 ? I_1 / zeta_min : 0.0;
     o->W_2_pos = eta_max != 0 ? I_2 / eta_max : 0.0;
@@ -277,7 +269,8 @@ int Profile_Shape_Properties(int type, const float* d, int flags, Shape_Properti
         } else if (type == 5) {
             plates = {{0, (h - t_f) / 2.0, b, t_f}, {(b - t_w) / 2.0, -t_f / 2.0, t_w, h - t_f}};
         } else {
-            const double y1 = (b - t_w / 2.0) / 2.0, w = (b + t_w) / 2.0;
+            // b from tip to tip: each flange runs from the web's far face to its tip.
+            const double y1 = (b - t_w) / 4.0, w = (b + t_w) / 2.0;
             plates = {{y1, -(h - t_f) / 2.0, w, t_f},
                       {-y1, (h - t_f) / 2.0, w, t_f},
                       {0, 0, t_w, h - 2.0 * t_f}};

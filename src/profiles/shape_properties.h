@@ -40,7 +40,7 @@ struct Shape_Properties {
     double I_T = 0;
     double I_1 = 0, I_2 = 0; // principal values (I_y, I_z for symmetric shapes)
     double W_1_pos = 0, W_1_neg = 0, W_2_pos = 0, W_2_neg = 0; // the neg values negative
-    double alpha = 0;                                          // principal angle, rad
+    double alpha = 0; // principal angle, rad: eta = y cos alpha + z sin alpha
     double further[3] = {};
 };
 

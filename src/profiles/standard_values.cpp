@@ -12,8 +12,6 @@ namespace {
 
 int g_plastic_moduli = 0;
 
-constexpr double kRadToDeg = 57.29577951308232;
-
 // The block of section values but U.
 void Set_Block(Profil* p, double v, bool plastic) {
     p->A = p->y_s = p->z_s = p->y_M = p->z_M = v;
@@ -153,7 +151,7 @@ int Calc_Profil_Section_Values(Profil* p, const Stiffener_Group* stiffeners,
     p->I_yz = v.I_yz * 1e4;
     p->I_T = v.I_T * 1e4;
     p->I_w = v.I_w * 1e6;
-    p->alpha = v.alpha * kRadToDeg;
+    p->alpha = v.alpha * kDegrees_Per_Radian;
     p->y_M = (v.y_M - v.y_s) * 10.0;
     p->z_M = (v.z_M - v.z_s) * 10.0;
     To_Reference_Axes(p, y_c, l_mirrored);
@@ -186,8 +184,7 @@ int Profil_Extra_Values(const Profil* p, double t, double* o1, double* o2, doubl
 
 int Profil_Flange_Too_Narrow(const Profil* p) {
     if (!p || p->source != PROFIL_PARAMETRISED || !Is_I_Family(p->type)) return 0;
-    constexpr double kSqrt2 = 1.4142135623730951;
-    double           e_o = 0, e_u = 0;
+    double e_o = 0, e_u = 0;
     if (p->rolled) {
         e_o = p->t_w + 2.0 * p->r_o;
         e_u = p->t_w + 2.0 * p->r_u;

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "profiles/profile_values.h"
 #include "profiles/standard_outline.h"
 
 namespace {
-
-constexpr double kSqrt2 = 1.4142135623730951;
 
 int g_width_mode = 0;
 

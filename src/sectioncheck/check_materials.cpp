@@ -1,8 +1,8 @@
 #include "sectioncheck/check_materials.h"
 
-#include "profiles/alu_grades.h"
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "profiles/section_method_record.h"
-#include "profiles/steel_grades.h"
 
 namespace {
 

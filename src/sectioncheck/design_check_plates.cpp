@@ -3,11 +3,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "profiles/steel_grades.h"
+#include "base/numeric.h"
+#include "material/steel_grades.h"
 
 namespace {
-
-constexpr double kDeg = 57.29577951308232;
 
 // Radius, angle and principal stresses of one face; the largest shear takes
 // the radius when it is strictly greater.
@@ -17,7 +16,7 @@ void Mohr(const double s[3], double principal[4], double position, double* tau_m
     double       R = 0, angle = 0;
     if (d != 0 || s[2] != 0) {
         R = 0.5 * std::sqrt(d * d + 4 * s[2] * s[2]);
-        angle = 0.5 * std::atan2(2 * s[2], d) * kDeg;
+        angle = 0.5 * std::atan2(2 * s[2], d) * kDegrees_Per_Radian;
         if (R > *tau_max) {
             *tau_max = R;
             *pos_tau = position;

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "base/numeric.h"
 #include "base/text_utils.h"
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "plastic/line_model_check.h"
-#include "profiles/alu_grades.h"
 #include "profiles/section_descriptor.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_plates.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr const char* kP = "  "; // the line prefix
-constexpr double      kDeg = 57.29577951308232;
-constexpr double      kPi = 3.14159265358979323846;
+constexpr const char* kP = "  ";       // the line prefix
 constexpr int         kName_Text = 40; // the key's name text
 
 FILE* g_stream = nullptr;
@@ -195,7 +194,7 @@ void Print_Values(FILE* s, int spatial) {
                             " %sQuerschnittswerte (Hauptachsen):  I╬\\%s╬r = %.1f cm╬/4╬r,  "
                             "I╬\\%s╬r = %.1f cm╬/4╬r,  %s = %.2f °\n",
                             kP, "┴", Value(kDWQB_V_I_Eta), "Ë", Value(kDWQB_V_I_Zeta), "║",
-                            alpha * kDeg);
+                            alpha * kDegrees_Per_Radian);
     Print_Section_Check(s,
                         " %sQuerschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = "
                         "%.2f cm╬/6╬r\n",
@@ -259,7 +258,7 @@ void Print_I_Section_Data(FILE* s, const Section_Key_Data* form, int spatial) {
         Print_Section_Check(s,
                             " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, "
                             "Hauptachsendrehwinkel %s = %.2f °:\n",
-                            kP, c, "║", Value(kDWQB_V_Alpha) * kDeg);
+                            kP, c, "║", Value(kDWQB_V_Alpha) * kDegrees_Per_Radian);
         if (m[8] > 0 && m[9] > 0)
             Print_Section_Check(s,
                                 " %s b╬\\o╬r = %.2f cm,  t╬\\o╬r = %.2f cm,  y╬\\o╬r = %.2f cm,  "

@@ -21,7 +21,7 @@
 #include <cstdio>
 
 #include "plastic/check_data.h"
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 // The design-check printout stream (none at start); returns the previous one.
 FILE* Set_Design_Check_Stream(FILE* stream);

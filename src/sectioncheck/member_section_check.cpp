@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+#include "material/material_data.h"
+#include "material/steel_grade_lists.h"
+#include "material/steel_grades.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
@@ -13,7 +15,6 @@
 #include "profiles/profile_import.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_values.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/section_class.h"
 #include "sectioncheck/section_ct_check.h"
 #include "sectioncheck/section_general_check.h"
@@ -154,7 +155,7 @@ Section_Check_Word Closed_Form(Profil* p, double gamma, int class_option_1, int 
         if (p->I_y > 0) sigma_M = std::fabs(f.M_y) / p->I_y * d / 2 * 1e6;
         // The largest shear stress of a solid circle is 4/3 of the mean.
         if (A > 0) tau_V = 4.0 / 3.0 * 1000 * std::fabs(f.V_z) / A;
-        W_T = M_PI / 2 * std::pow(d / 2, 3);
+        W_T = kPi / 2 * std::pow(d / 2, 3);
     } else {
         const double h = p->h, t = p->t_w;
         if (p->I_y > 0) sigma_M += std::fabs(f.M_y) / p->I_y * h / 2 * 1e6;

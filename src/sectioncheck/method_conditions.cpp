@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_set.h"
 #include "printout/markup.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "profiles/computing_section.h"
 #include "profiles/section_forces.h"
+#include "thinwall/computing_section.h"
 
 namespace {
 

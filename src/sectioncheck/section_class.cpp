@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/material_geometry.h"
+#include "material/material_data.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"

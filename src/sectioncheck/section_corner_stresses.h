@@ -6,7 +6,7 @@
 // computing section's values are in cm² and cm³.
 #pragma once
 
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 // corner[4] gets, in this order, sigma_N + 0.001 (M_y / |W_1-| - M_z / |W_2+|),
 // sigma_N + 0.001 (M_y / |W_1-| + M_z / |W_2-|),

@@ -5,15 +5,16 @@
 #include <cstdarg>
 #include <vector>
 
+#include "base/numeric.h"
+#include "material/alu_grades.h"
+#include "material/steel_grades.h"
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
 #include "plastic/standard_interaction.h"
-#include "profiles/alu_grades.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/plate_limits.h"
 #include "sectioncheck/section_general_check.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char* kPrefix = "   ";
-constexpr double      kPi = 3.14159265358979323846;
 constexpr int         kTSV_Valid = 0x1000000; // the line model's result is valid
 
 const Section_Check_Symbols kEurocode = {"c/t", "V", "T╬\\t╬r", "T╬\\w╬r", "B"};

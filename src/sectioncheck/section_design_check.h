@@ -12,7 +12,7 @@
 #include "plastic/i_section_method.h"
 #include "plastic/line_model_method.h"
 #include "plastic/plastic_limit_outline.h"
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 // ---- Check word (two ints) ----
 constexpr int kCheck_Material_Mask = 0xFFFF; // 1 steel EN 1993, 2 aluminium EN 1999, else DIN

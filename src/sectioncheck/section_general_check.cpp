@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/base_path.h"
+#include "base/numeric.h"
 #include "model/design_settings.h"
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
@@ -221,7 +222,7 @@ void Print_Limit_Stress_Lines(FILE* doc, const Section_Check_Result& r,
             ZOZ_Para_Printf(doc,
                             "%sNulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = %.2f cm,  "
                             "z╬\\0╬r = %.2f cm,  %s = %.3f°\n",
-                            "", b.y0, b.z0, "║", b.zero_line_angle * 57.29577951308232);
+                            "", b.y0, b.z0, "║", b.zero_line_angle * kDegrees_Per_Radian);
         if (tri) {
             double e_min = 0, e_max = 0, s_min[3] = {}, s_max[3] = {};
             if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &b, lines, &e_min,

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/numeric.h"
+#include "material/steel_grade_lists.h"
 #include "model/design_settings.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
@@ -28,7 +29,6 @@ constexpr double      kkN = 1e-3;
 constexpr double      kkNm = 1e-6;
 constexpr double      kcm2 = 0.01;
 constexpr double      kcm3 = 0.001;
-constexpr double      kInv_Sqrt3 = 0.5773502691896258;
 
 // Items of one line with the separator scheme of the heading: ", " between
 // items, and a line break before the item given as break_at.
@@ -80,11 +80,11 @@ double Torsion_Modulus(const Profil& p, Plastic_Shape shape) {
             double r_o = 0, r_2o = 0;
             Profil_Weld_Legs(&p, &r_o, nullptr, &r_2o, nullptr);
             const double r = (r_o + r_2o) / 2;
-            A_m = (h_m - 2 * r) * b_m + (b_m - 2 * r) * 2 * r + M_PI * r * r;
+            A_m = (h_m - 2 * r) * b_m + (b_m - 2 * r) * 2 * r + kPi * r * r;
         }
         return 2 * A_m * std::min(p.t_fo, p.t_w);
     }
-    case PLASTIC_CHS: return 6.283185307179586 * std::pow((p.h - p.t_w) / 2, 2) * p.t_w;
+    case PLASTIC_CHS: return kTwoPi * std::pow((p.h - p.t_w) / 2, 2) * p.t_w;
     case PLASTIC_FLAT: {
         double W_T = 0;
         Torsion_Rectangle(p.t_w, p.h, &W_T);

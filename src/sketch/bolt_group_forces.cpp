@@ -2,7 +2,7 @@
 
 #include "printout/markup.h"
 #include "printout/paragraph.h"
-#include "weld/weld_printout.h"
+#include "printout/symbol_font.h"
 
 #include <cmath>
 #include <string>

@@ -27,8 +27,6 @@
 #include "sketch/sketch_rotation.h"
 
 namespace {
-
-constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kGiven_Scale = 1e-8;
 constexpr double kSnap = 0.001;
 constexpr double kStraight = 0.1;       // mm: a plate line with a smaller arc value is straight
@@ -147,7 +145,7 @@ double Imported_Sketch::Draw() {
     // 2.-3. Something to draw.
     if (!p_.nodes || p_.node_count < 1 || !Collect()) return prm_.scale;
     // 4. Scale, reference point and angle.
-    theta_ = prm_.rotation * kRadPerDeg;
+    theta_ = prm_.rotation * kRadians_Per_Degree;
     if (prm_.scale >= kGiven_Scale) {
         k_ = prm_.scale;
         X_ = prm_.x_ref;
@@ -253,9 +251,9 @@ void Imported_Sketch::Centre_Lines() {
         const double R = (v * v + L * L / 4.0) / (2.0 * std::fabs(v));
         double       cx = 0, cy = 0;
         if (Circle_Intersection(a.x, a.y, R, e.x, e.y, R, v > 0 ? 1 : 0, &cx, &cy) != 0) continue;
-        const double sweep = 2.0 * std::asin(std::min(1.0, (L / 2.0) / R)) / kRadPerDeg;
+        const double sweep = 2.0 * std::asin(std::min(1.0, (L / 2.0) / R)) / kRadians_Per_Degree;
         const Point& from = v > 0 ? a : e;
-        const double start = std::atan2(from.y - cy, from.x - cx) / kRadPerDeg;
+        const double start = std::atan2(from.y - cy, from.x - cx) / kRadians_Per_Degree;
         Plot_Open_Group();
         Sketch_Set_Pen_If_Valid(pen);
         Plot_Command(" 4 %d\n", prm_.line_width);
@@ -400,7 +398,7 @@ void Imported_Sketch::Axes_And_Marks() {
     if (!Profil_Value_Known(p_.y_s) || !Profil_Value_Known(p_.z_s)) return;
     const double cx = X_ - p_.y_s, cy = Y_ + p_.z_s;
     const bool   turned = Profil_Value_Known(p_.alpha) && std::fabs(p_.alpha) > 0.1;
-    const double principal = kPi / 2 - (turned ? p_.alpha * kRadPerDeg : 0.0);
+    const double principal = kPi / 2 - (turned ? p_.alpha * kRadians_Per_Degree : 0.0);
     if (axis_mode_ == 1) {
         if (turned) {
             // eta and xi of the printout font.

@@ -11,9 +11,7 @@
 #include "sketch/sketch_rotation.h"
 
 namespace {
-
-constexpr double kRadPerDeg = kPi / 180.0;
-constexpr int    kTube_Points = 32;
+constexpr int kTube_Points = 32;
 
 void Circle(double cx, double cy, double r, std::vector<double>& x, std::vector<double>& y) {
     for (int i = 0; i < kTube_Points; ++i) {
@@ -36,7 +34,7 @@ void Profil_Outline_Points(const Profil* p, int mirror_y, int mirror_x, int inne
     std::vector<double> x, y;
     // The centre of the turn: the origin, moved to the type's reference point.
     double X = (x0 && y0) ? *x0 : 0.0, Y = (x0 && y0) ? *y0 : 0.0;
-    double turn = angle_deg * kRadPerDeg;
+    double turn = angle_deg * kRadians_Per_Degree;
 
     if (p->source == PROFIL_IMPORTED) {
         const int n =

@@ -24,8 +24,6 @@
 #include "sketch/sketch_seams.h"
 
 namespace {
-
-constexpr double kRadPerDeg = kPi / 180.0;
 constexpr double kGiven_Scale = 1e-8;
 constexpr double kSnap = 0.001;
 constexpr double kSheet_Width = 16.0;   // cm
@@ -123,7 +121,7 @@ bool Sketch::Begin_Own_Block(double* result) {
 double Sketch::Draw() {
     Margins();
     legs_ = Profil_Outline_Legs(p_);
-    theta_ = prm_.rotation * kRadPerDeg;
+    theta_ = prm_.rotation * kRadians_Per_Degree;
     if (prm_.scale < kGiven_Scale) {
         double result;
         if (!Begin_Own_Block(&result)) return result;

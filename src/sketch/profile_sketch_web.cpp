@@ -13,8 +13,6 @@
 #include "sketch/sketch_pens.h"
 
 namespace {
-
-constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSnap = 0.001;
 constexpr double kC22 = 0.9238795325112867; // cos 22.5 degrees
 constexpr double kS22 = 0.3826834323650898; // sin 22.5 degrees

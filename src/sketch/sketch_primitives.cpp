@@ -11,9 +11,7 @@
 #include "sketch/sketch_rotation.h"
 
 namespace {
-
-constexpr double kRadPerDeg = kPi / 180.0;
-constexpr int    kWeld_Fill_Pattern = 64;
+constexpr int kWeld_Fill_Pattern = 64;
 
 // The regular polygon of n points (n at most 16) about (x, y).
 void Regular_Polygon(int n, double step_deg, int fill_pen, int fill_pattern, int width_code,
@@ -22,7 +20,7 @@ void Regular_Polygon(int n, double step_deg, int fill_pen, int fill_pattern, int
     if (r >= 0.1) {
         double px[16], py[16];
         for (int i = 0; i < n; ++i) {
-            const double t = i * step_deg * kRadPerDeg;
+            const double t = i * step_deg * kRadians_Per_Degree;
             px[i] = x + r * std::sin(t);
             py[i] = y + r * std::cos(t);
         }

@@ -5,6 +5,7 @@
 #include "base/numeric.h"
 #include "thinwall/run_state.h"
 #include "thinwall/section_link.h"
+#include "thinwall/section_values.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {
@@ -146,27 +147,8 @@ void DWQB_Calc_Basic_Values() {
         origin.zz = centre.zz + A * ys * ys;
         origin.yz = centre.yz + A * ys * zs;
     } else {
-        // 4. Principal axes: 2 alpha0 = atan2(-2 I_yz, I_y - I_z); eta is the
-        // principal axis nearest to y.
-        const double iy = centre.yy, iz = centre.zz, iyz = centre.yz;
-        if (std::fabs(iyz) <= 1e-6 * (std::fabs(iy) + std::fabs(iz))) {
-            alpha = 0.0;
-            i_eta = iy;
-            i_zeta = iz;
-        } else {
-            double a0 = std::atan2(-2.0 * iyz, iy - iz) / 2.0;
-            double r = std::sqrt((iy - iz) * (iy - iz) + 4.0 * iyz * iyz);
-            double l1 = (iy + iz + r) / 2.0, l2 = (iy + iz - r) / 2.0;
-            if (std::fabs(a0) <= kPi / 4) {
-                alpha = a0;
-                i_eta = l1;
-                i_zeta = l2;
-            } else {
-                alpha = a0 > 0.0 ? a0 - kPi / 2 : a0 + kPi / 2;
-                i_eta = l2;
-                i_zeta = l1;
-            }
-        }
+        // 4. Principal axes; eta is the principal axis nearest to y.
+        DWQB_Principal_Axes(centre.yy, centre.zz, centre.yz, &alpha, &i_eta, &i_zeta);
         v[kDWQB_V_Alpha] = alpha;
         v[kDWQB_V_I_Eta] = i_eta;
         v[kDWQB_V_I_Zeta] = i_zeta;

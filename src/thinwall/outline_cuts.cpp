@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/numeric.h"
 #include "plastic/engine/engine_settings.h"
 #include "plastic/engine/resultants.h"
 #include "plastic/engine/section_update.h"
@@ -12,8 +13,6 @@
 #include "thinwall/outline_model.h"
 
 namespace {
-
-constexpr double  kPi = 3.14159265358979323846;
 constexpr int32_t kOption_Fields = 0x2000;
 constexpr double  kNo_Factor = 1.0;
 

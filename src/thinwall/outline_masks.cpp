@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/numeric.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_values.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr double kValue_Tolerance = 1e-8;
-constexpr double kPi = 3.14159265358979323846;
 constexpr int    kDefault = 0, kDescribed = 1;
 constexpr int    kOption_Value_Positive = 0x1;
 

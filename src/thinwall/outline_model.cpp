@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "material/steel_grades.h"
 #include "plastic/engine/engine_settings.h"
 #include "plastic/engine/section_update.h"
-#include "profiles/steel_grades.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_values.h"

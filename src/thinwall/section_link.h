@@ -4,7 +4,7 @@
 // and the meaning of the flags.
 #pragma once
 
-#include "profiles/computing_section.h"
+#include "thinwall/computing_section.h"
 
 constexpr int kDWQB_N_Values = kComputing_Section_N_Values;
 

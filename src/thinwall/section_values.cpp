@@ -49,18 +49,21 @@ void Add_Pair(DWQB_Extents_State* st, double y1, double z1, double y2, double z2
     st->first = 1;
 }
 
-// The centroidal principal angle of (I_y, I_z, I_yz): 2 alpha0 = atan2(-2 I_yz, I_y - I_z),
-// brought into [-pi/4, pi/4] so that eta is the principal axis nearest to y.
-void Principal(double iy, double iz, double iyz, double* alpha, double* i_eta, double* i_zeta) {
+} // namespace
+
+void DWQB_Principal_Axes(double iy, double iz, double iyz, double* alpha, double* i_eta,
+                         double* i_zeta) {
     if (std::fabs(iyz) <= 1e-6 * (std::fabs(iy) + std::fabs(iz))) {
         *alpha = 0.0;
         *i_eta = iy;
         *i_zeta = iz;
         return;
     }
-    double a0 = std::atan2(-2.0 * iyz, iy - iz) / 2.0;
-    double r = std::sqrt((iy - iz) * (iy - iz) + 4.0 * iyz * iyz);
-    double l1 = (iy + iz + r) / 2.0, l2 = (iy + iz - r) / 2.0;
+    // Rounding must not decide which of two equal moments is eta's.
+    const double d = std::fabs(iy - iz) <= 1e-6 * (std::fabs(iy) + std::fabs(iz)) ? 0.0 : iy - iz;
+    double       a0 = std::atan2(-2.0 * iyz, d) / 2.0;
+    double       r = std::sqrt(d * d + 4.0 * iyz * iyz);
+    double       l1 = (iy + iz + r) / 2.0, l2 = (iy + iz - r) / 2.0;
     if (std::fabs(a0) <= kPi / 4) {
         *alpha = a0;
         *i_eta = l1;
@@ -71,8 +74,6 @@ void Principal(double iy, double iz, double iyz, double* alpha, double* i_eta, d
         *i_zeta = l1;
     }
 }
-
-} // namespace
 
 void DWQB_Values_From_Integrals(const DWQB_Result_Record* tree, const DWQB_Integrals* block,
                                 DWQB_Section_Values* out) {
@@ -117,31 +118,10 @@ void DWQB_Values_From_Integrals(const DWQB_Result_Record* tree, const DWQB_Integ
     v[kDWQB_SV_I_Z] = iz;
     v[kDWQB_SV_I_YZ] = iyz;
 
-    // 3. Principal axes: alpha = phi / 2 with phi = atan2(-2 I_yz, I_y - I_z),
-    // then brought into [-pi/4, pi/4]; P, Q turned into the principal axes.
+    // 3. Principal axes, P and Q turned into them.
     double alpha = 0.0, i_eta = iy, i_zeta = iz;
-    if (std::fabs(iyz) > 1e-6 * (std::fabs(iz) + std::fabs(iy))) {
-        double phi = std::atan2(-2.0 * iyz, iy - iz);
-        double r = std::sqrt((iy - iz) * (iy - iz) + 4.0 * iyz * iyz);
-        alpha = phi / 2.0;
-        i_eta = (iy + iz + r) / 2.0;
-        i_zeta = (iy + iz - r) / 2.0;
-        auto swap = [&] {
-            double t = i_eta;
-            i_eta = i_zeta;
-            i_zeta = t;
-        };
-        if (phi >= kPi) {
-            alpha -= kPi;
-            swap();
-        } else if (phi <= -kPi) {
-            alpha += kPi;
-            swap();
-        }
-        if (alpha < -kPi / 4 || alpha > kPi / 4) {
-            swap();
-            alpha = alpha > kPi / 4 ? alpha - kPi / 2 : alpha + kPi / 2;
-        }
+    DWQB_Principal_Axes(iy, iz, iyz, &alpha, &i_eta, &i_zeta);
+    if (alpha != 0.0) {
         double c = std::cos(alpha), s = std::sin(alpha);
         double p = P * c + Q * s, q = Q * c - P * s;
         P = p;
@@ -238,7 +218,7 @@ void DWQB_Centre_Line_Values(const DWQB_Integrals* block, DWQB_Centre_Values* ou
     v[kDWQB_SV_I_Y] = iy;
     v[kDWQB_SV_I_Z] = iz;
     v[kDWQB_SV_I_YZ] = iyz;
-    Principal(iy, iz, iyz, &v[kDWQB_SV_Alpha], &v[kDWQB_SV_I_Eta], &v[kDWQB_SV_I_Zeta]);
+    DWQB_Principal_Axes(iy, iz, iyz, &v[kDWQB_SV_Alpha], &v[kDWQB_SV_I_Eta], &v[kDWQB_SV_I_Zeta]);
 }
 
 void DWQB_Unit_Stress_Coefficients(double c[3], double y, double z) {

@@ -71,6 +71,15 @@ void DWQB_Values_From_Integrals(const DWQB_Result_Record* tree, const DWQB_Integ
 // node; line records of type 1 and non-group nodes add nothing.
 void DWQB_Outline_Extents(const DWQB_Result_Record* node, DWQB_Extents_State* state);
 
+// The centroidal principal axes of (I_y, I_z, I_yz) as every road takes them:
+// 2 alpha = atan2(-2 I_yz, I_y - I_z), eta = y cos alpha + z sin alpha, zeta =
+// z cos alpha - y sin alpha, alpha in [-pi/4, pi/4] so that eta is the axis
+// nearer to y. Equal I_y and I_z (within 1e-6 of their sum, an equal angle)
+// give |alpha| = pi/4 with eta the major axis. alpha 0 when I_yz is
+// negligible (1e-6 of I_y + I_z).
+void DWQB_Principal_Axes(double i_y, double i_z, double i_yz, double* alpha, double* i_eta,
+                         double* i_zeta);
+
 // Centre-line values (A, centroid, second moments about the origin and the
 // centroid, principal angle and moments) from places 18 to 23 of g; nothing
 // without out, zeros without g.

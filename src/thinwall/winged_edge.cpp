@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * kPi;
-
 // Start side words: left side, clockwise sense, started left; and the right one.
 constexpr int kStart_Left = kDWQB_Side_Left | kDWQB_Side_Sense_8 | kDWQB_Side_From_L;
 constexpr int kStart_Right = kDWQB_Side_Right | kDWQB_Side_Sense_4 | kDWQB_Side_From_R;

@@ -11,10 +11,10 @@
 // bottom flange) under the number n + 20.
 #pragma once
 
+#include "model/weld_positions.h"
 #include "profiles/profil.h"
 #include "weld/weld_inputs.h"
 
-inline constexpr int kWeld_Group_Slots = 20;
 inline constexpr int kWeld_Split_Offset = 20; // number of a second half: n + 20
 
 // Slots the design addresses directly; the type's positions bind the others.
@@ -79,22 +79,6 @@ int Init_Weld_Group(Weld_Group* rec);
 // its length; slot `to` takes the other half with the same throat under the
 // number + kWeld_Split_Offset. Nothing when slot `from` holds no weld.
 void Weld_Group_Split_Slot(Weld_Group* rec, int from, int to);
-
-// Clears the 20 lengths and numbers, then fills the slots of the profile's
-// type with their numbers and face lengths (the straight part of each face;
-// a tip face never below 0). The slot count (highest used slot + 1): 4 flat
-// bar, 1 round bar and tube, 10 angle, 12 I family, 10 C and U, 4 rectangular
-// hollow section, 11 T and half-I, 10 Z; -1 for type 0 and above 15 (arrays
-// left zero); 0 without change for a null length array or profile.
-int Weld_Positions_Of_Profil(const Profil* p, double* l, int* number);
-
-// Reduces each length of the type's slots to its face length where it is
-// longer; other slots and the types 0, 2, 9 and above 15 stay. The profile
-// type; 0 for a null array or profile.
-int Weld_Limit_Lengths_To_Profil(const Profil* p, double* l);
-
-// The face length of a slot of the profile's type, 0 for an unused slot.
-double Weld_Face_Length(const Profil* p, int slot);
 
 // A default group on the library profile HE400A (grade 0), all round,
 // directional method with checks, gamma_M2 from the active annex set, the

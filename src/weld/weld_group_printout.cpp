@@ -485,7 +485,7 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
     const char*  along = L.circle ? "t" : (L.horizontal ? "y" : "z");
     const double tau_w = L.circle ? 0.0 : (L.horizontal ? s.tau_z : s.tau_y);
     Weld_Printf(f, "%sSpannungen auf der wirksamen Nahtfläche (" WP_ALPHA " = %.0lf°", Line_Prefix,
-                alpha * 180.0 / 3.14159265358979323846);
+                alpha * 180.0 / kPi);
     if (std::fabs(s.sigma) > 0) Weld_Print_Text(f, ",  " WP_SIGMA "╬\\w╬r = " WP_SIGMA "╬\\w,x╬r");
     if (std::fabs(tau_w) > 0) Weld_Printf(f, ",  " WP_TAU "╬\\w╬r = " WP_TAU "╬\\w,%s╬r", across);
     Weld_Print_Text(f, "):\n");

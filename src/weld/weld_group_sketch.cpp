@@ -1,6 +1,6 @@
 #include "weld/weld_group_sketch.h"
 
-#include "sketch/weld_group_sketch_print.h"
+#include "weld/weld_group_sketch_print.h"
 
 namespace {
 

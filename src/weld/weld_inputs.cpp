@@ -3,7 +3,7 @@
 #include <cstdarg>
 
 #include "base/run_mode.h"
-#include "model/material_print.h"
+#include "material/material_print.h"
 #include "nad/nad_set.h"
 #include "printout/markup.h"
 

@@ -14,7 +14,7 @@
 
 #include <cstdio>
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "model/partial_factors.h"
 #include "model/plate_data.h"
 

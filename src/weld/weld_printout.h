@@ -15,10 +15,9 @@
 
 #include <cstdio>
 
-// Shared strings of the formulas: the raised multiplication dot, the
-// subscripts perpendicular and parallel to the weld axis. The line prefix is
-// the markups' Line_Prefix.
-inline constexpr const char* WELD_DOT = "╬/.╬r";
+// Shared strings of the formulas: the subscripts perpendicular and parallel
+// to the weld axis (the raised multiplication dot WELD_DOT is the printout's,
+// symbol_font.h). The line prefix is the markups' Line_Prefix.
 inline constexpr const char* WELD_S = "s";
 inline constexpr const char* WELD_PAR = "p";
 

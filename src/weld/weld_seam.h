@@ -31,9 +31,6 @@ constexpr int WELD_LOAD_FORCES = 0;     // section forces given
 constexpr int WELD_LOAD_PER_LENGTH = 1; // forces per length given
 constexpr int WELD_LOAD_STRESSES = 2;   // stresses given
 
-// Filler metal classes of high-strength plates.
-constexpr int WELD_FILLER_CLASSES = 4;
-
 struct Weld_Geometry {
     int    kind = WELD_FILLET;
     double a = 0;           // throat thickness (plug weld: its thickness), mm

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "model/steel_grade_lists.h"
+#include "material/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"

@@ -2,25 +2,13 @@
 
 #include <cmath>
 
-#include "model/steel_grade_lists.h"
+#include "base/numeric.h"
+#include "material/filler_metals.h"
+#include "material/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
 
 namespace {
-
-constexpr double kInvSqrt3 = 0.5773502691896258; // 1 / sqrt(3)
-
-const char* const kFillerName[WELD_FILLER_CLASSES] = {"G42", "G46", "G69", "G89"};
-const double      kFillerFu[WELD_FILLER_CLASSES] = {500, 530, 770, 940};
-const double      kFillerBeta[WELD_FILLER_CLASSES] = {0.89, 0.85, 1.09, 1.19};
-
-// beta_w of a filler metal given by its strength alone
-double Filler_Beta_By_Strength(double f_u_FM) {
-    if (f_u_FM < 500.001) return 0.89;
-    if (f_u_FM < 530.001) return 0.85;
-    if (f_u_FM < 770.001) return 1.09;
-    return 1.19;
-}
 
 // The plate's f_u; above 40 mm under the German annex its value of that range.
 int Plate_Fu_By_Thickness(const Weld_Plate& p, double* f_u) {
@@ -43,7 +31,7 @@ int Shear_Strength_Core(Weld_Seam* s, FILE* f, Weld_Strength_Basis* b) {
     if (st) return st;
     if (b->beta_w < 0.01) return WELD_STRENGTH_BETA_W;
     const double f_u = b->modified ? b->f_u_mod : b->f_u;
-    s->f_vw_d = f_u * kInvSqrt3 / (b->beta_w * gamma_M2);
+    s->f_vw_d = f_u * kInv_Sqrt3 / (b->beta_w * gamma_M2);
     if (f) {
         Weld_Printf(f, "%sScherfestigkeit", Line_Prefix);
         Weld_Printf(f,
@@ -112,9 +100,8 @@ int Weld_Governing_Strength(const Weld_Seam& s, Weld_Strength_Basis* b) {
         b->f_u_FM = g.f_u_FM;
         b->f_u_mod = 0.25 * b->f_u + 0.75 * g.f_u_FM;
         const unsigned cls = static_cast<unsigned>(g.filler_class);
-        b->beta_w = (g.filler_user_value || cls >= WELD_FILLER_CLASSES)
-                        ? Filler_Beta_By_Strength(g.f_u_FM)
-                        : kFillerBeta[cls];
+        b->beta_w = g.filler_user_value ? Filler_Beta_By_Strength(g.f_u_FM)
+                                        : Filler_Metal_Beta_W(cls, g.f_u_FM);
     }
     return WELD_STRENGTH_OK;
 }
@@ -239,18 +226,6 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
     return s->F_w_Rd < -0.001 ? WELD_RESISTANCE_NEGATIVE : 0;
 }
 
-const char* Weld_Filler_Metal_Name(unsigned index) {
-    static char buffer[8];
-    snprintf(buffer, sizeof buffer, "%s", index < WELD_FILLER_CLASSES ? kFillerName[index] : "");
-    return buffer;
-}
-
-double Weld_Filler_Metal_Fu(int user_flag, int index, double value) {
-    const unsigned cls = static_cast<unsigned>(index);
-    if (user_flag || cls >= WELD_FILLER_CLASSES) return value;
-    return kFillerFu[cls];
-}
-
 namespace {
 
 // The basis of the two plates with gamma_M2 and, for the fillet-weld
@@ -289,7 +264,7 @@ double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2,
     Weld_Strength_Basis b;
     if (!Checked_Plates_Basis(p1, p2, f_u_FM, true, gamma_M2, f, &b)) return 0;
     const double f_u = b.modified ? b.f_u_mod : b.f_u;
-    const double f_vw_d = f_u * kInvSqrt3 / (b.beta_w * gamma_M2);
+    const double f_vw_d = f_u * kInv_Sqrt3 / (b.beta_w * gamma_M2);
     if (f && level >= 1) {
         Weld_Printf(f,
                     "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" WP_BETA

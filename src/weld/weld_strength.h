@@ -1,7 +1,8 @@
 // Design strengths of a weld (EN 1993-1-8 4.5.3): the governing of the two
 // joined plates, the filler-metal rule for high-strength plates, the design
 // shear strength f_vw,d, the resistance per length of the simplified method
-// and of a fully penetrated butt weld, and the filler-metal classes.
+// and of a fully penetrated butt weld (the filler-metal classes are in
+// material/filler_metals.h).
 //
 // A strength that cannot be determined (no partial factors, gamma_M2 below
 // 0.01, a plate without correlation factor, an annex value that is not
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 
+#include "material/filler_metals.h"
 #include "weld/weld_seam.h"
 
 // Why a strength could not be determined.
@@ -71,13 +73,6 @@ int Weld_Simplified_Resistance(Weld_Seam* s, FILE* printout, int level);
 // high-strength plate f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM; the throat a
 // stands for t. Results as Weld_Simplified_Resistance.
 int Weld_Butt_Resistance(Weld_Seam* s, FILE* printout, int level);
-
-// "G42", "G46", "G69", "G89" for 0..3, else the empty text; one buffer that
-// the next call overwrites.
-const char* Weld_Filler_Metal_Name(unsigned index);
-// The value when the user flag is set or the index exceeds 3, else the
-// class's f_u,FM (500, 530, 770, 940 N/mm²).
-double Weld_Filler_Metal_Fu(int user_flag, int index, double value);
 
 // Strengths from two plate records, the governing plate chosen by plate 1's
 // f_u (thickness rule) against plate 2's; N/mm², 0 when not determinable

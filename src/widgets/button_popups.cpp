@@ -11,7 +11,7 @@
 #include "host/ui/empty_raster.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/screen_animations.h"
+#include "views/screen_animations.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/alloc.h"
 #include "base/tools.h"
 #include "host/gfx/colour.h"
-#include "pages/view_items.h"
+#include "views/view_items.h"
 #include "widgets/sheet_fields.h"
 #include "widgets/sheet_runner.h"
 #include "widgets/sheet_texts.h"

@@ -9,8 +9,8 @@
 #include "host/gfx/screen_save.h"
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/sheet_texts.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "host/gfx/colour.h"
-#include "pages/screen_utils.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_items.h"
 #include "widgets/sheet_texts.h"
 
 namespace {

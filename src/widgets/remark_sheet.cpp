@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/free_text.h"
 #include "base/tools.h"
 #include "host/gfx/colour.h"
-#include "model/free_text.h"
-#include "pages/text_editor_item.h"
-#include "pages/view_items.h"
+#include "views/text_editor_item.h"
+#include "views/view_items.h"
 #include "widgets/hover_buttons.h"
 #include "widgets/sheet_runner.h"
 #include "widgets/sheet_texts.h"

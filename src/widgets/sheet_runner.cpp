@@ -13,7 +13,7 @@
 #include "host/ui/events.h"
 #include "host/ui/frame.h"
 #include "host/ui/prop_sheet.h"
-#include "pages/view_area.h"
+#include "views/view_area.h"
 #include "widgets/hover.h"
 #include "widgets/sheet_texts.h"
 #include "widgets/tdraw.h"

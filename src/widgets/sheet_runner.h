@@ -7,7 +7,7 @@
 // confirm and after a cancel alike).
 #pragma once
 
-#include "pages/input_table.h"
+#include "views/input_table.h"
 
 constexpr int kSheet_Levels = 5;           // sheets open at once
 constexpr int kSheet_Scaled_Registry = 99; // scaled values over all levels

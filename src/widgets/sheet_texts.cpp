@@ -8,9 +8,9 @@
 #include "base/message.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover.h"
 
 namespace {

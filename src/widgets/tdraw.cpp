@@ -13,7 +13,7 @@
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "host/gfx/sheet_frames.h"
-#include "pages/view_items.h"
+#include "views/view_items.h"
 #include "widgets/sheet_texts.h"
 #include "widgets/tdraw.h"
 

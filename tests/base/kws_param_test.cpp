@@ -2,7 +2,7 @@
 
 #include "base/kws_param.h"
 
-#include "model/free_text.h"
+#include "base/free_text.h"
 #include "support/scratch.h"
 
 #include <gtest/gtest.h>

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <utime.h>
 
+#include "support/scratch.h"
+
 namespace {
 
 struct ToolsTest : ::testing::Test {
@@ -273,25 +275,19 @@ TEST_F(ToolsTest, CompareVersionTextsBySecondThenFirstNumberThenTag) {
     EXPECT_EQ(Compare_Version_Texts("A 1.10.a", "A 1.10.a"), 0);
 }
 
-const char* g_version_text = nullptr;
-std::string g_asked_folder;
-
-const char* Fake_Version_Reader(const char* folder) {
-    g_asked_folder = folder;
-    return g_version_text;
-}
-
 TEST_F(ToolsTest, ProgramVersionNumberRemembersTheLastFoundNumber) {
-    // No reader of version texts yet: no text, so the remembered 0.
+    TempFolder   exec;
+    Env_Override env("EXEC", exec.path.c_str());
+    // No version text: the remembered 0.
     EXPECT_EQ(Program_Version_Number("ZT-SECT"), 0);
 
-    Set_Program_Version_Reader(Fake_Version_Reader);
-    g_version_text = "ZT-SECT Version 5.42.b";
+    ASSERT_EQ(mkdir(exec.File("ZT-SECT").c_str(), 0700), 0);
+    std::ofstream(exec.File("ZT-SECT/VERSION")) << "ZT-SECT Version 5.42.b\n";
     EXPECT_EQ(Program_Version_Number("ZT-SECT"), 42);
-    EXPECT_EQ(g_asked_folder, "ZT-SECT");
-    g_version_text = nullptr;
+    // A folder without a version text keeps the number found before.
     EXPECT_EQ(Program_Version_Number("OTHER"), 42);
-    g_version_text = "xy";
+    ASSERT_EQ(mkdir(exec.File("OTHER").c_str(), 0700), 0);
+    std::ofstream(exec.File("OTHER/VERSION")) << "xy\n";
     EXPECT_EQ(Program_Version_Number("OTHER"), 0);
 }
 

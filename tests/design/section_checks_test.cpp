@@ -35,7 +35,8 @@ protected:
         Profil_Reset_Services();
         Set_Weld_Positions_Source(nullptr);
         NAD_Set_Active_Name("Deutschland");
-        Install_Section_Checks();
+        const Section_Check_Services checks = Program_Section_Checks();
+        Set_Section_Check_Services(&checks);
         FILE* in = fopen(kDemo.c_str(), "r");
         ASSERT_NE(in, nullptr);
         ASSERT_EQ(Read_Weld_Component(in, &w), 0);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fuzz_file.h"
-#include "host/ui/events_script.h"
+#include "host/gfx/events_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<Script_Item> items;

@@ -19,7 +19,7 @@
 #include "mesh_fixture.h"
 #include "mesh_readback.h"
 #include "meshtools/mesh_driver.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 
 namespace {
 

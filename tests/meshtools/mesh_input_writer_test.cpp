@@ -14,10 +14,10 @@
 #include "mesh_readback.h"
 #include "meshtools/mesh_driver.h"
 #include "meshtools/mesh_input_writer.h"
-#include "pages/screen_utils.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_polygons.h"
 #include "thinwall/thin_walled_model.h"
+#include "views/screen_utils.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "meshtools/mesh_driver.h"
 #include "meshtools/mesh_input_writer.h"
 #include "meshtools/mesh_records.h"
-#include "pages/screen_utils.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_polygons.h"
 #include "thinwall/thin_walled_model.h"
+#include "views/screen_utils.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "base/run_mode.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "mesh_fixture.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"

@@ -4,7 +4,7 @@
 
 #include "meshtools/steel_profile_names.h"
 
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_table.h"
 #include "support/scratch.h"

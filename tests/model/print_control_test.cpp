@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/free_text.h"
 #include "base/run_mode.h"
-#include "model/free_text.h"
 #include "model/print_control.h"
 #include "model/user_comment.h"
 #include "printout/paragraph.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/free_text.h"
 #include "host/gfx/font.h"
-#include "model/free_text.h"
 #include "model/user_comment.h"
 #include "printout/paragraph.h"
 #include "printout/zoz_capture.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "model/free_text.h"
+#include "base/free_text.h"
 #include "printout/markup.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profile_copy.h"

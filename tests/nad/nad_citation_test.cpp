@@ -128,17 +128,3 @@ TEST_F(NadCitationTest, LiteratureIntoFixedLines) {
     ASSERT_EQ(Literature_Entry(13, lines), 4);
     EXPECT_STREQ(lines[1], "  Teil 1-8: Bemessung von Anschlüssen;");
 }
-
-TEST(NadVersion, LastAngleBracketOfTheLaterLinesWins) {
-    nadtest::Scratch s;
-    nadtest::Env     exec("EXEC", s.path("exec"));
-    s.write("exec/EC3WELD/VERSION", "Version 7.33\r\nnotes\nrelease <41 and <52\n<6\n");
-    const char* v = Read_Program_Version("EC3WELD");
-    ASSERT_NE(v, nullptr);
-    EXPECT_STREQ(v, "Version 7.52");
-    s.write("exec/OTHER/VERSION", "Version 2.10\nplain\n");
-    EXPECT_STREQ(Read_Program_Version("OTHER"), "Version 2.10");
-    EXPECT_EQ(Read_Program_Version("MISSING"), nullptr);
-    nadtest::Env no_exec("EXEC", nullptr);
-    EXPECT_EQ(Read_Program_Version("EC3WELD"), nullptr);
-}

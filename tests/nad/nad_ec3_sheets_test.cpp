@@ -17,9 +17,9 @@
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 #include "nad/nad_view_items.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "support/layout_faults.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

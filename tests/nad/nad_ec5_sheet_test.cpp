@@ -17,8 +17,8 @@
 #include "nad/nad_sheet_fields.h"
 #include "nad/nad_sheet_page.h"
 #include "nad/nad_view_items.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

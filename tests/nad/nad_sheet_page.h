@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../host/ui/scripted_screen.h"
-#include "pages/view_area.h"
+#include "views/view_area.h"
 
 class Nad_Sheet_Page : public ScriptedScreen {
 protected:

@@ -8,8 +8,8 @@
 
 #include "host/gfx/bitmap.h"
 #include "host/gfx/font.h"
-#include "host/services/spawn.h"
 #include "host/ui/scripted_screen.h"
+#include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 #include "support/layout_faults.h"

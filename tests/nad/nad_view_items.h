@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace nadtest {
 

@@ -10,11 +10,11 @@
 
 #include "base/base_path.h"
 #include "host/ui/scripted_screen.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "position/position_files.h"
 #include "sketch/screen_palette.h"
 #include "support/layout_faults.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

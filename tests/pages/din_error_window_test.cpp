@@ -3,10 +3,10 @@
 #include "pages/din_error_window.h"
 
 #include "host/ui/scripted_screen.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/din_error_list.h"
 #include "sketch/din_sketch_data.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "pages/din_weld_sheets.h"
 
 #include "host/ui/scripted_screen.h"
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 #include "sketch/screen_palette.h"
 #include "support/layout_faults.h"
 

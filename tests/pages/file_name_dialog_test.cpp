@@ -9,7 +9,7 @@
 
 #include "../host/ui/scripted_screen.h"
 #include "base/keyword_table.h"
-#include "pages/view_area.h"
+#include "views/view_area.h"
 
 namespace {
 

@@ -14,14 +14,14 @@
 #include "host/ui/events.h"
 #include "host/ui/prop_sheet.h"
 #include "pages/edit_state_pages.h"
-#include "pages/input_table.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 #include "support/component_fixture.h"
 #include "support/scratch.h"
+#include "views/input_table.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace page_test {
 

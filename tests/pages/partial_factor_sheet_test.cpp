@@ -13,12 +13,12 @@
 #include "../host/ui/scripted_screen.h"
 #include "nad/nad_set.h"
 #include "pages/partial_factor_sheet.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 #include "support/scratch.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "../host/ui/scripted_screen.h"
 #include "pages/plate_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "host/ui/help_view.h"
 #include "host/ui/scripted_screen.h"
-#include "pages/screen_utils.h"
+#include "views/screen_utils.h"
 #include "support/layout_faults.h"
 
 namespace {

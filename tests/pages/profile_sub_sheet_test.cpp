@@ -10,11 +10,11 @@
 #include "../host/ui/scripted_screen.h"
 #include "../profiles/profile_fixture.h"
 #include "pages/profile_sub_sheet.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "profiles/profile_names.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "base/base_path.h"
 #include "base/run_mode.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "meshtools/mesh_records.h"
 #include "meshtools/section_exchange.h"
 #include "profiles/imported_sections.h"

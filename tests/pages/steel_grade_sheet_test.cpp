@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "host/ui/scripted_screen.h"
-#include "model/steel_grade_lists.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
-#include "profiles/alu_grades.h"
+#include "material/alu_grades.h"
+#include "material/steel_grade_lists.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <string>
 
 #include "../host/ui/scripted_screen.h"
+#include "base/free_text.h"
 #include "host/ui/help_view.h"
-#include "model/free_text.h"
 #include "model/print_control.h"
 #include "model/user_comment.h"
 #include "pages/print_dialog.h"
-#include "pages/view_area.h"
 #include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
 #include "support/layout_faults.h"
 #include "support/scratch.h"
+#include "views/view_area.h"
 
 namespace {
 

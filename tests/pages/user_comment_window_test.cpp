@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "model/free_text.h"
+#include "base/free_text.h"
 #include "model/user_comment.h"
 #include "pages/user_comment_dialog.h"
-#include "pages/view_area.h"
 #include "support/scratch.h"
 #include "support/x_display.h"
+#include "views/view_area.h"
 
 using UserCommentWindow = Window_On_X;
 

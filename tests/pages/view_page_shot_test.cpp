@@ -10,9 +10,9 @@
 #include "../host/gfx/bmp_writer.h"
 #include "../host/ui/scripted_screen.h"
 #include "host/gfx/sheet_frames.h"
-#include "pages/text_editor_item.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/text_editor_item.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/ui/scripted_screen.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sketch/screen_palette.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../host/ui/scripted_screen.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // printout lines of the results.
 
 #include <gtest/gtest.h>
+#include <lp_lib.h>
 
 #include <cmath>
 #include <string>
@@ -12,9 +13,9 @@
 #include "plastic/line_model_check.h"
 #include "plastic/line_model_method.h"
 #include "printout/symbol_font.h"
-#include "profiles/computing_section.h"
 #include "profiles/section_method_record.h"
 #include "support/printout_lines.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 #include "thinwall/section_fixture.h"
 #include "thinwall/section_link.h"
@@ -221,6 +222,131 @@ TEST(LineModelMethod, RegistrationClampsMethodAndLevel) {
     EXPECT_STREQ(TSV_Component_Name(9), "Tp");
     EXPECT_STREQ(TSV_Component_Name(10), "????");
     EXPECT_STREQ(TSV_Component_Name_Principal(5), "Mzeta");
+}
+
+// ---- A closed cell: the rectangular tube 200 x 100 x 8 on its centre lines ----
+
+// b = 9.2, h = 19.2, t = 0.8 cm. The closed cell's warping ordinate about the
+// centre (Bredt): d omega / ds = r_n - psi / t with psi / t = b h / (b + h), so
+// that omega = k y z on the walls, with the corner value
+// omega_c = (b h / 4) (h - b) / (h + b) = 15.55 cm^2 and k = -omega_c / (b h / 4).
+constexpr double kTube_B = 9.2, kTube_H = 19.2, kTube_T = 0.8;
+const double     kCorner_Omega = kTube_B * kTube_H / 4 * (kTube_H - kTube_B) / (kTube_H + kTube_B);
+
+// N = -150.24 kN, M_y = 14.198 kNm, M_z = 5.767 kNm (kN, kNcm).
+const double kTube_Forces[3] = {-150.24, 1419.8, 576.7};
+
+// The largest factor lambda of a stress field |sigma| <= f_y on the centre-line
+// walls, 200 fibres a wall, with sum sigma A (1, z, -y, omega) = lambda (N, M_y,
+// M_z, 0); without the bimoment row when not asked. A program of its own, so
+// that it shares nothing with the line model but the walls.
+double Fibre_Optimum(bool zero_bimoment) {
+    struct Fibre {
+        double A, y, z;
+    };
+    std::vector<Fibre> fibres;
+    const int          n = 200;
+    const double       b = kTube_B, h = kTube_H, t = kTube_T;
+    for (double z : {-h / 2, h / 2})
+        for (int i = 0; i < n; ++i) fibres.push_back({t * b / n, -b / 2 + (i + 0.5) * b / n, z});
+    for (double y : {-b / 2, b / 2})
+        for (int i = 0; i < n; ++i) fibres.push_back({t * h / n, y, -h / 2 + (i + 0.5) * h / n});
+    const double k = -kCorner_Omega / (b * h / 4);
+    const int    columns = static_cast<int>(fibres.size()) + 1;
+    lprec*       lp = make_lp(0, columns);
+    if (!lp) return 0;
+    set_verbose(lp, NEUTRAL);
+    set_add_rowmode(lp, TRUE);
+    for (int r = 0; r < (zero_bimoment ? 4 : 3); ++r) {
+        std::vector<REAL> row(columns + 1, 0.0);
+        for (size_t i = 0; i < fibres.size(); ++i) {
+            const Fibre& f = fibres[i];
+            const double a[4] = {1, f.z, -f.y, k * f.y * f.z};
+            row[i + 1] = f.A * a[r];
+        }
+        row[columns] = r < 3 ? -kTube_Forces[r] : 0.0;
+        add_constraint(lp, row.data(), EQ, 0.0);
+    }
+    set_add_rowmode(lp, FALSE);
+    for (size_t i = 0; i < fibres.size(); ++i) set_bounds(lp, i + 1, -23.5, 23.5);
+    std::vector<REAL> objective(columns + 1, 0.0);
+    objective[columns] = 1;
+    set_obj_fn(lp, objective.data());
+    set_maxim(lp);
+    const double lambda = solve(lp) == OPTIMAL ? get_objective(lp) : 0.0;
+    delete_lp(lp);
+    return lambda;
+}
+
+class ClosedCell : public SectionCheck {
+protected:
+    void SetUp() override {
+        SectionCheck::SetUp();
+        Tube(kTube_B, kTube_H, kTube_T);
+        ASSERT_EQ(Analyse(), 0);
+    }
+};
+
+// The bimoment row takes d omega / ds of the closed cell: the ordinates the
+// elements imply at their ends, omega_mean -+ (p + psi / t) b / 2, meet at every
+// corner with the closed form's value. The open section's slope r_n alone
+// would leave jumps of 2 x 44.2 cm^2 there.
+TEST_F(ClosedCell, WarpingOrdinatesMeetAtTheCorners) {
+    const double key = 23.5;
+    auto*        problem = static_cast<TSV_Problem*>(DWQB_Value_Changed(&key));
+    ASSERT_NE(problem, nullptr);
+    const TSV_Element_Set& set = *problem->elements;
+    ASSERT_EQ(set.count, 4);
+    struct End {
+        double y, z, omega;
+    };
+    std::vector<End> ends;
+    for (int i = 0; i < set.count; ++i) {
+        const TSV_Element& e = set.element[i];
+        const double       c = std::cos(e.phi), s = std::sin(e.phi);
+        const double       slope = -(c * e.a_z - s * e.a_y + e.psi_t); // d omega / ds
+        for (double side : {-1.0, 1.0})
+            ends.push_back({e.e_y + side * c * e.b / 2, e.e_z + side * s * e.b / 2,
+                            e.w + side * slope * e.b / 2});
+    }
+    int corners = 0;
+    for (size_t i = 0; i < ends.size(); ++i)
+        for (size_t j = i + 1; j < ends.size(); ++j) {
+            // the outline's corner squares move the centres by less than the thickness
+            if (std::hypot(ends[i].y - ends[j].y, ends[i].z - ends[j].z) > kTube_T / 2) continue;
+            SCOPED_TRACE(testing::Message() << ends[i].y << " " << ends[i].z);
+            ++corners;
+            EXPECT_NEAR(ends[i].omega, ends[j].omega, 0.01 * kCorner_Omega);
+            EXPECT_NEAR(std::fabs(ends[i].omega), kCorner_Omega, 0.01 * kCorner_Omega);
+        }
+    EXPECT_EQ(corners, 4);
+}
+
+// Under N, M_y and M_z the bimoment row is what limits the tube: free, the
+// walls carry lambda = 3.076; with B = 0 the fibre program of the walls gives
+// 2.520, and the line model, whose linearised yield surfaces lie inside the
+// exact ones, approaches that value from below (level 3: within 1 %). The open section's slope
+// would let it reach 2.862 (2.879 exact), above what the walls can carry.
+// The outline with the walls' full thickness reaches 2.558, 1.5 % more than
+// the centre lines.
+TEST_F(ClosedCell, BimomentRowLimitsTheTube) {
+    const double free = Fibre_Optimum(false), zero_b = Fibre_Optimum(true);
+    ASSERT_NEAR(free, 3.076, 1e-3);
+    ASSERT_NEAR(zero_b, 2.520, 1e-3);
+    Internal_Forces f;
+    f.N = kTube_Forces[0];
+    f.M_y = kTube_Forces[1];
+    f.M_z = kTube_Forces[2];
+    ASSERT_EQ(TSV_EX_Check(&f, kStrength, nullptr, &result, &lines), 1);
+    EXPECT_EQ(result.status & kTSV_Result_Warping, 0); // I_w = 3662 cm^6: not negligible
+    EXPECT_LE(result.f_pl, zero_b * (1 + 1e-3));
+    EXPECT_GE(result.f_pl, zero_b * (1 - 0.01));
+    TSV_Options without{};
+    without.word = kTSV_Warping_Negligible;
+    without.c = 100.0;
+    ASSERT_EQ(TSV_EX_Check(&f, kStrength, &without, &result, &lines), 1);
+    EXPECT_LE(result.f_pl, free * (1 + 1e-3));
+    EXPECT_GE(result.f_pl, free * (1 - 0.01));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 #include "../host/ui/scripted_screen.h"
 #include "base/export_blocks.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "support/scratch.h"
 
 namespace {

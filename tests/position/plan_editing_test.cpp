@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "support/scratch.h"
 
 namespace {

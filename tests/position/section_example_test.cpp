@@ -12,7 +12,7 @@
 #include "design/design_drivers.h"
 #include "design/design_run.h"
 #include "design/section_check_adapters.h"
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
 #include "printout/zoz_capture.h"
@@ -67,7 +67,8 @@ protected:
         Component_Test::SetUp();
         NAD_Set_Active_Name("Deutschland");
         Profil_Reset_Services();
-        Install_Section_Checks();
+        const Section_Check_Services checks = Program_Section_Checks();
+        Set_Section_Check_Services(&checks);
     }
     void TearDown() override {
         Set_Section_Check_Services(nullptr);

@@ -22,21 +22,21 @@
 #include "base/run_mode.h"
 #include "host/gfx/png_file.h"
 #include "host/gfx/screen.h"
-#include "host/services/spawn.h"
 #include "host/ui/events.h"
 #include "host/ui/help_view.h"
 #include "host/ui/prop_sheet.h"
+#include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "pages/button_bar.h"
 #include "pages/din_weld_sheets.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "weld/din/din_position_printout.h"
 
 namespace {
@@ -493,12 +493,11 @@ TEST_F(Startup, TabsSwitchThePagesAndOnlyTheResultsTabComputes) {
     EXPECT_EQ(Prop_Sheet_Count(), 0);
 }
 
-// The DIN route's grade sheet gets its annex selection at start-up; the
+// The DIN route's grade sheet has its annex selection through a start; the
 // standalone position printout, which no flow reaches, gets no frame.
-TEST_F(Startup, StartUpInstallsTheDinAnnexSelectionAndNoStandalonePrintout) {
+TEST_F(Startup, TheDinAnnexSelectionStandsAndNoStandalonePrintout) {
     Install();
     Write_Default_Input();
-    Set_Din_Annex_Selection(nullptr);
     Set_Din_Position_Services(nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), 1);

@@ -13,8 +13,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/editions.h"
 #include "host/layout/zoz_layout.h"
-#include "model/editions.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
 #include "printout/printout_file.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/base_path.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "profiles/imported_file.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_services.h"

@@ -8,7 +8,7 @@
 
 #include "base/base_path.h"
 #include "host/gfx/headless_screen.h"
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
 

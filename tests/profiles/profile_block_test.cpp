@@ -7,7 +7,7 @@
 
 #include "base/alloc.h"
 #include "base/run_mode.h"
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "profile_fixture.h"
 #include "profiles/profile_copy.h"
 #include "profiles/profile_manager.h"

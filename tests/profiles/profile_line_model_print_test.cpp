@@ -9,9 +9,9 @@
 
 #include "host/gfx/headless_screen.h"
 #include "printout/zoz_capture.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_line_model_print.h"
 #include "profiles/profile_line_models.h"
+#include "thinwall/computing_section.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "profiles/profile_manager.h"
 
-#include "host/services/spawn.h"
+#include "host/ui/spawn.h"
 #include "profiles/profile_table.h"
 #include "support/scratch.h"
 

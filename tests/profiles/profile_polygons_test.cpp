@@ -10,9 +10,9 @@
 #include <string>
 
 #include "printout/zoz_capture.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_polygons.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/thin_walled_model.h"
 
 namespace {

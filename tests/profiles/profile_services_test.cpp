@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "profile_fixture.h"
-#include "profiles/computing_section.h"
 #include "profiles/standard_values.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_store.h"
 
 namespace pf = profile_fixture;

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <string>
 
+#include "material/steel_grades.h"
 #include "profile_fixture.h"
 #include "profiles/standard_values.h"
-#include "profiles/steel_grades.h"
 
 namespace pf = profile_fixture;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "material/steel_grades.h"
 #include "profiles/section_method_record.h"
-#include "profiles/steel_grades.h"
 
 TEST(SectionMethodRecord, WordAndDataLiveInTheForm) {
     Computing_Section_Key key{};

@@ -76,6 +76,46 @@ TEST(ShapeProperties, UnequalFlangesMoveTheCentroid) {
     EXPECT_NEAR(s.W_1_pos, s.I_1 / (200 - z_s), 1e-6);
 }
 
+// Angle and Z turn onto the principal axes as the thin-walled solver does:
+// eta = y cos a + z sin a with 2a = atan2(-2 I_yz, I_y - I_z), I_1 = I_eta the
+// greater moment, all by hand from the plates (z downwards):
+// - angle 150 x 75 x 10 (web upright on the right, flange along the bottom):
+//   A = 2150, centroid 16.34 and 53.84 from the heel, I_y = 504.0e4,
+//   I_z = 87.91e4, I_yz = -119.04e4 mm⁴: a = 0.2599, I_1 = 535.65e4;
+// - Z 200 x 100 x 8 x 12 (b from tip to tip, each flange 54 wide from the
+//   web's far face to its tip, centred 23 from the web): I_y = 1510.15e4,
+//   I_z = 2 (12 54³/12 + 648 x 23²) + 176 x 8³/12 = 100.80e4,
+//   I_yz = -2 x 648 x 23 x 94 = -280.20e4 mm⁴: a = 0.1892, I_1 = 1563.82e4.
+TEST(ShapeProperties, AngleAndZTurnOntoThePrincipalAxes) {
+    struct Case {
+        const char* what;
+        int         type;
+        float       d[4];
+        double      I_y, I_z, I_yz, alpha;
+    };
+    const Case cases[] = {
+        {"angle", 5, {150, 75, 10, 10}, 504.001e4, 87.907e4, -119.041e4, 0.2599},
+        {"Z", 6, {200, 100, 8, 12}, 1510.15e4, 100.80e4, -280.20e4, 0.1892},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Shape_Properties s;
+        ASSERT_EQ(Profile_Shape_Properties(c.type, c.d, kShape_Values, &s), 1);
+        const double a = std::atan2(-2 * c.I_yz, c.I_y - c.I_z) / 2;
+        ASSERT_NEAR(a, c.alpha, 1e-4);
+        EXPECT_NEAR(s.alpha, a, 1e-4);
+        const double r = std::hypot((c.I_y - c.I_z) / 2, c.I_yz);
+        EXPECT_NEAR(s.I_1, (c.I_y + c.I_z) / 2 + r, 1e-4 * s.I_1);
+        EXPECT_NEAR(s.I_2, (c.I_y + c.I_z) / 2 - r, 1e-4 * s.I_1);
+    }
+    // Equal legs: both principal axes lie at 45 degrees; eta is the major one.
+    const float      equal[4] = {100, 100, 10, 10};
+    Shape_Properties s;
+    ASSERT_EQ(Profile_Shape_Properties(5, equal, kShape_Values, &s), 1);
+    EXPECT_NEAR(std::fabs(s.alpha), kPi / 4, 1e-12);
+    EXPECT_GT(s.I_1, s.I_2);
+}
+
 TEST(ShapeProperties, UnknownTypesAndMissingDimensions) {
     const float      d[4] = {300, 150, 7, 10};
     Shape_Properties s;

@@ -5,7 +5,7 @@
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
 
-#include "profiles/alu_grades.h"
+#include "material/alu_grades.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_method_record.h"
 #include "profiles/section_setup.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 #include "sectioncheck/design_check_plates.h"
 #include "sectioncheck/design_check_settings.h"
 

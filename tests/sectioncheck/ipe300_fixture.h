@@ -3,7 +3,7 @@
 // choice: S235 or S355 of the EN list (f_y 235 or 355 N/mm² up to 40 mm), E 210000.
 #pragma once
 
-#include "model/material_data.h"
+#include "material/material_data.h"
 #include "profiles/profil.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"

@@ -4,8 +4,8 @@
 
 #include "sectioncheck/section_ct_check.h"
 
+#include "material/material_data.h"
 #include "model/design_settings.h"
-#include "model/material_data.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profil.h"
 #include "profiles/section_forces.h"

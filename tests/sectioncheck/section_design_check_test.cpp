@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "profiles/computing_section.h"
 #include "profiles/section_method_record.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
+#include "thinwall/computing_section.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "model/material_data.h"
-#include "profiles/computing_section.h"
+#include "material/material_data.h"
 #include "profiles/profile_services.h"
 #include "profiles/standard_values.h"
 #include "support/printout_lines.h"
+#include "thinwall/computing_section.h"
 
 namespace {
 

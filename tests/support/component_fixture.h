@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/free_text.h"
 #include "base/run_mode.h"
 #include "model/design_settings.h"
-#include "model/free_text.h"
 #include "model/weld_component.h"
 #include "nad/nad_legacy_list.h"
 #include "nad/nad_set.h"

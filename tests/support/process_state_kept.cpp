@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "base/run_mode.h"
-#include "profiles/computing_section.h"
 #include "profiles/profile_services.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/resistance_plugin.h"
 
 namespace {

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "profiles/computing_section.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
 #include "support/scratch.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_store.h"
 
 class Profile_Library_Test : public ::testing::Test {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "profiles/computing_section.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/plates.h"
 #include "thinwall/section_store.h"
 #include "thinwall/thin_walled_model.h"

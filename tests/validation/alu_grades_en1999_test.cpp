@@ -2,7 +2,7 @@
 // (extruded profiles, tube, rod and bar, drawn tube): characteristic values of
 // f_o, f_u, f_o,haz, f_u,haz, the buckling class and n_p.
 
-#include "profiles/alu_grades.h"
+#include "material/alu_grades.h"
 
 #include <gtest/gtest.h>
 

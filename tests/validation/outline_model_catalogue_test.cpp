@@ -13,8 +13,8 @@
 
 #include "plastic/engine/engine_settings.h"
 #include "plastic/engine/section_values.h"
-#include "profiles/computing_section.h"
 #include "thinwall/analysis_run.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/outline_masks.h"
 #include "thinwall/outline_model.h"
 #include "thinwall/rolled_i_fixture.h"

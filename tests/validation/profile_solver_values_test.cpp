@@ -17,7 +17,6 @@
 #include <cmath>
 #include <string>
 
-#include "profiles/computing_section.h"
 #include "profiles/profil.h"
 #include "profiles/profile_manager.h"
 #include "profiles/profile_names.h"
@@ -26,6 +25,7 @@
 #include "profiles/profile_values.h"
 #include "profiles/standard_values.h"
 #include "support/scratch.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
 

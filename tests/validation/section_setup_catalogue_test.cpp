@@ -16,13 +16,13 @@
 
 #include <cmath>
 
-#include "profiles/computing_section.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
 #include "support/profile_library_fixture.h"
 #include "support/scratch.h"
+#include "thinwall/computing_section.h"
 #include "thinwall/section_link.h"
 #include "thinwall/section_store.h"
 

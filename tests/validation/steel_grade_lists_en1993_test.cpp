@@ -3,7 +3,7 @@
 // the last without values above 40 mm), and EN 1993-1-8:2005 + AC:2009,
 // Table 4.1 (correlation factor beta_w of fillet welds).
 
-#include "model/steel_grade_lists.h"
+#include "material/steel_grade_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // of hot-rolled structural steel for t <= 40 mm and 40 mm < t <= 80 mm).
 // The Eurocode family of the steel grade catalogue must hold these values.
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "base/run_mode.h"
 #include "model/design_settings.h"
 #include "nad/nad_set.h"
+#include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
 #include "weld/weld_inputs.h"

@@ -163,19 +163,6 @@ TEST_F(WeldStrength, HighStrengthPlateWithFillerMetal) {
     EXPECT_EQ(b.modified, 0);
 }
 
-TEST_F(WeldStrength, FillerMetalClasses) {
-    EXPECT_EQ(std::string(Weld_Filler_Metal_Name(0)), "G42");
-    EXPECT_EQ(std::string(Weld_Filler_Metal_Name(3)), "G89");
-    EXPECT_EQ(std::string(Weld_Filler_Metal_Name(4)), "");
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, 2, 600), 770, 1e-12);
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(1, 2, 600), 600, 1e-12);
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, 4, 612), 612, 1e-12);
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, -1, 612), 612, 1e-12); // index taken unsigned
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, 0, 0), 500, 1e-12);
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, 1, 0), 530, 1e-12);
-    EXPECT_NEAR(Weld_Filler_Metal_Fu(0, 3, 0), 940, 1e-12);
-}
-
 TEST_F(WeldStrength, ThickPlateUnderTheGermanAnnex) {
     // 50 mm S355 plate: f_u 490 up to 40 mm, 470 above
     s.plate1 = s.plate2 = Plate(50, 355, 490, 0.9, 470);

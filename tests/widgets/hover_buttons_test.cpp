@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sheet_area_fixture.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover.h"
 #include "widgets/hover_buttons.h"
 #include "widgets/sheet_texts.h"

@@ -12,8 +12,8 @@
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
 #include "host/ui/message_box.h"
-#include "pages/screen_animations.h"
 #include "sheet_area_fixture.h"
+#include "views/screen_animations.h"
 #include "widgets/tdraw.h"
 
 namespace {

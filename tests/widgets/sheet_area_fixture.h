@@ -7,10 +7,10 @@
 
 #include "../host/ui/scripted_screen.h"
 #include "base/message.h"
-#include "pages/input_table.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "printout/text_collector.h"
+#include "views/input_table.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover.h"
 #include "widgets/message_display.h"
 #include "widgets/progress_sheet.h"

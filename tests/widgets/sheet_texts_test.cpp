@@ -9,10 +9,10 @@
 
 #include "base/message.h"
 #include "host/gfx/font.h"
-#include "pages/screen_utils.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sheet_area_fixture.h"
+#include "views/screen_utils.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover.h"
 #include "widgets/sheet_texts.h"
 

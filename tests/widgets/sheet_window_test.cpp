@@ -9,9 +9,9 @@
 #include <cstdio>
 
 #include "host/ui/events.h"
-#include "pages/input_table.h"
-#include "pages/view_area.h"
 #include "support/x_display.h"
+#include "views/input_table.h"
+#include "views/view_area.h"
 #include "widgets/hover.h"
 #include "widgets/sheet_fields.h"
 #include "widgets/sheet_runner.h"

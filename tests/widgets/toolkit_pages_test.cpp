@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/free_text.h"
+#include "base/free_text.h"
 #include "sheet_area_fixture.h"
 #include "widgets/factor_list.h"
 #include "widgets/remark_sheet.h"

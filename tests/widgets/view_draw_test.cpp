@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "pages/view_area.h"
-#include "pages/view_items.h"
 #include "sheet_area_fixture.h"
+#include "views/view_area.h"
+#include "views/view_items.h"
 #include "widgets/hover.h"
 #include "widgets/sheet_texts.h"
 #include "widgets/view_draw.h"

@@ -3,7 +3,7 @@
 // So a scripted run is the same on every machine and never sleeps for real.
 
 #include "host/gfx/backend.h"
-#include "host/ui/events_script.h"
+#include "host/gfx/events_script.h"
 
 #include <algorithm>
 #include <deque>

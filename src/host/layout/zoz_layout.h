@@ -44,13 +44,20 @@ int ZOZ_resetMaxMargin(FILE* file);
 int ZOZ_pushMargins(FILE* file);
 int ZOZ_popMargins(FILE* file, int flags);
 
-// "#SETFLAGS": the page-handling flag word (640 lets a table break across
-// pages, 896 restores the default). Returns 0, or -1 as above.
+// "#SETFLAGS": the page-handling flag word (kZOZ_Flags_Tables_Break lets a
+// table break across pages, kZOZ_Flags_Default restores the default). Returns
+// 0, or -1 as above.
 int ZOZ_setFlags(FILE* file, int word);
 
-// The default flag word, 896 (0x380): a table or graphic block that does not
-// fit on the rest of the page starts on a new page.
+// The page-handling flag words. The viewer knows these two words, not single
+// bits: both carry 0x200 and 0x080; bit 0x100 keeps a block on one page.
+// The default, 896 (0x380, bit 0x100 set): a table or graphic block that does
+// not fit on the rest of the page starts on a new page.
 inline constexpr int kZOZ_Flags_Default = 896;
+// 640 (0x280, bit 0x100 clear): the following tables break across pages
+// between rows, each new page repeating the table's title and unit lines,
+// until the default word comes back.
+inline constexpr int kZOZ_Flags_Tables_Break = 640;
 
 // "#SETLAYOUT": a page layout selection, passed through.
 int ZOZ_setLayout(FILE* file, int layout);

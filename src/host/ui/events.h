@@ -8,7 +8,7 @@
 #pragma once
 
 #include "host/services/periodic_callback.h"
-#include "host/services/sleep.h"
+#include "host/ui/sleep.h"
 
 #include <cstdint>
 

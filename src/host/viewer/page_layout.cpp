@@ -1273,7 +1273,7 @@ private:
         case Zoz_Directive_Kind::New_Page: New_Page(); break;
         case Zoz_Directive_Kind::Set_Flags:
             // Only these two words carry a meaning for the viewer.
-            if (first == 640) f_.tables_break = true;
+            if (first == kZOZ_Flags_Tables_Break) f_.tables_break = true;
             if (first == kZOZ_Flags_Default) f_.tables_break = false;
             break;
         case Zoz_Directive_Kind::Set_Y_Pos:

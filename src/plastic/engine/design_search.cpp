@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/hybrid_solver.h"
+#include "base/numeric.h"
 #include "plastic/engine/engine_settings.h"
 #include "plastic/engine/resultants.h"
 #include "plastic/engine/section_values.h"
@@ -11,9 +12,7 @@
 #include "plastic/engine/ultimate_search.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr int    kN = 4;
+constexpr int kN = 4;
 
 // The natural logarithms of the factor bounds of the running search.
 struct Design_Logs {

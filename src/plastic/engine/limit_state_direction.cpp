@@ -16,6 +16,17 @@ Section_Forces g_target{};
 
 using Residual = bool (*)(double t, double theta, double f[2]);
 
+// The solve ends on the load ray: the direction residuals, sines of the angle
+// between the limit state's resultant and the forces, at most this (or the
+// tolerance, when that is smaller).
+constexpr double kRay_Tolerance = 1e-8;
+
+bool On_The_Ray(const double f[2]) {
+    const double tol2 =
+        std::fmin(Strain_Search().tolerance_squared, kRay_Tolerance * kRay_Tolerance);
+    return f[0] * f[0] + f[1] * f[1] <= tol2;
+}
+
 // Resultants of the limit state, counted as one evaluation.
 bool Limit_Resultants(double t, double theta, Section_Forces* r) {
     Strain_Search_Context& c = Strain_Search();
@@ -54,7 +65,7 @@ void Limit_State_Fcn(const double* x, double* fvec, double* fjac, int ldfjac, in
             fvec[0] = fvec[1] = 0.0;
             return;
         }
-        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= c.tolerance_squared) *iflag = -1;
+        if (On_The_Ray(fvec)) *iflag = -1;
         return;
     }
     fjac[0] = fjac[1] = fjac[ldfjac] = fjac[ldfjac + 1] = 0.0;
@@ -165,7 +176,8 @@ int Querschnitt_Limit_State_For_Direction(Querschnitt* q, const Section_Forces* 
     int    info = 0, iterations = 0;
     Step_Limited_Solve(Limit_State_Direction_Fcn, 2, x, fvec, fjac, 0.001 * o.tolerance,
                        o.iterations, &info, wa, Hybrj1_Work_Length(2), &iterations);
-    solution->status = info + 1;
+    // A solve that stopped on a step below its tolerance may already be there.
+    solution->status = info < 0 || On_The_Ray(fvec) ? 0 : info + 1;
     solution->t = x[0];
     double theta = std::fmod(x[1], 2.0 * kPi);
     if (theta < 0.0) theta += 2.0 * kPi;

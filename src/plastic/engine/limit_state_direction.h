@@ -23,7 +23,8 @@ struct Limit_State_Solution {
 
 // options may be null ({1e-4, 100}); (yR, zR) the plastic reference point;
 // flag bit 0 starts from solution's (θ, t), else from the direction start.
-// 1 when converged.
+// 1 when converged onto the ray of the forces: the direction residual at most
+// 1e-8 (or the tolerance when smaller).
 int Querschnitt_Limit_State_For_Direction(Querschnitt* q, const Section_Forces* forces,
                                           const Solve_Options* options, double factor, double yR,
                                           double zR, Limit_State_Solution* solution, int flags);

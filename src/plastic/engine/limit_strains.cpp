@@ -305,16 +305,33 @@ int Querschnitt_Plane_Through_Fibres(Querschnitt* q, const double fibres[3], int
     return 1;
 }
 
+int Querschnitt_Two_Sided_Only(const Querschnitt* q) {
+    if (q == nullptr) return 0;
+    int two_sided = 0;
+    for (int i = 0; i < Querschnitt_Group_Count(q); ++i) {
+        const Querschnittsgruppe* g = Querschnitt_Group(q, i);
+        if (g == nullptr || g->law == nullptr) continue;
+        const int cls = Law_Class(g->law);
+        if (cls == 1) return 0;
+        if (cls == 2) two_sided = 1;
+    }
+    return two_sided;
+}
+
 int Querschnitt_Strain_Utilisation(Querschnitt* q, const Strain_Plane* plane,
                                    Strain_Utilisation* out) {
     if (q == nullptr || plane == nullptr || out == nullptr) return 0;
     *out = {0.0, 0.0, 0.0};
-    Strain_Range range{};
-    if (Querschnitt_Strain_Range(q, plane, &range) == 0) return 0;
-    const double        X = range.c1_greatest;
+    // a plane that is no number has no strains to rate
+    if (!std::isfinite(plane->theta)) return 0;
+    // The range and the ratios in one turned frame: the range of the plane
+    // along the turned axis is that of the plane itself.
     const Strain_Limits L = Limits(q);
     Frame_Turn          t(q, plane->theta);
     const Strain_Plane  along = {0.0, plane->eps0, plane->kappa, plane->e3};
+    Strain_Range        range{};
+    if (Querschnitt_Strain_Range(q, &along, &range) == 0) return 0;
+    const double X = range.c1_greatest;
     for (int i = 0; i < Querschnitt_Group_Count(q); ++i) {
         const Querschnittsgruppe* g = Querschnitt_Group(q, i);
         double                    lo = 0.0, hi = 0.0, u_lo = 0.0, u_hi = 0.0;

@@ -63,6 +63,9 @@ int Querschnitt_Limit_Plane_Derivatives(Querschnitt* q, const Limit_State_Param*
 // the system is singular or an argument is missing.
 int Querschnitt_Plane_Through_Fibres(Querschnitt* q, const double fibres[3], int flags,
                                      Strain_Plane* out);
+// 1 when the section's groups of class 1 or 2 are all of class 2 (steel
+// alone), else 0 (also without a section or without such groups).
+int Querschnitt_Two_Sided_Only(const Querschnitt* q);
 // The utilisation of the limit strains by the plane. 0 without an argument or
 // when the strain range fails.
 int Querschnitt_Strain_Utilisation(Querschnitt* q, const Strain_Plane* plane,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/ptr_array.h"
 #include "plastic/engine/design_search.h"
 #include "plastic/engine/engine_settings.h"
@@ -15,9 +16,6 @@
 #include "plastic/engine/ultimate_search.h"
 
 namespace {
-
-constexpr double        kPi = 3.141592653589793;
-constexpr double        kDeg = 0.017453292519943295;
 constexpr int           kCircle_Points = 32;
 constexpr int           kFibres_Two_Sided = 32;   // second fibre: greatest two-sided strain
 constexpr int           kFibres_Compression = 16; // second fibre: greatest compression-only strain
@@ -141,10 +139,10 @@ int Fill_Plane(Querschnitt* q, const Strain_Plane& plane, const Section_Forces& 
     out->N = f.N;
     out->M_y = f.My;
     out->M_z = f.Mz;
-    out->plane_angle = plane.theta / kDeg;
+    out->plane_angle = plane.theta / kRadians_Per_Degree;
     double zero[3] = {0, 0, 0};
     Strain_Plane_Zero_Line(q, &plane, zero);
-    out->zero_line_angle = zero[0] / kDeg;
+    out->zero_line_angle = zero[0] / kRadians_Per_Degree;
     out->zero_line_y = zero[1];
     out->zero_line_z = zero[2];
     out->strain = plane.eps0;
@@ -158,7 +156,7 @@ int Fill_Plane(Querschnitt* q, const Strain_Plane& plane, const Section_Forces& 
 }
 
 bool Plane_Of_Fibres(Querschnitt* q, const Section_Mode_Input* in, Strain_Plane* plane) {
-    const double fibres[3] = {in->first * kDeg, in->second, in->third};
+    const double fibres[3] = {in->first * kRadians_Per_Degree, in->second, in->third};
     if (!Finite(fibres, 3)) return false;
     const int flags = in->switch_value != 1.0 ? kFibres_Two_Sided : kFibres_Compression;
     return Querschnitt_Plane_Through_Fibres(q, fibres, flags, plane) != 0;

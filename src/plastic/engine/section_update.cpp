@@ -310,9 +310,8 @@ void Trim_Side(Prepared_Law& p, int side) {
     if (straddles) p.segment[first_positive].bound = 0.0;
 }
 
-// Node frame coordinates of the current frame.
-void Transform(Querschnittsknoten* n, const Section_Frame& f) {
-    const double c = std::cos(f.angle), s = std::sin(f.angle);
+// Node frame coordinates of the current frame; c, s its angle's cosine and sine.
+void Transform(Querschnittsknoten* n, const Section_Frame& f, double c, double s) {
     const double dy = n->y - f.y0, dz = n->z - f.z0;
     n->y_frame = dy * c + dz * s;
     n->z_frame = dz * c - dy * s;
@@ -364,9 +363,10 @@ int Strain_Plane_In_Frame(const double* field, double y0, double z0, double angl
 
 int Querschnitt_Transform_Nodes(Querschnitt* q) {
     if (q == nullptr) return 0;
+    const double c = std::cos(q->frame.angle), s = std::sin(q->frame.angle);
     for (int i = 0; i < PtrArray_Count(q->nodes); ++i) {
         Querschnittsknoten* n = Querschnitt_Node(q, i);
-        if (n != nullptr) Transform(n, q->frame);
+        if (n != nullptr) Transform(n, q->frame, c, s);
     }
     q->cached_frame = q->frame;
     q->flags |= kQS_Nodes_Transformed;
@@ -407,8 +407,10 @@ int Querschnitt_Strain_Limits(Querschnitt* q) {
         }
     }
     if (!compression_only && two_sided) {
+        // Without compression-only material the compression limit of the
+        // two-sided laws starts the limit states: state 0 is uniform E_s-.
         l.E_cu = l.E_s_low;
-        l.E_c2 = l.E_s_high;
+        l.E_c2 = l.E_s_low;
     } else if (compression_only && !two_sided) {
         l.E_s_low = l.E_cu;
         l.E_s_high = l.E_c2;

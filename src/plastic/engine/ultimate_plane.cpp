@@ -21,6 +21,18 @@ double Dot(int n, const double* a, const double* b) {
     return s;
 }
 
+// The direct solve ends on the load ray: the sine of the angle between the
+// resultant and the forces at most this (or the tolerance, when smaller),
+// whatever the tolerance of the utilisation; the load factor is the
+// resultant's projection on the forces.
+constexpr double kRay_Tolerance = 1e-8;
+
+// The residual's direction part on the ray and its utilisation part within the tolerance.
+bool On_The_Ray(int n, const double* f, double tolerance_squared) {
+    const double ray2 = std::fmin(tolerance_squared, kRay_Tolerance * kRay_Tolerance);
+    return Dot(n - 1, f, f) <= ray2 && f[n - 1] * f[n - 1] <= tolerance_squared;
+}
+
 double Utilisation_Or_Zero(Querschnitt* q, const Strain_Plane& p, bool* ok) {
     Strain_Utilisation u{};
     const bool         rated = Querschnitt_Strain_Utilisation(q, &p, &u) != 0;
@@ -107,7 +119,7 @@ void Ultimate_Plane_Fcn(int n, const double* x, double* fvec, double* fjac, int 
     f[n - 1] = d;
     if (*iflag == 1) {
         for (int i = 0; i < n; ++i) fvec[i] = f[i];
-        if (Dot(n, f, f) <= c.tolerance_squared) *iflag = -1;
+        if (On_The_Ray(n, f, c.tolerance_squared)) *iflag = -1;
         return;
     }
     Section_Result g{};
@@ -207,6 +219,9 @@ void Strain_Search_Direction_Start(Querschnitt* q, const Section_Forces* forces,
         const double phi = std::atan2(F.N, M);
         t = 16.0 + 9.549296585513721 * phi;
         if (phi > 0.41887902047863906) t = 20.0;
+        // Steel alone is wholly compressed, whatever the moment, below state
+        // 6: there its compression states start, mirroring the tension states.
+        if (phi < -0.41887902047863906 && Querschnitt_Two_Sided_Only(q) != 0) t = 12.0;
     }
     // the section's bending response to curvature about each axis
     double            a1 = 1.0, b1 = 0.0, a2 = 0.0, b2 = 1.0;
@@ -312,7 +327,8 @@ int Querschnitt_Ultimate_Plane(Querschnitt* q, const Section_Forces* forces,
     int info = 0, iterations = 0;
     hybrj1(n == 4 ? Ultimate_Plane_Fcn4 : Ultimate_Plane_Fcn3, n, x, fvec, fjac,
            0.001 * o.tolerance, o.iterations, &info, wa, Hybrj1_Work_Length(n), &iterations);
-    result->status = info + 1;
+    // A solve that stopped on a step below its tolerance may already be there.
+    result->status = info < 0 || On_The_Ray(n, fvec, c.tolerance_squared) ? 0 : info + 1;
     result->plane = Strain_Search_X_To_Plane(x, n);
     Querschnitt_Resultants(q, &result->plane, factor, &result->resultants);
     result->load_factor = Strain_Search_Load_Factor(F, result->resultants, 4);

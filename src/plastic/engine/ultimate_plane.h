@@ -30,7 +30,9 @@ struct Ultimate_Result {
 // 1e10 (F·F) <= |F·r|, which takes in F = 0.
 double Strain_Search_Load_Factor(const Section_Forces& F, const Section_Forces& r, int components);
 
-// Flag bit 0 starts from result.plane. 1 when converged; 0 without result
+// Flag bit 0 starts from result.plane. 1 when converged onto the ray of the
+// forces (the direction residuals at most 1e-8, or the tolerance when
+// smaller, and m - U within the tolerance); 0 without result
 // (nothing written) or section (status 1), else 0 with status = info + 1 and
 // the plane, resultants and load factor of the last solver point.
 int Querschnitt_Ultimate_Plane(Querschnitt* q, const Section_Forces* forces,

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "model/steel_grade_lists.h"
+#include "material/steel_grade_lists.h"
+#include "material/steel_grades.h"
 #include "profiles/profil.h"
-#include "profiles/steel_grades.h"
 #include "sketch/din_sketch_data.h"
 #include "weld/din/din_printout.h"
 #include "weld/din/din_section_values.h"

@@ -7,9 +7,9 @@
 
 #include "base/numeric.h"
 #include "host/layout/zoz_layout.h"
+#include "material/steel_grade_lists.h"
 #include "model/partial_factors.h"
 #include "model/plate_data.h"
-#include "model/steel_grade_lists.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"

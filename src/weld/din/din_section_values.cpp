@@ -1,5 +1,6 @@
 #include "weld/din/din_section_values.h"
 
+#include "base/numeric.h"
 #include "sketch/din_profile_table.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The all-round throat of the ring and flat-bar welds.
 double Ring_Throat(const Din_Weld_State& s) {

@@ -1,12 +1,12 @@
 #include "weld/din/din_weld_route.h"
 
+#include "material/steel_grades.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "profiles/profile_services.h"
 #include "profiles/section_descriptor.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_setup.h"
-#include "profiles/steel_grades.h"
 #include "sketch/din_profile_table.h"
 #include "weld/din/din_printout.h"
 #include "weld/din/din_section_values.h"

@@ -1,15 +1,14 @@
 #include "weld/din/din_weld_stresses.h"
 
+#include "base/numeric.h"
 #include "weld/din/din_section_values.h"
 
-#include "profiles/steel_grades.h"
+#include "material/steel_grades.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // M / I where I > 0; 0 when both vanish. False (a moment on no stiffness) else.
 bool Per(double m, double i, double* out) {

@@ -3,9 +3,9 @@
 
 #include "host/ui/message_box.h"
 
-#include "host/services/spawn.h"
 #include "host/ui/frame.h"
 #include "host/ui/scripted_screen.h"
+#include "host/ui/spawn.h"
 
 #include <string>
 

@@ -129,4 +129,45 @@ TEST_F(LimitStrains, CircleOnlySectionHasEmptyHulls) {
     Free_Querschnitt(q);
 }
 
+// Steel alone: the limit states run from uniform compression at its limit
+// (state 0) to uniform tension (state 33), the compressed part shrinking on
+// the way, whichever function code shapes the law (codes 0 to 9, the
+// rigid-plastic law): with the rigid-plastic law N grows from -N_pl to +N_pl.
+TEST_F(LimitStrains, SteelAloneRunsFromCompressionToTension) {
+    Law_Params line{};
+    Bilinear_Law_Params(210000, 235, 150, 0, &line);
+    for (int code = 0; code <= 10; ++code) {
+        SCOPED_TRACE(code);
+        Law_Params p = line;
+        if (code == 10) p.exponent = 10000;
+        const uint32_t type =
+            2u | (static_cast<uint32_t>(code == 10 ? 0 : code) << kLaw_Function_Shift);
+        Querschnitt* q = New_Querschnitt(1, 0);
+        Law_Ptr      law(New_Spannungsdehnungslinie(1, type, "S", &p));
+        Add_Rectangle(q, law.get(), 0.1, 0.2);
+        for (double t : {0.0, 33.0}) {
+            const Limit_State_Param s = {0.5 * kPi, t};
+            Strain_Plane            plane{};
+            ASSERT_EQ(Querschnitt_Limit_Strain_Plane(q, &s, &plane), 1);
+            for (double z : {-0.1, 0.1})
+                EXPECT_NEAR(Strain_At(plane, 0, z), t == 0 ? -150 : 150, 1e-9);
+        }
+        if (code == 10) {
+            double previous = -1e30;
+            for (double t = 0; t <= 33; t += 0.25) {
+                const Limit_State_Param s = {0.5 * kPi, t};
+                Section_Forces          r{};
+                ASSERT_EQ(Querschnitt_Limit_State_Resultants(q, &s, 1.0, &r), 1);
+                EXPECT_GE(r.N, previous - 1e-6) << t;
+                if (t == 0) {
+                    EXPECT_NEAR(r.N, -4700, 1e-6);
+                }
+                previous = r.N;
+            }
+            EXPECT_NEAR(previous, 4700, 1e-6);
+        }
+        Free_Querschnitt(q);
+    }
+}
+
 } // namespace

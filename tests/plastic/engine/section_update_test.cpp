@@ -119,8 +119,9 @@ TEST_F(SectionUpdate, StrainLimitsOfTwoSidedLawsOnly) {
     Querschnitt_Update(q, 0);
     EXPECT_EQ(q->limits.E_s_low, -25.0);
     EXPECT_EQ(q->limits.E_s_high, 25.0);
+    // Steel alone: the limit states start from uniform compression, E_c2 = E_s-.
     EXPECT_EQ(q->limits.E_cu, -25.0);
-    EXPECT_EQ(q->limits.E_c2, 25.0);
+    EXPECT_EQ(q->limits.E_c2, -25.0);
     engine_test::Add_Rectangle(q, Find_Builtin_Law("C25/30"), 1, 1, 2, 0);
     Querschnitt_Update(q, kQS_Limits_Valid);
     EXPECT_EQ(q->limits.E_cu, -3.5);
