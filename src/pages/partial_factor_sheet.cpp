@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "host/services/current_object.h"
-#include "views/screen_utils.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 #include "views/view_items.h"
 
 namespace {

@@ -10,7 +10,6 @@
 #include "base/position_names.h"
 #include "host/services/current_object.h"
 #include "host/ui/message_box.h"
-#include "views/screen_utils.h"
 #include "pages/steel_grade_sheet.h"
 #include "pages/widgets.h"
 #include "profiles/imported_file.h"
@@ -22,6 +21,7 @@
 #include "profiles/profile_values.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 #include "views/view_items.h"
 
 namespace {

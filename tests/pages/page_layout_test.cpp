@@ -18,16 +18,16 @@
 #include "host/ui/prop_sheet.h"
 #include "model/weld_component.h"
 #include "pages/edit_state_pages.h"
-#include "views/input_table.h"
 #include "pages/profile_sub_sheet.h"
 #include "pages/settings_page.h"
 #include "pages/steel_grade_sheet.h"
-#include "views/view_area.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 #include "support/component_fixture.h"
 #include "support/layout_faults.h"
 #include "support/scratch.h"
+#include "views/input_table.h"
+#include "views/view_area.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "host/ui/help_view.h"
 #include "host/ui/scripted_screen.h"
-#include "views/screen_utils.h"
 #include "support/layout_faults.h"
+#include "views/screen_utils.h"
 
 namespace {
 

@@ -113,7 +113,7 @@ Draw_Trace_Saved Draw_Trace_Save(int x1, int y1, int x2, int y2) {
     // Pixels are saved where something is drawn over them: the records under
     // the rectangle go with the pixels, and one that reaches out of it keeps
     // the part outside.
-    auto kept = std::make_shared<std::vector<Drawn_Box>>();
+    auto                   kept = std::make_shared<std::vector<Drawn_Box>>();
     std::vector<Drawn_Box> live;
     for (const Drawn_Box& b : t.boxes) {
         if (!Meets(b, x1, y1, x2, y2)) {
