@@ -369,27 +369,80 @@ void Icon_Annex(int cx, int cy, bool grey) {
     Text_At(cx + 1, cy + 9, 0x11002, Ink(20, 20, 20, grey), "NA", 0xC0);
 }
 
-// "Buttons.bmp": the logo in the top-left 552 x 48 on RGB 219, 213, 203, and
-// the eight bar buttons of 42 x 37 at x 1, 44, ..., 302 in the four rows y 51
+// The pictures of the page tabs, about 24 x 22 pixels around (cx, cy): the
+// settings (a section with its all-round weld on the plate), the internal
+// forces (a force and a moment at the member's end) and the results (three
+// utilisation bars, the last one over the limit).
+void Tab_Icon_Settings(int cx, int cy) {
+    pxFgc(Rgb(110, 110, 120));
+    pxRect(cx - 12, cy - 11, cx - 9, cy + 11);
+    pxFgc(Rgb(40, 80, 170));
+    pxRect(cx - 6, cy - 9, cx + 12, cy - 7);
+    pxRect(cx - 6, cy + 7, cx + 12, cy + 9);
+    pxRect(cx + 2, cy - 6, cx + 4, cy + 6);
+    pxFgc(Rgb(200, 40, 30));
+    pxTri(cx - 8, cy - 10, cx - 8, cy - 6, cx - 4, cy - 10);
+    pxTri(cx - 8, cy + 10, cx - 8, cy + 6, cx - 4, cy + 10);
+}
+
+void Tab_Icon_Forces(int cx, int cy) {
+    pxFgc(Rgb(160, 160, 160));
+    pxRect(cx - 12, cy - 11, cx - 10, cy + 11);
+    pxFgc(Rgb(213, 213, 255));
+    pxRect(cx - 9, cy - 4, cx + 2, cy + 4);
+    pxFgc(Rgb(4, 2, 252));
+    pxTkLn(cx - 4, cy, cx + 7, cy, 2);
+    pxTri(cx + 12, cy, cx + 6, cy - 4, cx + 6, cy + 4);
+    pxFgc(Rgb(200, 0, 0));
+    pxArc(1, 0, cx - 2, cy, cx - 2, cy - 9, cx - 2, cy + 9, 1);
+    pxArc(1, 0, cx - 2, cy, cx - 2, cy - 10, cx - 2, cy + 10, 1);
+    pxTri(cx - 2, cy + 12, cx - 6, cy + 8, cx + 1, cy + 7);
+}
+
+void Tab_Icon_Results(int cx, int cy) {
+    const int lengths[3] = {14, 18, 24};
+    for (int i = 0; i < 3; ++i) {
+        const int y = cy - 9 + 7 * i;
+        pxFgc(Rgb(220, 220, 220));
+        pxRect(cx - 12, y, cx + 12, y + 4);
+        pxFgc(i < 2 ? Rgb(0, 160, 0) : Rgb(230, 0, 0));
+        pxRect(cx - 12, y, cx - 12 + lengths[i], y + 4);
+    }
+    pxFgc(Rgb(60, 60, 60));
+    pxLine(cx + 6, cy - 11, cx + 6, cy + 11);
+}
+
+// "Buttons.bmp": the logo strip in the top-left 552 x 48 on RGB 219, 213, 203
+// (drawn at screen (6, 7)): the pictures of the page tabs over the tabs'
+// spans (their names come below them), and right of the tabs the program's
+// logo and name; the screen adds what it does and the standards. Then the eight
+// bar buttons of 42 x 37 at x 1, 44, ..., 302 in the four rows y 51
 // (normal), 89 (hover), 127 (disabled) and 165 (pressed) on RGB 192, 192, 192.
 void Buttons_Strip() {
     const int w = 552, h = 202;
     Canvas(w, h, Rgb(192, 192, 192));
     pxFgc(Rgb(219, 213, 203));
     pxRect(0, 0, w - 1, 47);
-    // The logo: the section of an I profile welded to its plate.
+    // The tabs span screen x 4-74, 75-175 and 176-262; their pictures stand
+    // in the upper part, screen y 11-33.
+    constexpr int kDx = 6, kDy = 7, kIcon_Y = 22 - kDy;
+    Tab_Icon_Settings((4 + 74) / 2 - kDx, kIcon_Y);
+    Tab_Icon_Forces((75 + 175) / 2 - kDx, kIcon_Y);
+    Tab_Icon_Results((176 + 262) / 2 - kDx, kIcon_Y);
+    // The logo from screen x 272: the section of an I profile welded to its
+    // plate, the name and what it does.
+    constexpr int lx = 272 - kDx;
     pxFgc(Rgb(110, 110, 120));
-    pxRect(6, 3, 11, 44);
+    pxRect(lx, 3, lx + 5, 44);
     pxFgc(Rgb(40, 80, 170));
-    pxRect(12, 6, 40, 10);
-    pxRect(12, 37, 40, 41);
-    pxRect(24, 11, 28, 36);
+    pxRect(lx + 6, 6, lx + 34, 10);
+    pxRect(lx + 6, 37, lx + 34, 41);
+    pxRect(lx + 18, 11, lx + 22, 36);
     pxFgc(Rgb(200, 40, 30));
-    pxTri(12, 11, 16, 11, 12, 15);
-    pxTri(12, 36, 16, 36, 12, 32);
-    Text_At(52, 26, 0x11001, Rgb(30, 50, 110), "ec3weld");
-    Text_At(52, 42, 0x1000, Rgb(40, 40, 40),
-            "Schweißnähte am Stabanschluss: EN 1993-1-8 und EN 1993-1-1");
+    pxTri(lx + 6, 11, lx + 10, 11, lx + 6, 15);
+    pxTri(lx + 6, 36, lx + 10, 36, lx + 6, 32);
+    constexpr int tx = 316 - kDx;
+    Text_At(tx, 22, 0x11001, Rgb(30, 50, 110), "ec3weld");
     const Icon         icons[8] = {Icon_Print, Icon_Plot,    Icon_Save,           Icon_Help,
                                    Icon_End,   Icon_Preview, Icon_Print_Settings, Icon_Annex};
     const int          xs[8] = {1, 44, 87, 130, 173, 216, 259, 302};

@@ -124,6 +124,33 @@ TEST(GeneratedPictures, PicturesHaveTheSizesTheirCallersUse) {
     EXPECT_GE(nad.h, 598 + 41);
 }
 
+// The logo strip is drawn at screen (6, 7); the page tabs span screen x 4 to
+// 262 and carry their names below their pictures. The logo (its name in RGB
+// 30, 50, 110, the plate in 110, 110, 120) stands right of the last tab, and
+// over each tab's span there is a picture in the upper part of the tab and
+// nothing where its name goes.
+TEST(GeneratedPictures, LogoStandsRightOfThePageTabs) {
+    Host_Image img = Load("Buttons.bmp");
+    int        name_pixels = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 552; ++x)
+            if (img.At(x, y) == 0x1E326E) {
+                ++name_pixels;
+                EXPECT_GT(x + 6, 262) << x << "," << y;
+            }
+    EXPECT_GT(name_pixels, 20);
+    for (const int x1 : {4, 75, 176}) {
+        int       ink = 0;
+        const int x2 = x1 == 4 ? 74 : x1 == 75 ? 175 : 262;
+        for (int x = x1 + 2; x < x2 - 2; ++x) {
+            for (int y = 11 - 7; y <= 33 - 7; ++y) ink += img.At(x - 6, y) != kLogoKey;
+            for (int y = 36 - 7; y < 48; ++y)
+                EXPECT_EQ(img.At(x - 6, y), kLogoKey) << x << "," << y;
+        }
+        EXPECT_GT(ink, 40) << x1;
+    }
+}
+
 // The annex sheet's bar shows 42 x 8 pixels of the choice picture's inactive
 // frame (x 0, y 577) and 9 x 7 of the editor button's normal frame (x 9,
 // y 587): each is a whole button there, its outline on all four sides with
