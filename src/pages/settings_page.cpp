@@ -8,6 +8,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "model/design_settings.h"
+#include "pages/dialogs.h"
 #include "pages/partial_factor_sheet.h"
 #include "pages/plate_sheet.h"
 #include "pages/profile_sub_sheet.h"
@@ -508,7 +509,11 @@ void Draw_Weld_Settings_Sketch_2(int x1, int y1, int x2, int y2, Weld_Component*
 
 void Run_Pending_Import_Export() {
     if (g_state.import_flag == 1) {
-        if (g_services.import_data) g_services.import_data();
+        static const char* const kLines[] = {"Die Eingaben dieser Position werden durch die",
+                                             "exportierten Daten ersetzt."};
+        if (g_services.import_data &&
+            Confirm_Replace("Daten importieren", kLines, 2, "Daten importieren?"))
+            g_services.import_data();
         Clear_Grade_Sheet_Flag();
         g_state.import_flag = 0;
     }

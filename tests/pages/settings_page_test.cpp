@@ -321,6 +321,7 @@ TEST_F(SettingsPage, ImportRunsBeforeExport) {
         return 0;
     };
     Set_Settings_Page_Services(&s);
+    Open("text j\n"); // "Ja": the data may be replaced
     Weld_Settings_State().export_flag = 1;
     Weld_Settings_State().import_flag = 1;
     Run_Pending_Import_Export();
@@ -329,6 +330,36 @@ TEST_F(SettingsPage, ImportRunsBeforeExport) {
     EXPECT_EQ(Weld_Settings_State().import_flag, 0);
     Run_Pending_Import_Export();
     EXPECT_EQ(g_order, "IE");
+}
+
+// "Daten importieren" asks first: "Nein", Escape and Enter import nothing.
+TEST_F(SettingsPage, ImportAsksFirstAndOnlyYesImports) {
+    struct Case {
+        const char* answer;
+        const char* order;
+    };
+    for (const Case k : {Case{"text j\n", "I"}, Case{"text n\n", ""}, Case{"key Esc\n", ""},
+                         Case{"key Enter\n", ""}}) {
+        SCOPED_TRACE(k.answer);
+        g_order.clear();
+        Settings_Page_Services s{};
+        s.import_data = [] {
+            g_order += "I";
+            return 0;
+        };
+        Set_Settings_Page_Services(&s);
+        Open(k.answer);
+        Weld_Settings_State().import_flag = 1;
+        Run_Pending_Import_Export();
+        EXPECT_EQ(g_order, k.order);
+        EXPECT_EQ(Weld_Settings_State().import_flag, 0);
+        View_Area_Close_All();
+        View_Area_Reset_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+        Init_Prop_Sheets();
+    }
 }
 
 } // namespace
