@@ -74,4 +74,37 @@ TEST_F(WindowMessages, ChecksBehindTheResultsTabAreToldInTheWindow) {
     }
 }
 
+// The web's throat of the all-round weld typed as 0: the weld check cannot be
+// made, and the results page and the printout say that the throat a_w is 0
+// and which welds take it (the web's welds 4 and 5 of the I section, as the
+// input file numbers its slots).
+TEST_F(WindowMessages, ThroatOfZeroIsNamedOnTheResultsPageAndInThePrintout) {
+    Connection();
+    c_.a_w1 = 0;
+    c_.load_cases[0].Vz = 5e4; // a shear force that only the web's welds take
+    Write_Position(c_);
+    Run("wait 100\n" + program_test::kTab_Results + "shot results.png\n");
+    const auto                     page = Layout("results");
+    const layout_test::Layout_Box* before = nullptr;
+    for (const auto& b : page)
+        if (b.text == "Nahtdicke a") before = &b;
+    ASSERT_NE(before, nullptr);
+    bool index = false, after = false;
+    for (const auto& b : page) {
+        index |= b.text == "w" && b.y1 > before->y1 && b.x1 > before->x2;
+        after |= b.text == Cp850_To_Utf8(" = 0 mm (Nähte 4, 5): die Schweißnaht hat keine Dicke");
+    }
+    EXPECT_TRUE(index);
+    EXPECT_TRUE(after);
+    for (const std::string& f : layout_test::Layout_Faults(page)) ADD_FAILURE() << f;
+    // The refresh road: each combination's weld chapter names it before the
+    // calculation error.
+    ASSERT_EQ(Run(""), 1);
+    const std::string zoz = Read_File(dir_ / "pos/K_01.ZOZ");
+    const size_t      named =
+        zoz.find("Nahtdicke a╬\\w╬r = 0 mm (Nähte 4, 5): die Schweißnaht hat keine Dicke");
+    ASSERT_NE(named, std::string::npos);
+    EXPECT_LT(named, zoz.find("Fehler bei der Berechnung des Schweißnahtnachweises"));
+}
+
 } // namespace

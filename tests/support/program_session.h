@@ -46,10 +46,11 @@ protected:
               f);
         fclose(f);
     }
-    // Runs "ec3weld K 1 1 1" in pos on the script; the exit code, or -1.
+    // Runs "ec3weld K 1 1 1" in pos on the script (none: the refresh road);
+    // the exit code, or -1.
     int Run(const std::string& script, const char* size = "1280x1024") {
         const std::string path = dir_ / "session.txt";
-        if (!Write_File(path, script)) return -1;
+        if (!script.empty() && !Write_File(path, script)) return -1;
         const pid_t child = fork();
         if (child < 0) return -1;
         if (child == 0) {
@@ -67,7 +68,11 @@ protected:
             unsetenv("EC3_APPLICATION_NUMBER");
             // The end of the script ends the run; what it says is not the test's.
             if (!freopen("/dev/null", "w", stderr)) _exit(127);
-            execl(EC3WELD_PROGRAM, "ec3weld", "K", "1", "1", "1", static_cast<char*>(nullptr));
+            if (script.empty())
+                execl(EC3WELD_PROGRAM, "ec3weld", "K", "1", "1", "1", "-refresh",
+                      static_cast<char*>(nullptr));
+            else
+                execl(EC3WELD_PROGRAM, "ec3weld", "K", "1", "1", "1", static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
