@@ -10,6 +10,7 @@
 
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
+#include "host/gfx/png_file.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 
@@ -75,6 +76,18 @@ void Write_Bmp(const std::string& name, int w, int h) {
         ++g_failures;
     }
     if (f) fclose(f);
+}
+
+// Writes the screen rectangle (0, 0)-(w-1, h-1) as an RGB PNG (the pictures
+// of the printout, which the viewer reads as PNG).
+void Write_Png(const std::string& name, int w, int h) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = Screen_Pixel(x, y);
+    if (Write_Png_Rgb((g_out + "/" + name).c_str(), px.data(), w, h) != 0) {
+        fprintf(stderr, "make_bitmaps: cannot write %s\n", name.c_str());
+        ++g_failures;
+    }
 }
 
 // Starts a picture of w x h pixels on the background colour.
@@ -601,6 +614,56 @@ void Load_Picture() {
     Text_At(62, 80, 0x11001, blue, "My");
     Text_At(62, 300, 0x11001, blue, "Mz");
     Write_Bmp("EC3_schweisslasten_pic.bmp", 370, 370);
+}
+
+// "schweissnaht_0.png" and "schweissnaht_1.png": the picture beside the
+// internal forces of the printout (3.5 x 2.5 cm, 300 dots per inch): the
+// member welded to its plate seen from the side, the axes at the centroid of
+// its end and the internal forces as the forces page shows them; the first
+// with the torsional moment M_x, the second without it.
+void Weld_Force_Picture(const char* name, bool torsion) {
+    const int w = 420, h = 300;
+    Canvas(w, h, Rgb(255, 255, 255));
+    const int black = Rgb(0, 0, 0), blue = Rgb(4, 2, 252), green = Rgb(0, 128, 0),
+              red = Rgb(200, 0, 0);
+    // The plate and the member with its flanges and the weld at the plate.
+    pxFgc(Rgb(160, 160, 160));
+    pxRect(30, 40, 52, 275);
+    pxFgc(Rgb(213, 213, 255));
+    pxRect(53, 95, 320, 215);
+    pxFgc(black);
+    for (const int y : {95, 109, 201, 215}) pxTkLn(53, y, 320, y, 2);
+    pxTkLn(320, 95, 320, 215, 2);
+    pxFgc(blue);
+    pxTri(53, 86, 53, 95, 62, 95);
+    pxTri(53, 224, 53, 215, 62, 215);
+    // The axes at the centroid of the end.
+    const int cx = 215, cy = 155;
+    Arrow(cx, cy, 395, cy, green);
+    Arrow(cx, cy, cx, 290, green);
+    Arrow(cx, cy, cx + 62, cy - 62, green);
+    auto text = [](int x, int y, int colour, const char* t) {
+        pxFgc(colour);
+        Draw_Scalable_Text(x, y, t, -1, 1 | 8, 26, 1, 0, 0);
+    };
+    text(398, cy + 9, green, "x");
+    text(cx + 8, 296, green, "z");
+    text(cx + 64, cy - 62, green, "y");
+    // The internal forces.
+    Arrow(335, 45, 405, 45, blue);
+    text(352, 34, blue, "N");
+    Arrow(115, 232, 115, 292, red);
+    text(124, 286, red, "Vz");
+    Arrow(108, 70, 150, 28, red);
+    text(154, 38, red, "Vy");
+    text(66, 80, blue, "My");
+    text(66, 258, blue, "Mz");
+    if (torsion) {
+        pxFgc(blue);
+        for (int r = 33; r <= 35; ++r) pxArc(1, 0, cx, cy, cx, cy - r, cx, cy + r, 1);
+        text(cx + 42, cy - 8, blue, "Mx");
+    }
+    Write_Png(name, w, h);
 }
 
 // "lastko_*.bmp": the shape pictures of the DIN route's load sheet, 236 x
@@ -1493,6 +1556,8 @@ int main(int argc, char** argv) {
     Load_Heads("EC3_schweisslasten_3.bmp", "[N]", "[Nm]");
     Load_Heads("EC3_schweisslasten.bmp", "[kN]", "[kNm]");
     Load_Picture();
+    Weld_Force_Picture("schweissnaht_0.png", true);
+    Weld_Force_Picture("schweissnaht_1.png", false);
     Load_Sheet_Pictures();
     Profile_Manager_Pictures();
     Waiting_Animation();

@@ -3,6 +3,7 @@
 
 #include "headless_screen.h"
 #include "host/gfx/bitmap.h"
+#include "host/gfx/png_file.h"
 
 #include <cstdlib>
 #include <set>
@@ -148,6 +149,27 @@ TEST(GeneratedPictures, LogoStandsRightOfThePageTabs) {
                 EXPECT_EQ(img.At(x - 6, y), kLogoKey) << x << "," << y;
         }
         EXPECT_GT(ink, 40) << x1;
+    }
+}
+
+// The pictures beside the printout's internal forces: 3.5 x 2.5 cm at 300
+// dots per inch as PNG (the viewer reads them), the member in its fill
+// colour, and the torsional moment's blue arc about the centroid (215, 155)
+// only in the picture of the combinations with M_x.
+TEST(GeneratedPictures, ForcePicturesOfThePrintoutWithAndWithoutTorsion) {
+    for (const char* name : {"schweissnaht_0.png", "schweissnaht_1.png"}) {
+        SCOPED_TRACE(name);
+        std::vector<uint32_t> px;
+        int                   w = 0, h = 0;
+        ASSERT_EQ(Read_Png_Rgb((std::string(EC3_BITMAPS_DIR) + "/" + name).c_str(), px, w, h), 0);
+        EXPECT_EQ(w, 420);
+        EXPECT_EQ(h, 300);
+        const auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x]; };
+        EXPECT_EQ(at(150, 150), 0xD5D5FFu); // the member
+        int arc = 0;
+        for (int y = 115; y <= 195; ++y)
+            for (int x = 215; x <= 255; ++x) arc += at(x, y) == 0x0402FCu;
+        EXPECT_EQ(arc > 20, std::string(name) == "schweissnaht_0.png") << arc;
     }
 }
 
