@@ -12,6 +12,7 @@
 #include "host/gfx/px.h"
 #include "page_fixture.h"
 #include "profiles/profile_copy.h"
+#include "views/screen_utils.h"
 
 namespace {
 
@@ -304,6 +305,42 @@ TEST_F(SettingsPage, ShortWeldIsNumberedButNotDrawn) {
         else
             EXPECT_GE(line, 50);              // 100 mm at 0.567 pixels per mm
         EXPECT_GT(blue(130, 85, 155, 97), 0); // the number "1" above the weld
+    }
+}
+
+// With the all-round butt weld not through the plate its throat fields stand
+// on the row of "nicht durchgeschweißt", below the fillet weld's row, with the
+// check of the throat after them; with the fillet weld on the fillet's row.
+TEST_F(SettingsPage, ThroatFieldsStandOnTheRowOfTheChosenAllRoundWeld) {
+    component_test::Parametric_I(&c_.profil);
+    struct Case {
+        int         weld_type;
+        const char* row_label;
+    };
+    for (const Case k : {Case{WELD_TYPE_BUTT, "nicht durchgeschweißt"},
+                         Case{WELD_TYPE_FILLET, "umlaufende Kehlnaht"}}) {
+        SCOPED_TRACE(k.row_label);
+        c_.all_round = 1;
+        c_.weld_type = k.weld_type;
+        c_.full_penetration = 0;
+        Model_To_Page(&c_);
+        Build();
+        const View_Item* row = nullptr;
+        for (const View_Item* it : Items(VI_RADIO))
+            if (it->text && std::string(it->text) == k.row_label) row = it;
+        ASSERT_NE(row, nullptr);
+        for (const double* throat : {&c_.a_w1, &c_.a_w2, &c_.a_wfu}) {
+            const View_Item* field = Bound(throat);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->y, row->y);
+            EXPECT_GT(field->x, row->x + Text_Width_In_Font(row->text, 0x1000));
+        }
+        const View_Item* check = nullptr;
+        for (const View_Item* it : Items(VI_CHECK))
+            if (it->text && std::string(it->text) == "Überprüfung der Nahtdicke") check = it;
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->y, row->y);
+        EXPECT_GT(check->x, Bound(&c_.a_w1)->x);
     }
 }
 
