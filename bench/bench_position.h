@@ -1,11 +1,13 @@
 // The position the benchmarks run: the demo connection (IPE 300 welded all
 // round to a plate) with its load combinations multiplied, written by the
-// program's own input file writer into a scratch installation under the
-// system's temp folder, one input file per case (key BENCH, file id n), and
-// the refresh road that computes it and writes its printout BENCH_nn.ZOZ.
+// program's own input file writer into a scratch installation (under the
+// system's temp folder, or under a folder the benchmark names), one input
+// file per case (key BENCH, file id n), and the refresh road that computes it
+// and writes its printout BENCH_nn.ZOZ.
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -36,8 +38,10 @@ struct Position_Case {
 // position folder as the working directory.
 class Installation {
 public:
-    Installation() {
-        root_ = fs::temp_directory_path() / ("ec3_bench_" + std::to_string(getpid()));
+    Installation() : Installation(fs::temp_directory_path()) {}
+    // The installation in a folder of its own under parent.
+    explicit Installation(const fs::path& parent) {
+        root_ = parent / ("ec3_bench_" + std::to_string(getpid()));
         fs::remove_all(root_);
         for (const char* d : {"data", "exec/EC3WELD", "private", "dram", "temp", "pos"})
             fs::create_directories(root_ / d);
@@ -45,12 +49,7 @@ public:
         fs::copy(fs::path(EC3_SOURCE_DIR) / "data", root_ / "data", opts);
         fs::copy(fs::path(EC3_GENERATED_DATA_DIR), root_ / "data", opts);
         fs::copy(fs::path(EC3_SOURCE_DIR) / "data/nad/APP150.DEF", root_ / "exec/EC3WELD", opts);
-        setenv("DATA", (root_ / "data").c_str(), 1);
-        setenv("EXEC", (root_ / "exec").c_str(), 1);
-        setenv("DRAM", (root_ / "dram").c_str(), 1);
-        setenv("TEMP", (root_ / "temp").c_str(), 1);
-        setenv("EC3_PRIVAT_DATAPATH", (root_ / "private").c_str(), 1);
-        fs::current_path(root_ / "pos");
+        Enter();
         Frame_Set_Refresh_Mode(1);
         NAD_Set_Refresh_Mode(1);
         fs::copy_file(fs::path(EC3_SOURCE_DIR) / "examples/demo/DEMO_01.INP",
@@ -64,9 +63,22 @@ public:
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
 
+    // Makes this installation the one the program runs in (its environment
+    // and its position folder as the working directory): a process may hold
+    // more than one.
+    void Enter() const {
+        setenv("DATA", (root_ / "data").c_str(), 1);
+        setenv("EXEC", (root_ / "exec").c_str(), 1);
+        setenv("DRAM", (root_ / "dram").c_str(), 1);
+        setenv("TEMP", (root_ / "temp").c_str(), 1);
+        setenv("EC3_PRIVAT_DATAPATH", (root_ / "private").c_str(), 1);
+        fs::current_path(root_ / "pos");
+    }
+
     // Writes the input file of the case from the demo's (file id 1, read
     // again each time).
     void Write(const Position_Case& c) {
+        Enter();
         Set_Position_Files("BENCH", 1, 1);
         Read_Input_File();
         Multiply_Load_Cases(&Current_Component, c.load_cases);
@@ -81,12 +93,16 @@ public:
 
     // The refresh road of one input file: read, design run with printout,
     // clean-up.
-    static void Refresh(int file_id) {
+    void Refresh(int file_id) const {
+        Enter();
         Set_Position_Files("BENCH", file_id, 1);
         Read_Input_File();
         if (Compute_And_Write_Printout() != 0) std::abort();
         Remove_Temp_Files();
     }
+
+    // The position folder.
+    fs::path Position_Folder() const { return root_ / "pos"; }
 
     fs::path Printout(int file_id) const {
         char name[32];
@@ -114,6 +130,16 @@ private:
 
     fs::path root_;
 };
+
+// What holds the folder: "tmpfs" for a file system in memory (tmpfs, ramfs),
+// else "disk"; "unknown" when it cannot be asked.
+inline const char* Folder_Medium(const fs::path& folder) {
+    constexpr long kTmpfs = 0x01021994, kRamfs = 0x858458f6;
+    struct statfs  st {};
+    if (statfs(folder.c_str(), &st) != 0) return "unknown";
+    const long type = static_cast<long>(st.f_type);
+    return type == kTmpfs || type == kRamfs ? "tmpfs" : "disk";
+}
 
 // The peak resident memory of this process so far, MB.
 inline double Peak_Memory_MB() {

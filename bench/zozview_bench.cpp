@@ -7,7 +7,9 @@
 // (user and system of both processes, the measure on a loaded machine) and
 // the peak resident memory of the larger process (the child's maxrss; the
 // two share what the first pass built). The aims: 1,000 combinations within
-// 6 s and 300 MB; 10,000 within the same memory.
+// 5 s on one processor and 300 MB; 10,000 within the same memory. The runs
+// of one processor are three, so that the time reported (the mean) sits
+// beside a median of the runs (median_s).
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -15,10 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_position.h"
 
@@ -90,17 +94,26 @@ void BM_Zozview(benchmark::State& state) {
     const bench::Position_Case& c = kCases[state.range(0)];
     const std::string           zoz = scratch.Printout(c.file_id).string();
     const std::string           pdf = zoz + ".pdf";
-    double                      peak = 0, cpu = 0, cpu_sum = 0;
+    double                      peak = 0, cpu = 0, cpu_sum = 0, peak_max = 0;
+    std::vector<double>         times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         if (!Run_Zozview(zoz, pdf, state.range(1) == 1, &peak, &cpu)) {
             state.SkipWithError("zozview failed");
             break;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double t =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(t);
+        times.push_back(t);
         cpu_sum += cpu;
+        peak_max = std::max(peak_max, peak);
     }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_s"] = times[times.size() / 2];
+    }
+    peak = peak_max;
     state.counters["printout_MB"] = static_cast<double>(std::filesystem::file_size(zoz)) / 1e6;
     state.counters["pdf_MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / 1e6;
     state.counters["peak_MB"] = peak;
@@ -113,5 +126,5 @@ void BM_Zozview(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_Zozview)->Args({0, 0})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
-BENCHMARK(BM_Zozview)->Args({0, 1})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_Zozview)->Args({0, 1})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK(BM_Zozview)->Args({1, 0})->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

@@ -20,8 +20,10 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 # Printout viewer: PDF and PNG pages through cairo, text through Pango.
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo-pdf cairo-png)
+# The PDF parts a long printout is drawn in are joined with qpdf.
+pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 
 add_library(ec3_host_deps INTERFACE)
 target_link_libraries(ec3_host_deps INTERFACE PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::LIBPNG
-                                              PkgConfig::PANGOCAIRO
+                                              PkgConfig::PANGOCAIRO PkgConfig::QPDF
                                               Threads::Threads)

@@ -9,6 +9,8 @@
 #include "host/services/current_object.h"
 #include "host/services/environment.h"
 
+int Code_Edition_Flag = 0;
+
 namespace {
 
 constexpr int kFirst = 150;

@@ -1,8 +1,16 @@
 // Editions of the program: the host's application number names the edition;
 // each edition has a two-letter code, shown in the printout's version header,
 // and a program folder under EXEC that holds its VERSION file. The tables are
-// this program's own; docs/editions.md lists them.
+// this program's own; docs/editions.md lists them. Beside them the edition of
+// EN 1993 that the connection is designed to.
 #pragma once
+
+// Nonzero: the 2025 edition of EN 1993 applies (design code 0 with the
+// connection's edition switch on). The one switch of the code edition: the
+// grade lists and the material check, the plate, weld and section rules and
+// the pages read it here; Set_Check_Context (model/design_settings) writes it
+// from the connection record.
+extern int Code_Edition_Flag;
 
 // Two-letter code of the edition for application numbers 150 to 181, "??"
 // otherwise. Writes two characters, no terminator.

@@ -21,6 +21,7 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/stream_text.h"
+#include "printout/write_behind.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
 #include "weld/all_round_throats.h"
@@ -386,6 +387,8 @@ std::string Lk_Heading_Text(const Weld_Component* w, int i) {
 void Check_All(const Run& run) {
     const int  L = run.r->print_control.result_level;
     const bool chapters = run.p && L != 3 && L != 4 && L != 5;
+    // A long printout goes to the disk while the next chapters are made.
+    Printout_Write_Behind early(run.p);
     for (int i = 0; i < run.w->lk_count && i < run.w->results_count; ++i) {
         FILE* chapter = chapters ? run.p : nullptr;
         if (chapter) {
@@ -393,6 +396,7 @@ void Check_All(const Run& run) {
             Lk_Chapter_Heading(chapter, Lk_Heading_Text(run.w, i));
         }
         Check_Load_Case(run, i, chapter, run.level);
+        early.Step();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/concrete_grades.h"
+#include "base/editions.h"
 #include "base/line_reader.h"
 #include "base/message.h"
 #include "base/tools.h"
@@ -202,7 +203,8 @@ void Fill_Alu_Values(Material_Data* m) {
 
 bool Fill_EN_Values(Material_Data* m, double t) {
     bool error = false;
-    if (m->grade < 0 || (m->grade > 25 && !Grade_Lists_Code_Edition())) {
+    // The grades after the ordinary ones belong to the 2025 edition.
+    if (m->grade < 0 || (m->grade >= Grade_Group::ordinary_count && !Code_Edition_Flag)) {
         m->grade = 0;
         error = true;
     }
@@ -360,6 +362,9 @@ int Material_Read(FILE* file, Material_Data* m) {
     if (version > kMaterialBlockVersion && version <= 9998) return 1;
     double a = 0, b = 0;
     if (fscanf(file, "%d%d", &m->grade, &m->user_values) != 2) return 1;
+    // A steel grade whose values the EN list gives only under the 2025 edition is
+    // refused under the older one, rather than taken as S235 by the next check.
+    if (m->kind == 0 && m->user_values == 0 && !EN_Grade_In_Edition(m->grade)) return 1;
     if (!Read_Finite_Doubles(file, {&a, &b, &m->beta_w, &m->E, &m->nu, &m->G, &m->alpha_T}))
         return 1;
     if (version == 0) {

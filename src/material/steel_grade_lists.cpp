@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "base/editions.h"
 #include "base/quoted_text.h"
 #include "material/steel_grades.h"
 
@@ -99,19 +100,13 @@ constexpr Strengths kEN2025[kEN2025Rows] = {
 };
 // clang-format on
 
-int Always_Older_Edition() {
-    return 0;
-}
-
-Code_Edition_Source g_edition_source = Always_Older_Edition;
-
 // The index test is unsigned, so a negative index is outside the list.
 bool In_EN_List(int index) {
     return static_cast<unsigned>(index) < static_cast<unsigned>(kENGradeCount);
 }
 
 const Strengths& Values_Of(int index) {
-    if (index < kEN2025Rows && Grade_Lists_Code_Edition()) return kEN2025[index];
+    if (index < kEN2025Rows && Code_Edition_Flag) return kEN2025[index];
     return kENList[index].values;
 }
 
@@ -127,12 +122,9 @@ bool Listed(int index, std::initializer_list<int> indexes) {
 
 } // namespace
 
-void Set_Code_Edition_Source(Code_Edition_Source source) {
-    g_edition_source = source ? source : Always_Older_Edition;
-}
-
-int Grade_Lists_Code_Edition() {
-    return g_edition_source();
+int EN_Grade_In_Edition(int index) {
+    if (!In_EN_List(index)) return 0;
+    return index < Grade_Group::ordinary_count || Code_Edition_Flag ? 1 : 0;
 }
 
 double EN_Grade_F_y(int index, double def, double t) {

@@ -23,14 +23,8 @@ struct Grade_Group {
 // characters, "---" at the separators 3 and 7. Filled by Init_DIN_Grade_List.
 extern char DIN_Grade_List[kDINGradeCount][16];
 
-// Where the lists read the switch of the 2025 edition of EN 1993 (nonzero: rows 0
-// to 14 take the 2025 columns). The switch is the design settings' code-edition flag, which
-// starts at 0; its setter is not in the build yet, so the default source answers 0.
-using Code_Edition_Source = int (*)();
-// Installs the source of the switch; null restores the default.
-void Set_Code_Edition_Source(Code_Edition_Source source);
-// The current switch.
-int Grade_Lists_Code_Edition();
+// The EN list reads the edition of EN 1993 from Code_Edition_Flag (base/editions.h):
+// while it is set, rows 0 to 14 take the 2025 columns.
 
 // f_y of EN grade index for thickness t (mm): the t <= 40 column when t < 40.001,
 // else the t > 40 column; def when index is outside 0 .. 47.
@@ -42,6 +36,9 @@ double EN_Grade_Beta_W(int index, double def);
 // The name without trailing blanks, in the next of 10 static buffers used in
 // turn; the empty text when flag is nonzero or index is outside 0 .. 47.
 const char* EN_Grade_Name(int flag, int index);
+// 1 when the EN list gives the values of grade index under the edition in force:
+// 0 .. 25 always, 26 .. 47 only with the 2025 edition; else 0.
+int EN_Grade_In_Edition(int index);
 // The position of an EN grade in the grade sheet's list, -1 when it has none.
 int Grade_List_Position(int index);
 // The EN grade at a position of the grade sheet's list; -1 for the separator

@@ -3,8 +3,6 @@
 #include "host/services/current_object.h"
 #include "nad/nad_citation.h"
 
-int Code_Edition_Flag = 0;
-
 void Set_Check_Context(int flag) {
     Code_Edition_Flag = flag;
     Frame_Set_Code_Edition_Flag(flag);

@@ -3,10 +3,10 @@
 // pending note of an EC 3 condition belong to the printout (printout/markup.h).
 #pragma once
 
-// Nonzero: the 2025 edition of EN 1993 applies. Written by Set_Check_Context only.
-extern int Code_Edition_Flag;
+#include "base/editions.h" // Code_Edition_Flag
 
-// Code_Edition_Flag := flag, handed on to the national annex's citations.
+// Code_Edition_Flag := flag, handed on to the national annex's citations; the
+// one writer of the switch.
 void Set_Check_Context(int flag);
 
 // The edition of the national annex's citations: forwards to

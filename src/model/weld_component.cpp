@@ -337,7 +337,9 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     // 10.
     for (double& a : r->weld_throat)
         if (a < 0) a = 0;
-    return 0;
+    // A library profile without a usable name gives no section to check:
+    // the welds are laid out, but nothing is verified.
+    return Profil_Selection_Usable(&p) ? 0 : 1;
 }
 
 void Set_Weld_Positions_Source(Weld_Positions_Source source) {

@@ -123,7 +123,8 @@ void Derive_Material_Values(Weld_Component* r);
 // for parametric and library profiles refills the weld slots from the profile
 // and adjusts the throats of butt welds. The checks report into the printout
 // (when given) and, with the message flag, into host message boxes. 1 when the
-// connection cannot be verified, else 0.
+// connection cannot be verified (also a library profile without a usable
+// name, Profil_Selection_Usable, after the layout is prepared), else 0.
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag);
 
 // Penetration depth of a partial-penetration butt weld in a plate of

@@ -169,6 +169,8 @@ int End_Editing_Dialog() {
         shape.width -= 40;
     }
     Dialog_Sheet d = Open_Dialog(g_end_centre, shape);
+    // Enter answers with the choice, as OK does.
+    Set_Windows_OK_Button(kCode_Ok);
     Move_Mouse_Cursor_to_Button_of_PS(d.ok);
     g_end_choice = 1;
     Activate(d);

@@ -44,8 +44,9 @@ void Model_To_Page(Weld_Component* c) {
     if (!c) return;
     Weld_Settings_To_Page(c);
     // A record read or imported keeps its weld slots: only a profile the user
-    // changes afterwards refills them.
+    // changes afterwards refills them. Its throats are its own.
     Weld_Settings_Take_Profile(c);
+    Weld_Settings_State().throats_kept = false;
 }
 
 void Page_To_Model(Weld_Component* c) {

@@ -122,6 +122,7 @@ void Partial_Factor_Sheet(Partial_Factors* pf, int area, int x, int* y, int row,
         View_Area_Add_Number(area, x + col.field, ry, &(pf->*r.factor), "%6.2f", pal.font_text,
                              text_colour, fields);
         View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+        Refuse_Negative(area);
         View_Area_Add_Text(area, x + col.unit, ry, "", pal.font_text, text_colour, 0);
         ry += row;
     }

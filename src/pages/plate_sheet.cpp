@@ -69,6 +69,7 @@ void Plate_Sheet(Plate_Data* pl, int area, int x, int* y, int row, int gap, int 
         View_Area_Add_Number(area, x + w, *y, &(pl->*r.size), "%6.1f", pal.font_text, text_colour,
                              cell);
         View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+        Refuse_Negative(area);
         View_Area_Add_Text(area, x + w + 65, *y, "mm", pal.font_text, unit_colour, 0);
         // A circular plate keeps its diameter as its length too.
         if (r.kind == ROW_DIAMETER) pl->l = pl->b;

@@ -37,19 +37,21 @@ struct Control {
     const char*  format = nullptr;
     int          font = 0x1000;
     int          colour = -1;
+    double       minimum = 0, maximum = 0; // number field: the values it takes
+    const char*  zero_text = nullptr;      // number field: shown for the value 0
 };
-
-bool Edition_In(int edition, std::initializer_list<int> list) {
-    for (int e : list)
-        if (e == edition) return true;
-    return false;
-}
 
 int Label_Width(const std::string& text) {
     Pop_RFont(0x1000);
     const int w = pxQTxX(text.c_str(), static_cast<int>(text.size()), nullptr);
     Push_RFont();
     return w;
+}
+
+bool Edition_In(int edition, std::initializer_list<int> list) {
+    for (int e : list)
+        if (e == edition) return true;
+    return false;
 }
 
 // The x after a label of the sheet font at x: at least at, 8 pixels after its
@@ -77,10 +79,12 @@ std::vector<Control> Layout(ZozProps* z) {
     c.push_back({TEXT, After(55, "Vorbemerkungen", 175), 47, lines});
     check(69, "Grafik", &z->graphics);
     if (z->graphics) {
-        const int scale_x = After(55 + 18, "Grafik", 95);
+        // Behind "Grafik" by the labels' measured widths, so that none lies on
+        // another.
+        const int scale_x = 55 + 18 + Label_Width("Grafik") + 12;
         c.push_back({TEXT, scale_x, 69, "im Maßstab  1 :"});
-        c.push_back({FIELD, After(scale_x, "im Maßstab  1 :", 195) + kField_Left, 69, "", nullptr,
-                     0, &z->scale, "%5.1f"});
+        c.push_back({FIELD, scale_x + Label_Width("im Maßstab  1 :") + 8, 69, "", nullptr, 0,
+                     &z->scale, "%6.1f", 0x1000, -1, 0.0, 1e6, "autom."});
     }
     check(91, "Eingabeparameter", &z->input_parameters);
     if (ed == 152)
@@ -116,7 +120,8 @@ std::vector<Control> Layout(ZozProps* z) {
             if (Print_Dialog.detail_choice == 2)
                 c.push_back({FIELD,
                              After(75 + 18, "Lastkombination detailliert: Nr.", 265) + kField_Left,
-                             328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f"});
+                             328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f", 0x1000, -1,
+                             1.0, 1e6});
             c.push_back({DETAIL_RADIO, 75, 346, "keine detaillierte Ausgabe",
                          &Print_Dialog.detail_choice, 0});
             last = 346;
@@ -143,7 +148,8 @@ std::vector<Control> Layout(ZozProps* z) {
     check(y0 + 66, "Abschnittsnummerierung unterdrücken", &z->no_section_numbers);
     c.push_back({TEXT, 55, y0 + 93, "Toleranz im Endergebnis"});
     const int tolerance_x = After(55, "Toleranz im Endergebnis", 190) + kField_Left;
-    c.push_back({FIELD, tolerance_x, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f"});
+    c.push_back({FIELD, tolerance_x, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f",
+                 0x1000, -1, 0.0, 10.0});
     // The field of four characters is 4 x 8 + 12 pixels wide.
     c.push_back({TEXT, std::max(235, tolerance_x + 4 * 8 + 12 + 6), y0 + 93, "%"});
     return c;
@@ -310,10 +316,14 @@ int Print_Settings_Dialog(ZozProps* z) {
         std::vector<int>& field_handles = run.fields;
         field_handles.clear();
         for (const Control& c : Layout(z))
-            if (c.kind == FIELD)
-                field_handles.push_back(Add_Float_to_PS(kArea_Left + c.x, kArea_Top + c.y - 14,
-                                                        c.format[1] - '0', c.format, 0, 0,
-                                                        c.number));
+            if (c.kind == FIELD) {
+                const int field = Add_Float_to_PS(kArea_Left + c.x, kArea_Top + c.y - 14,
+                                                  c.format[1] - '0', c.format, 0, 0, c.number);
+                // Typed values outside the field's range are refused with a message.
+                Set_Float_Range_PS(field, c.minimum, c.maximum);
+                if (c.zero_text) Set_Float_Zero_Text_PS(field, c.zero_text);
+                field_handles.push_back(field);
+            }
         const int fields = static_cast<int>(field_handles.size());
         if (first) Move_Mouse_Cursor_to_Button_of_PS(cancel);
         first = false;

@@ -72,6 +72,17 @@ bool Name_Empty(const char* name) {
     return true;
 }
 
+// A library profile without a profile: its dimensions and values 0, the
+// name as the user typed it.
+void No_Library_Profile(Profil* p) {
+    p->rolled = 0;
+    p->h = p->t_w = p->b_fo = p->t_fo = p->b_fu = p->t_fu = 0;
+    p->r_o = p->r_u = p->r_2o = p->r_2u = 0;
+    p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0;
+    p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0;
+    p->W_pl_y = p->W_pl_z = 0;
+}
+
 // The first allowed type, in list order, that the name's library family fits
 // becomes the profile's type and the profile is filled from the library.
 bool Match_Library_Type(Sheet_Slot& slot, Profil* p, int count, const int* allowed) {
@@ -121,6 +132,7 @@ void Add_Row(const Layout& l, int* y, const Row& r, Profil* p) {
     View_Area_Add_Number(l.area, Next_Field_X(l.area, l.x + 200 + shift), *y, &(p->*r.field),
                          "%6.1f", pal.font_text, l.colour, l.cell);
     View_Area_Set_Value_Callback(l.area, Clamp_Non_Negative_Cb);
+    Refuse_Negative(l.area);
     View_Area_Add_Text(l.area, Next_Text_X(l.area, l.x + 265 + shift), *y, "mm", pal.font_text,
                        l.unit_colour, 0);
     *y += l.step;
@@ -530,6 +542,7 @@ void Profil_Sheet(Profil* p, int area, int x, int* y, int step, int half_step, i
         }
         *y += step;
     } else if (p->source == PROFIL_LIBRARY) {
+        const char* problem = nullptr; // why no profile is chosen
         if (count == 1 && Library_Caption(allowed[0]) != nullptr) {
             View_Area_Add_Text(area, x, *y, Library_Caption(allowed[0]), pal.font_heading, colour,
                                0);
@@ -563,12 +576,23 @@ void Profil_Sheet(Profil* p, int area, int x, int* y, int step, int half_step, i
             }
         } else if (!Name_Empty(p->name)) {
             Parse_Profile_Name(&slot.record, p->name);
-            if (!Match_Library_Type(slot, p, count, allowed)) {
+            if (slot.record.table_entry == nullptr) {
+                // A name the table does not know: no profile is chosen, and
+                // nothing of the one before stays.
+                Blank_Name(slot.record.name);
+                No_Library_Profile(p);
+                problem = "unbekannte Profilbezeichnung";
+            } else if (!Match_Library_Type(slot, p, count, allowed)) {
                 if (!g_message_shown) Show_Allowed_Profile_Types(count, allowed, 1, note);
                 Blank_Name(slot.record.name);
                 // The rejected name is not kept on the record.
                 Blank_Name(p->name);
             }
+        }
+        if (Name_Empty(p->name)) {
+            Blank_Name(slot.record.name);
+            No_Library_Profile(p);
+            problem = "Bitte einen Profilnamen eingeben.";
         }
         int name_y = top + 60;
         int name_x = x;
@@ -583,6 +607,12 @@ void Profil_Sheet(Profil* p, int area, int x, int* y, int step, int half_step, i
         View_Area_Add_String(area, name_x, name_y, p->name, pal.font_text, colour, name_cell);
         if (name_length >= 1 && name_length <= 39) View_Area_Set_String_Length(area, name_length);
         *y = (layout == 1 ? top + 48 : name_y) + step;
+        if (problem != nullptr && enabled) {
+            // Said below the field, which stays marked until a profile is chosen.
+            View_Area_Mark_Last_Field(area);
+            View_Area_Add_Text(area, name_x - 6, name_y + 20, problem, pal.font_text, pal.red, 0);
+            if (layout != 1) *y += 20;
+        }
     } else {
         const bool single = count == 1 && allowed[0] != 0;
         if (single) {

@@ -106,6 +106,15 @@ void Fit_Box(const Profil& p) {
     g_state.box_h = Round_Pixel(h * g_state.scale);
 }
 
+// A single weld's throat as the user typed it: kept for the fillet welds
+// while the welds are butt welds.
+void Single_Throat_Typed(double* value) {
+    Clamp_Non_Negative(value);
+    if (!value || !g_state.throats_kept || !g_state.throat_fields) return;
+    const std::ptrdiff_t i = value - g_state.throat_fields;
+    if (i >= 0 && i < kWeldSlots) g_state.typed_throats[i] = *value;
+}
+
 void Sketch_Painter(int x1, int y1, int x2, int y2, void* data) {
     Draw_Weld_Settings_Sketch(x1, y1, x2, y2, static_cast<Weld_Component*>(data));
 }
@@ -119,6 +128,7 @@ void Throat_Field(int area, int a, int y, const char* index, double* value, int*
     View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, y, index, kSmall, label, 0);
     View_Area_Add_Number(area, Next_Field_X(area, a + 30), y, value, "%6.1f", kText, label, cell);
     View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+    Refuse_Negative(area);
     View_Area_Add_Text(area, Next_Text_X(area, 0), y, "mm", kText, unit, 0);
 }
 
@@ -224,6 +234,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
     const int right = width - width / 2;
     Fit_Sketch_Box(15, right - 90, std::min(right, 260) - 90, c);
     // 3.
+    g_state.throat_fields = c->weld_throat;
     int*       cell = Take_Sheet_Field_State(editable ? pal.state_on : pal.state_off);
     static int always = 1, never = 0;
     always = 1;
@@ -244,6 +255,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
         View_Area_Add_Text(area, x + 178, yy + 2, "M", kSmall, label, 0);
         View_Area_Add_Number(area, x + 200, yy, &c->gamma_M, "%6.2f", kText, label, cell);
         View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+        Refuse_Negative(area);
         yy += row;
     } else {
         Partial_Factor_Sheet(&c->partial_factors, area, x, &yy, row, half, width, editable,
@@ -283,6 +295,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
                 View_Area_Add_Number(area, Next_Field_X(area, X2 + 330), yy, &c->f_u_FM, "%6.1f",
                                      kText, label, cell);
                 View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+                Refuse_Negative(area);
                 View_Area_Add_Text(area, Next_Text_X(area, X2 + 395), yy, "N/mm²", kText, unit, 0);
             }
         }
@@ -346,6 +359,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
         View_Area_Add_Number(area, Next_Field_X(area, x + 620), yy + 10, &g_state.contact_percent,
                              "%3.0f", kText, label, cell);
         View_Area_Set_Value_Callback(area, Clamp_Percent);
+        View_Area_Set_Number_Range(area, 0.0, 100.0);
         View_Area_Add_Text(area, std::max(x + 655, View_Area_Last_Right(area) + 4), yy + 10, "%",
                            kText, label, 0);
         if (lib && p.type != PROFIL_ROUND && p.type != PROFIL_TUBE) {
@@ -462,13 +476,15 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy, sub, kSmall, label, 0);
             View_Area_Add_Number(area, col + 80, yy, &c->weld_throat[i], "%6.1f", kText, label,
                                  through ? &never : cell);
-            View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+            View_Area_Set_Value_Callback(area, Single_Throat_Typed);
+            Refuse_Negative(area);
             View_Area_Add_Text(area, col + 145, yy, "mm", kText, unit, 0);
             View_Area_Add_Text(area, col + 175, yy, "l", kText, label, 0);
             View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy, sub, kSmall, label, 0);
             View_Area_Add_Number(area, col + 210, yy, &c->weld_length[i], "%6.1f", kText, label,
                                  cell);
             View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+            Refuse_Negative(area);
             View_Area_Add_Text(area, col + 275, yy, "mm", kText, unit, 0);
             if (k >= 1 && k < c->weld_count - 1 && (k + 1) % 3 == 0) {
                 yy += row;
@@ -492,6 +508,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             View_Area_Add_Number(area, Next_Field_X(area, ax + 35), yy, &c->a_w1, "%6.1f", kText,
                                  lc, cell);
             View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
+            Refuse_Negative(area);
             View_Area_Add_Text(area, Next_Text_X(area, 0), yy, "mm", kText, uc, 0);
         }
         yy += 5;

@@ -31,6 +31,12 @@ struct Weld_Page_State {
     int    box_w = 0;   // sketch box width W, pixels
     int    box_h = 0;   // sketch box height H, pixels
     double scale = 0;   // pixels per mm; 0: the sketch fits itself
+    // The single welds' throats as typed for fillet welds, kept while the
+    // welds are butt welds (whose throats the plates limit) and given back
+    // when they are fillet welds again; a throat typed meanwhile is kept too.
+    double  typed_throats[kWeldSlots] = {};
+    bool    throats_kept = false;
+    double* throat_fields = nullptr; // the record's throats the page's fields edit
 };
 
 // The one page state.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/editions.h"
 #include "base/text_utils.h"
 #include "host/gfx/colour.h"
 #include "material/alu_grades.h"
@@ -191,6 +192,7 @@ void Value_Row(int area, int x, int y, const Value_Row_Form& form, const char* l
     View_Area_Add_Text(area, x + form.sub_x, y, sub, p.font_small, colour, 0);
     View_Area_Add_Number(area, x + form.field_x, y, value, form.format, p.font_text, colour, cell);
     View_Area_Set_Value_Callback(area, form.clamp);
+    if (form.clamp == Clamp_Non_Negative_Cb) Refuse_Negative(area);
     View_Area_Add_Text(area, x + 245, y, form.unit, p.font_text, unit_colour, 0);
 }
 
@@ -295,8 +297,12 @@ void Steel_Grade_Sheet(Material_Data* m, int area, int x, int* y, int h, int g, 
     switch (m->kind) {
     case 0: {
         int*      pos = EN_Position(m, placement);
-        const int count =
-            Grade_Lists_Code_Edition() ? kEN_List_Length : Grade_Group::ordinary_count;
+        const int count = Code_Edition_Flag ? kEN_List_Length : Grade_Group::ordinary_count;
+        // A position beyond the entries of the edition in force whose grade the
+        // check has replaced (a grade of the 2025 edition under the older one)
+        // follows the record, so that the list does not give the grade back.
+        if (*pos >= count && EN_Grade_At_List_Position(*pos) != m->grade)
+            *pos = Grade_List_Position(m->grade);
         const Choice_Entry* entries = Build_EN_Entries(on);
         Add_Grade_List(area, x + 80, *y, entries, p.font_text, 12, count, pos, list_cell);
         const char* name = EN_Grade_Name(0, m->grade);

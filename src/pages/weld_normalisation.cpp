@@ -13,13 +13,15 @@ void Normalise_Weld_Component(Weld_Component* c) {
     if (!c) return;
     Weld_Page_State& st = Weld_Settings_State();
     Profil&          p = c->profil;
-    // 1. - 3. The kinds follow the design code; the material values.
+    // 1. - 3. The kinds follow the design code; the material values, under
+    // the edition the record holds now, so that a grade of the other edition
+    // is not kept or reset one event late.
     c->material.kind = c->design_code;
     p.grade.kind = c->design_code;
     c->plate.material.kind = c->design_code;
+    Set_Check_Context(c->design_code == 0 && c->edition_flag ? 1 : 0);
     Derive_Material_Values(c);
     // 4.
-    Set_Check_Context(c->design_code == 0 && c->edition_flag ? 1 : 0);
     Partial_Factors_Update(&c->partial_factors);
     // 5.
     st.not_din = c->design_code != 1;
@@ -30,7 +32,21 @@ void Normalise_Weld_Component(Weld_Component* c) {
         c->weld_count = Get_Weld_Positions_Source()(&p, c->weld_length, c->weld_number);
         Weld_Settings_Take_Profile(c);
     }
-    // 7.
+    // 7. Single welds turned from fillet into butt welds keep the throats as
+    // typed, which the butt welds' plates limit (step 9 of the check); turned
+    // back they get them again.
+    const bool single = st.layout == LAYOUT_SINGLE && !c->all_round;
+    const bool was_butt = c->weld_type == WELD_TYPE_BUTT;
+    const bool now_butt = st.weld_kind == 1;
+    if (single && !was_butt && now_butt) {
+        for (int i = 0; i < kWeldSlots; ++i) st.typed_throats[i] = c->weld_throat[i];
+        st.throats_kept = true;
+    } else if (single && was_butt && !now_butt && st.throats_kept) {
+        for (int i = 0; i < kWeldSlots; ++i) c->weld_throat[i] = st.typed_throats[i];
+        st.throats_kept = false;
+    } else if (!single) {
+        st.throats_kept = false;
+    }
     Page_To_Weld_Settings(c);
     // 8.
     if (c->design_code == 1) {
@@ -55,7 +71,10 @@ void Normalise_Weld_Component(Weld_Component* c) {
         Weld_Limit_Lengths_To_Profil(&p, c->weld_length);
         if (st.preset_flag == 1) {
             for (int i = 0; i < kWeldSlots; ++i)
-                if (c->weld_number[i] > 0 && c->weld_length[i] > 0.01) c->weld_throat[i] = c->a_w1;
+                if (c->weld_number[i] > 0 && c->weld_length[i] > 0.01) {
+                    c->weld_throat[i] = c->a_w1;
+                    if (st.throats_kept) st.typed_throats[i] = c->a_w1;
+                }
             c->a_w2 = c->a_w1;
             c->a_wfu = c->a_w1;
         }

@@ -115,6 +115,10 @@ double* Make_Absolute(double* value) {
 void Clamp_Non_Negative_Cb(double* value) {
     Clamp_Non_Negative(value);
 }
+
+void Refuse_Negative(int area) {
+    View_Area_Set_Number_Range(area, 0.0, kNumber_Field_Limit);
+}
 void Clamp_At_Least_One_Cb(double* value) {
     Clamp_At_Least_One(value);
 }

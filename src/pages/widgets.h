@@ -24,6 +24,11 @@ void Clamp_At_Least_One_Cb(double* value);
 void Clamp_Unit_Interval_Cb(double* value);
 void Make_Absolute_Cb(double* value);
 
+// The last number field of the area refuses a typed value below 0 with a
+// message (sizes, throats, strengths); its clamp stays behind it for values
+// that come from elsewhere.
+void Refuse_Negative(int area);
+
 // ---- Buttons: each adds its items and returns at once. A click is recorded
 // by the view area and turns into *flag := 1 (or *state) when the page is
 // built again; the caller acts on the flag and clears it ----

@@ -1,10 +1,14 @@
 // Reals as the printout and plot writers put them: the bytes of "%lf" (six
-// decimals, the C locale) made by std::to_chars, which rounds the same exact
-// binary value the same way (to nearest, ties to even) several times faster
-// than the C library's printf. Also lists of such numbers, each after a blank,
-// as the graphic command lines carry their coordinates.
+// decimals, the C locale) and of "%.<n>lf", made without the C library's
+// printf and many times faster: the usual magnitudes by an exact short way,
+// the others by std::to_chars, both rounding the exact binary value as printf
+// does (to nearest, ties to even). Also lists of such numbers, each after a
+// blank, as the graphic command lines carry their coordinates, and the
+// formatting of whole texts as vsnprintf does it, for the formats the
+// writers use.
 #pragma once
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
@@ -16,6 +20,26 @@ constexpr size_t kFixed_Text_Size = 320;
 // writes them.
 char* Fixed_Text(char* out, double v);
 
+// The "%.<decimals>lf" text of v (decimals 0 to 100) into out (at least
+// kFixed_Text_Size + decimals bytes, no terminator); returns the end.
+char* Fixed_Decimals_Text(char* out, double v, int decimals);
+
 // Appends " %lf" for each of the n values to file; nothing for a null file.
 // Returns the bytes written, -1 on a write error.
 int Write_Fixed_List(FILE* file, const double* values, int n);
+
+// vsnprintf(out, size, format, ap) byte for byte, with its result: at most
+// size - 1 bytes and a terminator written (nothing for a size of 0), the
+// length of the whole text returned. The conversions d, i, u, x, c, s, f and
+// g with the flags "-" and "0", widths and precisions (also "*"), and the
+// length "l", are made here ("%f" as above, "%g" by std::to_chars, which the
+// C++ standard defines as printf's text); any other format, and a null
+// string, goes to the C library whole. ap is used up either way.
+int Format_Text(char* out, size_t size, const char* format, va_list ap);
+// The same, and *text_length gets the length of the text written as a reader
+// of it sees it: up to its first terminator (a "%c" of 0 ends it early).
+int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* text_length);
+
+// Format_Text of the arguments.
+int Format_Text_Printf(char* out, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));

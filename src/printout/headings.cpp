@@ -7,6 +7,7 @@
 
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
+#include "printout/fixed_numbers.h"
 #include "printout/paragraph.h"
 #include "printout/printout_seams.h"
 
@@ -86,7 +87,7 @@ void Number_Text(int n, char* out, size_t size) {
     size_t used = 0;
     out[0] = '\0';
     for (int i = 0; i < n && used < size; ++i) {
-        const int k = snprintf(out + used, size - used, "%d.", g_head.counter[i]);
+        const int k = Format_Text_Printf(out + used, size - used, "%d.", g_head.counter[i]);
         if (k < 0) break;
         used += static_cast<size_t>(k);
     }
@@ -123,7 +124,7 @@ void Write_Heading(FILE* file, int level, const char* text, int bookmark, int co
 
 void Format_Heading(char* text, const char* format, va_list ap) {
     // Longer texts are cut at 254 characters.
-    if (vsnprintf(text, kMaxHeadingText + 1, format, ap) < 0) text[0] = '\0';
+    if (Format_Text(text, kMaxHeadingText + 1, format, ap) < 0) text[0] = '\0';
 }
 
 // Write_Heading of the formatted text.
@@ -237,9 +238,9 @@ void ZOZ_Heading_Para_Style(FILE* file, int level, const char* text, int bookmar
         char number[96];
         Number_Text(n, number, sizeof number);
         Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
-        snprintf(written_text, sizeof written_text, "╬@%s%s%s", number,
-                 g_head.no_indent ? " " : "╬t", text);
-        snprintf(bookmark_text, sizeof bookmark_text, "╬@%s %s", number, text);
+        Format_Text_Printf(written_text, sizeof written_text, "╬@%s%s%s", number,
+                           g_head.no_indent ? " " : "╬t", text);
+        Format_Text_Printf(bookmark_text, sizeof bookmark_text, "╬@%s %s", number, text);
         written = written_text;
     } else {
         Bounded_Copy(bookmark_text, text, sizeof bookmark_text);
@@ -301,12 +302,12 @@ void ZOZ_Heading_Grafic_Style(FILE* file, int level, const char* text, int bookm
         char number[96];
         Number_Text(n, number, sizeof number);
         Bounded_Copy(g_head.last_number, number, sizeof g_head.last_number);
-        snprintf(bookmark_text, sizeof bookmark_text, "%s %s", number, text);
+        Format_Text_Printf(bookmark_text, sizeof bookmark_text, "%s %s", number, text);
         put_text(0.0, bookmark_text);
     } else {
         for (int i = 0; i < n; ++i) {
             char part[16];
-            snprintf(part, sizeof part, "%d.", g_head.counter[i]);
+            Format_Text_Printf(part, sizeof part, "%d.", g_head.counter[i]);
             put_text(i * g_head.indent[i], part);
         }
         text_x = Hanging_Indent();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/run_mode.h"
+#include "printout/fixed_numbers.h"
 #include "printout/paragraph.h"
 
 const char* const Line_Prefix = "";
@@ -18,24 +19,9 @@ void Set_Markup_Off(int value) {
 
 namespace {
 
-constexpr int    kMarkupSize = 64;
 constexpr int    kTextSize = 256;
 constexpr int    kMaxWrapped = 200;
 constexpr double kSignTolerance = 0.001;
-
-const char* Colour(char (&buffer)[kMarkupSize], const char* format, int value) {
-    snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
-
-// Colour start, fixed bytes and colour end in the helper's buffer.
-const char* Compose(char (&buffer)[kMarkupSize], const char* start, const char* middle) {
-    const std::string text = std::string(start) + middle + Markup_Colour_End();
-    const size_t      n = std::min(text.size(), sizeof buffer - 1);
-    memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return buffer;
-}
 
 } // namespace
 
@@ -48,74 +34,66 @@ int Check_Data_Version(int found, int supported) {
     return 0;
 }
 
+// The colour markups are fixed texts: "╬{C 1 r g b}" starts a colour,
+// "╬{C 768}" ends it.
+#define EC3_GREY "╬{C 1 110 110 110}"
+#define EC3_VIOLET "╬{C 1 165 75 165}"
+#define EC3_BLUE "╬{C 1 40 140 255}"
+#define EC3_RED "╬{C 1 230 0 0}"
+#define EC3_COLOUR_END "╬{C 768}"
+
 const char* Markup_Grey() {
-    static char buffer[kMarkupSize];
-    return Colour(buffer, "╬{C %d 110 110 110}", 1);
+    return EC3_GREY;
 }
 const char* Markup_Violet() {
-    static char buffer[kMarkupSize];
-    return Colour(buffer, "╬{C %d 165 75 165}", 1);
+    return EC3_VIOLET;
 }
 const char* Markup_Blue() {
-    static char buffer[kMarkupSize];
-    return Colour(buffer, "╬{C %d 40 140 255}", 1);
+    return EC3_BLUE;
 }
 const char* Markup_Red() {
-    static char buffer[kMarkupSize];
-    return Colour(buffer, "╬{C %d 230 0 0}", 1);
+    return EC3_RED;
 }
 const char* Markup_Colour_End() {
-    static char buffer[kMarkupSize];
-    return Colour(buffer, "╬{C %d}", 768);
+    return EC3_COLOUR_END;
 }
 
 const char* Markup_OK() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Blue(), "╬Hok");
+    return Markup_Off ? "" : EC3_BLUE "╬Hok" EC3_COLOUR_END;
 }
 const char* Markup_Not_OK() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Red(), "╬Hnicht ok !!");
+    return Markup_Off ? "" : EC3_RED "╬Hnicht ok !!" EC3_COLOUR_END;
 }
 const char* Markup_EC3_Condition() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Violet(), "EC 3-Bedingung !!");
+    return Markup_Off ? "" : EC3_VIOLET "EC 3-Bedingung !!" EC3_COLOUR_END;
 }
 const char* Markup_Alarm() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Red(), "╬H!!");
+    return Markup_Off ? "" : EC3_RED "╬H!!" EC3_COLOUR_END;
 }
 const char* Markup_Warning() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Violet(), "╬H!!");
+    return Markup_Off ? "" : EC3_VIOLET "╬H!!" EC3_COLOUR_END;
 }
 const char* Markup_OK_Violet() {
-    static char buffer[kMarkupSize];
-    if (Markup_Off) return "";
-    return Compose(buffer, Markup_Violet(), "ok");
+    return Markup_Off ? "" : EC3_VIOLET "ok" EC3_COLOUR_END;
 }
 
 const char* Markup_Red_Alarm_Text(const char* text) {
     static char buffer[kTextSize];
     if (!text || strlen(text) > kMaxWrapped) return Markup_Not_OK();
-    snprintf(buffer, sizeof buffer, "%s╬H%s !!%s", Markup_Red(), text, Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%s╬H%s !!%s", Markup_Red(), text,
+                       Markup_Colour_End());
     return buffer;
 }
 const char* Markup_Violet_Text(const char* text) {
     static char buffer[kTextSize];
     if (!text || strlen(text) > kMaxWrapped) return Markup_Not_OK();
-    snprintf(buffer, sizeof buffer, "%s%s%s", Markup_Violet(), text, Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%s%s%s", Markup_Violet(), text, Markup_Colour_End());
     return buffer;
 }
 const char* Markup_Grey_Text(const char* text) {
     static char buffer[kTextSize];
     if (!text || strlen(text) > kMaxWrapped) return Markup_Not_OK();
-    snprintf(buffer, sizeof buffer, "%s%s%s", Markup_Grey(), text, Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%s%s%s", Markup_Grey(), text, Markup_Colour_End());
     return buffer;
 }
 
@@ -123,32 +101,33 @@ const char* Markup_Sign_At_Most(double a, double b) {
     static char buffer[kTextSize];
     if (a < b - kSignTolerance) return "<";
     if (a <= b + kSignTolerance) return "=";
-    snprintf(buffer, sizeof buffer, "%s╬H>╬r%s", Markup_Red(), Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%s╬H>╬r%s", Markup_Red(), Markup_Colour_End());
     return buffer;
 }
 const char* Markup_Sign_At_Least(double a, double b) {
     static char buffer[kTextSize];
     if (a > b + kSignTolerance) return ">";
     if (a >= b - kSignTolerance) return "=";
-    snprintf(buffer, sizeof buffer, "%s╬H<╬r%s", Markup_Red(), Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%s╬H<╬r%s", Markup_Red(), Markup_Colour_End());
     return buffer;
 }
 
 const char* Text_Proof_OK() {
     static char buffer[kTextSize];
-    snprintf(buffer, sizeof buffer, "%sNachweis erbracht%s", Markup_Blue(), Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%sNachweis erbracht%s", Markup_Blue(),
+                       Markup_Colour_End());
     return buffer;
 }
 const char* Text_Capacity_Not_Ensured() {
     static char buffer[kTextSize];
-    snprintf(buffer, sizeof buffer, "%sTragfähigkeit nicht gewährleistet !!%s", Markup_Red(),
-             Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%sTragfähigkeit nicht gewährleistet !!%s",
+                       Markup_Red(), Markup_Colour_End());
     return buffer;
 }
 const char* Text_Capacity_Not_Determinable() {
     static char buffer[kTextSize];
-    snprintf(buffer, sizeof buffer, "%sTragfähigkeit nicht ermittelbar !!%s", Markup_Red(),
-             Markup_Colour_End());
+    Format_Text_Printf(buffer, sizeof buffer, "%sTragfähigkeit nicht ermittelbar !!%s",
+                       Markup_Red(), Markup_Colour_End());
     return buffer;
 }
 

@@ -71,6 +71,10 @@ ZOZ_Para_Attributes ZOZ_Para_Default_Attributes();
 // on a write failure.
 int ZOZ_Para_Printf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// ZOZ_Para_Printf(file, "%s", text) without the format: the same bytes and
+// result.
+int ZOZ_Para_Text(FILE* file, const char* text);
+
 // Closes the open paragraph and resets the attributes and tab stops to the
 // defaults. The final trailer's result (0 or -1); -1 when no paragraph was open.
 int ZOZ_Para_End(FILE* file);

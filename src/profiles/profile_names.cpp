@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "profiles/profile_search.h"
+
+#include <string>
 
 namespace {
 
@@ -53,9 +56,21 @@ int Parse_Profile_Name(Profil_Name_Record* record, const char* name) {
     Copy_Name(text, name);
     Profil_Trim(text);
     const auto& lib = Profil_Get_Library_Services();
-    record->table_entry = lib.find_table_record ? lib.find_table_record(text) : nullptr;
-    record->manager_record = lib.find_manager_record ? lib.find_manager_record(text) : nullptr;
-    if (record->table_entry) Copy_Name(record->name, text);
+    // Without the profile manager the name in the table's spelling first
+    // ("HEA 300" is HE300A), then as it was given; the one found becomes the
+    // record's name. The manager is asked for the name as it was given.
+    const bool        manager = lib.catalox_available && lib.catalox_available();
+    const std::string spelled = manager ? std::string() : Profile_Table_Name(text);
+    record->table_entry = nullptr;
+    record->manager_record = nullptr;
+    for (const char* n : {spelled.c_str(), static_cast<const char*>(text)}) {
+        if (!*n) continue;
+        record->table_entry = lib.find_table_record ? lib.find_table_record(n) : nullptr;
+        record->manager_record = lib.find_manager_record ? lib.find_manager_record(n) : nullptr;
+        if (!record->table_entry) continue;
+        Copy_Name(record->name, n);
+        break;
+    }
     Profil_Pad(record->name, kProfil_Record_Name_Size);
     return record->table_entry ? 1 : 0;
 }

@@ -21,8 +21,9 @@ struct Profil_Name_Record {
 int Init_Profile_Library(Profil_Name_Record* record);
 
 // Looks the name (trimmed, at most 39 characters) up in the table and the
-// manager; with a table entry the trimmed text becomes the record's name,
-// which is padded in any case. 1 when a table entry was found, 0 otherwise
+// manager; with a table entry the name in the table's spelling
+// (Profile_Table_Name: "HEA 300" is HE300A) becomes the record's name, which
+// is padded in any case. 1 when a table entry was found, 0 otherwise
 // (also for null arguments, which change nothing).
 int Parse_Profile_Name(Profil_Name_Record* record, const char* name);
 

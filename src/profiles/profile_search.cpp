@@ -3,9 +3,12 @@
 #include "base/numeric.h"
 #include "base/safe_file.h"
 #include "host/services/environment.h"
+#include "profiles/profile_names.h"
 #include "profiles/profile_table.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -20,18 +23,21 @@ struct File_Closer {
     void operator()(FILE* f) const { fclose(f); }
 };
 
-// The PROFIL search: the first record whose name begins with the key.
-const Profile_Table_Entry* Search_Table(const char* name) {
-    std::string  key(name);
-    const size_t a = key.find_first_not_of(' ');
-    if (a == std::string::npos) return nullptr;
-    key = key.substr(a, key.find_last_not_of(' ') - a + 1);
-    if (key.size() > static_cast<size_t>(kProfil_Name_Length))
-        key.resize(static_cast<size_t>(kProfil_Name_Length));
-    const size_t k = key.size();
-    for (char& c : key) c = static_cast<char>(Upper(c));
-    key.resize(static_cast<size_t>(kProfil_Name_Length), ' ');
+// An equal angle written with both legs, L<a>X<a>X<t>, as L<a>X<t>.
+std::string Equal_Angle_Name(const std::string& key) {
+    if (key.size() < 6 || key[0] != 'L') return key;
+    const size_t x1 = key.find('X', 1);
+    const size_t x2 = x1 == std::string::npos ? x1 : key.find('X', x1 + 1);
+    if (x2 == std::string::npos || key.find('X', x2 + 1) != std::string::npos) return key;
+    const std::string a = key.substr(1, x1 - 1), b = key.substr(x1 + 1, x2 - x1 - 1);
+    if (a.empty() || a != b || x2 + 1 >= key.size()) return key;
+    return "L" + a + key.substr(x2);
+}
 
+// The PROFIL search: the record whose name, in capitals, is the key.
+const Profile_Table_Entry* Search_Table(const char* name) {
+    const std::string key = Profile_Table_Name(name);
+    if (key.empty() || key.size() > static_cast<size_t>(kProfil_Name_Length)) return nullptr;
     const char* data = KWSGetEnv("DATA");
     if (!data) return nullptr;
     std::unique_ptr<FILE, File_Closer> f(
@@ -39,13 +45,16 @@ const Profile_Table_Entry* Search_Table(const char* name) {
     if (!f) return nullptr;
     unsigned char rec[kProfil_Record_Size];
     while (fread(rec, 1, sizeof rec, f.get()) == sizeof rec) {
-        size_t i = 0;
-        while (i < k && Upper(rec[i]) == static_cast<unsigned char>(key[i])) ++i;
-        if (i < k) continue;
+        std::string stored;
+        for (int i = 0; i < kProfil_Name_Length; ++i) stored += static_cast<char>(Upper(rec[i]));
+        stored.erase(stored.find_last_not_of(' ') + 1);
+        if (stored != key) continue;
         Profil_Table_Record r;
         Decode_Profil_Record(rec, r);
         g_entry.type_code = r.tag[3];
-        memcpy(g_entry.name, key.c_str(), key.size() + 1);
+        std::string padded = key;
+        padded.resize(static_cast<size_t>(kProfil_Name_Length), ' ');
+        memcpy(g_entry.name, padded.c_str(), padded.size() + 1);
         memcpy(g_entry.values, r.values, sizeof g_entry.values);
         return &g_entry;
     }
@@ -54,11 +63,46 @@ const Profile_Table_Entry* Search_Table(const char* name) {
 
 } // namespace
 
+std::string Profile_Table_Name(const char* typed) {
+    if (!typed) return "";
+    std::string key;
+    for (const char* c = typed; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (u == ' ' || u == '\t') continue;
+        if (u == ',')
+            key += '.';
+        else if (u == '*' || u == 0x9E) // 0x9E: the multiplication sign of code page 850
+            key += 'X';
+        else
+            key += static_cast<char>(Upper(u));
+    }
+    if (key.empty()) return key;
+    char he[64];
+    snprintf(he, sizeof he, "%s", key.c_str());
+    Normalise_HE_Name(he);
+    return Equal_Angle_Name(he);
+}
+
 const Profile_Table_Entry* Find_Profile_Table_Record(const char* name) {
     if (!name) return nullptr;
-    if (Catalox_Available())
-        return Table_Entry_From_Manager_Record(name, &g_entry) ? &g_entry : nullptr;
+    if (Catalox_Available()) {
+        std::string trimmed(name);
+        trimmed.erase(0, std::min(trimmed.size(), trimmed.find_first_not_of(' ')));
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        for (const std::string& n : {std::string(name), trimmed, Profile_Table_Name(name)})
+            if (!n.empty() && Table_Entry_From_Manager_Record(n.c_str(), &g_entry)) return &g_entry;
+        return nullptr;
+    }
     return Search_Table(name);
+}
+
+int Profile_Library_Present() {
+    if (Catalox_Available()) return 1;
+    const char* data = KWSGetEnv("DATA");
+    if (!data) return 0;
+    std::unique_ptr<FILE, File_Closer> f(
+        Open_Regular_For_Reading((std::string(data) + "/PROFIL").c_str()));
+    return f ? 1 : 0;
 }
 
 int Table_Entry_From_Manager_Record(const char* name, Profile_Table_Entry* entry) {

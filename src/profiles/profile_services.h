@@ -130,6 +130,9 @@ struct Profil_Library_Services {
     int (*catalox_available)() = nullptr;
     // Enable_Section_Modeller_And_Outlines of the section exchange.
     void (*enable_modeller_and_outlines)() = nullptr;
+    // Profile_Library_Present: 1 when names can be looked up at all (none:
+    // an unknown name is not told from a missing library).
+    int (*library_present)() = nullptr;
 };
 
 // ---- Thin-walled section solver ----

@@ -621,6 +621,17 @@ void Table_Torsion_Constants(Profil* p) {
     if (I_w > 0) p->I_w = 1e6 * I_w;
 }
 
+void Clear_Profile(Profil* p) {
+    p->rolled = 0;
+    p->h = p->t_w = p->b_fo = p->t_fo = p->b_fu = p->t_fu = 0;
+    p->r_o = p->r_u = p->r_2o = p->r_2u = 0;
+    p->d_w = p->c_o = p->c_u = p->A_vy = p->A_vz = 0;
+    p->A = p->U = p->y_s = p->z_s = p->y_M = p->z_M = 0;
+    p->I_y = p->I_z = p->I_yz = p->I_T = p->I_w = p->alpha = 0;
+    p->W_pl_y = p->W_pl_z = 0;
+    p->symmetric = 0;
+}
+
 void Report(FILE* printout, int message_flag, const char* prefix, const char* what) {
     if (printout)
         Profil_Printout(printout, "%s%sFehler bei der %s %s\n", "", prefix, what,
@@ -629,6 +640,35 @@ void Report(FILE* printout, int message_flag, const char* prefix, const char* wh
 }
 
 } // namespace
+
+namespace {
+
+// 1 when the library profile's name is usable; a name the library knows in
+// another spelling is written in the library's (name may be null).
+int Check_Selection(const Profil* p, char* name) {
+    if (!p || p->source != PROFIL_LIBRARY) return 1;
+    if (Profil_Length_Without_Blanks(p->name) < 3) return 0;
+    const auto& lib = Profil_Get_Library_Services();
+    if (!lib.library_present || !lib.library_present()) return 1;
+    Profil_Name_Record record;
+    if (!Parse_Profile_Name(&record, p->name)) return 0;
+    if (name) {
+        // The library's spelling, trimmed or padded as the name was.
+        char spelled[kProfil_Record_Name_Size];
+        std::memcpy(spelled, record.name, sizeof spelled);
+        Profil_Trim(spelled);
+        const size_t length = std::strlen(name);
+        Profil_Copy_Name(name, spelled);
+        if (length > std::strlen(name)) Profil_Pad(name, static_cast<int>(length) + 1);
+    }
+    return 1;
+}
+
+} // namespace
+
+int Profil_Selection_Usable(const Profil* p) {
+    return Check_Selection(p, nullptr);
+}
 
 int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* prefix) {
     if (!p) return 0;
@@ -640,7 +680,10 @@ int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* 
         if (p->type == PROFIL_DEFAULT) return 0;
         if (p->source == PROFIL_LIBRARY) {
             Normalise_HE_Name(p->name);
-            if (Profil_Length_Without_Blanks(p->name) < 3) {
+            if (!Check_Selection(p, p->name)) {
+                // No profile is chosen, and nothing of one chosen before
+                // stays: the same whatever the record held.
+                Clear_Profile(p);
                 Report(printout, message_flag, pre, "Profilauswahl");
                 return 1;
             }

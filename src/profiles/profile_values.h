@@ -18,7 +18,16 @@
 // null and for type 0), 1 when it is not or its grade fails its check.
 // Values the thin-walled solver has to give stay kProfil_Not_Computed while
 // the solver is not there.
+// A library profile whose name is too short or, where the library can be
+// read, not in it, is not usable ("Fehler bei der Profilauswahl"): no
+// profile is chosen, its dimensions and computed values become 0, whatever
+// the record held before.
 int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* prefix);
+
+// 1 unless the profile comes from the library by a name that is too short
+// (fewer than 3 characters without blanks) or, where the library can be
+// read, that the library does not know; 0 then.
+int Profil_Selection_Usable(const Profil* p);
 
 // Corner sizes of the web-flange junctions: k_o, k_u (top, bottom: root
 // radius, or sqrt(2) a for a fillet weld) and rho_o, rho_u (toe radii); any

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int  kKey_Up = 328;
-constexpr int  kKey_Down = 336;
 constexpr int  kHand_Pointer = 18;
 constexpr int  kSheet_Font = 4096;
 constexpr int  kMax_Format_Length = 35;
@@ -350,24 +348,10 @@ int Input_Table_Mouse(int table) {
             View_Area_Layout(t->area);
             return 1;
         }
-        const int key = LAST_SHEET_EDIT_KEY;
+        // Up and Down took the edit to the row above or below already (the
+        // edit chain of the area's fields); at the first or last row it ends.
         LAST_SHEET_EDIT_KEY = 0;
-        if (key != kKey_Up && key != kKey_Down) return 1;
-        // The edit goes on in the same field of the row above or below.
-        const int step = key == kKey_Up ? -t->row_height : t->row_height;
-        const int y = M_YPOS + step;
-        int       w = 0, h = 0;
-        View_Area_Visible_Size(t->area, &w, &h);
-        const bool visible =
-            key == kKey_Up ? (y > oy + 9 || sy == 0) : (y < oy + h - t->row_height + 10);
-        M_LEFT = 1;
-        M_YPOS = y;
-        if (!visible) {
-            int dx = 0, dy = step;
-            View_Area_Scroll_By(t->area, &dx, &dy);
-            M_YPOS = y - dy;
-            View_Area_Layout(t->area);
-        }
+        return 1;
     }
     return 1;
 }

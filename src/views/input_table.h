@@ -3,7 +3,8 @@
 // binds the fields of a row into the row's bytes; the table adds the row
 // tools (delete, duplicate, row number), the append tool below the last row,
 // and a column menu (sort, fill) per defined column. An edit ended with Up or
-// Down goes on in the same field of the row above or below.
+// Down goes on in the same field of the row above or below, scrolling the
+// area as needed (the edit chain of the view area's fields).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/text_utils.h"
 #include "host/gfx/bitmap.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kSheetFont = 4096;
 constexpr int kStringEditBuffer = 512;
+constexpr int kKey_Up = 328, kKey_Down = 336;
 
 // The tooltip box now on the screen, and the screen under it saved.
 struct Tooltip_State {
@@ -102,10 +104,52 @@ int Even(int w) {
     return (w + 1) & ~1;
 }
 
-// The formatted value of a number field cut to its width in characters.
-void Format_Number(const View_Item* it, char* out, size_t size) {
-    snprintf(out, size, it->text, it->bound_double != nullptr ? *it->bound_double : 0.0);
-    if (it->aux >= 0 && static_cast<size_t>(it->aux) < size) out[it->aux] = '\0';
+// What a number field shows: its value as it is used (Field_Number_Text),
+// in the field's font while that fits the width in characters of the format;
+// a longer text in its shortest exact form, and in the small fixed font when
+// even that does not fit the width.
+struct Shown_Number {
+    std::string text;
+    int         font;
+};
+
+// The shortest text that reads back as the value within the accuracy of
+// Field_Number_Text: the decimals without their trailing zeros, or an
+// exponent.
+std::string Compact_Number(double v, const std::string& full) {
+    std::string  t = full;
+    const size_t a = t.find_first_not_of(' ');
+    t = a == std::string::npos ? std::string() : t.substr(a);
+    if (t.find('.') != std::string::npos && t.find_first_of("eE") == std::string::npos) {
+        while (!t.empty() && t.back() == '0') t.pop_back();
+        if (!t.empty() && t.back() == '.') t.pop_back();
+    }
+    const double tolerance = 1e-7 * std::fabs(v) + 1e-9;
+    for (int n = 1; n <= 15; ++n) {
+        char g[40];
+        snprintf(g, sizeof g, "%.*g", n, v);
+        if (std::fabs(strtod(g, nullptr) - v) > tolerance) continue;
+        if (strlen(g) < t.size()) t = g;
+        break;
+    }
+    return t;
+}
+
+Shown_Number Number_Shown(const View_Item* it) {
+    const double v = it->bound_double != nullptr ? *it->bound_double : 0.0;
+    std::string  full = Field_Number_Text(it->text, v);
+    const int    width = it->aux;
+    if (width <= 0 || static_cast<int>(full.size()) <= width || !std::isfinite(v))
+        return {full, it->font};
+    std::string t = Compact_Number(v, full);
+    if (static_cast<int>(t.size()) <= width)
+        return {std::string(static_cast<size_t>(width) - t.size(), ' ') + t, it->font};
+    if (it->font != 0) return {t, it->font};
+    // The small fixed font: 6 pixels a character against 8, right-aligned
+    // in the width where it fits.
+    constexpr int kSmall_Fixed = 2;
+    const int     blanks = std::max(0, (8 * width - 6 * static_cast<int>(t.size())) / 6);
+    return {std::string(static_cast<size_t>(blanks), ' ') + t, kSmall_Fixed};
 }
 
 int Width_In(const char* text, int font) {
@@ -164,9 +208,11 @@ View_Item* Append_Field(int area, int kind, int x, int y, int font, int colour, 
 
 // Pixel width of a field as the hit test and the edit chain measure it.
 int Field_Width(const View_Item* it) {
-    char buf[512];
     switch (it->kind) {
-    case VI_NUMBER: Format_Number(it, buf, sizeof buf); return Even(Width_In(buf, it->font));
+    case VI_NUMBER: {
+        const Shown_Number n = Number_Shown(it);
+        return Even(Width_In(n.text.c_str(), n.font));
+    }
     case VI_STRING: return it->y2 * (Width_In("X", it->font) + 1);
     case VI_CHOICE: return it->aux + 18;
     case VI_PICTURE_LIST: return it->x2 + 20;
@@ -344,13 +390,16 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
     case VI_NUMBER:
     case VI_STRING: {
         char buf[kStringEditBuffer];
+        int  font = it->font;
         if (it->kind == VI_NUMBER) {
-            Format_Number(it, buf, sizeof buf);
+            const Shown_Number n = Number_Shown(it);
+            snprintf(buf, sizeof buf, "%s", n.text.c_str());
+            font = n.font;
         } else {
             snprintf(buf, sizeof buf, "%.*s", std::max(0, it->y2),
                      it->text != nullptr ? it->text : "");
         }
-        const int  w = Even(Width_In(buf, it->font));
+        const int  w = Even(Width_In(buf, font));
         const bool on = Enabled(it);
         if (on) {
             pxFgc(WHITE_CI);
@@ -359,8 +408,20 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         if (!on && it->second_text != nullptr)
             Draw_Text_Styled(X, Y, it->second_text, kSheetFont, it->colour, 0, a.background);
         else
-            Draw_Text_Styled(X, Y, buf, it->font, it->colour, it->x2 == 1 ? 1 : 0, a.background);
-        Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? BLACK_CI : grey);
+            Draw_Text_Styled(X, Y, buf, font, it->colour, it->x2 == 1 ? 1 : 0, a.background);
+        if (it->marked) {
+            // A field whose content is refused: a red frame until it is corrected.
+            const int red = Nearest_RGB_Color(220, 0, 0);
+            pxFgc(red);
+            for (int k = 0; k < 2; ++k) {
+                pxLine(X - 7 - k, Y - 13 - k, X + w + 7 + k, Y - 13 - k);
+                pxLine(X + w + 7 + k, Y - 13 - k, X + w + 7 + k, Y + 5 + k);
+                pxLine(X + w + 7 + k, Y + 5 + k, X - 7 - k, Y + 5 + k);
+                pxLine(X - 7 - k, Y + 5 + k, X - 7 - k, Y - 13 - k);
+            }
+        } else {
+            Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? BLACK_CI : grey);
+        }
         Trace_Box(DRAWN_FIELD, X - 7, Y - 13, X + w + 7, Y + 5);
         return;
     }
@@ -487,10 +548,11 @@ int Edit_Field(View_Item* it, const Hit_Context& c) {
     while (hitkey() != -1) getkey();
     int result = 0;
     if (it->kind == VI_NUMBER) {
-        // A typed value no connection needs (not finite, or beyond the range
-        // below the printout's special values) is refused: the old one stays.
+        // A typed value outside the field's range (at most the magnitude
+        // below the printout's special values) is refused by the editor.
         const double old = it->bound_double ? *it->bound_double : 0.0;
-        result = Short_Edit_Float(X - 8, Y - 14, it->text, it->bound_double);
+        result =
+            Short_Edit_Number(X - 8, Y - 14, it->text, it->bound_double, it->minimum, it->maximum);
         if (it->bound_double && !Number_Field_Value_Acceptable(*it->bound_double))
             *it->bound_double = old;
         if (it->double_callback != nullptr) it->double_callback(it->bound_double);
@@ -539,6 +601,27 @@ void Scroll_Field_Into_View(Scrollable_View_Area& a, const View_Item* it, const 
     if (a.hslider) Change_Activity_PS(a.hslider, a.x2 - a.x1 < a.extent_w ? 1 : -1);
 }
 
+// The enabled field nearest above (or below) the given one whose columns
+// overlap its own: the same field of the row above or below in a table.
+View_Item* Vertical_Neighbour(const Scrollable_View_Area& a, const View_Item* from, bool down) {
+    const int  x1 = from->x - 6, x2 = from->x + Field_Width(from) + 6;
+    View_Item* best = nullptr;
+    int        best_dy = 0, best_dx = 0;
+    for (View_Item* it = a.first; it != nullptr; it = it->next) {
+        if (it == from || !Field_Kind(it->kind) || !Enabled(it)) continue;
+        const int dy = down ? it->y - from->y : from->y - it->y;
+        if (dy <= 0) continue;
+        if (it->x + Field_Width(it) + 6 < x1 || it->x - 6 > x2) continue;
+        const int dx = std::abs(it->x - from->x);
+        if (best == nullptr || dy < best_dy || (dy == best_dy && dx < best_dx)) {
+            best = it;
+            best_dy = dy;
+            best_dx = dx;
+        }
+    }
+    return best;
+}
+
 // Draws with the viewport set to the area on the screen (only while the
 // area is painted at all), keeping colour and viewport.
 template <typename F> void Draw_In_Area(const Hit_Context& c, F draw) {
@@ -562,6 +645,13 @@ Hit_Context Context_Of(int area, const Scrollable_View_Area& a) {
 }
 
 } // namespace
+
+std::string View_Item_Number_Text(const View_Item* item, int* font) {
+    if (item == nullptr || item->kind != VI_NUMBER) return "";
+    const Shown_Number n = Number_Shown(item);
+    if (font) *font = n.font;
+    return n.text;
+}
 
 void View_Items_Free(View_Item* item) {
     while (item != nullptr) {
@@ -635,11 +725,21 @@ int View_Items_Click(int index) {
         default: {
             // A field: edit it, then the following enabled fields while the
             // editor asks to go on.
+            // Up and Down go to the field above or below, any other key that
+            // goes on to the next one in insertion order.
             View_Item* field = it;
             while (field != nullptr && Edit_Field(field, c) != 0) {
-                View_Item* next = field->next;
-                while (next != nullptr && !(Field_Kind(next->kind) && Enabled(next)))
-                    next = next->next;
+                const int key = LAST_SHEET_EDIT_KEY;
+                // The field just left shows what it took before the next opens.
+                View_Area_Paint(index);
+                View_Item* next = nullptr;
+                if (key == kKey_Up || key == kKey_Down) {
+                    next = Vertical_Neighbour(*a, field, key == kKey_Down);
+                } else {
+                    next = field->next;
+                    while (next != nullptr && !(Field_Kind(next->kind) && Enabled(next)))
+                        next = next->next;
+                }
                 field = next;
                 if (field != nullptr) {
                     Scroll_Field_Into_View(*a, field, c);
@@ -789,8 +889,19 @@ void View_Area_Add_Number(int area, int x, int y, double* bound, const char* for
     it->owns_text = true;
     char buf[512];
     it->aux = snprintf(buf, sizeof buf, it->text, 0.0);
-    Format_Number(it, buf, sizeof buf);
-    Raise_Extent(area, x + Width_In(buf, it->font) + 10, y + 10);
+    const Shown_Number n = Number_Shown(it);
+    Raise_Extent(area, x + Width_In(n.text.c_str(), n.font) + 10, y + 10);
+}
+
+void View_Area_Set_Number_Range(int area, double minimum, double maximum) {
+    View_Item* it = Last_Of_Kind(area, {VI_NUMBER});
+    if (it == nullptr || !(minimum <= maximum)) return;
+    it->minimum = std::max(minimum, -kNumber_Field_Limit);
+    it->maximum = std::min(maximum, kNumber_Field_Limit);
+}
+
+void View_Area_Mark_Last_Field(int area) {
+    if (View_Item* it = Last_Of_Kind(area, {VI_NUMBER, VI_STRING})) it->marked = true;
 }
 
 void View_Area_Add_String(int area, int x, int y, char* buffer, int font, int colour,

@@ -3,7 +3,13 @@
 // and close.
 #pragma once
 
+#include <string>
+
 struct Scrollable_View_Area;
+
+// Largest magnitude a number field takes; a typed value beyond it, or one that
+// is not finite, is refused with a message and the field keeps its old value.
+inline constexpr double kNumber_Field_Limit = 1e12;
 
 // One item; fields by kind as the names say.
 struct View_Item {
@@ -25,9 +31,13 @@ struct View_Item {
     void (*double_callback)(double* value) = nullptr; // number field
     void* data = nullptr;
     void (*free_data)(void* data) = nullptr; // set: the item owns data and frees it
-    void*      value_or_state = nullptr;
-    void*      flag_or_entries = nullptr;
-    bool       owns_text = false;
+    void* value_or_state = nullptr;
+    void* flag_or_entries = nullptr;
+    bool  owns_text = false;
+    // Number field: the range the editor takes, and fields of any kind: shown
+    // refused (a red frame) until their content is corrected.
+    double     minimum = -kNumber_Field_Limit, maximum = kNumber_Field_Limit;
+    bool       marked = false;
     View_Item* next = nullptr;
 };
 
@@ -100,8 +110,17 @@ void View_Area_Add_Select_Text(int area, int x, int y, const char* text, int fon
 void View_Area_Add_Click_Area(int area, int x1, int y1, int x2, int y2, int value, int* flag);
 void View_Area_Set_Click_Style(int area, int cursor);
 void Set_View_Info_Text(int area, const char* text, int font, int colour, int align);
+// The field shows the value as it is used: with more decimals than the
+// format where the value has them, in its shortest exact form (or in the
+// small fixed font) where that does not fit the format's width.
 void View_Area_Add_Number(int area, int x, int y, double* bound, const char* format, int font,
                           int colour, int* enabled);
+// Ours: the last number field takes typed values from minimum to maximum
+// only (both within the limit above); others are refused with a message.
+void View_Area_Set_Number_Range(int area, double minimum, double maximum);
+// Ours: the last number or string field is framed in red, its content
+// refused until the user corrects it.
+void View_Area_Mark_Last_Field(int area);
 // Display and edit length: the length of the text in buffer now.
 void View_Area_Add_String(int area, int x, int y, char* buffer, int font, int colour, int* enabled);
 void View_Area_Set_String_Length(int area, int n);
@@ -136,6 +155,9 @@ int View_Area_Delete_From_Marker(int area, int id);
 // An empty item appended to the area's list (kind 0: drawn as nothing and
 // never hit); null for a bad or free area.
 View_Item* View_Area_Append_Item(int area);
+
+// Ours: the text a number field shows and its font (when font is given).
+std::string View_Item_Number_Text(const View_Item* item, int* font);
 
 // Ours: the item's screen position (X, Y), for the popups and tests.
 void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y);
@@ -179,9 +201,6 @@ void View_Tooltip_Hide();
 // Ours: whether a tooltip is shown, and its box (when not null).
 bool View_Tooltip_Shown(int box[4]);
 
-// Largest magnitude a number field takes; a typed value beyond it, or one that
-// is not finite, is refused and the field keeps its old value.
-inline constexpr double kNumber_Field_Limit = 1e12;
 // True when a number field takes the value.
 bool Number_Field_Value_Acceptable(double value);
 

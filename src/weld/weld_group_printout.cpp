@@ -51,22 +51,26 @@ double Tab_Base(double extra) {
     return (Weld_Get_Indent() + extra) / 0.3;
 }
 
-void Row_Values(const Weld_Group_Work& w, const Weld_Group_Line& L) {
+void Row_Values(Weld_Line& line, const Weld_Group_Work& w, const Weld_Group_Line& L) {
     if (Mirrored(w, L)) {
-        Weld_Printf(w.f, "╬tsiehe %s %d", w.label, L.position - 1);
+        line.Printf("╬tsiehe %s %d", w.label, L.position - 1);
     } else {
-        Weld_Printf(w.f, "╬ta╬\\w╬r = %.1lf mm", L.a);
-        Weld_Printf(w.f, "╬tl╬\\w╬r = %.1lf mm", L.l);
+        line.Text("╬ta╬\\w╬r = ").Fixed(L.a, 1).Text(" mm");
+        line.Text("╬tl╬\\w╬r = ").Fixed(L.l, 1).Text(" mm");
     }
-    Weld_Print_Text(w.f, "\n");
+    line.Text("\n");
 }
 
+// The rows of the list go as one text: nothing changes the paragraph
+// between them.
 void Line_List(const Weld_Group_Work& w, bool tabbed) {
+    Weld_Line line(w.f);
     for (int k = 0; k < w.order_count; ++k) {
         const Weld_Group_Line& L = w.line[w.order[k]];
         if (!Active(L)) continue;
-        Weld_Printf(w.f, tabbed ? "%s╬t%s %d: " : "%s%s %d: ", Line_Prefix, w.label, L.shown);
-        Row_Values(w, L);
+        line.Text(Line_Prefix).Text(tabbed ? "╬t" : "").Text(w.label).Text(" ").Number(L.shown);
+        line.Text(": ");
+        Row_Values(line, w, L);
     }
 }
 
@@ -82,14 +86,13 @@ double Sketch_Width(const Profil& p) {
 }
 
 // "%s%s %d, " before the first point of a weld; the round types "%sPkt. %d: ".
-void Point_Lead(const Weld_Group_Work& w, const Weld_Group_Line& L, int k, bool first,
-                const char* label) {
+void Point_Lead(Weld_Line& line, const Weld_Group_Line& L, int k, bool first, const char* label) {
     if (L.circle) {
-        Weld_Printf(w.f, "%sPkt. %d: ", Line_Prefix, k);
+        line.Text(Line_Prefix).Text("Pkt. ").Number(k).Text(": ");
         return;
     }
-    if (first) Weld_Printf(w.f, "%s%s %d, ", Line_Prefix, label, L.shown);
-    Weld_Printf(w.f, "╬tPkt. %d: ", k);
+    if (first) line.Text(Line_Prefix).Text(label).Text(" ").Number(L.shown).Text(", ");
+    line.Text("╬tPkt. ").Number(k).Text(": ");
 }
 
 bool Any_Sigma(const Weld_Group_Work& w) {
@@ -211,16 +214,18 @@ void Weld_Group_Print_Forces(Weld_Group_Work& w) {
         {"V╬\\z,Ed╬r = %.2lf kN", w.Vz}, {"M╬\\z,Ed╬r = %.2lf kNm", w.Mz},
         {"V╬\\y,Ed╬r = %.2lf kN", w.Vy}, {"M╬\\x,Ed╬r = %.2lf kNm", w.Mx},
     };
-    bool any = false, mx = false;
-    Weld_Print_Text(f, Line_Prefix);
+    bool      any = false, mx = false;
+    Weld_Line line(f);
+    line.Text(Line_Prefix);
     for (const Term& t : terms) {
         if (!(std::fabs(t.value) > 0.001)) continue;
-        if (any) Weld_Print_Text(f, ",  ");
-        Weld_Printf(f, t.format, t.value);
+        if (any) line.Text(",  ");
+        line.Printf(t.format, t.value);
         any = true;
         if (&t == &terms[5]) mx = true;
     }
-    Weld_Print_Text(f, "\n");
+    line.Text("\n");
+    line.End();
     if (mx && w.W_wt > 0.001 && !r.all_round)
         Weld_Printf(f, "%s%s%s !%s\n", Line_Prefix, Markup_Violet(),
                     "Das Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
@@ -251,25 +256,27 @@ void Weld_Group_Print_Section_Values(Weld_Group_Work& w) {
                     "%sBei umlaufender Schweißnaht werden die Ausrundungen nicht "
                     "berücksichtigt.\n",
                     Line_Prefix);
-    Weld_Printf(f, "%s" WP_SUM "A╬\\w╬r = %.2lf cm²,  ", Line_Prefix, w.sum_A * 0.01);
+    Weld_Line line(f);
+    line.Printf("%s" WP_SUM "A╬\\w╬r = %.2lf cm²,  ", Line_Prefix, w.sum_A * 0.01);
     if (r.shear_split == WELD_SPLIT_CONVENTIONAL) {
-        if (w.A_wy > 0.001) Weld_Printf(f, "A╬\\w,y╬r = %.2lf cm²,  ", w.A_wy * 0.01);
-        if (w.A_wz > 0.001) Weld_Printf(f, "A╬\\w,z╬r = %.2lf cm²,  ", w.A_wz * 0.01);
+        if (w.A_wy > 0.001) line.Printf("A╬\\w,y╬r = %.2lf cm²,  ", w.A_wy * 0.01);
+        if (w.A_wz > 0.001) line.Printf("A╬\\w,z╬r = %.2lf cm²,  ", w.A_wz * 0.01);
     }
-    Weld_Printf(f, WP_SUM "l╬\\w╬r = %.1lf cm\n", w.sum_l * 0.1);
-    Weld_Print_Text(f, Line_Prefix);
-    if (std::fabs(w.I_y) > 0.001) Weld_Printf(f, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", w.I_y * 1e-4);
-    if (std::fabs(w.I_z) > 0.001) Weld_Printf(f, "I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", w.I_z * 1e-4);
-    if (std::fabs(w.I_yz) > 0.001) Weld_Printf(f, "I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", w.I_yz * 1e-4);
+    line.Printf(WP_SUM "l╬\\w╬r = %.1lf cm\n", w.sum_l * 0.1);
+    line.Text(Line_Prefix);
+    if (std::fabs(w.I_y) > 0.001) line.Printf("I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", w.I_y * 1e-4);
+    if (std::fabs(w.I_z) > 0.001) line.Printf("I╬\\w,z╬r = %.2lf cm╬/4╬r,  ", w.I_z * 1e-4);
+    if (std::fabs(w.I_yz) > 0.001) line.Printf("I╬\\w,yz╬r = %.2lf cm╬/4╬r,  ", w.I_yz * 1e-4);
     if (std::fabs(w.W_wt) > 0.001)
-        Weld_Printf(f, "W╬\\w,t╬r = %.2lf cm" WP_CUBE ",  ", w.W_wt * 0.001);
+        line.Printf("W╬\\w,t╬r = %.2lf cm" WP_CUBE ",  ", w.W_wt * 0.001);
     auto offset = [](double v) { return std::fabs(v) <= 0.01 ? 0.0 : v; };
     if (!w.symmetric) {
-        Weld_Printf(f, WP_DELTA "y╬\\w╬r = %.1lf mm", offset(w.y_w));
-        Weld_Print_Text(f, ",  ");
+        line.Printf(WP_DELTA "y╬\\w╬r = %.1lf mm", offset(w.y_w));
+        line.Text(",  ");
     }
-    Weld_Printf(f, WP_DELTA "z╬\\w╬r = %.1lf mm", offset(w.z_w));
-    Weld_Print_Text(f, "\n");
+    line.Printf(WP_DELTA "z╬\\w╬r = %.1lf mm", offset(w.z_w));
+    line.Text("\n");
+    line.End();
     Shrink(w);
 }
 
@@ -282,6 +289,7 @@ bool Weld_Group_Print_Distribution(Weld_Group_Work& w) {
     Weld_Set_Tabs(2, tabs, 6);
     Weld_Printf(f, "%s╬HSchnittgrößenverteilung:\n", Line_Prefix);
     if (!w.distributed) return true;
+    Weld_Line line(f);
     for (int k = 0; k < w.order_count; ++k) {
         const int              i = w.order[k];
         const Weld_Group_Line& L = w.line[i];
@@ -292,17 +300,17 @@ bool Weld_Group_Print_Distribution(Weld_Group_Work& w) {
         const bool mirrored = Mirrored(w, L);
         auto       big = [](double v) { return std::fabs(v) > 0.001; };
         if (!mirrored && !big(N) && !big(My) && !big(Mz) && !big(Vy) && !big(Vz)) continue;
-        Weld_Printf(f, "%s%s %d: ", Line_Prefix, w.label, L.shown);
+        line.Text(Line_Prefix).Text(w.label).Text(" ").Number(L.shown).Text(": ");
         if (mirrored) {
-            Weld_Printf(f, "╬tsiehe %s %d", w.label, L.position - 1);
+            line.Text("╬tsiehe ").Text(w.label).Text(" ").Number(L.position - 1);
         } else {
-            if (big(N)) Weld_Printf(f, "╬tN╬\\w╬r = %.2lf kN ", N);
-            if (big(My)) Weld_Printf(f, "╬tM╬\\y,w╬r = %.2lf kNm ", My);
-            if (big(Mz)) Weld_Printf(f, "╬tM╬\\z,w╬r = %.2lf kNm ", Mz);
-            if (big(Vy)) Weld_Printf(f, "╬tV╬\\y,w╬r = %.2lf kN ", Vy);
-            if (big(Vz)) Weld_Printf(f, "╬tV╬\\z,w╬r = %.2lf kN ", Vz);
+            if (big(N)) line.Text("╬tN╬\\w╬r = ").Fixed(N, 2).Text(" kN ");
+            if (big(My)) line.Text("╬tM╬\\y,w╬r = ").Fixed(My, 2).Text(" kNm ");
+            if (big(Mz)) line.Text("╬tM╬\\z,w╬r = ").Fixed(Mz, 2).Text(" kNm ");
+            if (big(Vy)) line.Text("╬tV╬\\y,w╬r = ").Fixed(Vy, 2).Text(" kN ");
+            if (big(Vz)) line.Text("╬tV╬\\z,w╬r = ").Fixed(Vz, 2).Text(" kN ");
         }
-        Weld_Print_Text(f, "\n");
+        line.Text("\n");
     }
     return true;
 }
@@ -312,10 +320,11 @@ void Weld_Group_Print_Conventional(Weld_Group_Work& w) {
     if (!f || !w.print_distribution) return;
     const bool vy = std::fabs(w.Vy) > 0.001, vz = std::fabs(w.Vz) > 0.001;
     if (!vy && !vz) return;
-    Weld_Printf(f, "%saus konventioneller Querkraftaufteilung:", Line_Prefix);
-    if (vy) Weld_Printf(f, "  V╬\\y,w╬r = %.2lf kN", w.Vy);
-    if (vz) Weld_Printf(f, "  V╬\\z,w╬r = %.2lf kN", w.Vz);
-    Weld_Print_Text(f, "\n");
+    Weld_Line line(f);
+    line.Printf("%saus konventioneller Querkraftaufteilung:", Line_Prefix);
+    if (vy) line.Printf("  V╬\\y,w╬r = %.2lf kN", w.Vy);
+    if (vz) line.Printf("  V╬\\z,w╬r = %.2lf kN", w.Vz);
+    line.Text("\n");
 }
 
 void Weld_Group_End_Distribution(Weld_Group_Work& w, bool printed) {
@@ -332,6 +341,7 @@ void Weld_Group_Print_End_Points(Weld_Group_Work& w) {
     Weld_Printf(f, "%s╬HEndpunkte der %s", Line_Prefix, w.line_mode ? "Linien" : "Nähte");
     Weld_Print_Text(f, ":\n");
     Weld_Shift_Indent(0.3);
+    Weld_Line line(f);
     for (int n = 0; n < w.order_count; ++n) {
         const Weld_Group_Line& L = w.line[w.order[n]];
         if (!Active(L) || Mirrored(w, L)) continue;
@@ -343,13 +353,14 @@ void Weld_Group_Print_End_Points(Weld_Group_Work& w) {
         for (int k = 0; k < kWeld_Line_Points; ++k) {
             const Weld_Group_Point& pt = L.points[k];
             if (!Weld_Point_Used(pt)) continue;
-            if (first) Weld_Printf(f, "%s%s %d, ", Line_Prefix, w.label, L.shown);
-            Weld_Printf(f, "╬tPkt. %d: ", k);
-            Weld_Printf(f, "╬ty' = %.1lf mm ╬tz' = %.1lf mm\n", pt.y, pt.z_p);
+            if (first) line.Printf("%s%s %d, ", Line_Prefix, w.label, L.shown);
+            line.Printf("╬tPkt. %d: ", k);
+            line.Printf("╬ty' = %.1lf mm ╬tz' = %.1lf mm\n", pt.y, pt.z_p);
             first = false;
             if (first_only) break;
         }
     }
+    line.End();
     Weld_Shift_Indent(-0.3);
 }
 
@@ -379,6 +390,7 @@ void Weld_Group_Print_Stresses(Weld_Group_Work& w) {
         }
         const bool col_sigma = Any_Sigma(w), col_y = Any_Tau(w, true, torsion),
                    col_z = Any_Tau(w, false, torsion);
+        Weld_Line line(f);
         for (int n = 0; n < w.order_count; ++n) {
             const int              i = w.order[n];
             const Weld_Group_Line& L = w.line[i];
@@ -387,37 +399,36 @@ void Weld_Group_Print_Stresses(Weld_Group_Work& w) {
             for (int k = 0; k < kWeld_Line_Points; ++k) {
                 const Weld_Group_Point_Stress& s = w.stress[i][k];
                 if (!Weld_Point_Used(L.points[k]) || !Weld_Group_Point_Loaded(s)) continue;
-                Point_Lead(w, L, k, first, w.label);
+                Point_Lead(line, L, k, first, w.label);
                 first = false;
                 if (std::fabs(s.sigma) > 0.001)
-                    Weld_Printf(f, "╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm² ", s.sigma);
+                    line.Printf("╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm² ", s.sigma);
                 else if (col_sigma)
-                    Weld_Print_Text(f, "╬t ");
+                    line.Text("╬t ");
                 if (L.circle) {
-                    Weld_Printf(f, "╬t" WP_TAU "╬\\w,%st╬r = %.2lf N/mm² ", torsion ? "V" : "",
+                    line.Printf("╬t" WP_TAU "╬\\w,%st╬r = %.2lf N/mm² ", torsion ? "V" : "",
                                 s.tau_t_V);
                     if (torsion)
-                        Weld_Printf(f,
-                                    "╬t" WP_TAU "╬\\w,T╬r = %.2lf N/mm² ╬t" WP_IMPLIES "  " WP_TAU
+                        line.Printf("╬t" WP_TAU "╬\\w,T╬r = %.2lf N/mm² ╬t" WP_IMPLIES "  " WP_TAU
                                     "╬\\w,t+T╬r = %.2lf N/mm²",
                                     s.tau_T, s.tau_t);
                 } else {
                     const double ty = torsion ? s.tau_y_V : s.tau_y;
                     const double tz = torsion ? s.tau_z_V : s.tau_z;
                     if (std::fabs(ty) > 0.001)
-                        Weld_Printf(f, "╬t" WP_TAU "╬\\w,%sy╬r = %.2lf N/mm² ", torsion ? "V" : "",
+                        line.Printf("╬t" WP_TAU "╬\\w,%sy╬r = %.2lf N/mm² ", torsion ? "V" : "",
                                     ty);
                     else if (col_y)
-                        Weld_Print_Text(f, "╬t ");
+                        line.Text("╬t ");
                     if (std::fabs(tz) > 0.001)
-                        Weld_Printf(f, "╬t" WP_TAU "╬\\w,%sz╬r = %.2lf N/mm² ", torsion ? "V" : "",
+                        line.Printf("╬t" WP_TAU "╬\\w,%sz╬r = %.2lf N/mm² ", torsion ? "V" : "",
                                     tz);
                     else if (col_z)
-                        Weld_Print_Text(f, "╬t ");
-                    if (torsion) Weld_Printf(f, "╬t" WP_TAU "╬\\w,T╬r = %.2lf N/mm²", s.tau_T);
+                        line.Text("╬t ");
+                    if (torsion) line.Printf("╬t" WP_TAU "╬\\w,T╬r = %.2lf N/mm²", s.tau_T);
                 }
-                if (s.contact) Weld_Print_Text(f, "  (Druckkontakt)");
-                Weld_Print_Text(f, "\n");
+                if (s.contact) line.Text("  (Druckkontakt)");
+                line.Text("\n");
             }
         }
     }
@@ -425,24 +436,25 @@ void Weld_Group_Print_Stresses(Weld_Group_Work& w) {
         if (w.level >= 2) Weld_Shift_Indent(-0.3);
         return;
     }
+    Weld_Line line(f);
     if (w.level == 1) {
-        Weld_Printf(f, "%s╬HExtremale Spannungen:\n", Line_Prefix);
-        Weld_Print_Text(f, Line_Prefix);
+        line.Printf("%s╬HExtremale Spannungen:\n", Line_Prefix);
+        line.Text(Line_Prefix);
     } else {
         Weld_Shift_Indent(-0.3);
-        Weld_Printf(f, "%sExtremale Spannungen  ", Line_Prefix);
+        line.Printf("%sExtremale Spannungen  ", Line_Prefix);
     }
-    Weld_Printf(f, WP_SIGMA "╬\\w,x,max╬r = %.1lf N/mm²  " WP_SIGMA "╬\\w,x,min╬r = %.1lf N/mm²",
+    line.Printf(WP_SIGMA "╬\\w,x,max╬r = %.1lf N/mm²  " WP_SIGMA "╬\\w,x,min╬r = %.1lf N/mm²",
                 w.sigma_max, w.sigma_min);
     if (w.round) {
-        Weld_Printf(f, "  " WP_TAU "╬\\w,t,max╬r = %.1lf N/mm²", w.tau_t_ext);
+        line.Printf("  " WP_TAU "╬\\w,t,max╬r = %.1lf N/mm²", w.tau_t_ext);
     } else {
         if (std::fabs(w.Vy) > 0.001 || torsion)
-            Weld_Printf(f, "  " WP_TAU "╬\\w,y,max╬r = %.1lf N/mm²", w.tau_y_ext);
+            line.Printf("  " WP_TAU "╬\\w,y,max╬r = %.1lf N/mm²", w.tau_y_ext);
         if (std::fabs(w.Vz) > 0.001 || torsion)
-            Weld_Printf(f, "  " WP_TAU "╬\\w,z,max╬r = %.1lf N/mm²", w.tau_z_ext);
+            line.Printf("  " WP_TAU "╬\\w,z,max╬r = %.1lf N/mm²", w.tau_z_ext);
     }
-    Weld_Print_Text(f, "\n");
+    line.Text("\n");
 }
 
 void Weld_Group_Print_Checks_Heading(Weld_Group_Work& w) {
@@ -532,25 +544,26 @@ void Weld_Group_Print_Point_Row(Weld_Group_Work& w, int slot, int k, bool first,
     }
     const Weld_Group_Line&         L = w.line[slot];
     const Weld_Group_Point_Stress& s = w.stress[slot][k];
-    Point_Lead(w, L, k, first, "Naht");
+    Weld_Line                      line(f);
+    Point_Lead(line, L, k, first, "Naht");
     if (std::fabs(s.sigma) > 0.001)
-        Weld_Printf(f, "╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm² ", s.sigma);
+        line.Text("╬t" WP_SIGMA "╬\\w,x╬r = ").Fixed(s.sigma, 2).Text(" N/mm² ");
     else
-        Weld_Print_Text(f, "╬t ");
+        line.Text("╬t ");
     if (L.circle) {
-        Weld_Printf(f, "╬t" WP_TAU "╬\\w,t╬r = %.2lf N/mm² ", s.tau_t);
+        line.Text("╬t" WP_TAU "╬\\w,t╬r = ").Fixed(s.tau_t, 2).Text(" N/mm² ");
     } else {
-        Weld_Printf(f, "╬t" WP_TAU "╬\\w,%s╬r = %.2lf N/mm² ", "y", s.tau_y);
-        Weld_Printf(f, "╬t" WP_TAU "╬\\w,%s╬r = %.2lf N/mm² ", "z", s.tau_z);
+        line.Text("╬t" WP_TAU "╬\\w,y╬r = ").Fixed(s.tau_y, 2).Text(" N/mm² ");
+        line.Text("╬t" WP_TAU "╬\\w,z╬r = ").Fixed(s.tau_z, 2).Text(" N/mm² ");
     }
     if (failed) {
-        Weld_Printf(f, "╬t%snicht ok !!%s", Markup_Red(), Markup_Colour_End());
+        line.Text("╬t").Text(Markup_Red()).Text("nicht ok !!").Text(Markup_Colour_End());
     } else {
-        Weld_Printf(f, "╬t" WP_IMPLIES "  U╬\\w╬r = %.3lf  %s  1", U,
-                    Compare_Sign_LE(static_cast<float>(U), 1.0f));
-        Weld_Printf(f, "  %s", U > 1.0 ? Markup_Not_OK() : Markup_OK());
+        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Fixed(U, 3).Text("  ");
+        line.Text(Compare_Sign_LE(static_cast<float>(U), 1.0f)).Text("  1");
+        line.Text("  ").Text(U > 1.0 ? Markup_Not_OK() : Markup_OK());
     }
-    Weld_Print_Text(f, "\n");
+    line.Text("\n");
 }
 
 void Weld_Group_End_Checks(Weld_Group_Work& w) {
@@ -569,50 +582,53 @@ void Weld_Group_Print_Result(Weld_Group_Work& w) {
         Weld_Printf(f, "%s╬HErgebnis:\n", Line_Prefix);
         Weld_Shift_Indent(0.3);
     }
+    // The lines go as one text: nothing changes the paragraph between them.
+    Weld_Line line(f);
     if (L.circle) {
-        Weld_Printf(f, "%sPkt. %d: ", Line_Prefix, w.gov_point);
+        line.Printf("%sPkt. %d: ", Line_Prefix, w.gov_point);
     } else {
-        Weld_Printf(f, "%sNaht %d, ", Line_Prefix, L.shown);
-        if (w.level == 1) Weld_Print_Text(f, "╬t");
-        Weld_Printf(f, "Pkt. %d: ", w.gov_point);
+        line.Printf("%sNaht %d, ", Line_Prefix, L.shown);
+        if (w.level == 1) line.Text("╬t");
+        line.Printf("Pkt. %d: ", w.gov_point);
     }
-    Weld_Printf(f, "╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm²", r.sigma_w_x);
+    line.Printf("╬t" WP_SIGMA "╬\\w,x╬r = %.2lf N/mm²", r.sigma_w_x);
     if (L.circle) {
-        Weld_Printf(f, "╬t" WP_TAU "╬\\w,t╬r = %.2lf N/mm² ", r.tau_w_z);
+        line.Printf("╬t" WP_TAU "╬\\w,t╬r = %.2lf N/mm² ", r.tau_w_z);
     } else {
         if (std::fabs(r.tau_w_y) > 0.001)
-            Weld_Printf(f, "╬t" WP_TAU "╬\\w,y╬r = %.2lf N/mm²", r.tau_w_y);
+            line.Printf("╬t" WP_TAU "╬\\w,y╬r = %.2lf N/mm²", r.tau_w_y);
         if (std::fabs(r.tau_w_z) > 0.001)
-            Weld_Printf(f, "╬t" WP_TAU "╬\\w,z╬r = %.2lf N/mm²", r.tau_w_z);
+            line.Printf("╬t" WP_TAU "╬\\w,z╬r = %.2lf N/mm²", r.tau_w_z);
     }
-    Weld_Print_Text(f, "\n");
-    Weld_Print_Text(f, Line_Prefix);
-    Weld_Print_Text(f, "Max:  ");
-    Weld_Print_Text(f, "╬t");
+    line.Text("\n");
+    line.Text(Line_Prefix);
+    line.Text("Max:  ");
+    line.Text("╬t");
     const bool cond_2 = r.sigma_2_Ed > 0.001 && r.f_2_d > 0.001;
     if (r.f_1_d > 0.001) {
-        Weld_Printf(f, WP_SIGMA "╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²",
+        line.Printf(WP_SIGMA "╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²",
                     r.sigma_1_Ed,
                     Compare_Sign_LE(static_cast<float>(r.sigma_1_Ed), static_cast<float>(r.f_1_d)),
                     r.f_1_d);
         if (cond_2) {
-            Weld_Printf(f, ",\n%s", Line_Prefix);
-            Weld_Print_Text(f, " ╬t");
+            line.Printf(",\n%s", Line_Prefix);
+            line.Text(" ╬t");
         }
     }
     if (cond_2)
-        Weld_Printf(f, WP_SIGMA "╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²",
+        line.Printf(WP_SIGMA "╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²",
                     r.sigma_2_Ed,
                     Compare_Sign_LE(static_cast<float>(r.sigma_2_Ed), static_cast<float>(r.f_2_d)),
                     r.f_2_d);
     if (!(r.f_1_d > 0.001) && !cond_2 && r.F_w_Rd > 0.001)
-        Weld_Printf(f, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m", r.F_w_Ed * 0.001,
+        line.Printf("F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m", r.F_w_Ed * 0.001,
                     Compare_Sign_LE(static_cast<float>(r.F_w_Ed), static_cast<float>(r.F_w_Rd)),
                     r.F_w_Rd * 0.001);
-    Weld_Print_Text(f, "  " WP_IMPLIES "  ");
-    Weld_Printf(f, "U╬\\w╬r = %.3lf  %s  1", r.U_max,
+    line.Text("  " WP_IMPLIES "  ");
+    line.Printf("U╬\\w╬r = %.3lf  %s  1", r.U_max,
                 Compare_Sign_LE(static_cast<float>(r.U_max), 1.0f));
-    Weld_Printf(f, "  %s\n", r.U_max > 1.0 ? Markup_Not_OK() : Markup_OK());
+    line.Printf("  %s\n", r.U_max > 1.0 ? Markup_Not_OK() : Markup_OK());
+    line.End();
     if (w.level >= 2) {
         Weld_Shift_Indent(-0.3);
         Weld_Add_Space(0.3);

@@ -510,6 +510,12 @@ Kept_Block& Kept_Welds() {
     return kept;
 }
 
+// The key of the block being asked for, its memory kept between blocks.
+std::string& Key_Scratch() {
+    static std::string key;
+    return key;
+}
+
 template <class T> void Add(std::string& key, const T& v) {
     key.append(reinterpret_cast<const char*>(&v), sizeof v);
 }
@@ -544,10 +550,10 @@ void Add_Drawing_State(std::string& key, const Plot_Writer_State& st,
 // Everything the profile's block reads: the shape and section values of a
 // parametrised profile (the parameters of its drawing come from the pens),
 // the sketch height, the pens and the drawing state.
-std::string Profile_Key(const Profil& p, const Plot_Writer_State& st,
-                        const Sketch_Pen_Table& pens) {
-    std::string key;
-    key.reserve(1024);
+// Made in key, which keeps its memory from one call to the next.
+std::string& Profile_Key(std::string& key, const Profil& p, const Plot_Writer_State& st,
+                         const Sketch_Pen_Table& pens) {
+    key.clear();
     Profil_Append_Shape_Key(p, &key);
     Add(key, Sketch_Height());
     Add_Drawing_State(key, st, pens);
@@ -557,10 +563,11 @@ std::string Profile_Key(const Profil& p, const Plot_Writer_State& st,
 // Everything the weld block reads, as bytes: the group's weld kind, the
 // profile values of the drawing, the lines, the scale and extent, the pens
 // and the drawing state but its files.
-std::string Block_Key(const Weld_Group& r, const Weld_Group_Line* lines, double k, double w,
-                      double hh, const Plot_Writer_State& st, const Sketch_Pen_Table& pens) {
-    std::string key;
-    key.reserve(4096);
+// Made in key, which keeps its memory from one call to the next.
+std::string& Block_Key(std::string& key, const Weld_Group& r, const Weld_Group_Line* lines,
+                       double k, double w, double hh, const Plot_Writer_State& st,
+                       const Sketch_Pen_Table& pens) {
+    key.clear();
     Add(key, r.kind);
     Add(key, r.full_penetration);
     const Profil& p = r.profil;
@@ -586,9 +593,10 @@ std::string Block_Key(const Weld_Group& r, const Weld_Group_Line* lines, double 
 // The block that draw(file) writes, into the printout: the kept bytes and
 // state when key is the one held, else drawn into memory, kept and written
 // (drawn straight into the printout when there is no memory for it). The
-// caller keeps a plot file's drawing out of it. What the drawing returned.
+// caller keeps a plot file's drawing out of it. What the drawing returned;
+// key may come back with other contents.
 template <class Draw>
-double Draw_Kept(Kept_Block& kept, std::string key, FILE* printout, const Draw& draw) {
+double Draw_Kept(Kept_Block& kept, std::string& key, FILE* printout, const Draw& draw) {
     Plot_Writer_State& state = Plot_State();
     FILE* const        target = state.target;
     FILE* const        remembered = state.remembered_target;
@@ -614,7 +622,7 @@ double Draw_Kept(Kept_Block& kept, std::string key, FILE* printout, const Draw& 
         }
         kept.after = state;
         kept.value = value;
-        kept.key = std::move(key);
+        kept.key.swap(key);
     } else {
         state = kept.after;
         state.plot_file = nullptr;
@@ -664,9 +672,9 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     // Entities of a plot file take running ids: that drawing is made anew,
     // and so is an imported section, whose outline is no value of the record.
     const bool   anew = state.plot_file || p.source == PROFIL_IMPORTED;
-    const double k =
-        anew ? profile(printout)
-             : Draw_Kept(Kept_Profile(), Profile_Key(p, state, pens), printout, profile);
+    const double k = anew ? profile(printout)
+                          : Draw_Kept(Kept_Profile(), Profile_Key(Key_Scratch(), p, state, pens),
+                                      printout, profile);
     if (!(k > kMin_Scale)) return 0;
 
     // The lines go over the profile: back to where its block began, and a
@@ -681,6 +689,7 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     if (state.plot_file)
         welds(printout);
     else
-        Draw_Kept(Kept_Welds(), Block_Key(*group, lines, k, w, hh, state, pens), printout, welds);
+        Draw_Kept(Kept_Welds(), Block_Key(Key_Scratch(), *group, lines, k, w, hh, state, pens),
+                  printout, welds);
     return k;
 }

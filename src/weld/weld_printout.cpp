@@ -1,9 +1,12 @@
 #include "weld/weld_printout.h"
 
+#include <charconv>
 #include <cstdarg>
+#include <cstring>
 
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 
@@ -23,7 +26,7 @@ void Weld_Print_Text(FILE* printout, const char* text) {
         g_sink.text(printout, text);
         return;
     }
-    ZOZ_Para_Printf(printout, "%s", text);
+    ZOZ_Para_Text(printout, text);
 }
 
 void Weld_Printf(FILE* printout, const char* format, ...) {
@@ -31,9 +34,79 @@ void Weld_Printf(FILE* printout, const char* format, ...) {
     char    text[1000];
     va_list ap;
     va_start(ap, format);
-    vsnprintf(text, sizeof text, format, ap);
+    Format_Text(text, sizeof text, format, ap);
     va_end(ap);
     Weld_Print_Text(printout, text);
+}
+
+void Weld_Line::Append(const char* text, size_t n) {
+    // A line longer than the paragraph writer takes goes in parts, as the
+    // texts would have gone one by one.
+    if (used_ + n > kMax) End();
+    memcpy(text_ + used_, text, n);
+    used_ += n;
+    pending_ = true;
+}
+
+Weld_Line& Weld_Line::Text(const char* text) {
+    if (!printout_ || !text) return *this;
+    const size_t n = strlen(text);
+    if (n > kMax) {
+        End();
+        Weld_Print_Text(printout_, text);
+        return *this;
+    }
+    Append(text, n);
+    return *this;
+}
+
+Weld_Line& Weld_Line::Fixed(double value, int decimals) {
+    if (!printout_) return *this;
+    char text[kFixed_Text_Size + 16];
+    Append(text, static_cast<size_t>(Fixed_Decimals_Text(text, value,
+                                                         decimals < 0   ? 0
+                                                         : decimals > 9 ? 9
+                                                                        : decimals) -
+                                     text));
+    return *this;
+}
+
+Weld_Line& Weld_Line::Number(int value) {
+    if (!printout_) return *this;
+    char text[16];
+    Append(text, static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text));
+    return *this;
+}
+
+void Weld_Line::Printf(const char* format, ...) {
+    if (!printout_ || !format) return;
+    // Formatted where it goes, cut at 999 bytes as Weld_Printf cuts: the
+    // buffer holds a whole line and one text more.
+    char*   at = text_ + used_;
+    size_t  length = 0;
+    va_list ap;
+    va_start(ap, format);
+    const int n = Format_Text(at, kMax + 1, format, ap, &length);
+    va_end(ap);
+    if (n < 0) return;
+    if (used_ > 0 && used_ + length > kMax) {
+        // The line so far goes first; this text starts the next part.
+        const char first = at[0];
+        End();
+        at[0] = first;
+        memmove(text_, at, length);
+    }
+    used_ += length;
+    pending_ = true;
+}
+
+void Weld_Line::End() {
+    // An empty text still opens the paragraph: handed over as well.
+    if (!printout_ || !pending_) return;
+    text_[used_] = '\0';
+    used_ = 0;
+    pending_ = false;
+    Weld_Print_Text(printout_, text_);
 }
 
 double Weld_Get_Indent() {

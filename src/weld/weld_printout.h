@@ -13,6 +13,7 @@
 
 #include "printout/symbol_font.h"
 
+#include <cstddef>
 #include <cstdio>
 
 // Shared strings of the formulas: the subscripts perpendicular and parallel
@@ -49,6 +50,38 @@ void Weld_Print_Text(FILE* printout, const char* text);
 // Formats at most 999 characters (the paragraph writer's limit) and hands
 // them to Weld_Print_Text.
 void Weld_Printf(FILE* printout, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// One line of the printout made of several texts and handed to
+// Weld_Print_Text whole, with the bytes of its texts one by one (each as
+// Weld_Printf or Weld_Print_Text makes it); one call of the paragraph writer
+// where there were many. Nothing may change the paragraph between the texts
+// of a line. What is not handed over yet goes at the end of the line object.
+class Weld_Line {
+public:
+    explicit Weld_Line(FILE* printout) : printout_(printout) {}
+    ~Weld_Line() { End(); }
+    Weld_Line(const Weld_Line&) = delete;
+    Weld_Line& operator=(const Weld_Line&) = delete;
+
+    Weld_Line& Text(const char* text);
+    void       Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The texts of "%.<decimals>lf" (decimals 0 to 9) and "%d", without a
+    // format to read.
+    Weld_Line& Fixed(double value, int decimals);
+    Weld_Line& Number(int value);
+    // Hands over what was made so far.
+    void End();
+
+private:
+    // The paragraph writer's limit: a text of 1000 bytes or more is refused.
+    static constexpr size_t kMax = 999;
+    void                    Append(const char* text, size_t n);
+
+    FILE*  printout_;
+    size_t used_ = 0;
+    bool   pending_ = false; // a text was given since the last hand-over
+    char   text_[2 * (kMax + 1)];
+};
 
 double Weld_Get_Indent();
 void   Weld_Set_Indent(double cm);

@@ -175,7 +175,11 @@ int Sheet_Bounded_Int_Field(int x, int y, int* value, int width, int minimum, in
     if (!shadow) return Unshadowed_Int(x, y, *value, width, state);
     if (minimum <= maximum) *shadow = std::clamp(*shadow, double(minimum), double(maximum));
     *value = Round_Half_Away(*shadow);
-    return Number_Item(x, y, shadow, width, 0, state, Sheet_Text_Colour());
+    // The field shows the whole number the int holds.
+    *shadow = *value;
+    const int w = Number_Item(x, y, shadow, width, 0, state, Sheet_Text_Colour());
+    if (minimum <= maximum) View_Area_Set_Number_Range(Sheet_Current_Area(), minimum, maximum);
+    return w;
 }
 
 int Sheet_Number_Field(int x, int y, double* value, int width, int decimals, int* state) {

@@ -13,7 +13,9 @@ int Sheet_Check_Box(int x, int y, const char* text, int* value, int* state);
 // count texts stride bytes apart, each in colours[i] (null: the text colour).
 int Sheet_Choice_List(int x, int y, const char* texts, const int* colours, int stride, int count,
                       int* selection, int* state);
-// The int is edited through its double shadow and set from it at once.
+// The int is edited through its double shadow and set from it at once (a
+// typed 2.5 is 3, which the field then shows); a bounded field refuses a
+// typed value outside its bounds with a message.
 int Sheet_Int_Field(int x, int y, int* value, int width, int* state);
 int Sheet_Bounded_Int_Field(int x, int y, int* value, int width, int minimum, int maximum,
                             int* state);

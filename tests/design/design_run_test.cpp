@@ -149,6 +149,75 @@ TEST_F(DesignRun, ProtocolShowsTheStrengthsOfTheGrade) {
     Release_Weld_Component(&r);
 }
 
+// The grade follows the edition the connection is designed to, in the protocol
+// and in the weld strengths. Values for t <= 40 mm: the older edition from
+// EN 1993-1-1:2005 Table 3.1 and EN 1993-1-8:2005 Table 4.1; the 2025 edition
+// with its correlation factors of EN 1993-1-8:2024 (S460 0.85) and the grades
+// of EN 1993-1-12 (S500 ... S690 Q/QL/QL1, f_u of EN 10025-6). The directional
+// method's limits are closed forms: f_1w,d = f_u / (beta_w gamma_M2),
+// f_2w,d = 0.9 f_u / gamma_M2 with gamma_M2 = 1.25 of the demo.
+TEST_F(DesignRun, GradeValuesFollowTheChosenEdition) {
+    struct Case {
+        int         edition, grade;
+        const char* line;
+        double      f_y, f_u, beta_w;
+    };
+    const Case kCases[] = {
+        {1, 7, "Stahlgüte S460 N/NL, Rechenparameter:", 460, 540, 0.85},
+        {0, 7, "Stahlgüte S460 N/NL, Rechenparameter:", 460, 540, 1.00},
+        {1, 14, "Stahlgüte S460 Q/QL/QL1, Rechenparameter:", 460, 540, 0.85},
+        {0, 14, "Stahlgüte S460 Q/QL/QL1, Rechenparameter:", 460, 570, 1.00},
+        {1, 31, "Stahlgüte S500 Q/QL/QL1, hochfester Stahl, Rechenparameter:", 500, 580, 0.90},
+        {1, 34, "Stahlgüte S690 Q/QL/QL1, hochfester Stahl, Rechenparameter:", 690, 770, 1.10},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.line + std::string(c.edition ? " (2025)" : " (2010)"));
+        Weld_Component r{};
+        Read_Demo(&r);
+        r.edition_flag = c.edition;
+        r.material.grade = c.grade;
+        r.print_control.input_parameters = 1;
+        r.print_control.additional_info = 1;
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find(c.line), std::string::npos);
+        EXPECT_EQ(doc.find("Stahlgüte S235"), std::string::npos);
+        EXPECT_NE(doc.find(Sprintf_Static("char. Streckgrenze f╬\\y╬r = %.1lf N/mm²", c.f_y)),
+                  std::string::npos);
+        EXPECT_NE(doc.find(Sprintf_Static("char. Zugfestigkeit f╬\\u╬r = %.1lf N/mm²", c.f_u)),
+                  std::string::npos);
+        EXPECT_NE(
+            doc.find(Sprintf_Static("Korrelationsbeiwert für Kehlnähte ╗╬\\w╬r = %.2lf", c.beta_w)),
+            std::string::npos);
+        EXPECT_NE(doc.find(Sprintf_Static("f╬\\1w,d╬r = %.2lf N/mm²", c.f_u / (c.beta_w * 1.25))),
+                  std::string::npos);
+        EXPECT_NE(doc.find(Sprintf_Static("f╬\\2w,d╬r = %.2lf N/mm²", 0.9 * c.f_u / 1.25)),
+                  std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// A plate of its own material whose given yield strength is no strength: the
+// finding stands in the printout with its "nicht ok !!" markup, under either
+// edition.
+TEST_F(DesignRun, PlateMaterialErrorStandsInThePrintout) {
+    for (const int edition : {0, 1}) {
+        SCOPED_TRACE(edition);
+        Weld_Component r{};
+        Read_Demo(&r);
+        r.edition_flag = edition;
+        r.uniform_grade = 0;
+        Material_Data& m = r.plate.material;
+        m.user_values = 1;
+        m.f_y_1 = m.f_y_2 = m.f_y_3 = 0.5;
+        m.f_u_1 = m.f_u_2 = m.f_u_3 = 360;
+        const std::string doc = Run(&r);
+        EXPECT_NE(
+            doc.find(std::string("Streckgrenze f╬\\y╬r = 0.5 N/mm² < 1 N/mm²  ") + Markup_Not_OK()),
+            std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
 // The demo position end to end: an IPE 300 in S235 welded all round with
 // fillet welds of a = 5 mm to a plate of 20 mm, directional method,
 // conventional shear split, no cross-section check.

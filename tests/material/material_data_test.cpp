@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "material/steel_grade_lists.h"
+#include "model/design_settings.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_set.h"
 #include "printout/paragraph.h"
@@ -32,9 +33,6 @@ void Capture_Box(const char* text) {
 int Variant_One() {
     return 1;
 }
-int Edition_2025() {
-    return 1;
-}
 
 const std::string kNotOk = "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}";
 
@@ -50,7 +48,7 @@ protected:
     void TearDown() override {
         Set_Material_Message_Sink(nullptr);
         Set_Material_Annex_Variant_Source(nullptr);
-        Set_Code_Edition_Source(nullptr);
+        Set_Check_Context(0);
         if (printout) fclose(printout);
     }
     FILE* printout = nullptr;
@@ -221,7 +219,7 @@ TEST_F(MaterialData, StainlessGradeNeedsThe2025Edition) {
     EXPECT_TRUE(g_lines.empty());
     EXPECT_TRUE(g_boxes.empty());
 
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     m = Steel(26);
     EXPECT_EQ(Material_Check(&m, 10.0, nullptr, 0, nullptr), 0);
     EXPECT_EQ(m.grade, 26);
@@ -267,6 +265,42 @@ TEST_F(MaterialData, TheActiveAnnexSetDecidesTheCorrelationFactor) {
         EXPECT_DOUBLE_EQ(s420.beta_w, variant ? 0.88 : 1.0);
         EXPECT_DOUBLE_EQ(s460.beta_w, variant ? 0.85 : 1.0);
         EXPECT_DOUBLE_EQ(s355.beta_w, 0.9);
+    }
+    ec3->variant = kept;
+}
+
+// The annex variant holds under either edition: the German rules give the
+// S420 and S460 grades 0.88 and 0.85 whatever the edition's column says; the
+// standard rules keep the column (2025 edition: 0.88 and 0.85 for rows 0 to
+// 14, 1.0 for S420/S460 NH/NLH beyond them), and S690 Q/QL/QL1 keeps 1.1.
+TEST_F(MaterialData, TheAnnexVariantHoldsUnderBothEditions) {
+    struct Case {
+        int    grade;
+        double variant_1, edition_2010, edition_2025;
+    };
+    const Case kCases[] = {
+        {6, 0.88, 1.0, 0.88}, {7, 0.85, 1.0, 0.85}, {20, 0.88, 1.0, 1.0},
+        {21, 0.85, 1.0, 1.0}, {2, 0.9, 0.9, 0.9},   {34, 1.1, -1, 1.1},
+    };
+    NAD_EC3_Part* ec3 = NAD_Get_EC3();
+    ASSERT_NE(ec3, nullptr);
+    const int kept = ec3->variant;
+    for (const int edition : {0, 1}) {
+        Set_Check_Context(edition);
+        for (const int variant : {1, 0}) {
+            ec3->variant = variant;
+            for (const Case& c : kCases) {
+                SCOPED_TRACE(std::to_string(c.grade) + " edition " + std::to_string(edition) +
+                             " variant " + std::to_string(variant));
+                if (!edition && c.edition_2010 < 0) continue; // not a grade of that edition
+                const double  expected = variant   ? c.variant_1
+                                         : edition ? c.edition_2025
+                                                   : c.edition_2010;
+                Material_Data m = Steel(c.grade);
+                EXPECT_EQ(Material_Check(&m, 10.0, nullptr, 0, nullptr), 0);
+                EXPECT_DOUBLE_EQ(m.beta_w, expected);
+            }
+        }
     }
     ec3->variant = kept;
 }
@@ -472,6 +506,35 @@ TEST_F(MaterialData, BadBlocks) {
     Material_Init(&m);
     EXPECT_EQ(Material_Read(nullptr, &m), 1);
     EXPECT_EQ(Material_Write(nullptr, &m), 1);
+}
+
+// An EN grade beyond the ordinary 26 has its values from the list only under
+// the 2025 edition: under the older one the reader refuses it rather than let
+// the check put S235 in its place. User values name their own strengths, and
+// the DIN 18800 list (kind 1) has its own numbers.
+TEST_F(MaterialData, ReaderTakesTheGradesOfTheEditionInForce) {
+    struct Case {
+        int grade, user_values, kind, edition, result;
+    };
+    const Case kCases[] = {
+        {25, 0, 0, 0, 0}, {26, 0, 0, 0, 1}, {31, 0, 0, 0, 1}, {34, 0, 0, 0, 1}, {47, 0, 0, 0, 1},
+        {34, 0, 0, 1, 0}, {26, 0, 0, 1, 0}, {47, 0, 0, 1, 0}, {48, 0, 0, 1, 1}, {-1, 0, 0, 1, 1},
+        {-1, 0, 0, 0, 1}, {34, 1, 0, 0, 0}, {11, 0, 1, 0, 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.grade) + " user " + std::to_string(c.user_values) + " kind " +
+                     std::to_string(c.kind) + " edition " + std::to_string(c.edition));
+        Set_Check_Context(c.edition);
+        const std::string text = " 3\n " + std::to_string(c.grade) + " " +
+                                 std::to_string(c.user_values) +
+                                 " 0 0 0.8 210000 0.3 80769 1.2 690 770 630 710 630 710\n x\n 0\n";
+        FILE*         f = File_With(text.c_str());
+        Material_Data m;
+        Material_Init(&m);
+        m.kind = c.kind;
+        EXPECT_EQ(Material_Read(f, &m), c.result);
+        fclose(f);
+    }
 }
 
 TEST_F(MaterialData, Concrete) {

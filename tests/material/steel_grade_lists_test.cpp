@@ -8,16 +8,13 @@
 #include <cstring>
 
 #include "material/steel_grades.h"
+#include "model/design_settings.h"
 
 namespace {
 
-int Edition_2025() {
-    return 1;
-}
-
 class GradeLists : public ::testing::Test {
 protected:
-    void TearDown() override { Set_Code_Edition_Source(nullptr); }
+    void TearDown() override { Set_Check_Context(0); }
 };
 
 } // namespace
@@ -40,7 +37,7 @@ TEST_F(GradeLists, IndexOutsideTheListGivesTheDefault) {
 }
 
 TEST_F(GradeLists, TheEdition2025ColumnsForRowsZeroToFourteen) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     EXPECT_DOUBLE_EQ(EN_Grade_F_y(2, 0.0, 40.002), 325.0);
     EXPECT_DOUBLE_EQ(EN_Grade_F_u(1, 0.0, 10.0), 390.0);
     EXPECT_DOUBLE_EQ(EN_Grade_Beta_W(7, 0.0), 0.85);
@@ -48,7 +45,7 @@ TEST_F(GradeLists, TheEdition2025ColumnsForRowsZeroToFourteen) {
     EXPECT_DOUBLE_EQ(EN_Grade_F_u(14, 0.0, 10.0), 540.0);
     // Row 15 onwards keeps the main table.
     EXPECT_DOUBLE_EQ(EN_Grade_F_u(17, 0.0, 10.0), 510.0);
-    Set_Code_Edition_Source(nullptr);
+    Set_Check_Context(0);
     EXPECT_DOUBLE_EQ(EN_Grade_F_y(2, 0.0, 40.002), 335.0);
     EXPECT_DOUBLE_EQ(EN_Grade_Beta_W(7, 0.0), 1.0);
 }

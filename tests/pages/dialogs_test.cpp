@@ -103,7 +103,10 @@ const End_Case kEnd_Cases[] = {
     {nullptr, "click 495 360\n", 1}, // the choice is 1 again at each opening
     {nullptr, "click 305 314\nclick 315 360\n", -1},
     {nullptr, "key Esc\n", -1},
-    {nullptr, "down\nup\n", 1}, // the pointer stands on OK
+    {nullptr, "down\nup\n", 1},  // the pointer stands on OK
+    {nullptr, "key Enter\n", 1}, // Enter answers as OK does
+    {nullptr, "click 305 314\nkey Enter\n", 0},
+    {"166", "click 305 306\nkey Enter\n", 2},
     {"166", "click 495 380\n", 1},
     {"166", "click 305 306\nclick 495 380\n", 2},
     {"166", "click 305 336\nclick 495 380\n", 0},

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "base/base_path.h"
 #include "base/keyword_table.h"
@@ -17,6 +20,7 @@
 #include "pages/dialogs.h"
 #include "position/position_files.h"
 #include "support/layout_faults.h"
+#include "views/screen_utils.h"
 
 namespace {
 
@@ -238,3 +242,33 @@ TEST_F(LoadTable, HostImportHelpText) {
 }
 
 } // namespace
+
+// Every value the table holds is shown in full within its field's width of
+// eight characters (64 pixels; the fields stand 82 pixels apart): with more
+// decimals than "%8.2f" where it has them, without its zero decimals or
+// with an exponent where it is longer, in the small font where even that
+// does not fit.
+TEST_F(LoadTable, EveryValueIsShownInFullWithinItsField) {
+    Build();
+    const double values[6] = {1e12, -123456789, 1234.5678, -0.005, 0, 12.5};
+    struct Shown {
+        const char* text;
+        int         font; // 0 the field's, 2 the small fixed font
+    };
+    const Shown     expected[6] = {{"   1e+12", 0}, {"-123456789", 2}, {" 1234.5678", 2},
+                                   {"  -0.005", 0}, {"    0.00", 0},   {"   12.50", 0}};
+    Load_Table_Row* row = const_cast<Load_Table_Row*>(Row(1));
+    ASSERT_NE(row, nullptr);
+    for (int i = 0; i < 6; ++i) row->values[i] = values[i];
+    const std::vector<const View_Item*> fields = Items(VI_NUMBER);
+    ASSERT_EQ(fields.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        int               font = -1;
+        const std::string text = View_Item_Number_Text(fields[static_cast<size_t>(i)], &font);
+        EXPECT_EQ(text, expected[i].text);
+        EXPECT_EQ(font, expected[i].font);
+        EXPECT_NEAR(strtod(text.c_str(), nullptr), values[i], 1e-9 * std::fabs(values[i]));
+        EXPECT_LE(Text_Width_In_Font(text.c_str(), font), 64);
+    }
+}

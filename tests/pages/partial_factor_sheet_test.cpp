@@ -187,14 +187,15 @@ TEST_F(PartialFactorSheet, MaskZeroShowsAllTwelveInTheOrderOfTheCategories) {
     EXPECT_EQ(Text(a, ". . . . . . . . ."), nullptr); // short labels have no leaders
 }
 
-TEST_F(PartialFactorSheet, TypedFactorsLandInTheRecordAndStayAtZeroOrAbove) {
+TEST_F(PartialFactorSheet, TypedFactorsLandInTheRecordAndNegativesAreRefused) {
     struct Case {
         const char* typed;
         double      kept;
     };
-    // gamma_M0 starts at 1.00; a text that is no number leaves it.
+    // gamma_M0 starts at 1.00; a negative factor or a text that is no number
+    // is refused (the editor stays open until Esc) and leaves it.
     for (const Case c :
-         {Case{"-1.5", 0.0}, Case{"1.1", 1.1}, Case{"1,15", 1.15}, Case{"abc", 1.0}}) {
+         {Case{"-1.5", 1.0}, Case{"1.1", 1.1}, Case{"1,15", 1.15}, Case{"abc", 1.0}}) {
         SCOPED_TRACE(c.typed);
         pf_.standardised = 0;
         pf_.gamma_M0 = 1.0;

@@ -204,13 +204,15 @@ TEST_F(PlateSheet, LabelModesMoveTheField) {
     EXPECT_NE(Text(a, "Durchmesser"), nullptr); // the same in the short form
 }
 
-TEST_F(PlateSheet, TypedSizesLandInThePlateAndStayAtZeroOrAbove) {
+// A negative size or a text that is no number is refused (the editor stays
+// open until Esc) and the size stays.
+TEST_F(PlateSheet, TypedSizesLandInThePlateAndNegativesAreRefused) {
     struct Case {
         const char* typed;
         double      kept;
     };
     for (const Case c :
-         {Case{"-5", 0.0}, Case{"12.5", 12.5}, Case{"0,05", 0.05}, Case{"dick", 35.0}}) {
+         {Case{"-5", 35.0}, Case{"12.5", 12.5}, Case{"0,05", 0.05}, Case{"dick", 35.0}}) {
         SCOPED_TRACE(c.typed);
         pl_.t = 35.0;
         const int a = Page(Type_Into(kX + kW, kY, c.typed));

@@ -30,8 +30,8 @@ int Field_After(int x, const char* label, int at) {
 // at 55) and "im Maßstab  1 :", the combination's number after its radio
 // button's label, the tolerance after its label.
 int Scale_X() {
-    const int text = std::max(95, 73 + Text_Width_In_Font("Grafik", 0x1000) + 8);
-    return Field_After(text, "im Maßstab  1 :", 195);
+    const int text = 55 + 18 + Text_Width_In_Font("Grafik", 0x1000) + 12;
+    return text + Text_Width_In_Font("im Maßstab  1 :", 0x1000) + 8;
 }
 int Detail_X() {
     return Field_After(93, "Lastkombination detailliert: Nr.", 265);
@@ -115,25 +115,80 @@ TEST_F(PrintDialog, CombinationByNumberIsStoredNegatedAndShownAgain) {
     EXPECT_EQ(z_.detail, -3);
 }
 
-TEST_F(PrintDialog, TypedToleranceIsKeptWithinZeroToTen) {
+// A tolerance outside 0 .. 10 % is refused with a message (the editor stays
+// open until Esc) and the tolerance stays.
+TEST_F(PrintDialog, TypedToleranceIsRefusedOutsideZeroToTen) {
     Env_Override edition("EC3_APPLICATION_NUMBER", "153");
     struct Case {
         const char* typed;
         double      kept;
+        bool        refused;
     };
-    for (const Case c : {Case{"12", 10.0}, Case{"-1", 0.0}, Case{"2.5", 2.5}}) {
+    for (const Case c : {Case{"12", 0.0, true}, Case{"-1", 0.0, true}, Case{"2.5", 2.5, false},
+                         Case{"10", 10.0, false}}) {
         SCOPED_TRACE(c.typed);
         ZozProps_Set_Defaults(&z_);
         // The tolerance field.
-        Open(Click_Field(Tolerance_X(), 484) +
-             "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntext " +
-             c.typed + "\nkey Enter\n" + kClick_Ok);
+        Open(Click_Field(Tolerance_X(), 484) + "text " + c.typed + "\nkey Enter\n" +
+             (c.refused ? "key Esc\n" : "") + kClick_Ok);
         EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
         EXPECT_NEAR(z_.tolerance_percent, c.kept, 1e-9);
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         Events_Reset();
     }
+}
+
+// "im Maßstab  1 :" stands behind "Grafik" by their measured widths, with a
+// gap of blank columns between them; the scale field behind it shows
+// "autom." for the scale 0 (the printout then chooses the scale) and the
+// scale typed into it otherwise.
+TEST_F(PrintDialog, ScaleLabelClearOfGrafikAndAutomaticScaleNamed) {
+    ZozProps_Set_Defaults(&z_);
+    ASSERT_EQ(z_.scale, 0.0);
+    const int grafik_x = 225 + 55 + 18;
+    const int grafik_end = grafik_x + Text_Width_In_Font("Grafik", 0x1000);
+    const int label_x = grafik_end + 12;
+    const int field_x = label_x + Text_Width_In_Font("im Maßstab  1 :", 0x1000) + 8;
+    const int field_y = 50 + 69 - 14;
+    Open("shot auto.png\nclick " + std::to_string(field_x + 20) + " " +
+         std::to_string(field_y + 10) + "\ntext 20\nkey Enter\nshot typed.png\n" + kClick_Ok);
+    EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
+    EXPECT_NEAR(z_.scale, 20.0, 1e-12);
+    // The dark columns of a band of the screen.
+    auto dark_columns = [](const std::vector<uint32_t>& px, int x1, int x2, int y1, int y2) {
+        std::vector<bool> dark;
+        for (int x = x1; x <= x2; ++x) {
+            bool any = false;
+            for (int y = y1; y <= y2 && !px.empty(); ++y) {
+                const uint32_t p = px[static_cast<size_t>(y) * 800 + x];
+                any = any || ((p >> 16 & 0xFF) < 110 && (p >> 8 & 0xFF) < 110 && (p & 0xFF) < 110);
+            }
+            dark.push_back(any);
+        }
+        return dark;
+    };
+    const std::vector<uint32_t> px = Shot("auto.png");
+    // The labels: ink in both, none in the 12 columns between them.
+    const std::vector<bool> labels =
+        dark_columns(px, grafik_x, label_x + 20, 50 + 69 - 10, 50 + 71);
+    int gap = 0;
+    for (int x = grafik_end + 1; x < label_x; ++x) gap += labels[x - grafik_x] ? 0 : 1;
+    EXPECT_EQ(gap, label_x - grafik_end - 1);
+    EXPECT_TRUE(labels[0] || labels[1] || labels[2]);
+    EXPECT_TRUE(labels[label_x - grafik_x + 2] || labels[label_x - grafik_x + 4]);
+    // "autom." starts at the field's left (x + 6), a right-aligned number
+    // ("  20.0") well to the right of it.
+    auto first_ink = [&](const std::vector<uint32_t>& p) {
+        const std::vector<bool> f =
+            dark_columns(p, field_x + 3, field_x + 60, field_y + 4, field_y + 16);
+        for (size_t i = 0; i < f.size(); ++i)
+            if (f[i]) return field_x + 3 + static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_GE(first_ink(px), field_x + 5);
+    EXPECT_LE(first_ink(px), field_x + 9);
+    EXPECT_GE(first_ink(Shot("typed.png")), field_x + 6 + 2 * 8);
 }
 
 TEST_F(PrintDialog, NumberFieldsStandFromTheStartAndAfterEveryToggle) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "../host/ui/scripted_screen.h"
@@ -116,16 +117,53 @@ TEST_F(ProfileSubSheet, ManagerFilterHasEachKindLetterOnce) {
 
 TEST_F(ProfileSubSheet, AngleNameWhereOnlyIProfilesAreAllowedIsRefusedOnce) {
     p_.source = PROFIL_LIBRARY;
-    std::snprintf(p_.name, sizeof p_.name, "%-39s", "L 100 X 10");
+    std::snprintf(p_.name, sizeof p_.name, "%-39s", "L150X100X10");
     testing::internal::CaptureStderr();
     Build(kIFamily);
     EXPECT_EQ(std::string(p_.name), std::string(39, ' '));
-    std::snprintf(p_.name, sizeof p_.name, "%-39s", "L 100 X 10");
+    std::snprintf(p_.name, sizeof p_.name, "%-39s", "L150X100X10");
     Build(kIFamily);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Occurrences(err, " 'I'  'H'  'D'  'S'  'W' "), 1) << err;
     EXPECT_EQ(Occurrences(err, "Bibliothek nicht vorhanden"), 1);
     EXPECT_EQ(Occurrences(err, "'L'"), 0);
+}
+
+// A name the table does not know, or none: no profile is chosen (nothing of
+// the one before stays), the field is marked and the page says why.
+TEST_F(ProfileSubSheet, UnknownOrEmptyNameChoosesNoProfileAndSaysSo) {
+    p_.source = PROFIL_LIBRARY;
+    std::snprintf(p_.name, sizeof p_.name, "%-39s", "HE280A");
+    Build(kIFamily);
+    ASSERT_DOUBLE_EQ(p_.h, 270.0);
+    struct Case {
+        const char* typed;
+        const char* said;
+    };
+    const Case cases[] = {{"IPE301", "unbekannte Profilbezeichnung"},
+                          {"", "Bitte einen Profilnamen eingeben."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::snprintf(p_.name, sizeof p_.name, "%-39s", c.typed);
+        testing::internal::CaptureStderr();
+        Build(kIFamily);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(p_.name).substr(0, strlen(c.typed)), c.typed);
+        EXPECT_DOUBLE_EQ(p_.h, 0.0);
+        EXPECT_DOUBLE_EQ(p_.b_fo, 0.0);
+        EXPECT_DOUBLE_EQ(p_.A, 0.0);
+        EXPECT_TRUE(Has_Text(c.said));
+        EXPECT_EQ(err.find("Bibliothek"), std::string::npos) << err; // no type message
+        int marked = 0;
+        for (const View_Item* it = View_Area_Slot(area_)->first; it; it = it->next)
+            marked += it->kind == VI_STRING && it->marked;
+        EXPECT_EQ(marked, 1);
+    }
+    // A known name again: the profile, without the mark.
+    std::snprintf(p_.name, sizeof p_.name, "%-39s", "HE280A");
+    Build(kIFamily);
+    EXPECT_DOUBLE_EQ(p_.h, 270.0);
+    EXPECT_FALSE(Has_Text("unbekannte Profilbezeichnung"));
 }
 
 TEST_F(ProfileSubSheet, LibraryNameOfAnAllowedFamilySetsTheType) {

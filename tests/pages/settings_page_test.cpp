@@ -9,8 +9,11 @@
 
 #include <string>
 
+#include "base/editions.h"
 #include "host/gfx/px.h"
 #include "page_fixture.h"
+#include "pages/profile_sub_sheet.h"
+#include "pages/steel_grade_sheet.h"
 #include "profiles/profile_copy.h"
 #include "views/screen_utils.h"
 
@@ -35,6 +38,9 @@ protected:
         if (area_ < 0) Open();
         View_Area_Clear(area_);
         Reset_Sheet_Field_States();
+        // The placement numbers start again, as the system page does before it builds.
+        Set_Profil_Sheet_Counter(0);
+        Set_Grade_Sheet_Instance(0);
         int y = 20;
         Build_Weld_Settings_Page(&c_, area_, 20, &y, 22, 18, width, 1);
         return y;
@@ -397,6 +403,64 @@ TEST_F(SettingsPage, ImportAsksFirstAndOnlyYesImports) {
         Events_Reset();
         Init_Prop_Sheets();
     }
+}
+
+// The edition chosen on the page decides the grade list of the uniform grade:
+// the 26 ordinary grades of the older edition, with the 2025 edition also
+// S500 to S690 Q/QL/QL1 (31 positions with the separator). S690 Q/QL/QL1 gets
+// its values at once (EN 1993-1-12: f_y 690, f_u 770 N/mm² for t <= 40 mm);
+// back in the older edition the grade is S235 again, on the record and in
+// the list alike.
+TEST_F(SettingsPage, TheChosenEditionDecidesTheGradeList) {
+    std::string script = "click 205 37\nkey Down\nkey Enter\nkey Esc\nclick 625 59\n";
+    for (int i = 0; i < 30; ++i) script += "key Down\n";
+    script += "key Enter\nkey Esc\nclick 205 37\nkey Up\nkey Enter\nkey Esc\n";
+    Open(script);
+    const auto grade_list = [this]() -> const View_Item* {
+        for (const View_Item* it : Items(VI_CHOICE))
+            if (it->x == 620 && it->y == 64) return it;
+        return nullptr;
+    };
+    // One turn of the edit loop: the event, the normalisation, the page built anew.
+    const auto turn = [this] {
+        EXPECT_EQ(View_Area_Handle_Event(area_), 1);
+        Normalise_Weld_Component(&c_);
+        Build();
+    };
+    Normalise_Weld_Component(&c_);
+    Build();
+    const View_Item* edition = Bound(&c_.edition_flag);
+    ASSERT_NE(edition, nullptr);
+    EXPECT_EQ(edition->x, 200);
+    EXPECT_EQ(edition->y, 42);
+    ASSERT_NE(grade_list(), nullptr);
+    EXPECT_EQ(grade_list()->extra, 26);
+
+    turn(); // "Ausgabe 2025"
+    EXPECT_EQ(c_.edition_flag, 1);
+    EXPECT_EQ(Code_Edition_Flag, 1);
+    ASSERT_NE(grade_list(), nullptr);
+    EXPECT_EQ(grade_list()->extra, 31);
+
+    turn(); // S690 Q/QL/QL1, the last position
+    EXPECT_EQ(Grade_Sheet_Position(0), 30);
+    EXPECT_EQ(c_.material.grade, 34);
+    Normalise_Weld_Component(&c_);
+    EXPECT_EQ(c_.material.grade, 34);
+    EXPECT_DOUBLE_EQ(c_.material.f_y, 690.0);
+    EXPECT_DOUBLE_EQ(c_.material.f_u, 770.0);
+    EXPECT_DOUBLE_EQ(c_.profil.grade.f_y, 690.0);
+    EXPECT_DOUBLE_EQ(c_.plate.material.f_y, 690.0);
+
+    turn(); // "Ausgabe 2010"
+    EXPECT_EQ(Code_Edition_Flag, 0);
+    EXPECT_EQ(c_.material.grade, 0);
+    EXPECT_DOUBLE_EQ(c_.material.f_y, 235.0);
+    EXPECT_DOUBLE_EQ(c_.plate.material.f_y, 235.0);
+    ASSERT_NE(grade_list(), nullptr);
+    EXPECT_EQ(grade_list()->extra, 26);
+    EXPECT_EQ(*grade_list()->bound_int, 0);
+    EXPECT_EQ(Text("S690 Q/QL/QL1"), nullptr);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "host/ui/scripted_screen.h"
 #include "material/alu_grades.h"
 #include "material/steel_grade_lists.h"
+#include "model/design_settings.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 #include "views/view_area.h"
@@ -33,7 +34,7 @@ protected:
         Material_Reset(&m_);
     }
     void TearDown() override {
-        Set_Code_Edition_Source(nullptr);
+        Set_Check_Context(0);
         View_Area_Close_All();
         View_Area_Reset_All();
         Reset_Grade_Sheet_State();
@@ -80,12 +81,8 @@ protected:
     int              area_ = -1;
 };
 
-int Edition_2025() {
-    return 1;
-}
-
 TEST_F(SteelGradeSheet, HighStrengthGradeStandsAtPosition27WithItsNote) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     Page("");
     m_.grade = 31; // S500 Q/QL/QL1
     EXPECT_EQ(Build(), kY + 2 * kRow);
@@ -122,7 +119,7 @@ TEST_F(SteelGradeSheet, OrdinaryGradesOnlyWithoutThe2025Edition) {
 }
 
 TEST_F(SteelGradeSheet, StainlessGradeHasNoPositionAndNoNote) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     Page("");
     EXPECT_EQ(Grade_List_Position(26), -1);
     m_.grade = 26;
@@ -132,7 +129,7 @@ TEST_F(SteelGradeSheet, StainlessGradeHasNoPositionAndNoNote) {
 }
 
 TEST_F(SteelGradeSheet, SeparatorCannotBeChosen) {
-    Set_Code_Edition_Source(Edition_2025);
+    Set_Check_Context(1);
     // From position 25 one down is the separator, two down S500 Q/QL/QL1;
     // Enter goes on to the next field, "Kennung", which Escape leaves.
     Page("click 205 125\nkey Down\nkey Enter\nkey Esc\n"
@@ -198,7 +195,9 @@ TEST_F(SteelGradeSheet, RangesShowThreePairsWithTheirThicknessTexts) {
     EXPECT_DOUBLE_EQ(m_.f_y_2, 335.0); // each range keeps its own value
 }
 
-TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
+// beta_w above 1 is clamped to 1; a negative modulus is refused (the editor
+// stays open until Esc) and the modulus stays.
+TEST_F(SteelGradeSheet, CorrelationFactorIsClampedAndANegativeModulusRefused) {
     // mask 0x6: E at content y 110 (field from x 184), beta_w at y 130 (x 200).
     const std::string clear = "key End\nkey Backspace\nkey Backspace\nkey Backspace\n"
                               "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
@@ -208,6 +207,7 @@ TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
     m_.user_values = 1;
     m_.f_y_1 = m_.f_y = 235;
     m_.f_u_1 = m_.f_u = 360;
+    m_.E = 210000;
     Build(false, 1, kGrade_Sheet_Modulus_Row | kGrade_Sheet_Beta_W_Row);
     ASSERT_NE(Field_Of(&m_.beta_w), nullptr);
     EXPECT_EQ(Field_Of(&m_.beta_w)->y, 130);
@@ -215,7 +215,7 @@ TEST_F(SteelGradeSheet, CorrelationFactorAndModulusAreClamped) {
     EXPECT_DOUBLE_EQ(m_.beta_w, 1.0);
     Build(false, 1, kGrade_Sheet_Modulus_Row | kGrade_Sheet_Beta_W_Row);
     EXPECT_EQ(View_Area_Handle_Event(area_), 1);
-    EXPECT_DOUBLE_EQ(m_.E, 0.0);
+    EXPECT_DOUBLE_EQ(m_.E, 210000.0);
     EXPECT_DOUBLE_EQ(m_.beta_w, 1.0);
 }
 
@@ -306,7 +306,7 @@ TEST_F(SteelGradeSheet, ShowingAGradeThatTheListDoesNotOfferChangesNothing) {
     Page("");
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.grade));
-        Set_Code_Edition_Source(c.edition_2025 ? Edition_2025 : nullptr);
+        Set_Check_Context(c.edition_2025 ? 1 : 0);
         Reset_Grade_Sheet_State();
         m_.kind = c.kind;
         m_.grade = c.grade;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "support/component_fixture.h"
-#include "support/program_session.h"
+#include "support/program_run.h"
 
 namespace {
 

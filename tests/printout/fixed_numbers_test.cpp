@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -133,4 +136,126 @@ TEST(FixedNumbers, ListWritesEachAfterABlank) {
     EXPECT_EQ(n, static_cast<int>(expected.size()));
     EXPECT_EQ(Write_Fixed_List(nullptr, values, 40), 0);
     free(text);
+}
+
+namespace {
+
+// The same format and arguments through the C library and through ours, into
+// buffers of a given size (filled with a mark first, so that a byte written
+// beyond the terminator shows).
+template <class... Args> void Expect_As_Printf(size_t size, const char* format, Args... args) {
+    std::string theirs(size + 8, '#'), ours(size + 8, '#');
+    const int   n = snprintf(theirs.data(), size, format, args...);
+    const int   m = Format_Text_Printf(ours.data(), size, format, args...);
+    EXPECT_EQ(m, n) << format;
+    EXPECT_EQ(ours, theirs) << format;
+}
+
+const char* const kReal_Formats[] = {"%lf",   "%f",      "%.0lf",        "%.1lf",   "%.2lf",
+                                     "%.3lf", "%.6g",    "%g",           "%.1g",    "%.0g",
+                                     "%.17g", "%10.2lf", "%-10.2f|",     "%010.3f", "%08.2g",
+                                     "%.*f",  "%*.*lf",  "x = %.2lf mm", "%.40f",   "%.100g"};
+
+} // namespace
+
+// Every real format of the writers, as printf writes it: the hard values,
+// the sweep of bit patterns and the small numbers of a printout.
+TEST(FormatText, RealsAsPrintf) {
+    std::vector<double> values(std::begin(kHard), std::end(kHard));
+    uint64_t            x = 88172645463325252ull;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        double v;
+        std::memcpy(&v, &x, sizeof v);
+        values.push_back(v);
+        values.push_back(std::ldexp(static_cast<double>(x >> 11), -53 + (i % 30)) - 500.0);
+        values.push_back(static_cast<double>(static_cast<int64_t>(x >> 40) % 200000) / 1000.0);
+        values.push_back(-0.005 + 0.0001 * (i % 100));
+    }
+    for (const char* f : kReal_Formats) {
+        for (double v : values) {
+            SCOPED_TRACE(Printf_Text(v));
+            if (std::strstr(f, "*.*"))
+                Expect_As_Printf(512, f, 12, 3, v);
+            else if (std::strstr(f, "*"))
+                Expect_As_Printf(512, f, 4, v);
+            else
+                Expect_As_Printf(512, f, v);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+}
+
+TEST(FormatText, IntegersStringsAndCharactersAsPrintf) {
+    const long long kInts[] = {0, 1, -1, 7, 42, -42, 1000000, INT_MAX, INT_MIN, 255, 4096};
+    for (long long v : kInts) {
+        const int i = static_cast<int>(v);
+        for (const char* f :
+             {"%d", "%i", "%5d", "%-5d|", "%05d", "%x", "0x%x", "%8x", "%u", "%*d"}) {
+            if (std::strchr(f, '*'))
+                Expect_As_Printf(64, f, -6, i);
+            else
+                Expect_As_Printf(64, f, i);
+        }
+        Expect_As_Printf(64, "%ld %lld %lu", static_cast<long>(v), v,
+                         static_cast<unsigned long>(v));
+    }
+    for (const char* s : {"", "a", "Naht",
+                          "╬t"
+                          "\xE5"
+                          "╬\\w,x╬r = ",
+                          "a long text of some words"}) {
+        for (const char* f : {"%s", "[%10s]", "[%-10s]", "%.3s", "%.*s", "%s%s", "%c%s"}) {
+            if (std::strcmp(f, "%.*s") == 0)
+                Expect_As_Printf(64, f, 2, s);
+            else if (std::strcmp(f, "%s%s") == 0)
+                Expect_As_Printf(64, f, s, s);
+            else if (std::strcmp(f, "%c%s") == 0)
+                Expect_As_Printf(64, f, 'x', s);
+            else
+                Expect_As_Printf(64, f, s);
+        }
+    }
+    Expect_As_Printf(64, "100%% of %d", 3);
+    Expect_As_Printf(64, "%c", 0);
+}
+
+// The C library's forms that are not made here, passed on whole with every
+// argument: they come out the same.
+TEST(FormatText, OtherFormatsGoToTheLibrary) {
+    // Not known at compile time, so that the compiler does not object.
+    const char* volatile none = nullptr;
+    Expect_As_Printf(64, "%e %E %G %X %+d % d %#x", 1.5, 2.5e-10, 3e30, 255u, 5, 6, 7u);
+    Expect_As_Printf(64, "%.3d|%hd|%5.2s|%s|%.3s", 7, static_cast<short>(-3), "abc", none, none);
+    Expect_As_Printf(64, "%08.2f|%05.1lf", std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::quiet_NaN());
+}
+
+// Cut to the buffer as vsnprintf cuts: every size from none to beyond the
+// text, the length of the whole text returned each time.
+TEST(FormatText, CutToTheBuffer) {
+    for (size_t size = 0; size < 40; ++size) {
+        SCOPED_TRACE(size);
+        Expect_As_Printf(size, "N = %.2lf kN, %s %d", -104.004, "Naht", 12);
+        Expect_As_Printf(size, "[%20s]", "x");
+    }
+    EXPECT_EQ(Format_Text_Printf(nullptr, 0, "%.2lf", 1.0), 4);
+}
+
+// The ties of every precision of the short way (odd multiples of
+// 2^-(precision+1)) and their neighbours one unit of the last place away,
+// over a range of magnitudes up to where the short way ends.
+TEST(FormatText, TiesOfEveryPrecision) {
+    for (int p = 0; p <= 10; ++p) {
+        SCOPED_TRACE(p);
+        for (int k = 1; k < 2000; k += 2) {
+            for (double base : {0.0, 1.0, 17.0, 1e6, 4503599627.0, 1e12}) {
+                const double v = base + std::ldexp(k, -(p + 1));
+                for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300), -v}) {
+                    Expect_As_Printf(512, "%.*f", p, w);
+                    if (::testing::Test::HasFailure()) return;
+                }
+            }
+        }
+    }
 }

@@ -135,6 +135,37 @@ TEST(ProfilRecord, DefaultHE280AComesFromTheGeneratedTable) {
     EXPECT_NEAR(p.grade.f_u, 360.0, 1e-9);
 }
 
+// A name typed in one of its usual spellings takes the table's: "HEA 300"
+// is the HE 300 A of the generated table (h 290, b 300 mm), and an unknown
+// name finds nothing.
+TEST(ProfilRecord, TypedSpellingTakesTheTableName) {
+    Env_Override data("DATA", EC3_GENERATED_DATA_DIR);
+    Env_Override exec("EXEC", nullptr);
+    Profil_Reset_Services();
+    Reset_Profile_Library_State();
+    Reset_Profile_Manager_State();
+    Reset_Profile_Search_State();
+    for (const char* typed : {"HEA 300", "HE 300 A", "he300a", " HE300A "}) {
+        SCOPED_TRACE(typed);
+        Profil_Name_Record record;
+        ASSERT_EQ(Parse_Profile_Name(&record, typed), 1);
+        std::string name(record.name);
+        EXPECT_EQ(name.substr(0, name.find_last_not_of(' ') + 1), "HE300A");
+        Profil p;
+        ASSERT_EQ(Init_Profil_By_Name(&p, typed), 0);
+        Profil_Trim(p.name);
+        EXPECT_STREQ(p.name, "HE300A");
+        EXPECT_NEAR(p.h, 290.0, 1e-4);
+        EXPECT_NEAR(p.b_fo, 300.0, 1e-4);
+    }
+    for (const char* unknown : {"IPE301", "IPE30", "HEA 301", ""}) {
+        SCOPED_TRACE(unknown);
+        Profil_Name_Record record;
+        EXPECT_EQ(Parse_Profile_Name(&record, unknown), 0);
+        EXPECT_EQ(record.table_entry, nullptr);
+    }
+}
+
 // With the host's profile manager the same profile comes from its database.
 TEST(ProfilRecord, DefaultHE280AComesFromTheManagerDatabaseWhenItIsThere) {
     Env_Override data("DATA", EC3_GENERATED_DATA_DIR);

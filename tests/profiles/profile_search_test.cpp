@@ -1,4 +1,5 @@
-// Profile-table search by a typed name prefix, and shear areas by type number.
+// Profile-table search by a typed name in its usual spellings, and shear
+// areas by type number.
 
 #include "profiles/profile_search.h"
 
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -68,21 +71,37 @@ float Marker(const char* key) {
 
 } // namespace
 
-TEST_F(Search, TheKeyIsAPrefixInFileOrder) {
-    struct Prefix_Case {
+TEST_F(Search, TheNameIsFoundWholeInAnyOfItsSpellings) {
+    struct Name_Case {
         const char* key;
         float       marker; // 0: not found
     };
-    const Prefix_Case cases[] = {
-        {"IPE", 2},
-        {"IPE3", 2},
-        {" ipe 3", 0}, // the blank inside counts
+    const Name_Case cases[] = {
+        {"IPE300", 2},
         {"  ipe300  ", 2},
-        {"IPE4", 4},
-        {"ipe400", 4},
-        {"H", 1},
+        {"IPE 300", 2}, // blanks as engineers write the name
+        {"i p e 3 0 0", 2},
+        {"IPE3", 3},
+        {" ipe 3", 3},
+        {"IPE", 0}, // a name's beginning is no name
+        {"IPE30", 0},
+        {"IPE301", 0},
+        {"IPE4", 0},
+        {"ipe400", 4}, // the table's names compare in capitals
+        {"H", 0},
+        {"HE200A", 1},
+        {"HEA 200", 1}, // the HE series with the letter in front
+        {"HE 200 A", 1},
+        {"hea200", 1},
+        {"HEB 200", 0},
         {"L100X10", 7},
+        {"L 100 x 10", 7},
+        {"L 100*10", 7},
+        {"L 100x100x10", 7}, // an equal angle with both legs
         {"L100X100", 0},
+        {"L100X90X10", 0},
+        {"ABCDEFGHIJKLMNO", 6}, // the 15 characters of a name that count
+        {"abcdefghijklmnoXYZ", 0},
         {"\x84"
          "B",
          0}, // ä is not Ä in the C locale
@@ -92,11 +111,34 @@ TEST_F(Search, TheKeyIsAPrefixInFileOrder) {
         {"", 0},
         {"    ", 0},
     };
-    for (const Prefix_Case& c : cases) {
+    for (const Name_Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_FLOAT_EQ(Marker(c.key), c.marker);
     }
     EXPECT_EQ(Find_Profile_Table_Record(nullptr), nullptr);
+}
+
+TEST_F(Search, TableSpellingOfTypedNames) {
+    struct Spelling {
+        const char* typed;
+        const char* table;
+    };
+    const Spelling cases[] = {
+        {"HEA 300", "HE300A"},
+        {"HE 300 A", "HE300A"},
+        {"heaa300", "HE300AA"},
+        {"HEM 1000", "HE1000M"},
+        {"IPE 300", "IPE300"},
+        {"R 219,1 x 10", "R219.1X10"},
+        {"L 100x100x10", "L100X10"},
+        {"L 120x80x10", "L120X80X10"},
+        {"MSH 200x100x8", "MSH200X100X8"},
+        {"  ", ""},
+    };
+    for (const Spelling& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(Profile_Table_Name(c.typed), c.table);
+    }
 }
 
 TEST_F(Search, EntryOfATableRecord) {
@@ -106,11 +148,18 @@ TEST_F(Search, EntryOfATableRecord) {
     EXPECT_STREQ(e->name, "L100X10        ");
     EXPECT_FLOAT_EQ(e->values[0], 7.0f);
     EXPECT_FLOAT_EQ(e->values[26], 26.0f);
-    // A key longer than 15 characters is cut, and so is the entry's name.
-    e = Find_Profile_Table_Record("abcdefghijklmnoXYZ");
+    // The name in the table's spelling.
+    e = Find_Profile_Table_Record("hea 200");
     ASSERT_NE(e, nullptr);
-    EXPECT_STREQ(e->name, "ABCDEFGHIJKLMNO");
-    EXPECT_FLOAT_EQ(e->values[0], 6.0f);
+    EXPECT_STREQ(e->name, "HE200A         ");
+}
+
+TEST_F(Search, LibraryIsPresentWithATableToRead) {
+    EXPECT_EQ(Profile_Library_Present(), 1);
+    ASSERT_EQ(remove((data / "PROFIL").c_str()), 0);
+    EXPECT_EQ(Profile_Library_Present(), 0);
+    Env_Override no_data("DATA", nullptr);
+    EXPECT_EQ(Profile_Library_Present(), 0);
 }
 
 TEST_F(Search, FailuresLeaveTheEntryAsItWas) {
@@ -149,8 +198,10 @@ TEST_F(Search, WithTheManagerTheTableIsNotSearched) {
     for (int i = 0; i <= 8; ++i) EXPECT_FLOAT_EQ(e->values[i], static_cast<float>(100 + i));
     for (int i = 9; i < kEntry_Values; ++i)
         EXPECT_NEAR(e->values[i], static_cast<float>(101 + i), 1e-4) << i;
-    // The name goes to the manager as it is: no trimming.
-    EXPECT_EQ(Find_Profile_Table_Record(" HE 200 A"), nullptr);
+    // The name goes to the manager as it is, then trimmed, then in the
+    // table's spelling.
+    EXPECT_NE(Find_Profile_Table_Record(" HE 200 A"), nullptr);
+    EXPECT_EQ(Find_Profile_Table_Record("HE 300 A"), nullptr);
     e = Find_Profile_Table_Record("L 100 X 10");
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->name, "neues Profil   ");
@@ -232,4 +283,46 @@ TEST(Profile_Shear_Areas, OtherTypeNumbersGiveZeros) {
     double web = -1, vy = -1, vz = -1;
     EXPECT_EQ(Profile_Shear_Areas(nullptr, &web, &vy, &vz), 0);
     EXPECT_EQ(vz, 0.0);
+}
+
+// The shipped table: every profile is found by the name the profile manager
+// shows ("HE 200 A", "L 150 X 14", "R 219.1 X 10"), and the HE series also
+// with the letter in front ("HEA 200"), as the table's own rows pair them.
+TEST(ShippedTable, EveryManagerSpellingFindsItsRow) {
+    Reset_Profile_Search_State();
+    Reset_Profile_Manager_State();
+    Env_Override  data("DATA", EC3_GENERATED_DATA_DIR);
+    Env_Override  exec("EXEC", nullptr); // no profile manager: the table is searched
+    std::ifstream csv(EC3_SOURCE_DIR "/data/profiles/profiles.csv");
+    ASSERT_TRUE(csv.good());
+    std::string line;
+    std::getline(csv, line); // the header
+    int rows = 0, checked = 0;
+    while (std::getline(csv, line)) {
+        // Every 7th row keeps the test short; the rows are sorted by name,
+        // so every series is met.
+        if (rows++ % 7 != 0) continue;
+        const size_t      c1 = line.find(','), c2 = line.find(',', c1 + 1);
+        const std::string name = line.substr(0, c1), shown = line.substr(c1 + 1, c2 - c1 - 1);
+        std::vector<std::string> spellings = {shown, name};
+        // "HE 200 A" also as "HEA 200".
+        if (shown.rfind("HE ", 0) == 0) {
+            const size_t blank = shown.rfind(' ');
+            if (blank > 3 && isalpha(static_cast<unsigned char>(shown[blank + 1])))
+                spellings.push_back("HE" + shown.substr(blank + 1) + " " +
+                                    shown.substr(3, blank - 3));
+        }
+        for (const std::string& s : spellings) {
+            SCOPED_TRACE(s);
+            const Profile_Table_Entry* e = Find_Profile_Table_Record(s.c_str());
+            ASSERT_NE(e, nullptr);
+            std::string found(e->name);
+            found.erase(found.find_last_not_of(' ') + 1);
+            EXPECT_EQ(found, name);
+            ++checked;
+        }
+    }
+    EXPECT_GT(rows, 1800);
+    EXPECT_GT(checked, 520);
+    Reset_Profile_Search_State();
 }

@@ -182,3 +182,37 @@ TEST(InputTableSlots, BadIndexesDoNothingAndA56thTableIsRefused) {
     EXPECT_EQ(Input_Table_Register(0, 0, 0, 1, 1, 8, nullptr), 7);
     Input_Table_Reset_All();
 }
+
+// Up and Down move the edit one row, scrolling the area as needed: down
+// through all eight rows (four are in view) and up again to the first, each
+// row typed on the way.
+TEST_F(InputTable, UpAndDownMoveOneRowScrollingAsNeeded) {
+    std::string s = "click 175 120\n";
+    for (int k = 1; k <= 8; ++k) s += "text " + std::to_string(k) + "\nkey Down\n";
+    s += "click 175 100\n"; // nothing below row 8: the edit ended there; a new one
+    const int t = Table(s, std::vector<double>(8, 0.0));
+    EXPECT_EQ(Input_Table_Mouse(t), 1);
+    EXPECT_EQ(Keys(t), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // Row 8's field (content y 165) at the bottom of the 100 pixels.
+    int sx = 0, sy = 0;
+    View_Area_Inquire_Scroll(area_, &sx, &sy);
+    EXPECT_EQ(sy, 70);
+
+    // Row 8 is now at screen y 100 + 165 - 70; up from there to row 1.
+    std::string up = "click 175 190\ntext 18\n";
+    for (int k = 7; k >= 1; --k) up += "key Up\ntext " + std::to_string(10 + k) + "\n";
+    up += "key Up\n"; // nothing above row 1: the edit ends
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    Events_Reset();
+    View_Area_Close_All();
+    View_Area_Reset_All();
+    Input_Table_Reset_All();
+    const int u = Table(up, std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8});
+    View_Area_Scroll_By(area_, &sx, &sy);
+    View_Area_Layout(area_);
+    EXPECT_EQ(Input_Table_Mouse(u), 1);
+    EXPECT_EQ(Keys(u), (std::vector<double>{11, 12, 13, 14, 15, 16, 17, 18}));
+    View_Area_Inquire_Scroll(area_, &sx, &sy);
+    EXPECT_EQ(sy, 12); // row 1's field (content y 25) 13 pixels below the top
+}

@@ -435,16 +435,18 @@ TEST_F(ViewItems, HoverPassesStraightFromOneButtonToTheNext) {
     EXPECT_EQ(Pixel_In(second, 185, 152), kYellow);
 }
 
-// What a typed text leaves in a number field with the throat's clamp: a
+// What a typed text leaves in a number field with a clamp of its own: a
 // negative value is clamped, a text that is no number, not finite or beyond
-// 1e12 in magnitude is refused and the old value stays.
+// 1e12 in magnitude is refused (the editor stays open until Esc) and the old
+// value stays.
 struct TypedNumberCase {
     const char* typed;
     double      stored;
+    bool        refused;
 };
 const TypedNumberCase kTypedNumbers[] = {
-    {"7", 7.0},     {"-3", 0.0},  {"abc", 6.0}, {"1e300", 6.0},
-    {"-1e13", 6.0}, {"nan", 6.0}, {"inf", 6.0}, {"1e12", 1e12},
+    {"7", 7.0, false},    {"-3", 0.0, false}, {"abc", 6.0, true}, {"1e300", 6.0, true},
+    {"-1e13", 6.0, true}, {"nan", 6.0, true}, {"inf", 6.0, true}, {"1e12", 1e12, false},
 };
 TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
     for (const TypedNumberCase& c : kTypedNumbers) {
@@ -452,6 +454,7 @@ TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
         std::string script = "click 152 146\n";
         for (int i = 0; i < 12; ++i) script += "key Backspace\n";
         script += std::string("text ") + c.typed + "\nkey Enter\n";
+        if (c.refused) script += "key Esc\n";
         int    a = Page(script);
         double v = 6.0;
         View_Area_Add_Number(a, 50, 50, &v, "%6.1f", 4096, BLACK_CI, nullptr);
@@ -467,4 +470,48 @@ TEST_F(ViewItems, NumberFieldRefusesTextsThatAreNoUsableNumber) {
         Events_Reset();
         Init_Prop_Sheets();
     }
+}
+
+// A field that an edit of the chain leaves shows the value it took before the
+// next field opens: the first field in the shot taken while the second is
+// edited looks as it does after the chain (20.0, not the old 35.0).
+TEST_F(ViewItems, FieldLeftInTheChainShowsWhatItTook) {
+    int    a = Page("shot before.png\nclick 152 146\ntext 20\nkey Enter\nshot during.png\n"
+                       "key Esc\nshot after.png\n");
+    double first = 35, second = 1;
+    View_Area_Add_Number(a, 50, 50, &first, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 50, 100, &second, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Layout(a);
+    View_Area_Handle_Event(a);
+    EXPECT_EQ(first, 20.0);
+    Events_Set_Script_End_Function([] {});
+    View_Area_Handle_Event(a); // waits: the shot after the chain, then the script's end
+    const std::vector<uint32_t> before = Shot("before.png"), during = Shot("during.png"),
+                                after = Shot("after.png");
+    ASSERT_FALSE(before.empty() || during.empty() || after.empty());
+    int differs_from_before = 0, differs_from_after = 0;
+    for (int y = 135; y <= 157; ++y)
+        for (int x = 140; x <= 215; ++x) {
+            const size_t i = static_cast<size_t>(y) * 800 + x;
+            differs_from_before += during[i] != before[i];
+            differs_from_after += during[i] != after[i];
+        }
+    EXPECT_GT(differs_from_before, 20);
+    EXPECT_EQ(differs_from_after, 0);
+}
+
+// Up and Down go to the field above or below whose column overlaps, Tab and
+// Enter to the next one in the order the fields were added.
+TEST_F(ViewItems, UpAndDownGoToTheFieldAboveOrBelow) {
+    int    a = Page("click 152 146\ntext 1\nkey Down\ntext 3\nkey Up\ntext 4\nkey Tab\ntext 2\n"
+                       "key Enter\nkey Esc\n");
+    double top_left = 0, top_right = 0, below = 0;
+    View_Area_Add_Number(a, 50, 50, &top_left, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 200, 50, &top_right, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Add_Number(a, 50, 100, &below, "%6.1f", 4096, BLACK_CI, nullptr);
+    View_Area_Layout(a);
+    View_Area_Handle_Event(a);
+    EXPECT_EQ(top_left, 4.0);
+    EXPECT_EQ(top_right, 2.0);
+    EXPECT_EQ(below, 3.0); // Esc left it as it was
 }

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "printout/markup.h"
+#include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
 #include "weld_capture.h"
 
@@ -121,3 +123,96 @@ TEST_F(WeldPrintout, IndentAndSpaceGoThroughTheSink) {
 }
 
 } // namespace
+
+// A line made of several texts gives the printout the bytes of its texts
+// handed over one by one: an empty text still opens the paragraph, a line
+// beyond the paragraph writer's 999 bytes goes in parts, a text with line
+// breaks inside and a "%c" of 0 that ends a text early; numbers without a
+// format as "%.<n>lf" and "%d" give them.
+TEST_F(WeldPrintout, LineOfTextsGivesTheBytesOfItsTextsOneByOne) {
+    Weld_Printout_Reset();
+    const std::string long_text(500, 'x');
+    const std::string longest(999, 'y');
+    const std::string too_long(1200, 'z');
+    enum Kind { kText, kString, kLead, kZero, kFixed, kNumber };
+    struct Piece {
+        Kind        kind;
+        std::string text;
+        double      value = 0;
+    };
+    const std::vector<std::vector<Piece>> kLines = {
+        {{kText, ""}},
+        {{kText, ""}, {kString, ""}, {kText, "\n"}},
+        {{kLead, "Naht"}, {kString, " = 1.25"}, {kText, "\n"}},
+        {{kString, long_text}, {kString, long_text}, {kString, long_text}, {kText, "\n"}},
+        {{kText, "a"}, {kString, longest}, {kText, "b\n"}},
+        {{kText, "a"}, {kText, too_long}, {kText, "\n"}},
+        {{kString, "one\ntwo\n"}, {kText, "three"}, {kText, "\n"}},
+        {{kZero, ""}, {kText, "c\n"}},
+        {{kText, "s = "},
+         {kFixed, "2", -127.675},
+         {kFixed, "3", 0.0005},
+         {kFixed, "0", 2.5},
+         {kFixed, "1", -0.04},
+         {kNumber, "", -12},
+         {kFixed, "2", 1e300},
+         {kText, "\n"}},
+    };
+    for (size_t n = 0; n < kLines.size(); ++n) {
+        SCOPED_TRACE(n);
+        auto write = [&](bool as_line) {
+            ZOZ_Para_State_Reset();
+            Zoz_Capture doc;
+            FILE*       f = doc.file();
+            {
+                Weld_Line line(f);
+                for (const Piece& p : kLines[n]) {
+                    const char* t = p.text.c_str();
+                    switch (p.kind) {
+                    case kText:
+                        if (as_line)
+                            line.Text(t);
+                        else
+                            Weld_Print_Text(f, t);
+                        break;
+                    case kString:
+                        if (as_line)
+                            line.Printf("%s", t);
+                        else
+                            Weld_Printf(f, "%s", t);
+                        break;
+                    case kLead:
+                        if (as_line)
+                            line.Printf("%s%s %d, ", Line_Prefix, t, 3);
+                        else
+                            Weld_Printf(f, "%s%s %d, ", Line_Prefix, t, 3);
+                        break;
+                    case kZero:
+                        if (as_line)
+                            line.Printf("a%cb", 0);
+                        else
+                            Weld_Printf(f, "a%cb", 0);
+                        break;
+                    case kFixed:
+                        if (as_line)
+                            line.Fixed(p.value, std::stoi(p.text));
+                        else
+                            Weld_Printf(f, "%.*lf", std::stoi(p.text), p.value);
+                        break;
+                    case kNumber:
+                        if (as_line)
+                            line.Number(static_cast<int>(p.value));
+                        else
+                            Weld_Printf(f, "%d", static_cast<int>(p.value));
+                        break;
+                    }
+                }
+            }
+            ZOZ_Para_End(f);
+            return doc.text();
+        };
+        const std::string one_by_one = write(false);
+        EXPECT_NE(one_by_one, "");
+        EXPECT_EQ(write(true), one_by_one);
+    }
+}

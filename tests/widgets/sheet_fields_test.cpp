@@ -40,6 +40,7 @@ TEST_F(SheetFields, AnIntFieldRoundsItsShadow) {
     *shadow = 2.6; // typed
     Sheet_Int_Field(10, 30, &value, 4, &active);
     EXPECT_EQ(value, 3);
+    EXPECT_DOUBLE_EQ(*shadow, 3.0); // the field shows the int it holds
     *shadow = -2.5;
     Sheet_Shadows_End_Level(Sheet_Stack_Level(), true, true);
     EXPECT_EQ(value, -3);
@@ -51,6 +52,11 @@ TEST_F(SheetFields, ABoundedIntFieldKeepsItsShadowWithinTheBounds) {
     Sheet_Bounded_Int_Field(10, 30, &value, 4, 1, 9, &active);
     EXPECT_EQ(value, 9);
     EXPECT_DOUBLE_EQ(*Sheet_Int_Shadow(&value), 9.0);
+    // A typed value outside the bounds is refused by the field's editor.
+    const View_Item* field = View_Area_Slot(Sheet_Current_Area())->last;
+    ASSERT_EQ(field->kind, VI_NUMBER);
+    EXPECT_DOUBLE_EQ(field->minimum, 1.0);
+    EXPECT_DOUBLE_EQ(field->maximum, 9.0);
 }
 
 struct Bound_Case {

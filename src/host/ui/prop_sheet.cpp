@@ -70,6 +70,9 @@ struct Element {
     double*                                  value = nullptr;
     bool                                     stepped = false;
     double                                   vmin = 0, vstep = 0, vmax = 0;
+    bool                                     ranged = false; // typed values kept in rmin .. rmax
+    double                                   rmin = 0, rmax = 0;
+    std::string                              zero_text; // shown for the value 0 when set
     std::vector<std::pair<std::string, int>> entries;
     int*                                     selection = nullptr;
 };
@@ -467,9 +470,9 @@ void Draw_Register(Sheet& s, Element& reg) {
 }
 
 std::string Format_Value(const Element& e) {
-    char text[64] = "";
-    if (e.value) snprintf(text, sizeof text, e.format.c_str(), *e.value);
-    return text;
+    if (!e.value) return "";
+    if (!e.zero_text.empty() && *e.value == 0.0) return e.zero_text;
+    return Field_Number_Text(e.format.c_str(), *e.value);
 }
 
 void Draw_Field(Sheet& s, Element& e) {
@@ -589,6 +592,39 @@ void Close_Box_Pressed(bool inside, void* data) {
                    c.x2 + (inside ? 1 : 0), c.y2 + (inside ? 1 : 0), !s.has_break);
 }
 
+// The number editor on a field; its result (nonzero: on to the next field).
+int Edit_Float(Sheet& s, Element& e) {
+    const Rect r = Screen_Rect(s, e);
+    double     lo = -HUGE_VAL, hi = HUGE_VAL;
+    if (e.stepped) {
+        lo = e.vmin;
+        hi = e.vmax;
+    } else if (e.ranged) {
+        lo = e.rmin;
+        hi = e.rmax;
+    }
+    const int result = Short_Edit_Number(r.x1 - 2, r.y1, e.format.c_str(), e.value, lo, hi);
+    if (e.stepped) *e.value = std::clamp(*e.value, e.vmin, e.vmax);
+    Draw_Field(s, e);
+    return result;
+}
+
+// The active number field after (or, going up, before) the element, in the
+// order the fields were added; null at the end.
+Element* Neighbour_Float(Sheet& s, const Element& from, bool up) {
+    const auto at = static_cast<size_t>(&from - s.elements.data());
+    if (up) {
+        for (size_t i = at; i-- > 0;)
+            if (s.elements[i].kind == FLOAT && s.elements[i].activity == 1 && s.elements[i].value)
+                return &s.elements[i];
+        return nullptr;
+    }
+    for (size_t i = at + 1; i < s.elements.size(); ++i)
+        if (s.elements[i].kind == FLOAT && s.elements[i].activity == 1 && s.elements[i].value)
+            return &s.elements[i];
+    return nullptr;
+}
+
 void Edit_Field(Sheet& s, Element& e) {
     const Rect r = Screen_Rect(s, e);
     if (e.kind == FLOAT && e.value) {
@@ -598,8 +634,14 @@ void Edit_Field(Sheet& s, Element& e) {
             Ui_Track_Release(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr);
         } else {
             Ui_Track_Release(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr);
-            Short_Edit_Float(r.x1 - 2, r.y1, e.format.c_str(), e.value);
-            if (e.stepped) *e.value = std::clamp(*e.value, e.vmin, e.vmax);
+            // Tab and Down go on to the next field, Up to the one before;
+            // Enter ends the edit, so that a second Enter answers the sheet.
+            for (Element* f = &e; f && Edit_Float(s, *f) != 0;) {
+                const int key = LAST_SHEET_EDIT_KEY;
+                f = key == 9 || key == 328 || key == 336 ? Neighbour_Float(s, *f, key == 328)
+                                                         : nullptr;
+            }
+            return;
         }
     } else if (e.kind == LIST && !e.entries.empty()) {
         Ui_Track_Release(r.x1, r.y1, r.x2, r.y2, nullptr, nullptr);
@@ -687,6 +729,8 @@ bool Press(Sheet& s, int& code) {
             if (e.activity != 1 || !Hit(s, e)) break;
             const int before = e.selection ? *e.selection : -1;
             Edit_Field(s, e);
+            // A press outside that ended a number edit goes where it was made.
+            if (e.kind == FLOAT && M_LEFT && !Hit(s, e)) return Press(s, code);
             // A list with a code answers a new choice with it.
             if (e.kind == LIST && e.code != 0 && e.selection && *e.selection != before) {
                 code = e.code;
@@ -1234,6 +1278,21 @@ int Add_Float_to_PS(int x, int y, int width, const char* format, int a, int b, d
     const int handle = e->handle;
     Redraw(handle);
     return handle;
+}
+
+void Set_Float_Range_PS(int field, double minimum, double maximum) {
+    Element* e = Find(field);
+    if (!e || e->kind != FLOAT || !(minimum <= maximum)) return;
+    e->ranged = true;
+    e->rmin = minimum;
+    e->rmax = maximum;
+}
+
+void Set_Float_Zero_Text_PS(int field, const char* text) {
+    Element* e = Find(field);
+    if (!e || e->kind != FLOAT) return;
+    e->zero_text = text ? text : "";
+    Redraw(field);
 }
 
 void Add_SingleStep_to_Float(int field, double min, double step, double max) {

@@ -180,11 +180,19 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a,
 void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
 // A number field at (x, y) from the sheet's top left, width characters wide
-// in the fixed-pitch font, showing *value with the printf format; a press
-// edits it in place (Short_Edit_Float). a and b are kept.
+// in the fixed-pitch font, showing *value with the printf format (with more
+// decimals where the value needs them, Field_Number_Text); a press edits it
+// in place (Short_Edit_Float). An edit ended with Enter, Tab or Down goes on
+// in the next active number field of the sheet, one ended with Up in the one
+// before. a and b are kept.
 int Add_Float_to_PS(int x, int y, int width, const char* format, int a, int b, double* value);
+// Ours: typed values below minimum or above maximum are refused with a
+// message (the editor stays open until the value fits or Esc).
+void Set_Float_Range_PS(int field, double minimum, double maximum);
+// Ours: the field shows text instead of the value 0 (null or empty: the value).
+void Set_Float_Zero_Text_PS(int field, const char* text);
 // Arrows beside the field step the value by step within min .. max; typed
-// values are kept within them too.
+// values outside them are refused.
 void Add_SingleStep_to_Float(int field, double min, double step, double max);
 // Ours: a drop-down list at (x, y) from the sheet's top left, width
 // characters wide; *selection holds the chosen entry's index.

@@ -255,9 +255,10 @@ private:
         } else if (png) {
             const std::string path = Viewer_Picture_Path(c.text, place_.folder);
             if (path.empty()) {
-                warnings_.push_back({c.line, "the picture of graphic command 75 is neither in the "
-                                             "document's folder nor in a picture folder of the "
-                                             "installation; a frame stands in its place"});
+                warnings_.push_back({c.line + g_.line_shift,
+                                     "the picture of graphic command 75 is neither in the "
+                                     "document's folder nor in a picture folder of the "
+                                     "installation; a frame stands in its place"});
                 Missing_Picture(x, y, w, h);
                 return;
             }
@@ -280,8 +281,9 @@ private:
             return;
         }
         if (image) cairo_surface_destroy(image);
-        warnings_.push_back({c.line, "the picture of graphic command 75 cannot be shown (only PNG "
-                                     "pictures are read); a frame stands in its place"});
+        warnings_.push_back({c.line + g_.line_shift,
+                             "the picture of graphic command 75 cannot be shown (only PNG "
+                             "pictures are read); a frame stands in its place"});
         Missing_Picture(x, y, w, h);
     }
 

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <limits>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -258,6 +262,37 @@ private:
     size_t                                        bytes_ = 0;
 };
 
+// The glyph runs of one-line layouts (see Viewer_Glyph_Line) by the key of
+// their measure: both passes keep them as they measure lines, the drawing
+// pass draws the lines with them, a line being laid out once. The drawing
+// pass reads the document from its beginning again, so the first ones are
+// kept, up to the bound; a line after it, or one that only Pango's renderer
+// draws, is drawn from its layout.
+class Glyph_Lines {
+public:
+    // The runs of key, or null.
+    const Viewer_Glyph_Line* Find(const std::string& key) const {
+        const auto it = lines_.find(key);
+        return it == lines_.end() ? nullptr : it->second.get();
+    }
+    // The runs of key, taken from the one-line layout when they are not
+    // kept yet (and kept while there is room); null for a line that only
+    // Pango's renderer draws and one after the bound.
+    const Viewer_Glyph_Line* Take(const std::string& key, PangoLayout* layout) {
+        if (const Viewer_Glyph_Line* g = Find(key)) return g;
+        if (bytes_ >= kBound) return nullptr;
+        auto line = std::make_unique<Viewer_Glyph_Line>();
+        if (!line->Take(pango_layout_get_line_readonly(layout, 0))) return nullptr;
+        bytes_ += line->Bytes() + 2 * key.size() + 64;
+        return lines_.emplace(key, std::move(line)).first->second.get();
+    }
+
+private:
+    static constexpr size_t                                             kBound = 64u << 20;
+    std::unordered_map<std::string, std::unique_ptr<Viewer_Glyph_Line>> lines_;
+    size_t                                                              bytes_ = 0;
+};
+
 // The key of the drawing of graphic block g at place: everything the
 // drawing depends on (the block's box and commands, where and how large it
 // stands, the markup mode of its texts), not the lines it came from.
@@ -292,33 +327,72 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
 // holds that drawing once, every page that shows it referring to it. Keeps
 // the first kCount drawings, up to kBound bytes of keys; what comes after
 // is drawn anew.
+//
+// Each drawing has a stand-in: a recording that holds only the page's
+// cover, marked as the same drawing (cairo's unique id of a surface), so
+// that cairo's PDF output, which writes a marked surface once, refers to
+// the drawing wherever the stand-in is painted. cairo analyses every
+// recording painted on a page operation by operation; the stand-in spares
+// it the drawing's hundreds of strokes on every page after the first. The
+// stand-in shows the drawing only once the PDF has the drawing itself, so
+// only on the page the drawing was first painted on and after it.
 class Held_Drawings {
 public:
+    struct Held {
+        cairo_surface_t* drawing = nullptr;
+        cairo_surface_t* stand_in = nullptr;
+        int first_page = std::numeric_limits<int>::max(); // earliest the drawing is painted on
+    };
+
     Held_Drawings() = default;
     ~Held_Drawings() {
-        for (auto& [key, surface] : drawings_) cairo_surface_destroy(surface);
+        for (auto& [key, held] : drawings_) {
+            cairo_surface_destroy(held.drawing);
+            if (held.stand_in) cairo_surface_destroy(held.stand_in);
+        }
     }
     Held_Drawings(const Held_Drawings&) = delete;
     Held_Drawings& operator=(const Held_Drawings&) = delete;
 
-    cairo_surface_t* Find(const std::string& key) const {
+    Held* Find(const std::string& key) {
         const auto it = drawings_.find(key);
-        return it == drawings_.end() ? nullptr : it->second;
+        return it == drawings_.end() ? nullptr : &it->second;
     }
     bool Room_For(const std::string& key) const {
         return drawings_.size() < kCount && bytes_ + key.size() <= kBound;
     }
-    // Keeps a reference to surface under key; Room_For(key) must hold.
-    void Add(const std::string& key, cairo_surface_t* surface) {
+    // Keeps references to drawing and stand_in (marked as one by Mark, or
+    // null for none) under key; Room_For(key) must hold.
+    Held* Add(const std::string& key, cairo_surface_t* drawing, cairo_surface_t* stand_in) {
         bytes_ += key.size();
-        drawings_.emplace(key, cairo_surface_reference(surface));
+        Held h;
+        h.drawing = cairo_surface_reference(drawing);
+        h.stand_in = stand_in ? cairo_surface_reference(stand_in) : nullptr;
+        return &drawings_.emplace(key, h).first->second;
+    }
+    // Marks drawing and stand_in as one surface of the PDF; false when cairo
+    // cannot (the stand-in must then not be painted).
+    bool Mark(cairo_surface_t* drawing, cairo_surface_t* stand_in) {
+        const std::string id = "zozview drawing " + std::to_string(++marked_);
+        for (cairo_surface_t* s : {drawing, stand_in}) {
+            unsigned char* data = static_cast<unsigned char*>(malloc(id.size()));
+            if (!data) return false;
+            memcpy(data, id.data(), id.size());
+            if (cairo_surface_set_mime_data(s, CAIRO_MIME_TYPE_UNIQUE_ID, data, id.size(), free,
+                                            data) != CAIRO_STATUS_SUCCESS) {
+                free(data);
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
-    static constexpr size_t                           kCount = 128;
-    static constexpr size_t                           kBound = 16u << 20;
-    std::unordered_map<std::string, cairo_surface_t*> drawings_;
-    size_t                                            bytes_ = 0;
+    static constexpr size_t               kCount = 128;
+    static constexpr size_t               kBound = 16u << 20;
+    std::unordered_map<std::string, Held> drawings_;
+    size_t                                bytes_ = 0;
+    long                                  marked_ = 0;
 };
 
 // Where the layout stands and what is in force there: all that a block
@@ -355,9 +429,10 @@ public:
     // pages in the placing pass's order (last_use, total) handed to sink.
     Engine(const Viewer_Text& text, const std::string& folder, std::vector<Zoz_Message>& warnings,
            std::set<int>& breaks, bool draw, Tab_Fits& fits, Line_Measures& measures,
-           Measured_Layouts& measured_layouts)
+           Measured_Layouts& measured_layouts, Glyph_Lines& glyph_lines)
         : text_(text), folder_(folder), warnings_(warnings), breaks_(breaks), draw_(draw),
           fits_(fits), measures_(measures), measured_layouts_(measured_layouts),
+          glyph_lines_(glyph_lines),
           stop_(!draw && breaks.size() < static_cast<size_t>(kMax_Passes)) {}
     ~Engine() {
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
@@ -702,10 +777,12 @@ private:
                     m.tab_x.push_back(r.x);
                 }
         measures_.Add(key, m, m.tab_x.size() * sizeof(int) + sizeof m);
-        if (draw_)
-            held_.Put(key, l);
-        else
-            measured_layouts_.Add(key, l, st.utf8.size());
+        if (!glyph_lines_.Take(key, l)) {
+            if (draw_)
+                held_.Put(key, l);
+            else
+                measured_layouts_.Add(key, l, st.utf8.size());
+        }
         g_object_unref(l);
         return m;
     }
@@ -904,17 +981,30 @@ private:
     void Place(const Zoz_Styled_Text& st, bool fixed, double size_pt, bool bold, double x,
                double wrap_width, const std::vector<double>& tabs, double pitch, double extra,
                double frame_width) {
+        Place(Line_Key(st, fixed, size_pt, bold, tabs), st, fixed, size_pt, bold, x, wrap_width,
+              tabs, pitch, extra, frame_width);
+    }
+
+    // Place with the key of the line's measure (Line_Key) made before.
+    void Place(const std::string& key, const Zoz_Styled_Text& st, bool fixed, double size_pt,
+               bool bold, double x, double wrap_width, const std::vector<double>& tabs,
+               double pitch, double extra, double frame_width) {
         // A line narrower than the wrap width is the line set unwrapped: its
         // measure serves, and the drawing pass draws that layout.
-        const std::string  key = Line_Key(st, fixed, size_pt, bold, tabs);
         const Line_Measure one = Measured(key, st, fixed, size_pt, bold, tabs);
         const bool         one_line =
             wrap_width <= 0 || one.width < Viewer_Pango_Units(wrap_width * kPt_Per_Cm);
-        PangoLayout* layout = nullptr;
-        if (!one_line)
+        PangoLayout*             layout = nullptr;
+        const Viewer_Glyph_Line* glyphs = nullptr;
+        if (!one_line) {
             layout = Wrapped_Layout(key, st, fixed, size_pt, bold, wrap_width, tabs);
-        else if (draw_)
-            layout = One_Line_Layout(key, st, fixed, size_pt, bold, tabs);
+        } else if (draw_) {
+            glyphs = glyph_lines_.Find(key);
+            if (!glyphs) {
+                layout = One_Line_Layout(key, st, fixed, size_pt, bold, tabs);
+                glyphs = glyph_lines_.Take(key, layout);
+            }
+        }
         std::vector<Placed_Line> placed;
         const int                n = one_line ? 1 : pango_layout_get_line_count(layout);
         for (int k = 0; k < n; ++k) {
@@ -953,7 +1043,10 @@ private:
                         kArea_Top + p.top + (p.height - p.m.ascent - p.m.descent) / 2 + p.m.ascent;
                     if (!Drawn(p.page)) continue; // placing: where, not what
                     cairo_set_source_rgb(cr, 0, 0, 0);
-                    Viewer_Show_Line(cr, p.line, x, baseline);
+                    if (glyphs)
+                        glyphs->Show(cr, x, baseline);
+                    else
+                        Viewer_Show_Line(cr, p.line, x, baseline);
                 }
             }
         }
@@ -1033,9 +1126,10 @@ private:
                 heading_ = a.style == 5 || Heading_Line(line.bytes);
                 if (heading_ && breaks_.count(line.line) && f_.y > kEps) Break_Page(false);
                 const double line_size = st.utf8.find('\t') != std::string::npos ? tabs.size : size;
-                const double wrap = Wrap_Width(
-                    Measured(st, false, line_size, font.bold, tabs.stops).width, width, x);
-                Place(st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
+                const std::string key = Line_Key(st, false, line_size, font.bold, tabs.stops);
+                const double      wrap = Wrap_Width(
+                         Measured(key, st, false, line_size, font.bold, tabs.stops).width, width, x);
+                Place(key, st, false, line_size, font.bold, x, wrap, tabs.stops, pitch,
                       std::max(0.0, a.distance2), width);
                 heading_ = false;
                 if (failed_) return;
@@ -1167,6 +1261,21 @@ private:
         Track_Max();
     }
 
+    // A recording of a page that begins with the cover (see Cover) and
+    // holds what draw draws on it; null when cairo cannot make one.
+    template <class Draw> cairo_surface_t* Held_Page(Draw draw) {
+        Viewer_Page p;
+        if (!Viewer_Make_Page(p)) {
+            failed_ = true;
+            return nullptr;
+        }
+        Cover(p);
+        draw(p.cr);
+        cairo_surface_t* surface = cairo_surface_reference(p.surface);
+        Viewer_Free_Page(p);
+        return surface;
+    }
+
     // Draws g at place on cr: through a drawing held from before when the
     // sink shares drawings. A block with pictures (read from files) or
     // whose drawing warns is drawn anew each time.
@@ -1177,35 +1286,48 @@ private:
             Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
             return;
         }
-        const std::string key = Drawing_Key(g, place, f_.verbatim);
-        cairo_surface_t*  held = drawings_.Find(key);
+        const std::string    key = Drawing_Key(g, place, f_.verbatim);
+        Held_Drawings::Held* held = drawings_.Find(key);
         if (!held) {
             if (!drawings_.Room_For(key)) {
                 Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
                 return;
             }
             std::vector<Zoz_Message> warnings;
-            Viewer_Page              p;
-            if (!Viewer_Make_Page(p)) {
-                failed_ = true;
-                return;
+            cairo_surface_t*         drawn = Held_Page([&](cairo_t* on) {
+                Viewer_Draw_Grafic(on, text_, g, place, f_.verbatim, warnings);
+            });
+            if (!drawn) return;
+            cairo_surface_t* stand_in = nullptr;
+            if (warnings.empty() && sink_->Writes_Marked_Surfaces_Once()) {
+                stand_in = Held_Page([](cairo_t*) {});
+                if (!stand_in) {
+                    cairo_surface_destroy(drawn);
+                    return;
+                }
+                if (!drawings_.Mark(drawn, stand_in)) {
+                    cairo_surface_destroy(stand_in);
+                    stand_in = nullptr;
+                }
             }
-            Cover(p);
-            Viewer_Draw_Grafic(p.cr, text_, g, place, f_.verbatim, warnings);
-            cairo_surface_t* drawn = cairo_surface_reference(p.surface);
-            Viewer_Free_Page(p);
-            if (!warnings.empty()) {
-                cairo_surface_destroy(drawn);
+            if (warnings.empty()) held = drawings_.Add(key, drawn, stand_in);
+            cairo_surface_destroy(drawn);
+            if (stand_in) cairo_surface_destroy(stand_in);
+            if (!held) {
                 Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
                 return;
             }
-            drawings_.Add(key, drawn);
-            cairo_surface_destroy(drawn);
-            held = drawings_.Find(key);
         }
+        // The pages go to the PDF in their order, and a page's operations
+        // in theirs: the drawing comes before its stand-in.
+        cairo_surface_t* source = held->drawing;
+        if (held->stand_in && f_.page >= held->first_page)
+            source = held->stand_in;
+        else
+            held->first_page = std::min(held->first_page, f_.page);
         cairo_save(cr);
         cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, held, 0, 0);
+        cairo_set_source_surface(cr, source, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
     }
@@ -1363,6 +1485,7 @@ private:
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
     Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
+    Glyph_Lines&              glyph_lines_;      // of both passes, for drawing
     Held_Layouts              held_;             // drawing: layouts of the lines drawn last
     Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
     cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
@@ -1411,10 +1534,11 @@ int Viewer_Lay_Out(Zoz_Block_Stream& stream, const std::string& folder, const Vi
     Tab_Fits                 fits;
     Line_Measures            measures;
     Measured_Layouts         layouts;
-    Engine                   placing(text, folder, unused, breaks, false, fits, measures, layouts);
-    int                      r = placing.Run(stream, error, nullptr);
+    Glyph_Lines              glyph_lines;
+    Engine placing(text, folder, unused, breaks, false, fits, measures, layouts, glyph_lines);
+    int    r = placing.Run(stream, error, nullptr);
     if (r == 0) {
-        Engine drawing(text, folder, found, breaks, true, fits, measures, layouts);
+        Engine drawing(text, folder, found, breaks, true, fits, measures, layouts, glyph_lines);
         drawing.Drawing_Plan(placing, &sink);
         r = drawing.Run(stream, error, &reader_warnings);
         if (r > 0)

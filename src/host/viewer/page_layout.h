@@ -41,6 +41,12 @@ public:
     // The layout then draws a graphic block that comes again at the same
     // place once.
     virtual bool Shares_Drawings() const { return false; }
+    // true when the sink, as cairo's PDF output does, writes the surfaces
+    // painted with one unique id (CAIRO_MIME_TYPE_UNIQUE_ID) once, as the
+    // first of them it was handed, so that every later one shows that
+    // first. With Shares_Drawings, a drawing that comes again is then
+    // painted as a stand-in that cairo need not analyse anew.
+    virtual bool Writes_Marked_Surfaces_Once() const { return false; }
     // true when the sink takes a page faster when its first operation covers
     // it (Viewer_Cover_Page): cairo's PDF output checks where each drawing
     // operation of a page lies, in a union of rectangles that grows with

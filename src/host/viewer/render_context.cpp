@@ -174,6 +174,168 @@ void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y) {
     cairo_restore(cr);
 }
 
+Viewer_Glyph_Line::~Viewer_Glyph_Line() {
+    for (Run& r : runs_) {
+        cairo_scaled_font_destroy(r.font);
+        if (r.shown) cairo_scaled_font_destroy(r.shown);
+    }
+}
+
+bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
+    std::vector<Run> runs;
+    auto             give_back = [&runs] {
+        for (Run& r : runs) cairo_scaled_font_destroy(r.font);
+        return false;
+    };
+    const char* text = line->layout ? pango_layout_get_text(line->layout) : nullptr;
+    if (!text) return false;
+    int x_off = 0; // Pango units along the line, as Pango's renderer counts them
+    for (GSList* l = line->runs; l; l = l->next) {
+        PangoGlyphItem*   run = static_cast<PangoGlyphItem*>(l->data);
+        PangoItem*        item = run->item;
+        PangoGlyphString* glyphs = run->glyphs;
+        if (item->analysis.flags & PANGO_ANALYSIS_FLAG_CENTERED_BASELINE) return give_back();
+        Run r;
+        for (GSList* a = item->analysis.extra_attrs; a; a = a->next) {
+            const PangoAttribute* attr = static_cast<const PangoAttribute*>(a->data);
+            switch (static_cast<int>(attr->klass->type)) {
+            case PANGO_ATTR_FOREGROUND: {
+                const PangoColor& c = reinterpret_cast<const PangoAttrColor*>(attr)->color;
+                r.coloured = true;
+                r.r = c.red / 65535.;
+                r.g = c.green / 65535.;
+                r.b = c.blue / 65535.;
+                break;
+            }
+            case PANGO_ATTR_UNDERLINE:
+            case PANGO_ATTR_OVERLINE:
+            case PANGO_ATTR_STRIKETHROUGH:
+                if (reinterpret_cast<const PangoAttrInt*>(attr)->value != 0) return give_back();
+                break;
+            case PANGO_ATTR_BACKGROUND:
+            case PANGO_ATTR_FOREGROUND_ALPHA:
+            case PANGO_ATTR_BACKGROUND_ALPHA:
+            case PANGO_ATTR_SHAPE: return give_back();
+            default: break;
+            }
+        }
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(
+            reinterpret_cast<PangoCairoFont*>(item->analysis.font));
+        if (!font || cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return give_back();
+        r.font = cairo_scaled_font_reference(font);
+        runs.push_back(std::move(r));
+        Run& back = runs.back();
+        x_off += run->start_x_offset;
+        back.x = x_off;
+        back.y = -run->y_offset;
+        back.text.assign(text + item->offset, static_cast<size_t>(item->length));
+        int x_position = 0;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& gi = glyphs->glyphs[i];
+            if (gi.glyph != PANGO_GLYPH_EMPTY) {
+                if (gi.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                    if (gi.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) return give_back();
+                } else {
+                    back.glyphs.push_back(
+                        {gi.glyph, x_position + gi.geometry.x_offset, gi.geometry.y_offset});
+                }
+            }
+            x_position += gi.geometry.width;
+        }
+        // The clusters as Pango hands them to cairo: each cluster's bytes and
+        // its glyphs but the empty and the unknown ones.
+        const bool         backward = (item->analysis.level & 1) != 0;
+        PangoGlyphItemIter iter;
+        if (pango_glyph_item_iter_init_start(&iter, run, text)) {
+            do {
+                int n = backward ? iter.start_glyph - iter.end_glyph
+                                 : iter.end_glyph - iter.start_glyph;
+                for (int i = std::min(iter.start_glyph, iter.end_glyph + 1);
+                     i < std::max(iter.start_glyph + 1, iter.end_glyph); ++i) {
+                    const PangoGlyph g = glyphs->glyphs[i].glyph;
+                    if (g == PANGO_GLYPH_EMPTY || (g & PANGO_GLYPH_UNKNOWN_FLAG)) --n;
+                }
+                back.clusters.push_back({iter.end_index - iter.start_index, n});
+            } while (pango_glyph_item_iter_next_cluster(&iter));
+        }
+        if (backward) return give_back();
+        x_off += pango_glyph_string_get_width(glyphs) + run->end_x_offset;
+    }
+    for (Run& r : runs_) {
+        cairo_scaled_font_destroy(r.font);
+        if (r.shown) cairo_scaled_font_destroy(r.shown);
+    }
+    runs_ = std::move(runs);
+    return true;
+}
+
+void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1.0 / kPt_Per_Cm, 1.0 / kPt_Per_Cm);
+    cairo_move_to(cr, 0, 0);
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr, &x0, &y0);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    const double               linear[4] = {ctm.xx, ctm.yx, ctm.xy, ctm.yy};
+    const bool                 clustered = cairo_surface_has_show_text_glyphs(cairo_get_target(cr));
+    cairo_pattern_t*           base = cairo_pattern_reference(cairo_get_source(cr));
+    bool                       coloured = false; // the source is not base
+    std::vector<cairo_glyph_t> glyphs;
+    for (const Run& r : runs_) {
+        // A run of no glyphs (tabs) reaches no surface.
+        if (r.glyphs.empty()) continue;
+        const double base_x = x0 + static_cast<double>(r.x) / PANGO_SCALE;
+        const double base_y = y0 + static_cast<double>(r.y) / PANGO_SCALE;
+        glyphs.resize(r.glyphs.size());
+        for (size_t i = 0; i < r.glyphs.size(); ++i) {
+            const Glyph& g = r.glyphs[i];
+            glyphs[i].index = g.index;
+            glyphs[i].x = base_x + static_cast<double>(g.x) / PANGO_SCALE;
+            glyphs[i].y = g.y == 0 ? base_y : base_y + static_cast<double>(g.y) / PANGO_SCALE;
+        }
+        if (r.coloured) {
+            cairo_set_source_rgba(cr, r.r, r.g, r.b, 1.);
+            coloured = true;
+        } else if (coloured) {
+            cairo_set_source(cr, base);
+            coloured = false;
+        }
+        // The font cairo makes of Pango's for this transformation, as it
+        // does for each run Pango's renderer shows; set once made, it is
+        // taken as it is.
+        if (!r.shown || !std::equal(linear, linear + 4, r.shown_for)) {
+            cairo_set_scaled_font(cr, r.font);
+            cairo_scaled_font_t* made = cairo_get_scaled_font(cr);
+            if (cairo_scaled_font_status(made) == CAIRO_STATUS_SUCCESS) {
+                if (r.shown) cairo_scaled_font_destroy(r.shown);
+                r.shown = cairo_scaled_font_reference(made);
+                std::copy(linear, linear + 4, r.shown_for);
+            }
+        }
+        cairo_set_scaled_font(cr, r.shown ? r.shown : r.font);
+        if (clustered)
+            cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()),
+                                   glyphs.data(), static_cast<int>(glyphs.size()),
+                                   r.clusters.data(), static_cast<int>(r.clusters.size()),
+                                   static_cast<cairo_text_cluster_flags_t>(0));
+        else
+            cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+    cairo_pattern_destroy(base);
+    cairo_move_to(cr, x0, y0);
+    cairo_restore(cr);
+}
+
+size_t Viewer_Glyph_Line::Bytes() const {
+    size_t n = sizeof *this;
+    for (const Run& r : runs_)
+        n += sizeof r + r.text.capacity() + r.glyphs.capacity() * sizeof(Glyph) +
+             r.clusters.capacity() * sizeof(cairo_text_cluster_t);
+    return n;
+}
+
 void Viewer_Fill_Pattern(cairo_t* cr, int pattern, const Viewer_Rgb& c) {
     pattern = std::clamp(pattern, 0, 64);
     cairo_save(cr);

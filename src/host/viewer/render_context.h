@@ -92,6 +92,47 @@ Viewer_Line_Metrics Viewer_Metrics(PangoLayoutLine* line);
 // Draws a layout line with its baseline's left end at (x, y) cm.
 void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y);
 
+// A layout line as the glyph runs cairo shows for it, taken from Pango once:
+// Show draws what Viewer_Show_Line draws for the line, the same cairo calls
+// with the same glyphs, places, texts and clusters, without laying the line
+// out or going through Pango's renderer again.
+class Viewer_Glyph_Line {
+public:
+    Viewer_Glyph_Line() = default;
+    ~Viewer_Glyph_Line();
+    Viewer_Glyph_Line(const Viewer_Glyph_Line&) = delete;
+    Viewer_Glyph_Line& operator=(const Viewer_Glyph_Line&) = delete;
+
+    // Takes the runs of line; false, taking nothing, for a line with what
+    // only Pango's renderer draws (lines under or through text, boxes for
+    // missing glyphs, shapes, backgrounds).
+    bool Take(PangoLayoutLine* line);
+    // Draws the line with its baseline's left end at (x, y) cm.
+    void Show(cairo_t* cr, double x, double y) const;
+    // What the line holds, bytes.
+    size_t Bytes() const;
+
+private:
+    struct Glyph {
+        unsigned long index;
+        int           x, y; // Pango units from the run's origin; y 0: on its baseline
+    };
+    struct Run {
+        cairo_scaled_font_t* font = nullptr; // a reference, Pango's
+        // The font cairo makes of it for the transformation last shown with
+        // (a reference), and that transformation's xx, yx, xy, yy.
+        mutable cairo_scaled_font_t*      shown = nullptr;
+        mutable double                    shown_for[4] = {0, 0, 0, 0};
+        bool                              coloured = false;
+        double                            r = 0, g = 0, b = 0;
+        int                               x = 0, y = 0; // Pango units from the line's origin
+        std::string                       text;         // the run's UTF-8 text
+        std::vector<Glyph>                glyphs;
+        std::vector<cairo_text_cluster_t> clusters;
+    };
+    std::vector<Run> runs_;
+};
+
 // The join of strokes whose every piece is one straight segment: such a
 // path has no joins, so the style changes no pixel, but with a round join
 // cairo builds a pen each time it measures a stroke (a PDF page measures

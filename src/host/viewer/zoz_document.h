@@ -4,6 +4,7 @@
 // centimetres.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -65,13 +66,43 @@ struct Zoz_Grafic_Command {
     int                 line = 0;
 };
 
+// The commands of a graphic block, shared by the copies of the block (a
+// block that comes again in a long printout is read once and handed on
+// again): a copy copies no command; push_back copies them first when they
+// are shared.
+class Zoz_Grafic_Commands {
+public:
+    using const_iterator = std::vector<Zoz_Grafic_Command>::const_iterator;
+    size_t                    size() const { return list_ ? list_->size() : 0; }
+    bool                      empty() const { return size() == 0; }
+    const Zoz_Grafic_Command& operator[](size_t k) const { return (*list_)[k]; }
+    const_iterator            begin() const { return All().begin(); }
+    const_iterator            end() const { return All().end(); }
+    void                      push_back(Zoz_Grafic_Command c) { Own().push_back(std::move(c)); }
+
+private:
+    const std::vector<Zoz_Grafic_Command>& All() const {
+        static const std::vector<Zoz_Grafic_Command> none;
+        return list_ ? *list_ : none;
+    }
+    std::vector<Zoz_Grafic_Command>& Own() {
+        if (!list_)
+            list_ = std::make_shared<std::vector<Zoz_Grafic_Command>>();
+        else if (list_.use_count() > 1)
+            list_ = std::make_shared<std::vector<Zoz_Grafic_Command>>(*list_);
+        return *list_;
+    }
+    std::shared_ptr<std::vector<Zoz_Grafic_Command>> list_;
+};
+
 struct Zoz_Grafic {
-    bool                            caption_present[6] = {};
-    std::string                     captions[6];
-    int                             mode = -1;
-    unsigned                        record_flags = 0;
-    double                          x1 = 0, x2 = 0, y1 = 0, y2 = 0; // the box as written
-    std::vector<Zoz_Grafic_Command> commands;
+    bool                caption_present[6] = {};
+    std::string         captions[6];
+    int                 mode = -1;
+    unsigned            record_flags = 0;
+    double              x1 = 0, x2 = 0, y1 = 0, y2 = 0; // the box as written
+    Zoz_Grafic_Commands commands;
+    int                 line_shift = 0; // added to each command's line: a block read before, again
 };
 
 enum class Zoz_Directive_Kind {

@@ -30,19 +30,41 @@ bool Same_Style(const Zoz_Run_Style& a, const Zoz_Run_Style& b) {
            a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-void Append(Zoz_Styled_Text& t, const Zoz_Markup_State& state, char32_t code) {
-    const Zoz_Run_Style style = Run_Style(state);
-    const size_t        begin = t.utf8.size();
-    Append_Utf8(t.utf8, code);
-    if (!t.spans.empty() && t.spans.back().end == begin && Same_Style(t.spans.back().style, style))
-        t.spans.back().end = t.utf8.size();
-    else
-        t.spans.push_back({begin, t.utf8.size(), style});
-}
-
 char32_t Shown(unsigned char byte) {
     if (byte < 0x20 || byte == 0x7F) return ' ';
     return System_Font_Unicode(byte);
+}
+
+// The UTF-8 text of each byte as Shown, made once: a printout has millions.
+struct Shown_Table {
+    char    utf8[256][4];
+    uint8_t length[256];
+};
+
+const Shown_Table& Shown_Utf8() {
+    static const Shown_Table table = [] {
+        Shown_Table t{};
+        for (int b = 0; b < 256; ++b) {
+            std::string s;
+            Append_Utf8(s, Shown(static_cast<unsigned char>(b)));
+            t.length[b] = static_cast<uint8_t>(std::min<size_t>(s.size(), 4));
+            std::copy_n(s.data(), t.length[b], t.utf8[b]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Appends text in style to t: the last span grows when it has the style
+// (same: style is the one it was last appended in).
+void Append(Zoz_Styled_Text& t, const Zoz_Run_Style& style, bool same, const char* text, size_t n) {
+    const size_t begin = t.utf8.size();
+    t.utf8.append(text, n);
+    if (!t.spans.empty() && t.spans.back().end == begin &&
+        (same || Same_Style(t.spans.back().style, style)))
+        t.spans.back().end = t.utf8.size();
+    else
+        t.spans.push_back({begin, t.utf8.size(), style});
 }
 
 std::vector<double> Numbers_After(const std::string& body, size_t from) {
@@ -132,12 +154,18 @@ void Reset_Styles(Zoz_Markup_State& s) {
 } // namespace
 
 Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& state, bool verbatim) {
-    Zoz_Styled_Text t;
-    const size_t    n = bytes.size();
+    Zoz_Styled_Text    t;
+    const Shown_Table& shown = Shown_Utf8();
+    const size_t       n = bytes.size();
+    t.utf8.reserve(n + n / 4);
+    // The style of the state; same while it is the one last appended in.
+    Zoz_Run_Style style = Run_Style(state);
+    bool          same = false;
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c != kMarkup || verbatim) {
-            Append(t, state, Shown(c));
+            Append(t, style, same, shown.utf8[c], shown.length[c]);
+            same = true;
             continue;
         }
         if (i + 1 >= n) break; // a markup byte at the very end shows nothing
@@ -160,7 +188,10 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
         case 'H': state.heading = true; break;
         case 'B': state.emphasis = true; break;
         case 'T': state.italic_small = true; break;
-        case 't': Append(t, state, '\t'); break;
+        case 't':
+            Append(t, style, same, "\t", 1);
+            same = true;
+            continue;
         case '{': {
             const size_t close = bytes.find('}', i + 1);
             const size_t end = close == std::string::npos ? n : close;
@@ -168,8 +199,10 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
             i = close == std::string::npos ? n : close;
             break;
         }
-        default: break; // '@' and every other letter show nothing
+        default: continue; // '@' and every other letter show nothing
         }
+        style = Run_Style(state);
+        same = false;
     }
     state.small_line = false;
     state.heading = false;
@@ -189,7 +222,11 @@ std::string Zoz_Plain_Utf8(const std::string& bytes) {
 }
 
 std::string Zoz_Bytes_Utf8(const std::string& bytes) {
-    std::string out;
-    for (char ch : bytes) Append_Utf8(out, Shown(static_cast<unsigned char>(ch)));
+    const Shown_Table& shown = Shown_Utf8();
+    std::string        out;
+    for (char ch : bytes) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        out.append(shown.utf8[c], shown.length[c]);
+    }
     return out;
 }

@@ -524,9 +524,8 @@ private:
                 if (feed_.Where().offset != start.offset) feed_.Seek(start);
                 continue;
             }
-            Zoz_Grafic g = entries[k].grafic;
-            const int  shift = block_line - entries[k].line;
-            for (Zoz_Grafic_Command& c : g.commands) c.line += shift;
+            Zoz_Grafic g = entries[k].grafic; // its commands shared, not copied
+            g.line_shift += block_line - entries[k].line;
             std::rotate(entries.begin(), entries.begin() + static_cast<long>(k),
                         entries.begin() + static_cast<long>(k) + 1);
             doc_.blocks.push_back({block_line, std::move(g)});

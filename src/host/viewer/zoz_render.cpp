@@ -66,7 +66,13 @@ public:
         return Ok();
     }
     bool Shares_Drawings() const override { return true; }
+    bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
+    // Adds n blank pages, stand-ins for pages another process draws (a
+    // failure shows in Finish).
+    void Blank_Pages(int n) {
+        for (int k = 0; k < n; ++k) cairo_show_page(cr_);
+    }
     // Adds the outline and finishes the file; 0, or -1 with error.
     int Finish(const std::vector<Viewer_Outline_Entry>& outline, Zoz_Message& error) {
         std::vector<int> ids;
@@ -97,6 +103,10 @@ private:
 };
 
 int g_shared_pages = 64; // see Zoz_Render_Set_Shared_Pages
+
+// The most pages drawn by two processes: joining the parts holds the objects
+// of both in memory, some 20 KB a page, so a longer PDF is drawn by one.
+constexpr int kMax_Shared_Pages = 3000;
 
 // The threads of this process; fork copies only the calling one, so a
 // process with others (a window's, a library's) is not forked.
@@ -143,7 +153,9 @@ FILE* Part_File(const std::string& path) {
 // the placing pass this process forks: the child draws the second half of
 // the pages into a part file of its own and ends, this process draws the
 // first half into another and reads on to the document's end for the
-// outline and the warnings; the parts are then joined into out. What keeps
+// outline and the warnings. Its part then gets blank stand-ins for the
+// child's pages, so that cairo writes the whole outline, and the child's
+// pages take the stand-ins' places as the parts are joined into out. What keeps
 // the work from being shared (few pages, one processor, other threads, no
 // part file, no fork) lets this process write the whole file into out.
 class Shared_Pdf_Sink : public Viewer_Page_Sink {
@@ -161,8 +173,9 @@ public:
 
     Viewer_Page_Range Pages_To_Draw(int pages) override {
         const int half = pages / 2;
+        stand_ins_ = pages - half;
         if (share_ && g_shared_pages > 0 && pages >= std::max(g_shared_pages, 2) &&
-            Processors() >= 2 && Alone()) {
+            pages <= kMax_Shared_Pages && Processors() >= 2 && Alone()) {
             mine_ = Part_File(path_);
             theirs_ = mine_ ? Part_File(path_) : nullptr;
             if (theirs_) {
@@ -193,6 +206,7 @@ public:
         return part_ && part_->Page(index, page);
     }
     bool Shares_Drawings() const override { return true; }
+    bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
 
     bool In_Child() const { return child_; }
@@ -215,7 +229,8 @@ public:
             return -1;
         }
         if (!mine_) return part_->Finish(outline, error);
-        if (part_->Finish({}, error) != 0 || fflush(mine_) != 0) return -1;
+        part_->Blank_Pages(stand_ins_);
+        if (part_->Finish(outline, error) != 0 || fflush(mine_) != 0) return -1;
         part_.reset();
         int   status = 0;
         pid_t got;
@@ -224,7 +239,7 @@ public:
         child_pid_ = -1;
         std::string why;
         if (got < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-            Viewer_Join_Pdf_Parts({mine_, theirs_}, outline, out_, why) != 0) {
+            Viewer_Join_Pdf_Parts(mine_, {theirs_}, out_, why) != 0) {
             again = true;
             return -1;
         }
@@ -248,6 +263,7 @@ private:
     FILE*                     theirs_ = nullptr; // the child's part
     pid_t                     child_pid_ = -1;
     bool                      child_ = false;
+    int                       stand_ins_ = 0; // the child's pages
 };
 
 // Each page as the bytes of a PNG picture at dpi, handed to put(index,
@@ -302,6 +318,9 @@ public:
         return sink_.Page(index, surface);
     }
     bool Shares_Drawings() const override { return sink_.Shares_Drawings(); }
+    bool Writes_Marked_Surfaces_Once() const override {
+        return sink_.Writes_Marked_Surfaces_Once();
+    }
     bool Covers_Pages() const override { return sink_.Covers_Pages(); }
     int  pages = 0;
     int  elsewhere = 0; // pages the sink has drawn by another process

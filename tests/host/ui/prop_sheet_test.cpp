@@ -284,6 +284,53 @@ TEST_F(PropSheet, NumberFieldEditsInPlaceAndStepsWithinItsBounds) {
     EXPECT_NEAR(v, 15.0, 1e-12); // 12.5 + 5 kept at the bound
 }
 
+// Tab and Down go on to the next number field, Up to the one before, Enter
+// ends the edit; a value outside a field's range is refused (the editor stays
+// until Esc); a press on a button while a field is edited ends the edit and
+// presses the button.
+TEST_F(PropSheet, NumberFieldsChainAndRefuseValuesOutsideTheirRange) {
+    // Fields at (50, 60), (50, 90) and (50, 120) from the sheet's top left
+    // (100, 120), 4 characters; the button at (200, 150).
+    Open("click 160 185\ntext 1\nkey Tab\ntext 2\nkey Up\ntext 3\nkey Enter\n"
+         "click 160 245\ntext 12\nkey Enter\nkey Esc\n"
+         "click 160 245\ntext 7\nclick 310 280\n");
+    Define_Prop_Sheet(100, 120, 400, 320, 1, 0, "Felder", 4, 1);
+    double    a = 0, b = 0, c = 5;
+    const int fa = Add_Float_to_PS(50, 60, 4, "%4.1f", 0, 0, &a);
+    Add_Float_to_PS(50, 90, 4, "%4.1f", 0, 0, &b);
+    const int fc = Add_Float_to_PS(50, 120, 4, "%4.1f", 0, 0, &c);
+    Set_Float_Range_PS(fc, 0, 10);
+    const KWS_Raster face = {30, 20, KWS_RASTER_EMPTY, nullptr};
+    Add_Single_Button_to_PS(200, 150, 1, &face, 4);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Edit_Prop_Sheet(), 4); // the button, in the press that ended the edit
+    EXPECT_NEAR(a, 3, 1e-12);
+    EXPECT_NEAR(b, 2, 1e-12);
+    EXPECT_NEAR(c, 7, 1e-12); // 12 refused, then 7 taken by the press outside
+    (void)fa;
+}
+
+// A field with a zero text shows it for the value 0 and the value otherwise.
+TEST_F(PropSheet, ZeroTextStandsForTheValueZero) {
+    Open("");
+    Define_Prop_Sheet(100, 120, 400, 320, 0, 0, "", 4, 1);
+    double    v = 0;
+    const int f = Add_Float_to_PS(50, 60, 6, "%6.1f", 0, 0, &v);
+    Set_Float_Zero_Text_PS(f, "autom.");
+    Activate_Prop_Sheet();
+    // "autom." starts at the field's left, x 150 + 6; "   5.0" is right-aligned.
+    auto ink_from = [](int x1, int x2) {
+        for (int x = x1; x <= x2; ++x)
+            for (int y = 183; y <= 196; ++y)
+                if ((Screen_Pixel(x, y) & 0xFF) < 100) return x; // dark ink on white
+        return -1;
+    };
+    EXPECT_LE(ink_from(152, 210), 158);
+    v = 5;
+    Change_Activity_PS(f, 1);
+    EXPECT_GE(ink_from(152, 210), 150 + 6 + 3 * 8);
+}
+
 TEST_F(PropSheet, SnappedButtonShowsWhatWasDrawnOverIt) {
     Open("click 120 140\nkey Esc\n");
     Define_Prop_Sheet(100, 100, 300, 300, 0, 0, "", 4, 0);

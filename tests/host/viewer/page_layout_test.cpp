@@ -479,6 +479,57 @@ TEST(PageLayout, SharedDrawingsShowWhatIsDrawnOnThePage) {
         EXPECT_TRUE(shared.pixels[i] == drawn.pixels[i]) << "page " << i + 1;
 }
 
+namespace {
+
+// Pages into a PDF as the viewer's own sink puts them there, covered or
+// not, with the drawings that come again shared or drawn on each page, and
+// stand-ins for them when marked.
+struct Pdf_Test_Sink : Viewer_Page_Sink {
+    Pdf_Test_Sink(std::string* pdf, bool cover, bool share, bool marked)
+        : cover(cover), share(share), marked(marked),
+          surface(cairo_pdf_surface_create_for_stream(Append, pdf, kPage_Width * kPt_Per_Cm,
+                                                      kPage_Height * kPt_Per_Cm)),
+          cr(cairo_create(surface)) {}
+    ~Pdf_Test_Sink() override {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    static cairo_status_t Append(void* closure, const unsigned char* data, unsigned int n) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
+        return CAIRO_STATUS_SUCCESS;
+    }
+    bool Begin(int, const std::string&) override { return true; }
+    bool Page(int, cairo_surface_t* page) override {
+        cairo_set_source_surface(cr, page, 0, 0);
+        cairo_paint(cr);
+        cairo_show_page(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        return true;
+    }
+    bool             Shares_Drawings() const override { return share; }
+    bool             Writes_Marked_Surfaces_Once() const override { return marked; }
+    bool             Covers_Pages() const override { return cover; }
+    bool             cover, share, marked;
+    cairo_surface_t* surface;
+    cairo_t*         cr;
+};
+
+// Lays zoz out into a PDF through sink; false when the layout fails.
+bool Lay_Out_Pdf(const std::string& zoz, Pdf_Test_Sink& sink) {
+    Zoz_Block_Stream                  stream(zoz);
+    Viewer_Text                       text;
+    std::vector<Viewer_Outline_Entry> outline;
+    std::vector<Zoz_Message>          warnings;
+    Zoz_Message                       error;
+    const bool ok = Viewer_Lay_Out(stream, "", text, sink, outline, warnings, error) == 0;
+    EXPECT_TRUE(ok) << error.text;
+    EXPECT_TRUE(warnings.empty());
+    cairo_surface_finish(sink.surface);
+    return ok;
+}
+
+} // namespace
+
 // Pages that begin with the cover (for cairo's PDF output) and drawings held
 // with it show the pixels of pages without it, in the PDF as a viewer
 // renders it: the weld chapter and a graphic block that comes again.
@@ -488,47 +539,13 @@ TEST(PageLayout, CoveredPagesShowTheSamePixelsInThePdf) {
     ASSERT_FALSE(block.empty());
     ASSERT_FALSE(chapter.empty());
     const std::string zoz = chapter + Fill(30) + block + Fill(5) + block;
-    struct Sink : Viewer_Page_Sink {
-        explicit Sink(bool cover, std::string* pdf)
-            : cover(cover), surface(cairo_pdf_surface_create_for_stream(
-                                Append, pdf, kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm)),
-              cr(cairo_create(surface)) {}
-        ~Sink() override {
-            cairo_destroy(cr);
-            cairo_surface_destroy(surface);
-        }
-        static cairo_status_t Append(void* closure, const unsigned char* data, unsigned int n) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
-            return CAIRO_STATUS_SUCCESS;
-        }
-        bool Begin(int, const std::string&) override { return true; }
-        bool Page(int, cairo_surface_t* page) override {
-            cairo_set_source_surface(cr, page, 0, 0);
-            cairo_paint(cr);
-            cairo_show_page(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            return true;
-        }
-        bool             Shares_Drawings() const override { return true; }
-        bool             Covers_Pages() const override { return cover; }
-        bool             cover;
-        cairo_surface_t* surface;
-        cairo_t*         cr;
-    };
-    Scratch_Dir dir;
-    int         pages[2] = {};
+    Scratch_Dir       dir;
+    int               pages[2] = {};
     for (int cover = 0; cover < 2; ++cover) {
         std::string pdf;
         {
-            Sink                              sink(cover == 1, &pdf);
-            Zoz_Block_Stream                  stream(zoz);
-            Viewer_Text                       text;
-            std::vector<Viewer_Outline_Entry> outline;
-            std::vector<Zoz_Message>          warnings;
-            Zoz_Message                       error;
-            ASSERT_EQ(Viewer_Lay_Out(stream, "", text, sink, outline, warnings, error), 0)
-                << error.text;
-            cairo_surface_finish(sink.surface);
+            Pdf_Test_Sink sink(&pdf, cover == 1, true, false);
+            ASSERT_TRUE(Lay_Out_Pdf(zoz, sink));
         }
         const std::string name = cover ? "covered" : "plain";
         ASSERT_TRUE(Write_File(dir / (name + ".pdf"), pdf));
@@ -543,4 +560,38 @@ TEST(PageLayout, CoveredPagesShowTheSamePixelsInThePdf) {
         EXPECT_TRUE(Read_File(dir / ("covered" + n)) == Read_File(dir / ("plain" + n)))
             << "page " << k;
     }
+}
+
+// A drawing that comes again at its place is painted as a stand-in once the
+// PDF has the drawing; the PDF shows the drawing on every page as one drawn
+// on each page does: on the page it is first drawn on, on a page after it,
+// and on an earlier page that a restored position goes back to.
+TEST(PageLayout, StandInsShowTheDrawingOnEveryPage) {
+    const std::string block = Read_File(kFixtures + "/grafic_scale.ZOZ");
+    ASSERT_FALSE(block.empty());
+    const std::string zoz = Fill(5) + "\n#STOREYPOS\n1\n\n#NEWPAGE\n" + Fill(5) + block +
+                            "\n#RESTOREYPOS\n1\n" + block + "\n#NEWPAGE\n" + Fill(5) + block;
+    Scratch_Dir dir;
+    for (const bool shared : {false, true}) {
+        std::string pdf;
+        {
+            Pdf_Test_Sink sink(&pdf, true, shared, shared);
+            ASSERT_TRUE(Lay_Out_Pdf(zoz, sink));
+        }
+        const std::string name = shared ? "shared" : "drawn";
+        ASSERT_TRUE(Write_File(dir / (name + ".pdf"), pdf));
+        ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "50", "-png", dir / (name + ".pdf"), dir / name}), 0);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string n = "-" + std::to_string(k) + ".png";
+        ASSERT_FALSE(Read_File(dir / ("drawn" + n)).empty());
+        EXPECT_TRUE(Read_File(dir / ("shared" + n)) == Read_File(dir / ("drawn" + n)));
+        const std::string page = std::to_string(k);
+        ASSERT_EQ(
+            Run_Tool({"pdftotext", "-f", page, "-l", page, dir / "shared.pdf", dir / "page.txt"}),
+            0);
+        EXPECT_NE(Read_File(dir / "page.txt").find("Mitte"), std::string::npos);
+    }
+    EXPECT_TRUE(Read_File(dir / "drawn-4.png").empty()); // three pages
 }

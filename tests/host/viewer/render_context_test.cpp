@@ -1,7 +1,13 @@
 // The viewer's text machinery: what it measures scales with the size of the
-// type, as the outlines of a font do.
+// type, as the outlines of a font do, and a line drawn from the glyph runs
+// taken from Pango is the line Pango draws.
 
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/viewer/render_context.h"
 
@@ -31,4 +37,101 @@ TEST(ViewerText, WidthsScaleWithTheSize) {
         for (double f : {0.95, 0.9, 0.85, 0.8})
             EXPECT_NEAR(Width_Cm(text, s, 9.0 * f) / full, f, 1e-3) << f;
     }
+}
+
+namespace {
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int n) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), n);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A styled text of UTF-8 pieces, each in its style.
+Zoz_Styled_Text Styled(const std::vector<std::pair<const char8_t*, Zoz_Run_Style>>& pieces) {
+    Zoz_Styled_Text t;
+    for (const auto& [text, style] : pieces) {
+        const size_t begin = t.utf8.size();
+        t.utf8 += reinterpret_cast<const char*>(text);
+        t.spans.push_back({begin, t.utf8.size(), style});
+    }
+    return t;
+}
+
+} // namespace
+
+// A line drawn from its glyph runs is the line Pango draws: the PDF of a
+// page with the lines drawn one way is the PDF of the other, byte for byte
+// (sub- and superscripts, bold, colour, tabs, kerning, a ligature, a glyph
+// from another face, the fixed-pitch face); a line under text is Pango's.
+TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
+    Viewer_Text text;
+    ASSERT_TRUE(text.Ok());
+    Zoz_Run_Style plain, sub, sup, bold, blue, under;
+    sub.script = -1;
+    sub.size = 0.8;
+    sup.script = 1;
+    bold.bold = true;
+    blue.coloured = true;
+    blue.r = 40;
+    blue.g = 140;
+    blue.b = 255;
+    under.underline = true;
+    struct Line {
+        Zoz_Styled_Text     text;
+        bool                fixed;
+        std::vector<double> tabs; // cm
+    };
+    const std::vector<Line> lines = {
+        {Styled({{u8"Naht 11, Pkt. 0:\tσ", plain},
+                 {u8"w,x", sub},
+                 {u8" = -164.43 N/mm", plain},
+                 {u8"²", sup},
+                 {u8"\t⇒ U", plain},
+                 {u8"w", sub},
+                 {u8" = 0.646 < 1 ", plain},
+                 {u8"ok", blue}}),
+         false,
+         {4.0, 9.5}},
+        {Styled({{u8"Profil IPE 300, Tragfähigkeit: ", plain}, {u8"AVERY Wolf", bold}}), false, {}},
+        {Styled({{u8"  1   150.0   56.5\t-82.07", plain}}), true, {3.2}},
+    };
+    std::string pdf[2];
+    for (int glyph_runs = 0; glyph_runs < 2; ++glyph_runs) {
+        cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+            Append, &pdf[glyph_runs], kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm);
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE,
+                                       "2024-01-01T00:00:00");
+        cairo_t*    cr = cairo_create(surface);
+        Viewer_Page page;
+        ASSERT_TRUE(Viewer_Make_Page(page));
+        double y = 3;
+        for (const Line& l : lines) {
+            PangoLayout*      layout = text.Layout(l.text, l.fixed, 9, false, 0, l.tabs);
+            PangoLayoutLine*  line = pango_layout_get_line_readonly(layout, 0);
+            Viewer_Glyph_Line runs;
+            ASSERT_TRUE(runs.Take(line)) << l.text.utf8;
+            cairo_set_source_rgb(page.cr, 0, 0, 0);
+            if (glyph_runs)
+                runs.Show(page.cr, 2.2, y);
+            else
+                Viewer_Show_Line(page.cr, line, 2.2, y);
+            g_object_unref(layout);
+            y += 0.7;
+        }
+        cairo_set_source_surface(cr, page.surface, 0, 0);
+        cairo_paint(cr);
+        Viewer_Free_Page(page);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+    }
+    EXPECT_GT(pdf[0].size(), 1000u);
+    EXPECT_TRUE(pdf[1] == pdf[0]);
+
+    PangoLayout* layout =
+        text.Layout(Styled({{u8"unter", under}, {u8" strichen", plain}}), false, 9, false, 0, {});
+    Viewer_Glyph_Line runs;
+    EXPECT_FALSE(runs.Take(pango_layout_get_line_readonly(layout, 0)));
+    g_object_unref(layout);
 }

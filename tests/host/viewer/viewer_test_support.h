@@ -1,5 +1,5 @@
 // Helpers of the viewer tests: running the poppler tools on a PDF, reading
-// the PDF's outline titles, and looking at PNG pages pixel by pixel.
+// the PDF's outline, and looking at PNG pages pixel by pixel.
 #pragma once
 
 #include <cairo.h>
@@ -8,8 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// qpdf's headers without its old smart pointer, which nothing here uses.
+#ifndef POINTERHOLDER_TRANSITION
+#define POINTERHOLDER_TRANSITION 4
+#endif
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFOutlineDocumentHelper.hh>
+
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,45 +94,58 @@ inline std::vector<Pdf_Word> Pdf_Words(const std::string& pdf_path) {
     return words;
 }
 
-// The titles of the outline entries of a PDF written by cairo, in the order
-// of the file, as UTF-8.
+// An entry of a PDF's outline as qpdf reads it.
+struct Pdf_Bookmark {
+    int         depth = 0; // 0 for a top-level entry
+    std::string title;     // UTF-8
+    int         page = 0;  // of its destination, from 1; 0 for none
+    double      y = 0;     // of its destination, points up from the page's foot
+    int         count = 0; // entries shown below it, negative when it is closed
+    bool        operator==(const Pdf_Bookmark&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const Pdf_Bookmark& b) {
+    return o << b.depth << " \"" << b.title << "\" page " << b.page << " y " << b.y << " count "
+             << b.count;
+}
+
+// The entries of a PDF's outline, each before those below it; none for a
+// file that cannot be read.
+inline std::vector<Pdf_Bookmark> Pdf_Outline(const std::string& pdf) {
+    std::vector<Pdf_Bookmark> out;
+    try {
+        QPDF q;
+        q.setSuppressWarnings(true);
+        q.processMemoryFile("PDF", pdf.data(), pdf.size());
+        std::map<QPDFObjGen, int> number;
+        for (QPDFObjectHandle page : q.getAllPages())
+            number.emplace(page.getObjGen(), static_cast<int>(number.size()) + 1);
+        QPDFOutlineDocumentHelper outline(q);
+        auto walk = [&](auto& self, std::vector<QPDFOutlineObjectHelper> items, int depth) -> void {
+            for (QPDFOutlineObjectHelper& item : items) {
+                Pdf_Bookmark     b{depth, item.getTitle(), 0, 0, item.getCount()};
+                QPDFObjectHandle dest = item.getDest();
+                if (dest.isArray() && dest.getArrayNItems() >= 4) {
+                    const auto page = number.find(dest.getArrayItem(0).getObjGen());
+                    if (page != number.end()) b.page = page->second;
+                    if (dest.getArrayItem(3).isNumber())
+                        b.y = dest.getArrayItem(3).getNumericValue();
+                }
+                out.push_back(b);
+                self(self, item.getKids(), depth + 1);
+            }
+        };
+        walk(walk, outline.getTopLevelOutlines(), 0);
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+// The titles of a PDF's outline entries, each before those below it.
 inline std::vector<std::string> Pdf_Outline_Titles(const std::string& pdf) {
     std::vector<std::string> titles;
-    size_t                   at = 0;
-    while ((at = pdf.find("/Title ", at)) != std::string::npos) {
-        at += 7;
-        std::string title;
-        if (pdf[at] == '<') {
-            const size_t          end = pdf.find('>', at);
-            std::string           hex = pdf.substr(at + 1, end - at - 1);
-            std::vector<unsigned> units;
-            for (size_t i = 0; i + 3 < hex.size(); i += 4)
-                units.push_back(static_cast<unsigned>(std::stoul(hex.substr(i, 4), nullptr, 16)));
-            size_t i = units.size() > 0 && units[0] == 0xFEFF ? 1 : 0;
-            for (; i < units.size(); ++i) {
-                char32_t c = units[i];
-                if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size())
-                    c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
-                if (c < 0x80) {
-                    title += static_cast<char>(c);
-                } else if (c < 0x800) {
-                    title += static_cast<char>(0xC0 | (c >> 6));
-                    title += static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    title += static_cast<char>(0xE0 | (c >> 12));
-                    title += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    title += static_cast<char>(0x80 | (c & 0x3F));
-                }
-            }
-        } else if (pdf[at] == '(') {
-            const size_t end = pdf.find(')', at);
-            title = pdf.substr(at + 1, end - at - 1);
-        }
-        // Outline entries name their parent; the information dictionary's title does not.
-        const size_t end = pdf.find(">>", at);
-        if (pdf.find("/Parent", at) > end) continue;
-        titles.push_back(title);
-    }
+    for (const Pdf_Bookmark& b : Pdf_Outline(pdf)) titles.push_back(b.title);
     return titles;
 }
 

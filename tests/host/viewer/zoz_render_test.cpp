@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -614,19 +613,14 @@ TEST(ZozRender, ALongDocumentDrawnByTwoProcessesIsTheSamePdf) {
         EXPECT_EQ(report[1].warnings[k].text, report[0].warnings[k].text);
     const std::string one = Read_File(dir / "one.pdf"), two = Read_File(dir / "two.pdf");
     EXPECT_EQ(Pdf_Text(dir / "two.pdf"), Pdf_Text(dir / "one.pdf"));
-    EXPECT_EQ(Pdf_Outline_Titles(two), Pdf_Outline_Titles(one));
-    EXPECT_GE(Pdf_Outline_Titles(one).size(), 5u);
-    // The outline's entries, their references left out: counts, places, flags.
-    auto outline = [](const std::string& pdf) {
-        std::vector<std::string> out;
-        for (size_t at = 0; (at = pdf.find("<< /Title ", at)) != std::string::npos; ++at) {
-            const size_t begin = at, end = pdf.find(">>", at);
-            out.push_back(
-                std::regex_replace(pdf.substr(begin, end - begin), std::regex(R"(\d+ 0 R)"), "R"));
-        }
-        return out;
-    };
-    EXPECT_EQ(outline(two), outline(one));
+    // The outline's entries: titles, nesting, pages, places and counts.
+    const std::vector<Pdf_Bookmark> bookmarks = Pdf_Outline(one);
+    EXPECT_EQ(Pdf_Outline(two), bookmarks);
+    EXPECT_GE(bookmarks.size(), 5u);
+    // Entries on the pages of the second half, which the other process drew.
+    EXPECT_TRUE(std::any_of(bookmarks.begin(), bookmarks.end(), [&](const Pdf_Bookmark& b) {
+        return b.page > report[0].pages / 2 + 1;
+    }));
     for (int k = 1; k <= report[0].pages; ++k) {
         std::string n = std::to_string(k);
         n = "-" + std::string(std::to_string(report[0].pages).size() - n.size(), '0') + n + ".png";

@@ -138,7 +138,8 @@ TEST(ZozStream, AGraficBlockThatComesAgainIsReadAsTheWholeReaderReadsIt) {
                 EXPECT_EQ(got.commands[k].code, want.commands[k].code);
                 EXPECT_EQ(got.commands[k].values, want.commands[k].values);
                 EXPECT_EQ(got.commands[k].text, want.commands[k].text);
-                EXPECT_EQ(got.commands[k].line, want.commands[k].line);
+                EXPECT_EQ(got.commands[k].line + got.line_shift,
+                          want.commands[k].line + want.line_shift);
             }
             for (Zoz_Message& m : s->Take_Warnings()) warnings.push_back(m);
         }
