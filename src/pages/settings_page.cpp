@@ -334,8 +334,12 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
     View_Area_Add_Text(area, x, yy, "Profil", kBold, label, 0);
     yy += row;
     static const int kAllowed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1};
+    // The library name's field ends before the separator of the sketch: as
+    // many characters as fit, at least 20.
+    const int name_chars =
+        std::clamp((X2 - 20 - kRow_Gap - (x + 200) - 2 * kView_Field_Left) / 8, 20, 39);
     Profil_Sheet(&p, area, x, &yy, row, half, width, *cell, kAllowed, c->uniform_grade ? 0 : 3, 0,
-                 g_state.not_din, 0, 1, nullptr);
+                 g_state.not_din, name_chars, 1, nullptr);
     const int y_after_profile = yy;
     // 13. Sketch.
     const int m = g_state.margin;

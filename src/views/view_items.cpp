@@ -345,6 +345,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
             py2 = sy1 + it->y2;
         }
         if (it->text != nullptr) pxDrawTransparentDIB(it->text, px, py, px2, py2, 201, -1, r, g, b);
+        Trace_Box(DRAWN_PICTURE, px, py, px2, py2);
         return;
     }
     case VI_LINE:
@@ -359,6 +360,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         return;
     case VI_OWNER_DRAW:
         if (it->paint != nullptr) it->paint(X, Y, X2, Y2, it->data);
+        Trace_Box(DRAWN_PICTURE, X, Y, X2, Y2);
         return;
     case VI_CHECK:
     case VI_RADIO: {

@@ -1,7 +1,8 @@
 // The layout of a screen as the layout trace records it (host/gfx/draw_trace.h)
 // and the pairs of it that lie on each other: texts that overlap or touch
-// another text, texts that run into a field or a check mark without lying
-// wholly inside it, and fields that overlap (beyond a shared edge). Texts of a line need a gap of
+// another text, texts that run into a field, a check mark or a picture
+// without lying wholly inside it, and fields, marks and pictures that overlap
+// (beyond a shared edge). Texts of a line need a gap of
 // three pixels between their drawn pixels (one for an index in the small
 // font, which stands close to its symbol).
 #pragma once
@@ -43,7 +44,10 @@ inline std::vector<Layout_Box> Read_Layout_File(const std::string& path) {
         Layout_Box         b;
         words >> kind >> b.x1 >> b.y1 >> b.x2 >> b.y2;
         if (!words) continue;
-        b.kind = kind == "field" ? DRAWN_FIELD : kind == "mark" ? DRAWN_MARK : DRAWN_TEXT;
+        b.kind = kind == "field"     ? DRAWN_FIELD
+                 : kind == "mark"    ? DRAWN_MARK
+                 : kind == "picture" ? DRAWN_PICTURE
+                                     : DRAWN_TEXT;
         if (b.kind == DRAWN_TEXT) {
             words >> b.font;
             std::getline(words, b.text);
@@ -55,7 +59,7 @@ inline std::vector<Layout_Box> Read_Layout_File(const std::string& path) {
 }
 
 inline std::string Describe(const Layout_Box& b) {
-    static const char* const kNames[3] = {"text", "field", "mark"};
+    static const char* const kNames[4] = {"text", "field", "mark", "picture"};
     char                     where[64];
     snprintf(where, sizeof where, " (%d,%d)-(%d,%d)", b.x1, b.y1, b.x2, b.y2);
     return std::string(kNames[b.kind]) + (b.text.empty() ? "" : " \"" + b.text + "\"") + where;
@@ -79,6 +83,12 @@ inline bool Index_Font(const Layout_Box& b) {
 // One line per pair that lies on each other; empty for a clean layout.
 inline std::vector<std::string> Layout_Faults(const std::vector<Layout_Box>& boxes) {
     std::vector<std::string> faults;
+    // A text wholly inside one picture belongs to it (a sketch's numbers).
+    std::vector<bool> in_picture(boxes.size(), false);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (const Layout_Box& p : boxes)
+            if (boxes[i].kind == DRAWN_TEXT && p.kind == DRAWN_PICTURE && Within(boxes[i], p))
+                in_picture[i] = true;
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const Layout_Box &a = boxes[i], &b = boxes[j];
@@ -87,11 +97,16 @@ inline std::vector<std::string> Layout_Faults(const std::vector<Layout_Box>& box
             if (a.kind == DRAWN_TEXT && b.kind == DRAWN_TEXT) {
                 bad = gy < 1 && gx < (Index_Font(a) || Index_Font(b) ? 1 : 3);
             } else if (a.kind == DRAWN_TEXT || b.kind == DRAWN_TEXT) {
-                const Layout_Box& text = a.kind == DRAWN_TEXT ? a : b;
-                const Layout_Box& field = a.kind == DRAWN_TEXT ? b : a;
-                bad = gy < 1 && gx < 3 && !Within(text, field);
+                const bool        first = a.kind == DRAWN_TEXT;
+                const Layout_Box& text = first ? a : b;
+                const Layout_Box& field = first ? b : a;
+                const bool        owned = field.kind == DRAWN_PICTURE && in_picture[first ? i : j];
+                bad = gy < 1 && gx < 3 && !Within(text, field) && !owned;
+            } else if (a.kind == DRAWN_PICTURE && b.kind == DRAWN_PICTURE) {
+                bad = false; // pictures may lie on pictures
             } else {
-                // Fields of a table may share their frame's edge.
+                // Fields of a table may share their frame's edge; a field or a
+                // mark does not reach into a picture.
                 bad = gx < -1 && gy < -1;
             }
             if (bad) faults.push_back(Describe(a) + " and " + Describe(b));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "host/gfx/charset.h"
+#include "host/gfx/raster.h"
 
 namespace {
 
@@ -92,6 +93,12 @@ void Draw_Trace_Field(int kind, int x1, int y1, int x2, int y2) {
     Trace_State& t = T();
     if (!t.on) return;
     Order(x1, y1, x2, y2);
+    const Px_State& p = Px();
+    x1 = std::max(x1, p.vx1);
+    y1 = std::max(y1, p.vy1);
+    x2 = std::min(x2, p.vx2);
+    y2 = std::min(y2, p.vy2);
+    if (x2 < x1 || y2 < y1) return;
     for (const Drawn_Box& b : t.boxes)
         if (b.kind == kind && b.x1 == x1 && b.y1 == y1 && b.x2 == x2 && b.y2 == y2) return;
     t.boxes.push_back({kind, x1, y1, x2, y2, 0, std::string()});
@@ -101,6 +108,12 @@ void Draw_Trace_Cover(int x1, int y1, int x2, int y2) {
     Trace_State& t = T();
     if (!t.on || t.boxes.empty()) return;
     Order(x1, y1, x2, y2);
+    // A picture behind the fill shows only its part outside (a text or a field
+    // that the fill covers in part stays whole: it is what the layout must
+    // not do).
+    for (Drawn_Box& b : t.boxes)
+        if (b.kind == DRAWN_PICTURE && Meets(b, x1, y1, x2, y2) && !Inside(b, x1, y1, x2, y2))
+            Outside_Part(b, x1, y1, x2, y2);
     t.boxes.erase(std::remove_if(t.boxes.begin(), t.boxes.end(),
                                  [&](const Drawn_Box& b) { return Inside(b, x1, y1, x2, y2); }),
                   t.boxes.end());
@@ -160,10 +173,10 @@ int Draw_Trace_Write(const char* path) {
     if (!path) return -1;
     FILE* f = fopen(path, "wb");
     if (!f) return -1;
-    static const char* const kNames[3] = {"text", "field", "mark"};
+    static const char* const kNames[4] = {"text", "field", "mark", "picture"};
     bool                     ok = true;
     for (const Drawn_Box& b : T().boxes) {
-        const char* name = b.kind >= 0 && b.kind <= 2 ? kNames[b.kind] : "text";
+        const char* name = b.kind >= 0 && b.kind <= 3 ? kNames[b.kind] : "text";
         if (b.kind == DRAWN_TEXT)
             ok &=
                 fprintf(f, "%s %d %d %d %d %d %s\n", name, b.x1, b.y1, b.x2, b.y2, b.font,

@@ -11,7 +11,7 @@
 // The trace is off unless EC3_LAYOUT_TRACE is set when the screen opens (or a
 // test switches it on); with it on, every shot of the headless event script
 // also writes the records beside the picture ("page.png" -> "page.boxes"),
-// one a line: the kind ("text", "field" or "mark"), x1 y1 x2 y2 (inclusive
+// one a line: the kind ("text", "field", "mark" or "picture"), x1 y1 x2 y2 (inclusive
 // screen pixels) and, for texts, the font id (decimal, -1 for scalable text)
 // and the text in UTF-8.
 #pragma once
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-enum Drawn_Kind { DRAWN_TEXT = 0, DRAWN_FIELD = 1, DRAWN_MARK = 2 };
+enum Drawn_Kind { DRAWN_TEXT = 0, DRAWN_FIELD = 1, DRAWN_MARK = 2, DRAWN_PICTURE = 3 };
 
 struct Drawn_Box {
     int         kind = DRAWN_TEXT;
@@ -38,7 +38,8 @@ const std::vector<Drawn_Box>& Draw_Trace_Boxes();
 // A text drawn with its pixels in the box. A text drawn again over itself,
 // or one pixel beside itself (bold and shadowed styles), widens its record.
 void Draw_Trace_Text(int x1, int y1, int x2, int y2, int font, const char* text, size_t n);
-// An input field or a check mark drawn over the box, cut to the viewport.
+// An input field, a check mark or a picture (a sketch) drawn over the box,
+// cut to the viewport.
 void Draw_Trace_Field(int kind, int x1, int y1, int x2, int y2);
 // An opaque fill of the box: the records wholly inside it are gone.
 void Draw_Trace_Cover(int x1, int y1, int x2, int y2);

@@ -101,6 +101,19 @@ TEST_F(DrawTrace, SheetOverPartOfATextKeepsThePartOutside) {
     EXPECT_EQ(Draw_Trace_Boxes()[0].x2, whole.x2);
 }
 
+// A picture that a later fill covers in part shows its part outside; a field
+// so covered stays whole (a fill over a field is what a layout must not do).
+TEST_F(DrawTrace, FillsCutPicturesBehindThem) {
+    Draw_Trace_Field(DRAWN_PICTURE, 10, 10, 70, 80);
+    Draw_Trace_Field(DRAWN_FIELD, 100, 10, 160, 30);
+    pxFgc(WHITE_CI);
+    pxRect(0, 60, 200, 100);
+    pxRect(150, 0, 200, 100);
+    ASSERT_EQ(Draw_Trace_Boxes().size(), 2u);
+    EXPECT_EQ(Draw_Trace_Boxes()[0].y2, 59);
+    EXPECT_EQ(Draw_Trace_Boxes()[1].x2, 160);
+}
+
 TEST_F(DrawTrace, FaultsNameTextsThatTouch) {
     Text(100, 50, "Kehlnaht");
     const int end = Draw_Trace_Boxes()[0].x2;
