@@ -20,6 +20,7 @@
 #include "profiles/section_forces.h"
 #include "sectioncheck/method_conditions.h"
 #include "thinwall/computing_section.h"
+#include "weld/all_round_throats.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_point_check.h"
 
@@ -91,38 +92,15 @@ Slot_List Handed_Slots(int type) {
     }
 }
 
-bool In_List(int slot, std::initializer_list<int> list) {
-    for (int s : list)
-        if (s == slot) return true;
-    return false;
-}
-
-// The all-round throat at a slot: a_wfu on the bottom flange of the I family,
-// a_w2 on the top flange (and the flanges of angles, channels and hollow
-// sections), a_w1 elsewhere.
-double All_Round_Throat(const Weld_Component* w, int type, int slot) {
-    if (Is_I_Family(type)) {
-        if (In_List(slot, {3, 4, 7, 9, 11})) return w->a_wfu;
-        if (In_List(slot, {0, 1, 5, 8, 10})) return w->a_w2;
-        return w->a_w1;
-    }
-    switch (type) {
-    case PROFIL_ANGLE: return In_List(slot, {0, 1, 8}) ? w->a_w2 : w->a_w1;
-    case PROFIL_C:
-    case PROFIL_U:
-    case PROFIL_Z: return In_List(slot, {0, 1, 3, 4, 8, 9}) ? w->a_w2 : w->a_w1;
-    case PROFIL_T:
-    case PROFIL_HALF_I: return In_List(slot, {0, 1, 5, 8, 10}) ? w->a_w2 : w->a_w1;
-    case PROFIL_RHS: return In_List(slot, {0, 3}) ? w->a_w2 : w->a_w1;
-    default: return w->a_w1;
-    }
-}
-
 // ---- Imported sections ----
 
 int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int level) {
-    if (w->a_w1 < 0.01) return 0;
     if (p) Driver_Heading(p, level, "Nachweis der Schweißnähte");
+    // Without a throat there is no weld to check: no result, not a pass.
+    if (w->a_w1 < 0.01) {
+        row->U_weld = -1;
+        return 1;
+    }
     if (std::fabs(row->N) <= 0.01 && std::fabs(row->Vy) <= 0.01 && std::fabs(row->Vz) <= 0.01 &&
         std::fabs(row->My) <= 0.0001 && std::fabs(row->Mz) <= 0.0001 &&
         std::fabs(row->Mx) <= 0.0001)

@@ -25,6 +25,7 @@
 #include "printout/write_behind.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
+#include "weld/all_round_throats.h"
 #include "weld/din/din_weld_route.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_strength.h"
@@ -317,6 +318,12 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
         if (Design_Lk_Weld_Check(w, row, chapter, level, level > 0 ? run.sketches : 0,
                                  level > 0 ? run.intermediate : 0, run.sections) == 0)
             return false;
+        // A weld without throat is the reason: it is named.
+        if (chapter)
+            for (const Zero_Throat& z : Zero_Throats(w))
+                ZOZ_Para_Printf(chapter, "%s╬H%s%s%s %s\n", P, Markup_Red(),
+                                Zero_Throat_Printout_Text(w->profil.type, z).c_str(),
+                                Markup_Colour_End(), Markup_Alarm());
         error_lines("des Schweißnahtnachweises");
         return true;
     };

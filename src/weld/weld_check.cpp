@@ -301,12 +301,56 @@ void Summary(const Weld_Seam& s, FILE* f, int level) {
     Weld_Print_EC3_Rule_Should_Hold(f);
 }
 
+// The first value the check takes that is no finite number (every
+// comparison with NaN is false, so it would pass the checks unseen), or null.
+const char* Undefined_Input(const Weld_Seam& s) {
+    const Weld_Geometry& g = s.geometry;
+    if (!Weld_All_Finite({g.a})) return "Nahtdicke a";
+    if (!Weld_All_Finite({g.l, g.e, g.d, g.hole_length})) return "Nahtlänge";
+    if (!Weld_All_Finite({g.theta})) return "Schweißnahtwinkel " WP_THETA;
+    if (g.filler_on && !Weld_All_Finite({g.f_u_FM})) return "f╬\\u,FM╬r";
+    const Weld_Plate* plates[] = {&s.plate1, &s.plate2};
+    for (int i = 0; i < 2; ++i) {
+        const Weld_Plate&    p = *plates[i];
+        const Material_Data& m = p.material;
+        if (!Weld_All_Finite({p.t}) || !Weld_All_Finite({m.f_y, m.f_u, m.f_u_1, m.f_u_2, m.beta_w}))
+            return i == 0 ? "Blech 1" : "Blech 2";
+    }
+    if (s.packing_plates && !Weld_All_Finite({s.t_p})) return "Futterblechdicke t╬\\p╬r";
+    if (s.partial_factors && !Weld_All_Finite({s.partial_factors->gamma_M2}))
+        return WP_GAMMA "╬\\M2╬r";
+    if (!s.check) return nullptr;
+    switch (s.load_mode) {
+    case WELD_LOAD_FORCES:
+        if (!Weld_All_Finite({s.N_Ed, s.M_p_Ed, s.M_s_Ed, s.V_p_Ed, s.V_s_Ed}))
+            return "Schnittgrößen";
+        break;
+    case WELD_LOAD_PER_LENGTH:
+        if (!Weld_All_Finite({s.F_sigma_perp, s.F_tau_perp, s.F_tau_par, s.F_w_Ed_given}))
+            return "Nahtkräfte";
+        break;
+    default:
+        if (!Weld_All_Finite({s.sigma_perp, s.tau_perp, s.tau_par, s.sigma_w_Ed}))
+            return "Spannungen";
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const char* label) {
     if (!s) return 1;
     if (!label) label = "";
     Clear_Results(s);
+
+    if (const char* what = Undefined_Input(*s)) {
+        Weld_Print_Invalid_Input(f, what);
+        s->status |= 1;
+        s->U = -1;
+        if (s->check && s->summary && f) Summary(*s, f, level);
+        return 1;
+    }
 
     if (!s->skip_geometry_checks && Weld_Check_Geometry(s, f, message_flag, level >= 2)) {
         s->status |= 1;
@@ -327,6 +371,12 @@ int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const ch
         s->status |= WELD_STATUS_NOT_VERIFIED;
     }
 
+    if (!error && !std::isfinite(s->U)) {
+        // A utilisation that is no number is no verdict.
+        Weld_Print_Invalid_Input(f, "U");
+        s->status |= 3;
+        error = 1;
+    }
     if (s->check && s->summary && f) Summary(*s, f, level);
     if (error) {
         s->U = -1;

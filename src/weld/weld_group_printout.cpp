@@ -503,18 +503,22 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
     if (std::fabs(tau_w) > 0) Weld_Printf(f, ",  " WP_TAU "╬\\w╬r = " WP_TAU "╬\\w,%s╬r", across);
     Weld_Print_Text(f, "):\n");
     if (r.method) {
+        // tau_w along the face's outward normal presses on the throat.
+        const bool along_normal = Weld_Group_Shear_Sense(L, s.sigma, tau_w) > 0;
         if (std::fabs(sigma_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%scos(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " - " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", along_normal ? "-" : "+",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", sigma_perp);
         }
         if (std::fabs(tau_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_TAU "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%ssin(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " + " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", along_normal ? "+" : "-",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", tau_perp);
         }
         if (std::fabs(tau_par) > 0.001)
@@ -524,9 +528,15 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
         const bool shear_y = std::fabs(L.circle ? 0.0 : s.tau_y) > 0;
         const bool shear_z = std::fabs(L.circle ? s.tau_t : s.tau_z) > 0;
         if (shear_y || shear_z) {
+            // A penetrated butt weld takes the joined part's combined stress.
+            const bool part = Weld_Group_Penetrated(r, L);
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = (" WP_SIGMA "╬\\w,x╬r²", Line_Prefix);
-            if (shear_y) Weld_Print_Text(f, " + " WP_TAU "╬\\w,y╬r²");
-            if (shear_z) Weld_Printf(f, " + " WP_TAU "╬\\w,%s╬r²", L.circle ? "t" : "z");
+            if (part) Weld_Printf(f, " + 3%s(", WELD_DOT);
+            if (shear_y) Weld_Printf(f, "%s" WP_TAU "╬\\w,y╬r²", part ? "" : " + ");
+            if (shear_z)
+                Weld_Printf(f, "%s" WP_TAU "╬\\w,%s╬r²", part && !shear_y ? "" : " + ",
+                            L.circle ? "t" : "z");
+            if (part) Weld_Print_Text(f, ")");
             Weld_Print_Text(f, ")╬/1/2╬r");
         } else {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = " WP_SIGMA "╬\\w,x╬r", Line_Prefix);

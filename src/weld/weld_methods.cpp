@@ -248,7 +248,11 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
     g.full_penetration = 1;
 
     if (s->check) {
-        if (s->options & WELD_OPT_DIRECTIONAL) {
+        // The resistance is the joined part's: under section forces its
+        // combined stress takes the shear three times, by either method
+        // (EN 1993-1-8 4.7.1, EN 1993-1-1 6.2.1(5)); the resultant alone would
+        // count a shear stress as a normal stress.
+        if ((s->options & WELD_OPT_DIRECTIONAL) || s->load_mode == WELD_LOAD_FORCES) {
             if (s->load_mode != WELD_LOAD_STRESSES && Weld_Throat_Stresses(s, f, level)) {
                 s->F_w_Ed = 0;
                 s->U = kNotComputable;
@@ -290,7 +294,7 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
                 Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n",
                             Line_Prefix, WELD_DOT, s->F_w_Ed * 0.001);
         } else if (Weld_Resultant_Force(s, f, level)) {
-            // load mode 0 forms the resultant; load mode 1 takes the given F_w,Ed
+            // load mode 1 takes the given F_w,Ed
             s->U = kNotComputable;
             return 1;
         }

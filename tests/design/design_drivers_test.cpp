@@ -299,14 +299,18 @@ TEST(DesignWeldPoints, AboutEqualUtilisationsTakeTheLargerWeldStress) {
     EXPECT_FALSE(Weld_Point_Governs(2.0, 500, &U, &sigma));
 }
 
-// An imported section with a_w1 0: no weld chapter at all.
-TEST_F(DesignDrivers, ImportedSectionWithoutThroatPrintsNothing) {
+// An imported section with a_w1 0 has no weld to check: the weld chapter's
+// heading, no result and a failed check (never the 0 % of a weld that
+// carries nothing); the design run names the missing throat.
+TEST_F(DesignDrivers, ImportedSectionWithoutThroatIsNotVerified) {
     w.profil.source = PROFIL_IMPORTED;
     w.a_w1 = 0;
+    row.N = 1e5;
     Zoz_Capture cap;
-    EXPECT_EQ(Design_Lk_Weld_Check(&w, &row, cap.file(), 2, 1, 1), 0);
-    EXPECT_TRUE(cap.text().empty());
-    EXPECT_NEAR(row.U_weld, 0, 1e-12);
+    EXPECT_EQ(Design_Lk_Weld_Check(&w, &row, cap.file(), 2, 1, 1), 1);
+    ZOZ_Para_End(cap.file());
+    EXPECT_NE(cap.text().find("Nachweis der Schweißnähte"), std::string::npos);
+    EXPECT_NEAR(row.U_weld, -1, 1e-12);
 }
 
 // An imported section whose thin-walled model cannot be had: no stresses,
