@@ -204,9 +204,17 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
         style = Run_Style(state);
         same = false;
     }
+    // Bold, underline and the raised or lowered type left open end with the
+    // line too: the writers close them on the line they open them, and one
+    // left open ("╬u╬b%s╬r╬u", a unit "cm╬/3" at the line's end) must not
+    // run on over the lines below.
     state.small_line = false;
     state.heading = false;
     state.emphasis = false;
+    state.bold = false;
+    state.underline = false;
+    state.subscript = false;
+    state.superscript = false;
     return t;
 }
 
