@@ -164,8 +164,14 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c != kMarkup || verbatim) {
-            Append(t, style, same, shown.utf8[c], shown.length[c]);
-            same = true;
+            if (same) {
+                // The last span is this style's and ends at the text's end.
+                t.utf8.append(shown.utf8[c], shown.length[c]);
+                t.spans.back().end = t.utf8.size();
+            } else {
+                Append(t, style, same, shown.utf8[c], shown.length[c]);
+                same = true;
+            }
             continue;
         }
         if (i + 1 >= n) break; // a markup byte at the very end shows nothing
