@@ -309,6 +309,13 @@ private:
 // stands, the markup mode of its texts), not the lines it came from.
 std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
     std::string key;
+    // A sketch's key runs to some hundred kilobytes: made in one piece.
+    size_t bytes = 1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
+                   place.folder.size();
+    for (const Zoz_Grafic_Command& c : g.commands)
+        bytes += sizeof c.code + 3 * sizeof(size_t) + c.values.size() * sizeof(double) +
+                 c.text.size() + c.data.size();
+    key.reserve(bytes);
     auto add = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
     auto add_text = [&](const std::string& t) {
         const size_t n = t.size();
