@@ -21,8 +21,9 @@
 int Weld_Directional_Check(Weld_Seam* s, FILE* printout, int level, const char* label);
 
 // A fully penetrated butt weld, or one whose throat is the penetrated
-// thickness (t/2 from both sides, t from one), against F_w,Rd = 0.9 f_u t /
-// gamma_M2 with the throat taken as t; any other butt weld by
+// thickness (t/2 from both sides, t from one), against the resistance of the
+// weaker part joined (Weld_Butt_Resistance) with the throat taken as t; any
+// other butt weld by
 // Weld_Directional_Check. t is t_2, or min(t_1, t_2) for an in-line joint.
 // Under section forces the load is t sqrt(sigma_perp^2 + 3 (tau_perp^2 +
 // tau_par^2)) by either method; given stresses or forces per length are

@@ -75,7 +75,7 @@ struct Weld_Seam {
     int                   check = 0;   // loading given: compute utilisations
     int                   summary = 0; // end with the maximum utilisation and the verdict
     int                   skip_geometry_checks = 0;
-    Weld_Partial_Factors* partial_factors = nullptr; // not owned; gamma_M2
+    Weld_Partial_Factors* partial_factors = nullptr; // not owned; gamma_M2, gamma_M0 (butt welds)
     double                l_eff = 0;                 // effective length, mm
     // Results, cleared by Check_Weld_Seam.
     int    status = 0; // WELD_STATUS_* bits: a check failed (3 after an error), not verified

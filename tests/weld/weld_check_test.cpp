@@ -26,6 +26,7 @@ protected:
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
         pf.gamma_M2 = 1.25;
+        pf.gamma_M0 = 1.0;
         s.partial_factors = &pf;
         s.check = 1;
         s.summary = 1;
