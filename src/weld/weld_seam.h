@@ -25,6 +25,8 @@ constexpr int WELD_OPT_NO_OK_MARKUP = 0x40; // no ok / not-ok behind utilisation
 // Status bits of the results.
 constexpr int WELD_STATUS_FAILED = 0x1;       // a check failed (3 after an error)
 constexpr int WELD_STATUS_NOT_VERIFIED = 0x4; // loading given, but no strength check made
+// (no standard kind, or a resistance of 0 without load); the summary gives no
+// verdict then, unless a check failed
 
 // Load modes.
 constexpr int WELD_LOAD_FORCES = 0;     // section forces given
