@@ -531,8 +531,7 @@ TEST_F(WeldGroupSketchPrint, LabelsStandClearOfEachOtherTheArrowsAndTheTextAroun
     }
 }
 
-// The evaluation points of a round section come with its stresses, after
-// the sketch of the design run: here they are laid out as the stresses lay
+// The evaluation points of a round section laid out as the stresses lay
 // them, two at +-r across the bending moment's axis and two at +-r along the
 // shear force (angles of those directions in degrees, y to z), or all four
 // at the centre.
@@ -643,6 +642,19 @@ TEST_F(WeldGroupSketchPrint, TubeIsACircleWithItsNumberedPoints) {
         if (std::fabs(std::hypot(l.x1 - 100, l.y1 - 100) - 100) < 0.05) ++on_circle;
     }
     EXPECT_GE(on_circle, 32);
+    // The evaluation points the stresses are checked at, numbered: M_y alone
+    // puts 0 and 1 at +-r along z (the bottom and the top of the circle),
+    // V_z alone 2 and 3 at +-r along y; x = -(y + y_s) = 100 - y.
+    std::string numbers;
+    for (const std::string& t : b.texts) numbers += t;
+    EXPECT_EQ(numbers, "0123");
+    const Sketch_View v = Read_Sketch(doc);
+    const double      want[4][2] = {{100, 200}, {100, 0}, {0, 100}, {200, 100}};
+    ASSERT_EQ(v.dots.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(v.dots[k].x * b.k, want[k][0], 0.05) << k;
+        EXPECT_NEAR(v.dots[k].y * b.k, want[k][1], 0.05) << k;
+    }
 }
 
 TEST_F(WeldGroupSketchPrint, TubePointsAreNumberedBesideTheirDots) {
