@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/run_mode.h"
 #include "base/stdio_bridge.h"
@@ -36,6 +37,7 @@
 #include "pages/button_bar.h"
 #include "pages/dialogs.h"
 #include "pages/file_name_dialog.h"
+#include "pages/logo_strip.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
 #include "position/force_import.h"
@@ -43,6 +45,8 @@
 #include "position/plan_editing.h"
 #include "position/position_files.h"
 #include "profiles/imported_file.h"
+#include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
 #include "views/view_area.h"
@@ -128,6 +132,33 @@ void Install_Position_Services(bool interactive) {
     // A preview or print that fails says so in the window; refresh runs
     // report on standard error.
     Viewer_Set_Message_Sink(interactive ? Viewer_Message_Box : nullptr);
+}
+
+// ---- Boxes of the host's tools ----
+
+void Show_Lines_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Draw_Message();
+}
+
+// The box without buttons that stays on the screen while the program runs.
+void Open_Waiting_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Set_Message_Symbol(4, 1, 10, 10);
+    Show_Message();
+}
+
+// The cross-section program's messages and its box without buttons, and the
+// profile manager's message as one box of its lines.
+void Install_Tool_Boxes() {
+    Import_Host_Services s{};
+    s.message = Show_Lines_Box;
+    s.wait_open = Open_Waiting_Box;
+    s.wait_close = Quit_Message;
+    Set_Import_Host_Services(&s);
+    Set_Profile_Manager_Message(Show_Lines_Box);
 }
 
 bool Copy_Limited(char* target, size_t size, const char* value) {
@@ -220,6 +251,8 @@ void Set_Up_Screen(Loop_State& st) {
     Install_User_Comment_Dialog();
     // The import buttons ask the force bridge whether its tool is there.
     Set_Force_Selection_Check(LoadPick_Available);
+    // The messages and waiting boxes of the host's tools in the window.
+    Install_Tool_Boxes();
     const int         X = NPIXEL_X, Y = NPIXEL_Y;
     const std::string title =
         std::string("Position ") + Position_Header.number + ": " + Position_Header.title;
@@ -237,9 +270,10 @@ void Set_Up_Screen(Loop_State& st) {
     pxRect(0, 0, X - 1, Y - 1);
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     const int reg = Add_Register_to_PS(4, 6, X - 6, Y - 6, 50);
-    Add_Member_to_Register(reg, 4, 74, 1, kCode_Tab_Settings);
-    Add_Member_to_Register(reg, 75, 145, 1, kCode_Tab_Forces);
-    Add_Member_to_Register(reg, 146, 216, 1, kCode_Tab_Results);
+    for (const auto& [tab, code] : {std::pair{kTab_Settings_Page, kCode_Tab_Settings},
+                                    std::pair{kTab_Forces_Page, kCode_Tab_Forces},
+                                    std::pair{kTab_Results_Page, kCode_Tab_Results}})
+        Set_Register_Member_Label(Add_Member_to_Register(reg, tab.x1, tab.x2, 1, code), tab.label);
     Set_Selected_Register_Member(reg, Edit_State == EDIT_FORCES    ? kCode_Tab_Forces
                                       : Edit_State == EDIT_RESULTS ? kCode_Tab_Results
                                                                    : kCode_Tab_Settings);
@@ -264,7 +298,10 @@ void Set_Up_Screen(Loop_State& st) {
 
 int Edit_Loop(Loop_State& st) {
     const int w = NPIXEL_X - 1, h = NPIXEL_Y - 1;
+    Reset_Logo_Strip();
     for (;;) {
+        Draw_Logo_Standards(Current_Component.design_code, Current_Component.section_check,
+                            Main_Button_Bar.x);
         Draw_Button_Bar(&Main_Button_Bar);
         View_Area_Set_Activity(st.view, 1);
         View_Area_Clear(st.view);
@@ -341,8 +378,12 @@ std::string Missing_Input_Reason(const std::string& input) {
 int Refresh_Road() {
     Install_Position_Services(false);
     // A refresh has no user to enter a new connection: without one in the
-    // input file the printout and the plot file stay as they are.
-    if (Read_Input_File() == 2) {
+    // input file, or with one that was refused while being read (the line on
+    // standard error is written), the printout and the plot file stay as
+    // they are.
+    const int read = Read_Input_File();
+    if (read == 1) return kExit_Refresh_Input_Refused;
+    if (read == 2) {
         const std::string input = Position_File_Name(Position_File_Names.input);
         return Refuse("refresh refused: the input file " + input + " " +
                           Missing_Input_Reason(input),

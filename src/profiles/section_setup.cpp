@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/quoted_text.h"
+#include "base/value_ranges.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"
@@ -14,60 +15,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr double kHalf_Pi = 1.5707963267948966;
-constexpr int    kCache_Values = 36;
+constexpr int    kCache_Values = kSection_Cache_Values;
 constexpr int    kInvalid_Kind = 99999;
 constexpr int    kKind_Values_Given = -1;
 
-// The key of a set-up as it is remembered. The fixed part is compared and
-// copied as one block of bytes, so it is zeroed whole before it is filled;
-// the text block follows it.
-struct Section_Cache_Key {
-    struct Fixed {
-        int32_t kind;
-        int32_t record;
-        int32_t transformed;
-        float   values[kCache_Values];
-        double  shift_y, shift_z, angle;
-        char    name[kSection_Name_Size]; // trimmed, zero-filled
-        char    rotation_mark;            // the key name's first character
-        int32_t blob_length;
-    } fixed;
-    std::vector<char> blob;
-};
-
-// 0 when both keys are equal in their fixed parts and text blocks.
-int Compare_Cache_Keys(const Section_Cache_Key& a, const Section_Cache_Key& b) {
-    if (const int c = std::memcmp(&a.fixed, &b.fixed, sizeof a.fixed)) return c;
-    const int n = a.fixed.blob_length;
-    if (n <= 0) return 0;
-    const bool has_a = a.blob.size() >= static_cast<size_t>(n);
-    const bool has_b = b.blob.size() >= static_cast<size_t>(n);
-    if (has_a && has_b) return std::memcmp(a.blob.data(), b.blob.data(), static_cast<size_t>(n));
-    return has_a ? 1 : has_b ? -1 : 0;
-}
-
-// Copies the key into the cache; false (the cache's length then 0) when its
-// text block cannot be held.
-bool Copy_Cache_Key(Section_Cache_Key& cache, const Section_Cache_Key& key) {
-    cache.fixed = key.fixed;
-    const int n = key.fixed.blob_length;
-    if (n <= 0) return true;
-    try {
-        if (cache.blob.size() < static_cast<size_t>(n)) cache.blob.resize(static_cast<size_t>(n));
-        std::copy_n(key.blob.begin(), std::min(key.blob.size(), static_cast<size_t>(n)),
-                    cache.blob.begin());
-    } catch (...) {
-        cache.fixed.blob_length = 0;
-        return false;
-    }
-    return true;
-}
+static_assert(kSection_Cache_Name_Size == kSection_Name_Size,
+              "the remembered name holds the key's trimmed name");
 
 // The thin-walled solver's steps on the one model.
 Section_Setup_Services Solver_Services() {
@@ -399,8 +359,16 @@ int Node_Index(const Section_Line_Model& lm, int number) {
     return -1;
 }
 
+// True when every value is a finite number.
+bool All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // The block "#Q%06d" of the imported-sections file into the line model and the
-// record; 0, or kSetup_Bad_Import.
+// record; 0, or kSetup_Bad_Import (also for a coordinate, a line record or a
+// given section value that is no number, and a thickness outside 0 .. 10000).
 int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Section_Line_Model& lm,
                       FILE* messages) {
     std::memset(rec.name, 0, sizeof rec.name);
@@ -453,7 +421,8 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     for (int i = 0; i < count; ++i) {
         int   number = 0;
         float y = 0, z = 0;
-        if (!Read_Line(f, line, 101) || sscanf(line, " %d%f%f", &number, &y, &z) != 3)
+        if (!Read_Line(f, line, 101) || sscanf(line, " %d%f%f", &number, &y, &z) != 3 ||
+            !All_Finite({y, z}))
             return kSetup_Bad_Import;
         Add_Section_Model_Node(&lm, number, y, z);
     }
@@ -467,7 +436,10 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     for (int i = 0; i < count; ++i) {
         int   number = 0, a = 0, e = 0;
         float t = 0;
-        if (!Read_Line(f, line, 101) || sscanf(line, " %d%d%d%f", &number, &a, &e, &t) != 4)
+        // A plate line's thickness is a size: no number, or one below 0, is
+        // no section.
+        if (!Read_Line(f, line, 101) || sscanf(line, " %d%d%d%f", &number, &a, &e, &t) != 4 ||
+            !Dimension_In_Range(t))
             return kSetup_Bad_Import;
         const int ia = Node_Index(lm, a), ie = Node_Index(lm, e);
         if (ia < 0 || ie < 0) return kSetup_Bad_Import;
@@ -486,7 +458,8 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
         if (!Read_Line(f, line, 201) ||
             sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &skip[0],
                    &skip[1], &skip[2], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
-                   &r[8]) != 13)
+                   &r[8]) != 13 ||
+            !All_Finite({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]}))
             return kSetup_Bad_Import;
         Section_Model_Line& l = lm.line[i];
         l.type = type;
@@ -498,6 +471,9 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     const int c = sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flag, &x[0], &x[1], &x[2],
                          &x[3], &x[4], &x[5], &x[6], &x[7]);
     if (c < 1) return kSetup_Bad_Import;
+    // The given section values: each one read must be a number.
+    for (int i = 0; i + 1 < c && i < 8; ++i)
+        if (!std::isfinite(x[i])) return kSetup_Bad_Import;
     double* v = rec.values;
     if ((flag & 4) && c >= 2) v[kDWQB_V_I_T] = x[0], rec.flags |= kPreset_IT;
     if ((flag & 8) && c >= 3) v[kDWQB_V_I_Omega] = x[1], rec.flags |= kPreset_Iw;
@@ -755,13 +731,13 @@ int Setup_Steps(const double* transform, const Computing_Section_Key* key, const
     // 4: the same key as last time is not computed again.
     Section_Stress_Data&  sd = *Section_Stress_Target();
     Section_Setup_Record& rec = *Section_Setup_Target();
-    if (Compare_Cache_Keys(nk, g.remembered) == 0) {
+    if (Compare_Section_Key(&nk, &g.remembered) == 0) {
         if (sd.mode == 0) return kSetup_Failed_Before;
         sd.mode = mode;
         if (Bound_To_Section(rec, sd)) Get_Computing_Section()->mode = mode;
         return 0;
     }
-    if (!Copy_Cache_Key(g.remembered, nk)) {
+    if (!Copy_Section_Key(&g.remembered, &nk)) {
         Invalidate_Cached_Section();
         return kSetup_Failed_Before;
     }
@@ -916,9 +892,9 @@ int Setup_Computing_Section_Plain(const Computing_Section_Key* key, const char* 
 }
 
 void Reset_Section_Setup_State() {
+    Free_Section_Key_Blob(&g.remembered);
     g.remembered.fixed = {};
     g.remembered.fixed.kind = kInvalid_Kind;
-    g.remembered.blob.clear();
     g.preset_word = 0x1E;
     g.services = Solver_Services();
     g.target = nullptr;

@@ -29,6 +29,7 @@
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
 #include "support/component_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -59,22 +60,26 @@ struct Bytes_Case {
 // In this order: the runs share the process, as the combinations of one
 // refresh and the positions of one session do.
 const Bytes_Case kCases[] = {
-    {"demo", 0, 1, 0, 207977, 0xda58bec3bbee6669ull},
-    {"20 combinations, detailed", 20, 2, 0, 1628244, 0xc9bb5f96bf493fb7ull},
-    {"300 combinations, standard", 300, 1, 0, 18629493, 0x73dec322db8954e7ull},
-    {"1000 combinations, minimal", 1000, 0, 0, 650694, 0x6b4069932fe51dd0ull},
-    {"20 combinations, tabular", 20, 3, 0, 85544, 0xbb232b7ba014334full},
-    {"20 combinations, governing", 20, 4, 0, 84963, 0x455a4bee6fa2aa60ull},
-    {"throat 7 mm, standard", 12, 1, 7, 765572, 0xe0947f9a522bfab2ull},
-    {"throat 7 mm, minimal", 12, 0, 7, 29012, 0xce4c32d51ddcd570ull},
-    {"another profile, standard", 12, 1, 0, 766556, 0x38bc44a97c8942a6ull, 1},
-    {"another profile, minimal", 12, 0, 0, 29204, 0xe881b321ae2ce160ull, 1},
-    {"demo again", 0, 1, 0, 207977, 0xda58bec3bbee6669ull},
+    {"demo", 0, 1, 0, 207977, 0x4f213525527ef6bdull},
+    {"20 combinations, detailed", 20, 2, 0, 1628244, 0x82364259ce48493full},
+    {"300 combinations, standard", 300, 1, 0, 18629493, 0x7f3cb6f079ab4a4full},
+    {"1000 combinations, minimal", 1000, 0, 0, 650694, 0xdd72b31d371c9f00ull},
+    {"20 combinations, tabular", 20, 3, 0, 85544, 0x31c1900acd71bb23ull},
+    {"20 combinations, governing", 20, 4, 0, 84963, 0xf34838fa566940d4ull},
+    // With the German set loaded its rules on the throats print (before, the
+    // set was not found and the run took the standard values).
+    {"throat 7 mm, standard", 12, 1, 7, 767708, 0x8f77144acef2dee0ull},
+    {"throat 7 mm, minimal", 12, 0, 7, 29012, 0x3aba890cd50c37a0ull},
+    {"another profile, standard", 12, 1, 0, 766556, 0x4c4771998399ad26ull, 1},
+    {"another profile, minimal", 12, 0, 0, 29204, 0x158fd1ecb05bb1b8ull, 1},
+    {"demo again", 0, 1, 0, 207977, 0x4f213525527ef6bdull},
 };
 
 class PrintoutBytes : public component_test::Component_Test {
 protected:
-    void SetUp() override {
+    // The shipped annex sets: the printout is that of the loaded set.
+    Env_Override data_{"DATA", EC3_SOURCE_DIR "/data"};
+    void         SetUp() override {
         Component_Test::SetUp();
         NAD_Set_Active_Name("Deutschland");
         Profil_Reset_Services();

@@ -20,20 +20,27 @@
 #include <vector>
 
 #include "base/run_mode.h"
+#include "host/gfx/colour.h"
 #include "host/gfx/png_file.h"
+#include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/events.h"
 #include "host/ui/help_view.h"
+#include "host/ui/message_box.h"
 #include "host/ui/prop_sheet.h"
 #include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "pages/button_bar.h"
 #include "pages/din_weld_sheets.h"
+#include "pages/logo_strip.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
+#include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
+#include "support/layout_faults.h"
 #include "support/scratch.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
@@ -192,9 +199,11 @@ protected:
         Env_Override display("EC3_DISPLAY", nullptr);
         return Run({"ec3weld", "K", "1", "7", "12"});
     }
-    void Write_Default_Input() {
+    void Write_Default_Input(int design_code = 0, int section_check = 0) {
         Weld_Component c{};
         Default_Weld_Component(&c);
+        c.design_code = design_code;
+        c.section_check = section_check;
         FILE* f = fopen("K_07.INP", "w");
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(Write_Weld_Component(f, &c), 0);
@@ -361,10 +370,33 @@ TEST_F(Startup, RefreshRoadWithoutAConnectionLeavesThePrintout) {
     }
 }
 
-TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(Write_File("K_07.INP", "kein Eingabeblock\n"));
-    EXPECT_EXIT(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), testing::ExitedWithCode(1), "");
+// A refused input file is no computed refresh: its own exit code, one line
+// on standard error, and the printout and the plot file stay as they were.
+TEST_F(Startup, RefreshRoadWithARefusedInputFileEndsWithItsOwnCode) {
+    Install();
+    ASSERT_TRUE(Write_File("K_07.ZOZ", "#ALTER AUSDRUCK\n"));
+    ASSERT_TRUE(Write_File("K0012.SPF", "alte Plotdatei\n"));
+    struct Case {
+        const char* text;
+        const char* line; // standard error
+    };
+    const Case kCases[] = {
+        {"kein Eingabeblock\n", "K_07.INP: Zeile 1: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                "werden!\n"},
+        {" 7\n 0 99 1 0 1 1.1\n", "K_07.INP: Zeile 2: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                  "werden! Bemessungsnorm = 99 liegt nicht im Bereich 0 bis 1\n"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        ASSERT_TRUE(Write_File("K_07.INP", c.text));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), kExit_Refresh_Input_Refused);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(Read_File("K_07.ZOZ"), "#ALTER AUSDRUCK\n");
+        EXPECT_EQ(Read_File("K0012.SPF"), "alte Plotdatei\n");
+    }
 }
 
 TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
@@ -522,6 +554,73 @@ TEST_F(Startup, OnlyTheInteractiveStartInstallsTheRemarksDialog) {
     Set_User_Comment_Dialog(nullptr);
 }
 
+namespace {
+int g_box_showings = 0, g_box_ink = 0;
+// Counts the showings of the screen with the box up, and the dark pixels of
+// its first two lines then.
+void Count_Box_Showings() {
+    int x1, y1, x2, y2;
+    if (!Shown_Message_Line_Rect(0, &x1, &y1, &x2, &y2)) return;
+    ++g_box_showings;
+    g_box_ink = 0;
+    for (int line = 0; line < 2; ++line) {
+        if (!Shown_Message_Line_Rect(line, &x1, &y1, &x2, &y2)) continue;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) g_box_ink += (Screen_Pixel(x, y) & 0xFF) < 0x60;
+    }
+}
+} // namespace
+
+// The interactive start gives the cross-section program its box without
+// buttons: it stands while the program runs and is gone afterwards.
+TEST_F(Startup, TheCrossSectionProgramWaitsUnderItsBoxInTheWindow) {
+    Install();
+    Write_Default_Input();
+    Run_Script(kButton_End);
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script("EC3_EVENT_SCRIPT", nullptr);
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    pxBgc(WHITE_CI);
+    pxCls();
+    g_box_showings = g_box_ink = 0;
+    Screen_Set_Show_Observer(Count_Box_Showings);
+    EXPECT_EQ(Run_Section_Program(1, nullptr), nullptr); // the stand-in cancels
+    Screen_Set_Show_Observer(nullptr);
+    EXPECT_GE(g_box_showings, 1);
+    EXPECT_TRUE(File_Exists(dir_ / "temp/S.EXE.args")); // the program ran
+    EXPECT_GT(g_box_ink, 20);                           // "    Warte auf", "    ZT-SECT"
+    int x1, y1, x2, y2;
+    EXPECT_FALSE(Shown_Message_Line_Rect(0, &x1, &y1, &x2, &y2));
+    int dark = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) dark += Screen_Pixel(x, y) != 0xFFFFFF;
+    EXPECT_EQ(dark, 0);
+    Reset_Imported_Sections();
+}
+
+// The profile manager's window already open: one box of three lines, which
+// the one Enter of the script acknowledges (further boxes would find no
+// answer and go to standard error).
+TEST_F(Startup, TheProfileManagersMessageIsOneBox) {
+    Install();
+    Write_Default_Input();
+    Run_Script(kButton_End);
+    std::filesystem::create_directories(dir_ / "temp/kws-windows");
+    ASSERT_TRUE(Write_File(dir_ / "temp/kws-windows/KWS - Profilmanager.pid",
+                           std::to_string(getpid()) + "\n"));
+    const std::string script = dir_ / "answer.txt";
+    ASSERT_TRUE(Write_File(script, "key 13\n"));
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script_env("EC3_EVENT_SCRIPT", script.c_str());
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Reset_Profile_Manager_State();
+}
+
 TEST_F(Startup, EndDialogAnswersGiveTheExitCodes) {
     struct Case {
         std::deque<int> answers;
@@ -592,6 +691,69 @@ TEST_F(Startup, HelpShowsTheTopicOfThePage) {
                          "key Esc\n" + kButton_End),
               0);
     EXPECT_STREQ(Helpview_Last_Topic(), "wn412_register4");
+}
+
+// The tabs carry the names of their pages inside their spans, the logo and
+// its texts stand right of them, and its second line names the standards of
+// the connection as read, and again after the page changed the design code.
+TEST_F(Startup, TabsCarryTheirNamesAndTheLogoNamesTheChosenStandards) {
+    struct Case {
+        int         code, section;
+        const char* standards;
+    };
+    const Case kCases[] = {
+        {0, 0, "EN 1993-1-8"}, {0, 1, "EN 1993-1-8 und EN 1993-1-1"}, {1, 0, "DIN 18800"}};
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.standards);
+        Clean();
+        Install();
+        Write_Default_Input(c.code, c.section);
+        g_seen.answers = {0};
+        ASSERT_EQ(Run_Script(std::string("shot start.png\n") + kButton_End), 0);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / "start.boxes");
+        for (const Page_Tab& tab : {kTab_Settings_Page, kTab_Forces_Page, kTab_Results_Page}) {
+            SCOPED_TRACE(tab.label);
+            bool inside = false;
+            for (const auto& b : boxes)
+                inside |= b.text == Cp850_To_Utf8(tab.label) && b.x1 > tab.x1 + 2 &&
+                          b.x2 < tab.x2 - 2 && b.y1 >= 6 && b.y2 <= 55;
+            EXPECT_TRUE(inside);
+        }
+        for (const Case& other : kCases)
+            EXPECT_EQ(layout_test::Has_Text(boxes, other.standards), other.standards == c.standards)
+                << other.standards;
+        for (const auto& b : boxes) {
+            if (b.text == Cp850_To_Utf8(kLogo_Title) || b.text == Cp850_To_Utf8(c.standards)) {
+                EXPECT_GT(b.x1, kTab_Results_Page.x2) << b.text;
+            }
+        }
+        std::vector<layout_test::Layout_Box> strip;
+        for (const auto& b : boxes)
+            if (b.y2 < 55) strip.push_back(b);
+        for (const std::string& f : layout_test::Layout_Faults(strip)) ADD_FAILURE() << f;
+    }
+    // DIN 18800 chosen on the page: the next turn names it.
+    Clean();
+    Install();
+    Edit_State_Pages p{};
+    p.draw_system_page = Clickable_System_Page;
+    Set_Edit_State_Pages(&p);
+    Page_Services ps{};
+    ps.update_derived_data = [] {
+        if (g_seen.clicked) Current_Component.design_code = 1;
+    };
+    Set_Page_Services(&ps);
+    Write_Default_Input(0, 1);
+    g_seen.answers = {0};
+    ASSERT_EQ(
+        Run_Script(std::string("shot before.png\nclick 60 100\nshot after.png\n") + kButton_End),
+        0);
+    EXPECT_TRUE(layout_test::Has_Text(layout_test::Read_Layout_File(dir_ / "before.boxes"),
+                                      "EN 1993-1-8 und EN 1993-1-1"));
+    const auto after = layout_test::Read_Layout_File(dir_ / "after.boxes");
+    EXPECT_TRUE(layout_test::Has_Text(after, "DIN 18800"));
+    EXPECT_FALSE(layout_test::Has_Text(after, "EN 1993-1-8 und EN 1993-1-1"));
 }
 
 TEST_F(Startup, WithoutPagesThePageAreaSaysTheyAreNotAvailable) {
