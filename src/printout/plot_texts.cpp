@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
 #include "host/layout/string_length.h"
+#include "printout/fixed_numbers.h"
 #include "printout/plot_file.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
@@ -27,7 +28,7 @@ const char* Or_Empty(const char* text) {
 
 // Formats into buffer, cutting what is longer than 255 characters.
 void Format(char (&buffer)[kText_Size], const char* format, va_list ap) {
-    if (!format || vsnprintf(buffer, sizeof buffer, format, ap) < 0) buffer[0] = '\0';
+    if (!format || Format_Printed_Text(buffer, sizeof buffer, format, ap) < 0) buffer[0] = '\0';
 }
 
 double Plot_Angle_Deg() {
