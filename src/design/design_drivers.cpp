@@ -11,6 +11,7 @@
 #include "design/section_check_adapters.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
+#include "printout/fixed_numbers.h"
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
@@ -121,6 +122,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
     Weld_Group g;
     Init_Weld_Group(&g);
     g.gamma_M2 = w->partial_factors.gamma_M2;
+    g.gamma_M0 = w->partial_factors.gamma_M0;
     Plate_Init_From(&w->plate, &g.plate);
     g.theta = 90;
     g.kind = w->weld_type == WELD_TYPE_BUTT ? (w->full_penetration ? 2 : 0) : w->weld_type;
@@ -190,9 +192,9 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
             }
         }
         if (p && level >= 2) {
-            Fprintf_If_File(p, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", i + 1,
+            Fprintf_Printed(p, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", i + 1,
                             sd->point[i].y * 10 - y_max, sd->point[i].z * 10, sigma, tau, sigma_w);
-            Fprintf_If_File(p, "%8.1lf", t);
+            Fprintf_Printed(p, "%8.1lf", t);
             if (t > 0.001) Print_Number_Cell(p, -1, checked ? U : 0);
             Fprintf_If_File(p, "\n");
         }
@@ -344,6 +346,7 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
     if (w->all_round)
         w->weld_count = Get_Weld_Positions_Source()(&w->profil, w->weld_length, w->weld_number);
     g->gamma_M2 = w->partial_factors.gamma_M2;
+    g->gamma_M0 = w->partial_factors.gamma_M0;
     g->kind = w->weld_type;
     g->full_penetration = w->weld_type != WELD_TYPE_FILLET ? w->full_penetration : 0;
     g->no_length_check = w->no_length_check;
@@ -546,7 +549,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
             if (!Value_Shown(kn, 0.001))
                 Fprintf_If_File(p, "     ---  ");
             else
-                Fprintf_If_File(p, "%9.2lf ", v * f);
+                Fprintf_Printed(p, "%9.2lf ", v * f);
         }
         if (show_section) Summary_Utilisation(p, r.U_section, w->max_util);
         if (show_ct) {
@@ -555,7 +558,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
             else if (r.U_ct <= 0.001)
                 Fprintf_If_File(p, "   ---  ");
             else
-                Fprintf_If_File(p, "%7.3lf ", r.U_ct);
+                Fprintf_Printed(p, "%7.3lf ", r.U_ct);
         }
         if (show_weld) Summary_Utilisation(p, r.U_weld, w->max_util);
         const std::string name = Trimmed_Copy(lc.name);

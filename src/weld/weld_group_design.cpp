@@ -142,6 +142,7 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
 
     Weld_Partial_Factors pf{};
     pf.gamma_M2 = r.gamma_M2;
+    pf.gamma_M0 = r.gamma_M0;
     Weld_Seam s;
     Init_Weld_Seam(&s);
     Weld_Geometry& g = s.geometry;
@@ -350,6 +351,8 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     if (w.f && print_section) Weld_Group_Close(w);
     if (w.f && level >= 2) Weld_Add_Space(0.3);
     Weld_Group_Torsion(w);
+    // The sketch of the section shows a round type's evaluation points.
+    Weld_Group_Round_Points(w);
 
     Weld_Group_Print_Section(w);
     Weld_Group_Print_Forces(w);
