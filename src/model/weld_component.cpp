@@ -305,10 +305,14 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     // 2., 3. Plate and profile checks; their verdicts are reported, not returned.
     Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "");
     Calc_Profil_Values(&p, printout, message_flag, Line_Prefix);
+    // A section that could not be described has no values to check the
+    // welds or the member against: nothing is verified (the profile check
+    // has said why).
+    const int described = Profil_Section_Described(&p);
     // 4. The filler metal of the class.
     if (!r->filler_user) r->f_u_FM = Weld_Filler_Metal_Fu(0, r->filler_class, r->f_u_FM);
     // 5. An imported section keeps the user's slots.
-    if (p.source == PROFIL_IMPORTED) return 0;
+    if (p.source == PROFIL_IMPORTED) return described ? 0 : 1;
     // 6. The slots of the profile type.
     if (r->all_round) {
         switch (p.type) {
@@ -339,7 +343,7 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
         if (a < 0) a = 0;
     // A library profile without a usable name gives no section to check:
     // the welds are laid out, but nothing is verified.
-    return Profil_Selection_Usable(&p) ? 0 : 1;
+    return Profil_Selection_Usable(&p) && described ? 0 : 1;
 }
 
 void Set_Weld_Positions_Source(Weld_Positions_Source source) {

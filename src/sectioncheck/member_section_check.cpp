@@ -278,6 +278,14 @@ Section_Check_Word Check_Section(Profil* p, double gamma, int class_option_1, in
                                  double V_y, double V_z, double T_t, double T_w, double B,
                                  const Member_Check_Slots& slots, FILE* doc, int level) {
     if (!p) return 0;
+    // A section that could not be described gives no verification, whatever
+    // values its record still holds.
+    if (!Profil_Section_Described(p)) {
+        if (doc)
+            ZOZ_Para_Printf(doc, "%sFehler bei der Querschnittsbeschreibung %s\n", P,
+                            Markup_Alarm());
+        return 0;
+    }
     // A force that is not a number gives no verification.
     for (double v : {N, M_y, M_z, V_y, V_z, T_t, T_w, B})
         if (!std::isfinite(v)) return 0;
