@@ -311,8 +311,14 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     const int described = Profil_Section_Described(&p);
     // 4. The filler metal of the class.
     if (!r->filler_user) r->f_u_FM = Weld_Filler_Metal_Fu(0, r->filler_class, r->f_u_FM);
-    // 5. An imported section keeps the user's slots.
-    if (p.source == PROFIL_IMPORTED) return described ? 0 : 1;
+    // 5. An imported section keeps the user's slots; its welds are one weld
+    // all round, checked by the simplified method, on every road (the
+    // settings page sets them so).
+    if (p.source == PROFIL_IMPORTED) {
+        r->all_round = 1;
+        r->weld_method = 0;
+        return described ? 0 : 1;
+    }
     // 6. The slots of the profile type.
     if (r->all_round) {
         switch (p.type) {

@@ -119,8 +119,9 @@ void Derive_Material_Values(Weld_Component* r);
 
 // Prepares the weld layout for the current profile: refuses an imported
 // section whose material is not steel to EN 1993 (the record unchanged), runs
-// the plate and profile checks, sets the filler strength of the class, and
-// for parametric and library profiles refills the weld slots from the profile
+// the plate and profile checks, sets the filler strength of the class, for an
+// imported section the weld all round and the simplified method, and for
+// parametric and library profiles refills the weld slots from the profile
 // and adjusts the throats of butt welds. The checks report into the printout
 // (when given) and, with the message flag, into host message boxes. 1 when the
 // connection cannot be verified (also a library profile without a usable
