@@ -290,7 +290,7 @@ FILE* Open_Regular_For_Reading(const char* name) {
     return Host_Open_Regular_File(name);
 }
 
-int Copy_File_Safely(const char* source, const char* target) {
+int Copy_File(const char* source, const char* target) {
     FILE* in = Open_Untrusted_For_Reading(source);
     if (!in) return 1;
     Replacing_File out;

@@ -72,6 +72,6 @@ FILE* Open_Regular_For_Reading(const char* name);
 // folders and name up without regard to case, as the host's file system does.
 FILE* Open_File_Any_Case(const std::string& path, const char* mode);
 // Copies source to target byte for byte: the source opened as above, the
-// target written in place. 0, or 1 when the source cannot be read or the
-// target cannot be written (the old target then stays).
-int Copy_File_Safely(const char* source, const char* target);
+// target written in place. 0, or 1 when the source cannot be read (no target
+// is made then) or the target cannot be written (the old target then stays).
+int Copy_File(const char* source, const char* target);

@@ -340,6 +340,6 @@ void Draw_Connection_Sketch(const Weld_Component* r, FILE* printout) {
     Plot_Close_Group();
     Fprintf_If_File(printout, " -1\n");
     // A plot file not written keeps the old one; the printout's close reports it.
-    if (FILE* written = Plot_File_End()) Frame_Close_Plot_File(written);
+    Plot_File_Close();
     ZOZ_setYPositionCM(printout, 1, -0.5f);
 }

@@ -55,8 +55,34 @@ void Choose(Edge_Frame& e, PLYNOD* k) {
     e.Ny = e.Ey = k->y;
 }
 
+// The trace of the front's choices, at log level above 1.
+bool Tracing() {
+    return Mesh_State().log_level > 1;
+}
+
+// "<label>%p -> %d": a front node and its node number (-1 for none).
+void Trace_Node(const char* label, const PLYNOD* n) {
+    if (!Tracing()) return;
+    Mesh_Message("%s%p -> %d\n", label, static_cast<const void*>(n),
+                 n != nullptr ? n->node_number : -1);
+}
+
+// The ring from start along ply_next, one "%p -> %d" line a node; a ring
+// that does not come back ends after as many nodes as the front holds.
+void Trace_Ring(const PLYNOD* start) {
+    if (!Tracing()) return;
+    int limit = 0;
+    for (const PLYNOD* p = Mesh_State().front_head; p != nullptr; p = p->next) ++limit;
+    const PLYNOD* p = start;
+    for (int i = 0; p != nullptr && i < limit; ++i) {
+        Trace_Node("", p);
+        p = p->ply_next;
+        if (p == start) break;
+    }
+}
+
 void Trace_Knopt(const Edge_Frame& e, const char* step) {
-    if (Mesh_State().log_level <= 1) return;
+    if (!Tracing()) return;
     if (e.knopt != nullptr)
         Mesh_Message("opti. Kno: %p -> %d nach %s \n", static_cast<void*>(e.knopt), e.chosen, step);
     else
@@ -139,9 +165,17 @@ void Control_Near_Nodes(Edge_Frame& e) {
         k = Quality_With(e, e.o) > Quality_With(e, e.r) ? e.o : e.r;
     }
     if (k == e.o && e.convex_q) {
-        if (Dot(e.o->x - e.q->x, e.o->y - e.q->y, e.fnx, e.fny) <= 0.0f) k = e.r;
+        const bool conflict = Dot(e.o->x - e.q->x, e.o->y - e.q->y, e.fnx, e.fny) <= 0.0f;
+        if (conflict) k = e.r;
+        if (Tracing())
+            Mesh_Message(conflict ? "Konflikt mit Vorwärtsschenkel - geswitcht\n"
+                                  : "kein Konflikt mit Vorwärtsschenkel\n");
     } else if (k == e.r && e.convex_p) {
-        if (Dot(e.r->x - e.p->x, e.r->y - e.p->y, e.bnx, e.bny) <= 0.0f) k = e.o;
+        const bool conflict = Dot(e.r->x - e.p->x, e.r->y - e.p->y, e.bnx, e.bny) <= 0.0f;
+        if (conflict) k = e.o;
+        if (Tracing())
+            Mesh_Message(conflict ? "Konflikt mit Rückwärtsschenkel - geswitcht\n"
+                                  : "kein Konflikt mit Rückwärtsschenkel\n");
     }
     Choose(e, k);
 }
@@ -234,16 +268,19 @@ bool Test_Conflicts(Edge_Frame& e, const Conflict_Table& t) {
     const int limit = 4 * t.count + 4;
     for (int round = 0; round < limit; ++round) {
         bool changed = false;
+        if (Tracing()) Mesh_Message("CHECK: Knoten im Dreieck\n");
         for (int i = 0; i < t.count && !changed; ++i) {
             PLYNOD* c = t.entry[i];
             if (c->node_number == e.chosen) continue;
             if (Left_Hand_Node(e.q->x, e.q->y, e.Ex, e.Ey, c->x, c->y, e.s) &&
                 Left_Hand_Node(e.Ex, e.Ey, e.p->x, e.p->y, c->x, c->y, e.s)) {
                 Choose(e, c);
+                Trace_Node("Knoten im Dreieck: KNOPT= ", e.knopt);
                 changed = true;
             }
         }
         if (changed) continue;
+        if (Tracing()) Mesh_Message("CHECK: Dreieck wird geschnitten\n");
         for (int i = 0; i < t.count && !changed; ++i) {
             PLYNOD* c = t.entry[i];
             if (c->node_number == e.chosen) continue;
@@ -255,11 +292,19 @@ bool Test_Conflicts(Edge_Frame& e, const Conflict_Table& t) {
                      Segments_Cross(c->ply_prev, e.q->x, e.q->y, e.Ex, e.Ey))
                 other = c->ply_prev;
             if (other == nullptr) continue;
+            const bool backward = other == c->ply_prev;
+            if (backward) {
+                Trace_Node("Dreieckschnitt(p)= KNOPT             = ", e.knopt);
+                Trace_Node("Dreieckschnitt(p)= CONFLICT[i]       = ", c);
+                Trace_Node("Dreieckschnitt(p)= CONFLICT[i]->ply_prev = ", c->ply_prev);
+            }
             PLYNOD* a = First_With(t, c->node_number);
             PLYNOD* b = First_With(t, other->node_number);
             PLYNOD* k = a;
             if (b != nullptr && !(Quality_With(e, a) > Quality_With(e, b))) k = b;
             Choose(e, k);
+            Trace_Node(backward ? "Dreieckschnitt(p): KNOPT= " : "Dreieckschnitt(f): KNOPT= ",
+                       e.knopt);
             changed = true;
         }
         if (!changed) return true;
@@ -305,6 +350,12 @@ void Update_Front(Edge_Frame& e) {
         q->ply_prev = e.o;
         Leave_Front(p);
     } else if (x != nullptr) {
+        if (Tracing()) Mesh_Message("\nvor der Verbiegung\n");
+        Trace_Node("KNOPT      : ", x);
+        Trace_Node("KNOPT->ply_next: ", x->ply_next);
+        Trace_Node("KNOPT->ply_prev: ", x->ply_prev);
+        Trace_Node("knt        : ", p);
+        Trace_Node("kp1        : ", q);
         // p -> K2 -> K's old successor, K -> q: the ring splits (or two rings join).
         PLYNOD* k2 = Copy_Front_Node(x);
         PLYNOD* kn = x->ply_next;
@@ -314,6 +365,10 @@ void Update_Front(Edge_Frame& e) {
         kn->ply_prev = k2;
         x->ply_next = q;
         q->ply_prev = x;
+        if (Tracing()) Mesh_Message("\nNew KNOPT- Front\n");
+        Trace_Ring(x);
+        if (Tracing()) Mesh_Message("\nNew NEU- Front\n");
+        Trace_Ring(k2);
     } else {
         if (s.node_count >= s.max_nodes) {
             Mesh_Message("Mesh_Advance_Front: mehr als %d Knoten\n", s.max_nodes);

@@ -228,7 +228,7 @@ int Backup_Recover_Temporary() {
 
 int Datafile_Copy_File(const char* target, const char* source) {
     if (!target || !source) return 1;
-    return Copy_File_Safely(source, target);
+    return Copy_File(source, target);
 }
 
 int Backup_Copy_Base_File(const char* target_name, const char* source_name) {
@@ -241,5 +241,5 @@ int Backup_Copy_Base_File(const char* target_name, const char* source_name) {
     if (!s) return 1;
     g_set.copy_target = target;
     g_set.copy_source = s;
-    return Copy_File_Safely(g_set.copy_source.c_str(), g_set.copy_target.c_str());
+    return Copy_File(g_set.copy_source.c_str(), g_set.copy_target.c_str());
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/safe_file.h"
 #include "meshtools/mesh_driver.h"
 #include "meshtools/mesh_records.h"
@@ -16,10 +17,37 @@ struct Ring_Point {
     double arc;  // sagitta of the segment to the next point / its chord
 };
 
-// The rings of every polygon, outer ring first; false when a ring cannot be
-// written: fewer than two points, a point the store does not give, a value
-// that is not finite, or two consecutive points in the same place (the
-// segment's chord, the arc value's divisor, would be 0).
+bool Same_Place(const Ring_Point& a, const Ring_Point& b) {
+    return Reals_Equal(a.x, b.x) && Reals_Equal(a.y, b.y);
+}
+
+// Drops every point that stands where the next one stands (the last against
+// the first): its segment has no length and the next point starts the same
+// outline. False, with the message, when such a segment carries an arc,
+// which no chord of length 0 can hold.
+bool Drop_Repeated_Points(std::vector<Ring_Point>& ring, std::vector<double>& sag, int polygon,
+                          int loop) {
+    for (size_t k = 0; ring.size() > 1 && k < ring.size();) {
+        const size_t next = (k + 1) % ring.size();
+        if (!Same_Place(ring[k], ring[next])) {
+            ++k;
+            continue;
+        }
+        if (!Reals_Equal(sag[k], 0.0)) {
+            Mesh_Message("Write_Mesh_Input: Polygon %d, Schleife %d: Bogen ohne Sehne\n", polygon,
+                         loop);
+            return false;
+        }
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
+        sag.erase(sag.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    return true;
+}
+
+// The rings of every polygon, outer ring first, each point written once
+// (points repeated one after the other dropped); false when a ring cannot be
+// written: a point the store does not give, a value that is not finite, an
+// arc between two points in the same place, or fewer than two points left.
 bool Read_Store(std::vector<std::vector<std::vector<Ring_Point>>>* polygons) {
     const int n = Profile_Polygon_Count();
     polygons->resize(static_cast<size_t>(n));
@@ -28,15 +56,16 @@ bool Read_Store(std::vector<std::vector<std::vector<Ring_Point>>>* polygons) {
         auto&     rings = (*polygons)[static_cast<size_t>(i)];
         rings.resize(static_cast<size_t>(last) + 1);
         for (int j = 0; j <= last; ++j) {
-            const int P = Profile_Ring_Point_Count(i, j);
-            if (P < 2) {
-                Mesh_Message("Write_Mesh_Input: Polygon %d, Schleife %d: %d Punkte\n", i + 1, j, P);
+            const int stored = Profile_Ring_Point_Count(i, j);
+            if (stored < 2) {
+                Mesh_Message("Write_Mesh_Input: Polygon %d, Schleife %d: %d Punkte\n", i + 1, j,
+                             stored);
                 return false;
             }
             auto&               ring = rings[static_cast<size_t>(j)];
-            std::vector<double> sag(static_cast<size_t>(P));
-            ring.resize(static_cast<size_t>(P));
-            for (int k = 0; k < P; ++k) {
+            std::vector<double> sag(static_cast<size_t>(stored));
+            ring.resize(static_cast<size_t>(stored));
+            for (int k = 0; k < stored; ++k) {
                 Ring_Point& p = ring[static_cast<size_t>(k)];
                 if (!Profile_Polygon_Point(i, j, k, &p.x, &p.y, &sag[static_cast<size_t>(k)]) ||
                     !std::isfinite(p.x) || !std::isfinite(p.y) ||
@@ -45,6 +74,12 @@ bool Read_Store(std::vector<std::vector<std::vector<Ring_Point>>>* polygons) {
                                  i + 1, j, k + 1);
                     return false;
                 }
+            }
+            if (!Drop_Repeated_Points(ring, sag, i + 1, j)) return false;
+            const int P = static_cast<int>(ring.size());
+            if (P < 2) {
+                Mesh_Message("Write_Mesh_Input: Polygon %d, Schleife %d: %d Punkte\n", i + 1, j, P);
+                return false;
             }
             for (int k = 0; k < P; ++k) {
                 Ring_Point&       a = ring[static_cast<size_t>(k)];

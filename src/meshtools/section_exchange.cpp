@@ -635,7 +635,7 @@ int Outline_Write_Net_From_Polygons(FILE* file) {
     rc = Outline_Write_Polygon_Net(&list, net.c_str());
     if (rc != SX_OK) return rc;
     if (g.net_hook) g.net_hook(net.c_str());
-    if (Copy_File_Safely(net.c_str(), ref.c_str()) != 0) return SX_POLYS_NO_NET;
+    if (Copy_File(net.c_str(), ref.c_str()) != 0) return SX_POLYS_NO_NET;
     if (Generate_Mesh(ref.c_str(), 2.0, 0) != 1 ||
         Generate_Mesh(net.c_str(), Reader_Density(), Show_Mesh()) != 1)
         return SX_POLYS_NO_MESH;

@@ -49,8 +49,9 @@ void User_Comment_Dialog_Size(int screen_width, int screen_height, int* width, i
 
 // The editor sheet of the host's user interface: edits the buffer (room bytes
 // plus its terminator) in place under the title; nonzero when the user confirmed
-// ("bestätigen"), 0 when cancelled. The prop sheets are not in the build yet:
-// without a dialog every edit counts as cancelled, so the text stays as it was.
+// ("bestätigen"), 0 when cancelled. The interactive start installs the prop-sheet
+// editor (Install_User_Comment_Dialog); without a dialog (the refresh road) every
+// edit counts as cancelled, so the text stays as it was.
 using User_Comment_Dialog = int (*)(char* buffer, int room, const char* title);
 // Installs the dialog; null restores the default.
 void Set_User_Comment_Dialog(User_Comment_Dialog dialog);

@@ -273,3 +273,7 @@ void NAD_Ec5_Copy(NAD_EC5_Part* target, const NAD_EC5_Part* source) {
     *target = *source;
     target->version = version;
 }
+
+int NAD_Ec5_Return_Zero() {
+    return 0;
+}

@@ -82,3 +82,5 @@ int NAD_Ec5_Read(FILE* f, NAD_EC5_Part* r, std::string* block = nullptr);
 int NAD_Ec5_Compare(const NAD_EC5_Part* a, const NAD_EC5_Part* b);
 // Copies every field but version; nothing when either is null.
 void NAD_Ec5_Copy(NAD_EC5_Part* target, const NAD_EC5_Part* source);
+// 0, whatever the state.
+int NAD_Ec5_Return_Zero();

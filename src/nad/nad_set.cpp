@@ -229,6 +229,10 @@ NAD_EC1_Part* NAD_Ec1_Tables() {
     return &Active_NAD_Set.ec1;
 }
 
+int NAD_Ec1_Load_DIN_1055() {
+    return NAD_Ec1_Load_Values(0, "DIN 1055-(4+5)", NAD_Ec1_Tables());
+}
+
 NAD_EC6_Part* NAD_Ec6_Params() {
     First_Use(false);
     return &Active_NAD_Set.ec6;

@@ -116,6 +116,10 @@ int NAD_Unread_Parts();
 const char* NAD_Unread_Parts_Note();
 // The variant of the active set.
 int NAD_Header_Int();
+// Loads the wind and snow values of the built-in set "DIN 1055-(4+5)" into
+// the EN 1991 part of the active set (its tables set up first, as every
+// accessor does); the loader's result (NAD_Ec1_Load_Values).
+int NAD_Ec1_Load_DIN_1055();
 
 // The built-in defaults: flag 19, variant 0, name "EC-Standard", every part at
 // its defaults, no unread part. For the active set the EN 1991 table

@@ -231,6 +231,10 @@ int Import_Beam_Cut_Results(const Selected_Component* component, int a, int b, i
     return n;
 }
 
+int Import_Beam_Cut_Results_Again(int a, int b, int c, int d) {
+    return Import_Beam_Cut_Results(nullptr, a, b, c, d);
+}
+
 int Read_Loaded_Multi_Results(FILE* file, int n) {
     Free_Loaded_Results();
     if (!file || n < 0 || n > kMax_Loaded_Cuts) return 0;

@@ -32,6 +32,9 @@ int Run_LoadPick(const char* export_file, int a, int b, int c, int d, int n,
 // outside 1..kMax_Loaded_Combinations, values per combination outside
 // 1..kMax_Loaded_Values, a value that is no finite number, a short file).
 int Import_Beam_Cut_Results(const Selected_Component* component, int a, int b, int c, int d);
+// The same with no component given: the last component when the user takes
+// it again, else the one chosen in the component selection.
+int Import_Beam_Cut_Results_Again(int a, int b, int c, int d);
 // Reads an answer file into the table (the previous result freed first); the
 // number of combinations, or 0 for a malformed answer as above.
 int Read_Loaded_Results(FILE* file);

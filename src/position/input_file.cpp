@@ -196,7 +196,7 @@ int Export_Data() {
     const std::string exported_section = Temp_Name(kExportSectionName);
     bool              written = true;
     if (Exists(section)) {
-        written = Copy_File_Safely(section.c_str(), exported_section.c_str()) == 0;
+        written = Copy_File(section.c_str(), exported_section.c_str()) == 0;
     } else if (Exists(exported_section)) {
         // A section file left by an earlier export would be imported with
         // these data.
@@ -237,7 +237,7 @@ int Import_Data() {
         // A section that cannot be taken over stops the import: the data
         // would not match the position's section.
         const std::string section = Position_Name(Section_File_Suffix());
-        if (section.empty() || Copy_File_Safely(exported_section.c_str(), section.c_str())) {
+        if (section.empty() || Copy_File(exported_section.c_str(), section.c_str())) {
             Component_Message(
                 nullptr, "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
             Record_To_Pages();

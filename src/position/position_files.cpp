@@ -103,7 +103,7 @@ int Read_Input_File() {
         rc = Read_Weld_Component(f, &Current_Component);
         if (rc != 2) {
             if (Exists(section))
-                Copy_File_Safely(section.c_str(), Position_Name(Section_Backup_Suffix()).c_str());
+                Copy_File(section.c_str(), Position_Name(Section_Backup_Suffix()).c_str());
             if (rc == 1) {
                 const int line = Line_At_Position(f);
                 if (Frame_Refresh_Mode()) {

@@ -43,6 +43,8 @@
 #include "position/plan_editing.h"
 #include "position/position_files.h"
 #include "profiles/imported_file.h"
+#include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sketch/screen_palette.h"
 #include "views/view_area.h"
@@ -128,6 +130,33 @@ void Install_Position_Services(bool interactive) {
     // A preview or print that fails says so in the window; refresh runs
     // report on standard error.
     Viewer_Set_Message_Sink(interactive ? Viewer_Message_Box : nullptr);
+}
+
+// ---- Boxes of the host's tools ----
+
+void Show_Lines_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Draw_Message();
+}
+
+// The box without buttons that stays on the screen while the program runs.
+void Open_Waiting_Box(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Set_Message_Symbol(4, 1, 10, 10);
+    Show_Message();
+}
+
+// The cross-section program's messages and its box without buttons, and the
+// profile manager's message as one box of its lines.
+void Install_Tool_Boxes() {
+    Import_Host_Services s{};
+    s.message = Show_Lines_Box;
+    s.wait_open = Open_Waiting_Box;
+    s.wait_close = Quit_Message;
+    Set_Import_Host_Services(&s);
+    Set_Profile_Manager_Message(Show_Lines_Box);
 }
 
 bool Copy_Limited(char* target, size_t size, const char* value) {
@@ -220,6 +249,8 @@ void Set_Up_Screen(Loop_State& st) {
     Install_User_Comment_Dialog();
     // The import buttons ask the force bridge whether its tool is there.
     Set_Force_Selection_Check(LoadPick_Available);
+    // The messages and waiting boxes of the host's tools in the window.
+    Install_Tool_Boxes();
     const int         X = NPIXEL_X, Y = NPIXEL_Y;
     const std::string title =
         std::string("Position ") + Position_Header.number + ": " + Position_Header.title;

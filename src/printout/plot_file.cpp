@@ -8,6 +8,7 @@
 #include "base/plane_geometry.h"
 #include "base/tools.h"
 #include "printout/plot_state.h"
+#include "printout/printout_file.h"
 
 namespace {
 
@@ -196,16 +197,11 @@ void Plot_File_Write_Header_Grey(FILE* f, const char* title, double origin_x, do
 }
 
 int Plot_File_Close() {
-    FILE* f = Plot_File_End();
-    return f ? fclose(f) : 0;
-}
-
-FILE* Plot_File_End() {
     FILE* f = Plot_State().plot_file;
-    if (!f) return nullptr;
+    if (!f) return 0;
     Fprintf_If_File(f, "*EOI\n\n");
     Plot_State().plot_file = nullptr;
-    return f;
+    return Frame_Close_Plot_File(f);
 }
 
 void Plot_File_Set_Pen(int n) {

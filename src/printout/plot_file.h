@@ -60,12 +60,11 @@ void Plot_File_Write_Header(FILE* file, const char* title, double origin_x, doub
 void Plot_File_Write_Header_Grey(FILE* file, const char* title, double origin_x, double origin_y,
                                  double width, double height);
 
-// Writes "*EOI" and an empty line, closes the file and turns plot output off;
-// the result of fclose, or 0 when no plot file is open.
-int Plot_File_Close();
-// The same without closing: the file, for its owner to close, or null when no
+// Writes "*EOI" and an empty line, turns plot output off and closes the file:
+// the position's plot file (Frame_Open_Plot_File) goes in place with its
+// printout, any other file is closed. 0, 1 when the close failed, 0 when no
 // plot file is open.
-FILE* Plot_File_End();
+int Plot_File_Close();
 
 // Selections, clamped: pen 0 .. 7 colour count + 6; filling -1 (no areas) ..
 // 3 colour count + 2, -1 for any negative value; line type 0 .. 3; font 0 .. 11.

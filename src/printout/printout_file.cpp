@@ -71,7 +71,8 @@ FILE* Frame_Open_Plot_File(const char* name) {
 }
 
 int Frame_Close_Plot_File(FILE* file) {
-    if (!file || file != g_plot.file) return 1;
+    if (!file) return 1;
+    if (file != g_plot.file) return fclose(file) == 0 ? 0 : 1;
     // Beside an open printout it waits for the printout's close.
     const int rc =
         g_printout.file ? Replacing_File_Finish(&g_plot) : Replacing_File_Commit(&g_plot);

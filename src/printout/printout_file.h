@@ -29,5 +29,6 @@ FILE* Frame_Open_Plot_File(const char* name);
 // Closes the plot file opened above: 0 when it was written; 1 when it could
 // not be (the old plot file stays), which the open printout's close then
 // reports too. While a printout is open the file goes in place with it,
-// otherwise at once. Null gives 1.
+// otherwise at once. Any other file is only closed (1 when that fails); null
+// gives 1.
 int Frame_Close_Plot_File(FILE* file);

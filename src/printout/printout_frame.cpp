@@ -99,21 +99,6 @@ void Print_List_Item(FILE* file, int index, int per_line, const char* text) {
     ZOZ_Para_Printf(file, "%s", text);
 }
 
-int Copy_File(const char* source, const char* target) {
-    if (!source || !target || access(source, F_OK) != 0) return 1;
-    FILE* in = fopen(source, "r");
-    if (!in) return 1;
-    FILE* out = fopen(target, "w");
-    if (!out) {
-        fclose(in);
-        return 1;
-    }
-    for (int c = fgetc(in); c != EOF; c = fgetc(in)) fputc(c, out);
-    fclose(in);
-    fclose(out);
-    return 0;
-}
-
 const char* Path_Folder(const char* path) {
     static char folder[kMaxPath + 1];
     folder[0] = '\0';

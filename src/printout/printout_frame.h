@@ -28,9 +28,6 @@ void Print_Picture_Block(FILE* file, const char* name, double width_cm, double h
 // per_line-th item (per_line <= 0 counts as 3). The text is written as it is.
 void Print_List_Item(FILE* file, int index, int per_line, const char* text);
 
-// Copies source to target byte for byte; 0, or 1 when the source does not
-// exist or a file cannot be opened (then no target is made for a missing source).
-int Copy_File(const char* source, const char* target);
 // The folder of the full path of the name, ending in '/'; static text, empty
 // for null or a full path of more than 260 characters.
 const char* Path_Folder(const char* path);

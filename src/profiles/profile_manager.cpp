@@ -2,6 +2,13 @@
 
 #include "base/message.h"
 #include "base/safe_file.h"
+#include "host/gfx/bitmap.h"
+#include "host/gfx/colour.h"
+#include "host/gfx/font.h"
+#include "host/gfx/px.h"
+#include "host/gfx/screen.h"
+#include "host/gfx/screen_save.h"
+#include "host/gfx/sheet_frames.h"
 #include "host/services/environment.h"
 #include "host/ui/sleep.h"
 #include "host/ui/spawn.h"
@@ -76,6 +83,56 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
+// ---- The waiting box of the host screen ----
+
+// The box about the screen's centre: a sheet box on the grey of the
+// animation's frames, the two lines of text and, left of them, the frames
+// of the strip picture (18 of 63 x 63 pixels side by side).
+struct Screen_Box_State {
+    int  cx = 0, cy = 0;
+    bool saved = false;
+};
+Screen_Box_State g_screen_box;
+
+void Screen_Box_Open() {
+    g_screen_box = Screen_Box_State{};
+    if (!Screen_Is_Open()) return;
+    const int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    g_screen_box.cx = cx;
+    g_screen_box.cy = cy;
+    g_screen_box.saved = Save_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55) == 0;
+    const int before = pxQFgc(nullptr);
+    Draw_Prop_Sheet_Box(cx - 120, cy - 45, cx + 120, cy + 45);
+    pxFgc(Nearest_Color_Index(192, 192, 192));
+    pxRect(cx - 118, cy - 43, cx + 118, cy + 43);
+    pxFgc(BLACK_CI);
+    Pop_RFont(4096);
+    pxText(cx - 25, cy - 5, "Warte auf Antwort", 17);
+    pxText(cx - 25, cy + 13, "des Profilmanagers", 18);
+    Push_RFont();
+    pxFgc(before);
+    pxFlsh();
+}
+
+void Screen_Box_Frame(int index) {
+    if (!Screen_Is_Open()) return;
+    const int cx = g_screen_box.cx, cy = g_screen_box.cy;
+    pxDrawPartialTransparentDIB("Anima1.bmp", 63 * index, 0, 63 * index + 62, 62, cx - 100, cy - 30,
+                                cx - 38, cy + 32, 201, -1, -1, -1, -1);
+    pxFlsh();
+}
+
+void Screen_Box_Close() {
+    if (g_screen_box.saved && Screen_Is_Open()) {
+        const int cx = g_screen_box.cx, cy = g_screen_box.cy;
+        Restore_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
+        pxFlsh();
+    }
+    g_screen_box = Screen_Box_State{};
+}
+
+const Profile_Manager_Wait_Box kScreen_Box{Screen_Box_Open, Screen_Box_Frame, Screen_Box_Close};
+
 } // namespace
 
 void Enable_Catalox() {
@@ -147,18 +204,18 @@ const char* Run_Profile_Manager(int transfer) {
     // only read an answer file left from elsewhere.
     if (KWSSpawnv(KWS_SPAWN_NOWAIT, path.c_str(), argv.data()) < 0) return nullptr;
 
-    const Profile_Manager_Wait_Box* box = g.wait_box;
-    if (box && box->open) box->open();
+    const Profile_Manager_Wait_Box* box = g.wait_box ? g.wait_box : &kScreen_Box;
+    if (box->open) box->open();
     bool open = false;
     for (int i = 0; i < 30 && !open; ++i) {
         open = FindKWSWindow(title, title_length) != 0;
         if (!open) KWSSleep(100);
     }
     for (int frame = 0; open && FindKWSWindow(title, title_length); frame = (frame + 1) % 18) {
-        if (box && box->frame) box->frame(frame);
+        if (box->frame) box->frame(frame);
         KWSSleep(60);
     }
-    if (box && box->close) box->close();
+    if (box->close) box->close();
 
     const char* temp = KWSGetEnv("TEMP");
     if (!temp) return nullptr;

@@ -122,7 +122,10 @@ struct Profile_Manager_Wait_Box {
     void (*frame)(int index);
     void (*close)();
 };
-// Installs the waiting box (null: none is drawn, as at start).
+// Installs the waiting box (null: the box of the host screen, as at start:
+// while a screen is open, a sheet box at its centre with "Warte auf Antwort"
+// / "des Profilmanagers" and the frames of "Anima1.bmp", the screen beneath
+// put back afterwards; without a screen nothing is drawn).
 void Set_Profile_Manager_Wait_Box(const Profile_Manager_Wait_Box* box);
 
 // Back to the start state: switch off, presences untested, no default, filter,

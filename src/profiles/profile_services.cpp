@@ -117,7 +117,9 @@ int Solver_Build_Imported_Model(const Profil* profile) {
 }
 
 // The wired tables, constant so that they stand before any start-up code
-// runs. PrintMessage belongs to a piece that is not in the build yet.
+// runs. The message box slot stays empty: this folder does not reach the
+// host's boxes, and Profil_Message_Box then goes through the message
+// channel's host output, which shows the text in the same box.
 constexpr Profil_Material_Services kWired_Material = {Material_Check, Material_Default_Table_Row};
 constexpr Profil_Shell_Services   kWired_Shell = {Paragraph_Text, Markup_Alarm, nullptr, Import_Use,
                                                   Material_Print_Steel_Grade};

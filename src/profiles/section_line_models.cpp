@@ -302,11 +302,26 @@ int Build_Profile_Line_Model_Of_Kind(int record, const char* name, const float* 
     return 0;
 }
 
+namespace {
+
+// A straight plate of one thickness without cut ends or fillets.
+bool Plain_Plate(const Section_Model_Line& l) {
+    const DWQB_Line_Data& d = l.data;
+    return l.type == 0 && d.t_a == d.t_e && d.rise == 0 && d.angle_a == 0 && d.angle_e == 0 &&
+           d.r_al == 0 && d.r_ar == 0 && d.r_el == 0 && d.r_er == 0;
+}
+
+} // namespace
+
 int Section_Line_Model_To_Solver(const Section_Line_Model& m) {
     for (int i = 0; i < m.n_nodes; ++i) DWQB_Add_Node(m.node[i].number, m.node[i].y, m.node[i].z);
     for (int i = 0; i < m.n_lines; ++i) {
         const Section_Model_Line& l = m.line[i];
-        DWQB_Add_Line(l.number, l.type, m.node[l.node_a].number, m.node[l.node_e].number, &l.data);
+        const int                 a = m.node[l.node_a].number, e = m.node[l.node_e].number;
+        if (Plain_Plate(l))
+            DWQB_Add_Line_Constant_T(l.number, a, e, l.data.t_a);
+        else
+            DWQB_Add_Line(l.number, l.type, a, e, &l.data);
     }
     return DWQB_Get_Model()->status;
 }

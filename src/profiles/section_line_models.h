@@ -69,5 +69,7 @@ int Build_Profile_Line_Model_Of_Kind(int record, const char* name, const float* 
                                      int* shape_chosen, Section_Line_Model* m);
 
 // Adds the model's nodes and lines with their numbers to the thin-walled model
-// (DWQB_Add_Node, DWQB_Add_Line); the model's status afterwards (0 sound).
+// (DWQB_Add_Node; DWQB_Add_Line_Constant_T for a straight plate of one
+// thickness, as the standard shapes are, DWQB_Add_Line otherwise); the model's
+// status afterwards (0 sound).
 int Section_Line_Model_To_Solver(const Section_Line_Model& m);

@@ -20,54 +20,12 @@
 namespace {
 
 constexpr double kHalf_Pi = 1.5707963267948966;
-constexpr int    kCache_Values = 36;
+constexpr int    kCache_Values = kSection_Cache_Values;
 constexpr int    kInvalid_Kind = 99999;
 constexpr int    kKind_Values_Given = -1;
 
-// The key of a set-up as it is remembered. The fixed part is compared and
-// copied as one block of bytes, so it is zeroed whole before it is filled;
-// the text block follows it.
-struct Section_Cache_Key {
-    struct Fixed {
-        int32_t kind;
-        int32_t record;
-        int32_t transformed;
-        float   values[kCache_Values];
-        double  shift_y, shift_z, angle;
-        char    name[kSection_Name_Size]; // trimmed, zero-filled
-        char    rotation_mark;            // the key name's first character
-        int32_t blob_length;
-    } fixed;
-    std::vector<char> blob;
-};
-
-// 0 when both keys are equal in their fixed parts and text blocks.
-int Compare_Cache_Keys(const Section_Cache_Key& a, const Section_Cache_Key& b) {
-    if (const int c = std::memcmp(&a.fixed, &b.fixed, sizeof a.fixed)) return c;
-    const int n = a.fixed.blob_length;
-    if (n <= 0) return 0;
-    const bool has_a = a.blob.size() >= static_cast<size_t>(n);
-    const bool has_b = b.blob.size() >= static_cast<size_t>(n);
-    if (has_a && has_b) return std::memcmp(a.blob.data(), b.blob.data(), static_cast<size_t>(n));
-    return has_a ? 1 : has_b ? -1 : 0;
-}
-
-// Copies the key into the cache; false (the cache's length then 0) when its
-// text block cannot be held.
-bool Copy_Cache_Key(Section_Cache_Key& cache, const Section_Cache_Key& key) {
-    cache.fixed = key.fixed;
-    const int n = key.fixed.blob_length;
-    if (n <= 0) return true;
-    try {
-        if (cache.blob.size() < static_cast<size_t>(n)) cache.blob.resize(static_cast<size_t>(n));
-        std::copy_n(key.blob.begin(), std::min(key.blob.size(), static_cast<size_t>(n)),
-                    cache.blob.begin());
-    } catch (...) {
-        cache.fixed.blob_length = 0;
-        return false;
-    }
-    return true;
-}
+static_assert(kSection_Cache_Name_Size == kSection_Name_Size,
+              "the remembered name holds the key's trimmed name");
 
 // The thin-walled solver's steps on the one model.
 Section_Setup_Services Solver_Services() {
@@ -755,13 +713,13 @@ int Setup_Steps(const double* transform, const Computing_Section_Key* key, const
     // 4: the same key as last time is not computed again.
     Section_Stress_Data&  sd = *Section_Stress_Target();
     Section_Setup_Record& rec = *Section_Setup_Target();
-    if (Compare_Cache_Keys(nk, g.remembered) == 0) {
+    if (Compare_Section_Key(&nk, &g.remembered) == 0) {
         if (sd.mode == 0) return kSetup_Failed_Before;
         sd.mode = mode;
         if (Bound_To_Section(rec, sd)) Get_Computing_Section()->mode = mode;
         return 0;
     }
-    if (!Copy_Cache_Key(g.remembered, nk)) {
+    if (!Copy_Section_Key(&g.remembered, &nk)) {
         Invalidate_Cached_Section();
         return kSetup_Failed_Before;
     }
@@ -916,9 +874,9 @@ int Setup_Computing_Section_Plain(const Computing_Section_Key* key, const char* 
 }
 
 void Reset_Section_Setup_State() {
+    Free_Section_Key_Blob(&g.remembered);
     g.remembered.fixed = {};
     g.remembered.fixed.kind = kInvalid_Kind;
-    g.remembered.blob.clear();
     g.preset_word = 0x1E;
     g.services = Solver_Services();
     g.target = nullptr;

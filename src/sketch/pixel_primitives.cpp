@@ -48,11 +48,7 @@ void Draw_Weld_Triangle(int x, int y, int w, int h, double t, int corner, int fi
     int px[3] = {x, x - w, corner ? x - w : x};
     int py[3] = {y, y + h, corner ? y : y + h};
     Rotate_Pixel_Points(x, y, px, py, 3, t);
-    Screen_Colour_Keeper keep;
-    pxFgc(fill_colour);
-    pxFill(3, px, py);
-    pxFgc(line_colour);
-    Edges(3, px, py, 1);
+    Draw_Filled_Polygon(3, px, py, fill_colour, 1, line_colour);
 }
 
 void Draw_Wedge_Triangle(int x, int y, int r, double a, double d, int fill_colour, int line_width,
@@ -229,7 +225,8 @@ void Draw_Coloured_Line(int x1, int y1, int x2, int y2, int colour, int width) {
 void Draw_Outlined_Rectangle(int x1, int y1, int x2, int y2, int fill_colour, int line_width,
                              int line_colour) {
     const int x[4] = {x1, x1, x2, x2}, y[4] = {y1, y2, y2, y1};
-    Draw_Filled_Polygon(4, x, y, fill_colour, line_width, line_colour);
+    Fill_Rectangle(x1, y1, x2, y2, fill_colour);
+    Draw_Filled_Polygon(4, x, y, -1, line_width, line_colour);
 }
 
 void Draw_Band(int x1, int y1, int x2, int y2, int a, int b, int fill_colour, int line_width,

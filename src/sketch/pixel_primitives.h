@@ -26,7 +26,8 @@ void Rotate_Pixel_Point(int cx, int cy, int* x, int* y, double t);
 
 // The right triangle (x, y), (x - w, y + h), (x, y + h) (corner switch 0:
 // the right angle below (x, y)) or (x, y), (x - w, y + h), (x - w, y) (set:
-// left of it), turned about (x, y) by t, filled and edged 1 pixel wide.
+// left of it), turned about (x, y) by t, filled and edged 1 pixel wide (a
+// negative colour draws no fill or no edges, as everywhere here).
 void Draw_Weld_Triangle(int x, int y, int w, int h, double t, int corner, int fill_colour,
                         int line_colour);
 

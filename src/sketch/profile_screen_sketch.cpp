@@ -58,6 +58,13 @@ private:
     int Pixels(double mm) const { return Round_Pixel(s_ * mm); }
     Px  Outer(int i) const { return {ox_[static_cast<size_t>(i)], oy_[static_cast<size_t>(i)]}; }
     Px  Inner(int i) const { return {ix_[static_cast<size_t>(i)], iy_[static_cast<size_t>(i)]}; }
+    // The outline points before the turn.
+    Px Outer_Unturned(int i) const {
+        return Map(o_.x[static_cast<size_t>(i)], o_.y[static_cast<size_t>(i)]);
+    }
+    Px Inner_Unturned(int i) const {
+        return Map(o_.x2[static_cast<size_t>(i)], o_.y2[static_cast<size_t>(i)]);
+    }
 
     void Fill(const std::vector<int>& x, const std::vector<int>& y, int colour) const;
     void Outline(const std::vector<int>& x, const std::vector<int>& y) const;
@@ -372,14 +379,22 @@ void Screen_Sketch::Wedge(Px corner, int r, double start, double sweep) const {
                         prm_.line_colour);
 }
 
-// The weld triangle of a welded junction: the inner corner, the outer corner
-// and the point of the outer face level with the inner corner; both legs at
-// least 1 pixel.
+// The weld triangle of a welded junction, given before the turn: the inner
+// corner, the outer corner and the point of the outer face beside the inner
+// corner, where the right angle is; both legs at least 1 pixel. Drawn as the
+// right triangle at the turned inner corner, turned with the section: with
+// the face point below or above the inner corner the right angle lies below
+// it (legs w across, h along), beside it the right angle lies left of it;
+// a leg pointing the other way is negative.
 void Screen_Sketch::Weld_Triangle(Px inner, Px outer, Px face) const {
     const auto len = [](Px a, Px b) { return std::hypot(a.x - b.x, a.y - b.y); };
     if (len(inner, face) < 1.0 || len(face, outer) < 1.0) return;
-    const int x[3] = {inner.x, outer.x, face.x}, y[3] = {inner.y, outer.y, face.y};
-    Draw_Filled_Polygon(3, x, y, pal_.grey_130, 1, prm_.line_colour);
+    const bool below = face.x == inner.x;
+    const int  w = inner.x - outer.x, h = outer.y - inner.y;
+    Px         vertex = inner;
+    Turn(vertex);
+    Draw_Weld_Triangle(vertex.x, vertex.y, w, h, theta_, below ? 0 : 1, pal_.grey_130,
+                       prm_.line_colour);
 }
 
 void Screen_Sketch::Additions() {
@@ -398,18 +413,16 @@ void Screen_Sketch::Additions() {
     }
     if (t == PROFIL_ANGLE) Leg_Numbers();
     if (p_.rolled) return;
-    // The unturned drawing's point (x of a, y of b), turned like the outline.
+    // The unturned drawing's point (x of a, y of b).
     const auto corner_of = [this](int ia, const std::vector<double>& xa, int ib,
                                   const std::vector<double>& yb) {
-        Px q = Map(xa[static_cast<size_t>(ia)], yb[static_cast<size_t>(ib)]);
-        Turn(q);
-        return q;
+        return Map(xa[static_cast<size_t>(ia)], yb[static_cast<size_t>(ib)]);
     };
     const std::vector<double>&x = o_.x, &y = o_.y;
     const double              h = kPi / 2;
     if (t == PROFIL_ANGLE) {
         // Inner corner 10, outer corner 1, the outer face of the first leg below the inner corner.
-        Weld_Triangle(Outer(10), Outer(1), corner_of(10, x, 1, y));
+        Weld_Triangle(Outer_Unturned(10), Outer_Unturned(1), corner_of(10, x, 1, y));
     } else if (Is_I_Family(t)) {
         Joint_Line(Outer(6), Outer(37));
         Joint_Line(Outer(15), Outer(28));
@@ -419,11 +432,12 @@ void Screen_Sketch::Additions() {
         Wedge(Outer(13), r2, h, h);
         Wedge(Outer(30), r2, 0, h);
     } else if (t == PROFIL_C || t == PROFIL_U) {
-        Weld_Triangle(Outer(2), Outer(11), corner_of(11, x, 2, y));
-        Weld_Triangle(Outer(21), Outer(12), corner_of(12, x, 21, y));
+        Weld_Triangle(Outer_Unturned(2), Outer_Unturned(11), corner_of(11, x, 2, y));
+        Weld_Triangle(Outer_Unturned(21), Outer_Unturned(12), corner_of(12, x, 21, y));
     } else if (t == PROFIL_RHS) {
         if (options_ & kScreen_Sketch_No_Hole) return;
-        for (int i : {2, 7, 12, 17}) Weld_Triangle(Inner(i), Outer(i), corner_of(i, x, i, o_.y2));
+        for (int i : {2, 7, 12, 17})
+            Weld_Triangle(Inner_Unturned(i), Outer_Unturned(i), corner_of(i, x, i, o_.y2));
     } else if (t == PROFIL_T || t == PROFIL_HALF_I) {
         const int r1 = Pixels(legs_.c_top);
         if (mirror_y_) {
@@ -435,8 +449,8 @@ void Screen_Sketch::Additions() {
         }
         Joint_Line(Outer(6), Outer(17));
     } else if (t == PROFIL_Z) {
-        Weld_Triangle(Outer(2), Outer(11), corner_of(11, x, 2, y));
-        Weld_Triangle(Outer(14), Outer(23), corner_of(23, x, 14, y));
+        Weld_Triangle(Outer_Unturned(2), Outer_Unturned(11), corner_of(11, x, 2, y));
+        Weld_Triangle(Outer_Unturned(14), Outer_Unturned(23), corner_of(23, x, 14, y));
     }
 }
 

@@ -116,7 +116,8 @@ int DWQB_Analyse() {
         return Finish(0);
     }
 
-    // 7. Topology and outlines.
+    // 7. Topology and outlines; the arc points of earlier outlines are not kept.
+    DWQB_Forget_Edge_Points();
     _Winged_Edge_Structure();
     _Set_Line_Outlines();
 

@@ -111,22 +111,40 @@ struct Computing_Section {
 
 // The description from which the computing section is set up. Kind -1 before it
 // is set, 0 a rolled profile, 1 to 13 a parametric shape, 99 an imported
-// section, below 0 values given directly. The fields up to blob_length are
-// compared and copied as one block of bytes; the blob follows by reference.
+// section, below 0 values given directly.
 struct Computing_Section_Key {
     int   grade;  // steel grade id
     int   record; // profile-table record of a rolled profile, else 0
     int   kind;
     char  name[40];
-    float dims[8];       // k0 to k7, cm
-    int   blob_length;   // bytes of the optional text blob
-    int   blob_capacity; // bytes held by the blob (the cached copy)
-    char* blob;          // none, or at least blob_length bytes
+    float dims[8]; // k0 to k7, cm
     // Read by the check printouts only, never compared or cached with the key:
     // the standard interaction type (1 to 5, 0 none) and the elastic-check
     // words (0 steel, 1 the other materials) of a member program's section.
     int      interaction_type;
     uint16_t elastic_check[2];
+};
+
+// The key of a set-up as the set-up remembers it, so that an unchanged section
+// is not computed twice. The fixed part, its text block's length included, is
+// compared and copied as one block of bytes, so it is zeroed whole before it
+// is filled; the text block follows by reference (blob_capacity bytes held by
+// the remembered copy).
+constexpr int kSection_Cache_Values = 36;
+constexpr int kSection_Cache_Name_Size = 36; // 35 characters and the terminator
+struct Section_Cache_Key {
+    struct Fixed {
+        int32_t kind; // 99999: invalid
+        int32_t record;
+        int32_t transformed; // 1 when a shift and a rotation were given
+        float   values[kSection_Cache_Values];
+        double  shift_y, shift_z, angle;
+        char    name[kSection_Cache_Name_Size]; // trimmed, zero-filled
+        char    rotation_mark;                  // the key name's first character
+        int32_t blob_length;                    // bytes of the optional text block
+    } fixed;
+    int   blob_capacity = 0;
+    char* blob = nullptr; // none, or at least blob_length bytes
 };
 
 // The form that goes with a key: the values a check keeps for the section

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "thinwall/min_max.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/section_link.h"
 #include "thinwall/thin_walled_model.h"
@@ -139,11 +140,11 @@ Outline_Axis Outline_Axis_Of(int axis, double A, double S, double start) {
                 lo = hi = x;
                 first = false;
             }
-            lo = std::fmin(lo, x);
-            hi = std::fmax(hi, x);
+            lo = DWQB_Min(lo, x);
+            hi = DWQB_Max(hi, x);
         }
     }
-    const double tol = 1e-12 * std::fmax(hi - lo, 1e-300);
+    const double tol = 1e-12 * DWQB_Max(hi - lo, 1e-300);
     double       c = start, a, s;
     Below(axis, c, &a, &s);
     if (!(std::fabs(a - A / 2.0) <= 1e-12 * A) || c < lo || c > hi) {

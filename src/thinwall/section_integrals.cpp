@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "base/numeric.h"
+#include "thinwall/min_max.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/solver_message.h"
 #include "thinwall/thin_walled_model.h"
@@ -89,10 +90,10 @@ void DWQB_Edge_Integrals(DWQB_Integrals* block, int* first_point, double y1, dou
         *first_point = 1;
         return;
     }
-    v[kDWQB_I_Y_Min] = std::fmin(v[kDWQB_I_Y_Min], std::fmin(y1, y2));
-    v[kDWQB_I_Y_Max] = std::fmax(v[kDWQB_I_Y_Max], std::fmax(y1, y2));
-    v[kDWQB_I_Z_Min] = std::fmin(v[kDWQB_I_Z_Min], std::fmin(z1, z2));
-    v[kDWQB_I_Z_Max] = std::fmax(v[kDWQB_I_Z_Max], std::fmax(z1, z2));
+    v[kDWQB_I_Y_Min] = DWQB_Min(v[kDWQB_I_Y_Min], DWQB_Min(y1, y2));
+    v[kDWQB_I_Y_Max] = DWQB_Max(v[kDWQB_I_Y_Max], DWQB_Max(y1, y2));
+    v[kDWQB_I_Z_Min] = DWQB_Min(v[kDWQB_I_Z_Min], DWQB_Min(z1, z2));
+    v[kDWQB_I_Z_Max] = DWQB_Max(v[kDWQB_I_Z_Max], DWQB_Max(z1, z2));
 }
 
 int Apply_Init_Line_Shear_Constants(double y1, double z1, double y2, double z2, double s1,
@@ -201,8 +202,8 @@ void DWQB_Sum_Result_Tree(DWQB_Result_Record* r) {
                 extents = true;
             } else {
                 for (int k = 10; k < 16; k += 2) {
-                    v[k] = std::fmin(v[k], w[k]);
-                    v[k + 1] = std::fmax(v[k + 1], w[k + 1]);
+                    v[k] = DWQB_Min(v[k], w[k]);
+                    v[k + 1] = DWQB_Max(v[k + 1], w[k + 1]);
                 }
             }
         }

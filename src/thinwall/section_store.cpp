@@ -22,12 +22,6 @@ namespace {
 
 DWQB_Section_Data g_data;
 
-// The fixed part of a key and its blob length, compared and copied as bytes.
-constexpr size_t kKey_Fixed = offsetof(Computing_Section_Key, blob_length) + sizeof(int);
-static_assert(offsetof(Computing_Section_Key, blob_length) ==
-                  3 * sizeof(int) + 40 + 8 * sizeof(float),
-              "the key's fixed part has no padding");
-
 int Sign(int x) {
     return x < 0 ? -1 : (x > 0 ? 1 : 0);
 }
@@ -227,38 +221,41 @@ int DWQB_Reset_Section() {
     return 0;
 }
 
-int Compare_Section_Key(const Computing_Section_Key* a, const Computing_Section_Key* b) {
+int Compare_Section_Key(const Section_Cache_Key* a, const Section_Cache_Key* b) {
     if (!a) return b ? -1 : 0;
     if (!b) return 1;
-    const int fixed = std::memcmp(a, b, kKey_Fixed);
+    // The fixed part was zeroed whole before it was filled: its padding compares too.
+    const int fixed = std::memcmp(&a->fixed, &b->fixed, sizeof a->fixed);
     if (fixed != 0) return Sign(fixed);
-    if (a->blob_length <= 0) return 0;
-    if (a->blob && b->blob) return Sign(std::memcmp(a->blob, b->blob, a->blob_length));
+    const int n = a->fixed.blob_length;
+    if (n <= 0) return 0;
+    if (a->blob && b->blob) return Sign(std::memcmp(a->blob, b->blob, static_cast<size_t>(n)));
     if (a->blob) return 1;
     return b->blob ? -1 : 0;
 }
 
-int Copy_Section_Key(Computing_Section_Key* cache, const Computing_Section_Key* key) {
+int Copy_Section_Key(Section_Cache_Key* cache, const Section_Cache_Key* key) {
     if (!cache || !key) return 0;
-    std::memcpy(static_cast<void*>(cache), key, kKey_Fixed);
-    if (cache->blob_length <= 0) return 1;
-    if (cache->blob_capacity < cache->blob_length || !cache->blob) {
-        void* grown = MEM_REALLOC(cache->blob, static_cast<size_t>(cache->blob_length));
+    std::memcpy(static_cast<void*>(&cache->fixed), &key->fixed, sizeof cache->fixed);
+    const int n = cache->fixed.blob_length;
+    if (n <= 0) return 1;
+    if (cache->blob_capacity < n || !cache->blob) {
+        void* grown = MEM_REALLOC(cache->blob, static_cast<size_t>(n));
         if (!grown) {
-            cache->blob_length = 0;
+            cache->fixed.blob_length = 0;
             return 0;
         }
         cache->blob = static_cast<char*>(grown);
-        cache->blob_capacity = cache->blob_length;
+        cache->blob_capacity = n;
     }
     if (key->blob)
-        std::memcpy(cache->blob, key->blob, static_cast<size_t>(cache->blob_length));
+        std::memcpy(cache->blob, key->blob, static_cast<size_t>(n));
     else
-        std::memset(cache->blob, 0, static_cast<size_t>(cache->blob_length));
+        std::memset(cache->blob, 0, static_cast<size_t>(n));
     return 1;
 }
 
-void Free_Section_Key_Blob(Computing_Section_Key* key) {
+void Free_Section_Key_Blob(Section_Cache_Key* key) {
     if (!key || !key->blob) return;
     MEM_FREE(key->blob);
     key->blob = nullptr;

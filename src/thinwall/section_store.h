@@ -4,7 +4,7 @@
 // with the model, and the cache of the last section key.
 #pragma once
 
-struct Computing_Section_Key;
+struct Section_Cache_Key;
 struct DWQB_Section_Data;
 
 // Copies the node and line tables (nodes get their table index in their
@@ -28,12 +28,12 @@ int DWQB_Reset_Section();
 
 // 0 when both keys are equal (fixed part and blob), else the order of the
 // first difference; a missing key sorts first.
-int Compare_Section_Key(const Computing_Section_Key* a, const Computing_Section_Key* b);
+int Compare_Section_Key(const Section_Cache_Key* a, const Section_Cache_Key* b);
 
 // Copies the key into the cache, growing the cache's blob when needed; 1, or
 // 0 when an argument is missing or the blob cannot be stored (the cache's
 // length is then 0).
-int Copy_Section_Key(Computing_Section_Key* cache, const Computing_Section_Key* key);
+int Copy_Section_Key(Section_Cache_Key* cache, const Section_Cache_Key* key);
 
 // Frees the key's blob; a missing key or blob is ignored.
-void Free_Section_Key_Blob(Computing_Section_Key* key);
+void Free_Section_Key_Blob(Section_Cache_Key* key);

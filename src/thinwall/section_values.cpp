@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/numeric.h"
+#include "thinwall/min_max.h"
 #include "thinwall/result_buffer.h"
 #include "thinwall/result_tree.h"
 #include "thinwall/thin_walled_model.h"
@@ -17,12 +18,12 @@ double Ratio(double a, double b) {
 // Updates the range [lo, hi] with the pair (a, b); the first pair sets it.
 void Widen(double* lo, double* hi, double a, double b, bool first) {
     if (first) {
-        *lo = std::fmin(a, b);
-        *hi = std::fmax(a, b);
+        *lo = DWQB_Min(a, b);
+        *hi = DWQB_Max(a, b);
         return;
     }
-    *lo = std::fmin(*lo, std::fmin(a, b));
-    *hi = std::fmax(*hi, std::fmax(a, b));
+    *lo = DWQB_Min(*lo, DWQB_Min(a, b));
+    *hi = DWQB_Max(*hi, DWQB_Max(a, b));
 }
 
 void Add_Pair(DWQB_Extents_State* st, double y1, double z1, double y2, double z2) {

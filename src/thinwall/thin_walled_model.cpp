@@ -1,7 +1,12 @@
 #include "thinwall/thin_walled_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <deque>
+#include <new>
+#include <vector>
 
 #include "base/alloc.h"
 #include "base/linked_list.h"
@@ -17,6 +22,94 @@ struct Arc_Cache {
     double             key[5]; // end points and rise
     DWQB_Line_Geometry g;
 };
+
+// What the points of an arc edge depend on, as bit patterns: the edge's
+// parameter ranges on its owner and the owner's geometry, or without an owner
+// the edge's end points and rise; and its step count.
+struct Arc_Key {
+    double   v[14];
+    int      steps;
+    unsigned owned;
+    bool     operator==(const Arc_Key& o) const {
+            return steps == o.steps && owned == o.owned && std::memcmp(v, o.v, sizeof v) == 0;
+    }
+};
+
+Arc_Key Key_Of(const DWQB_Outline_Edge& e) {
+    Arc_Key k;
+    std::memset(&k, 0, sizeof k);
+    k.steps = e.steps;
+    if (e.owner) {
+        const DWQB_Line_Geometry& g = e.owner->geom;
+        const double              v[14] = {e.s_from,     e.s_to,
+                                           e.u_from,     e.u_to,
+                                           g.radius,     g.half_t,
+                                           g.half_slope, g.half_length,
+                                           g.theta,      g.y_m,
+                                           g.z_m,        g.cos_a,
+                                           g.sin_a,      static_cast<double>(g.steps)};
+        std::memcpy(k.v, v, sizeof v);
+        k.owned = 1;
+    } else {
+        const double v[5] = {e.y0, e.z0, e.y1, e.z1, e.rise};
+        std::memcpy(k.v, v, sizeof v);
+    }
+    return k;
+}
+
+// The kept points of one arc edge.
+struct Arc_Points {
+    const DWQB_Outline_Edge* edge = nullptr;
+    Arc_Key                  key{};
+    std::vector<double>      y, z;
+    double                   length = 0.0;
+};
+
+// The points of DWQB_For_Edge_Chords and the lengths of DWQB_Edge_Length.
+void Compute_Arc_Points(const DWQB_Outline_Edge& e, Arc_Points& a) {
+    const int m = DWQB_Edge_Chords(e);
+    a.y.resize(static_cast<size_t>(m) + 1);
+    a.z.resize(static_cast<size_t>(m) + 1);
+    DWQB_Line_Point(-1.0, &e, &a.y[0], &a.z[0]);
+    double len = 0.0;
+    for (int k = 1; k <= m; ++k) {
+        DWQB_Line_Point(k == m ? 1.0 : -1.0 + 2.0 * k / m, &e, &a.y[k], &a.z[k]);
+        len += std::hypot(a.y[k] - a.y[k - 1], a.z[k] - a.z[k - 1]);
+    }
+    a.length = len;
+}
+
+// Kept points by edge address: an open-addressed table of entries of the
+// current generation; a new generation frees every slot at once. The entries
+// stay where they are while the table grows.
+struct Arc_Point_Store {
+    struct Slot {
+        uint64_t generation = 0;
+        size_t   entry = 0;
+    };
+    std::vector<Slot>      slots;
+    std::deque<Arc_Points> entries; // the first `used` belong to the current generation
+    size_t                 used = 0;
+    uint64_t               generation = 1;
+
+    size_t Home(const DWQB_Outline_Edge* e) const {
+        const uint64_t h = (reinterpret_cast<uintptr_t>(e) >> 3) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 20) & (slots.size() - 1);
+    }
+    // The slot of the edge, or the free slot where it goes.
+    Slot& Find(const DWQB_Outline_Edge* e) {
+        for (size_t i = Home(e);; i = (i + 1) & (slots.size() - 1)) {
+            Slot& s = slots[i];
+            if (s.generation != generation || entries[s.entry].edge == e) return s;
+        }
+    }
+    void Grow() {
+        std::vector<Slot> old(std::max<size_t>(64, 2 * slots.size()));
+        slots.swap(old);
+        for (size_t k = 0; k < used; ++k) Find(entries[k].edge) = Slot{generation, k};
+    }
+};
+Arc_Point_Store g_arc_points;
 
 // A zeroed record from the free list, else a new one; null when memory runs out.
 template <class Record> Record* Take_Zeroed(Record*& free_list) {
@@ -170,6 +263,7 @@ void DWQB_Reset_Model() {
     g_model.hit_line = nullptr;
     g_model.hit_number = 0;
     DWQB_Forget_Result_Tree(); // its records name lines that are free again
+    DWQB_Forget_Edge_Points();
 
     DWQB_Outline_Masks& m = g_model.masks;
     for (int i = 0; i < 2; ++i) {
@@ -263,8 +357,39 @@ int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge) {
     return m < 1 ? 1 : m;
 }
 
+DWQB_Edge_Points DWQB_Arc_Edge_Points(const DWQB_Outline_Edge& edge) {
+    Arc_Point_Store& st = g_arc_points;
+    try {
+        if (2 * (st.used + 1) > st.slots.size()) st.Grow();
+        Arc_Point_Store::Slot& slot = st.Find(&edge);
+        const Arc_Key          key = Key_Of(edge);
+        const bool             kept = slot.generation == st.generation;
+        if (!kept && st.used == st.entries.size()) st.entries.emplace_back();
+        Arc_Points& a = st.entries[kept ? slot.entry : st.used];
+        if (!kept || !(a.key == key)) {
+            // No key matches while the points are being computed: an entry
+            // left by a failed computation is computed again.
+            a.edge = &edge;
+            a.key.owned = 2;
+            Compute_Arc_Points(edge, a);
+            a.key = key;
+            if (!kept) slot = Arc_Point_Store::Slot{st.generation, st.used++};
+        }
+        return DWQB_Edge_Points{a.y.data(), a.z.data(), static_cast<int>(a.y.size()), a.length};
+    } catch (const std::bad_alloc&) {
+        return DWQB_Edge_Points{nullptr, nullptr, 0, 0.0};
+    }
+}
+
+void DWQB_Forget_Edge_Points() {
+    ++g_arc_points.generation;
+    g_arc_points.used = 0;
+}
+
 double DWQB_Edge_Length(const DWQB_Outline_Edge& e) {
     if (!(e.flags & kDWQB_Edge_Arc)) return std::hypot(e.y1 - e.y0, e.z1 - e.z0);
+    const DWQB_Edge_Points p = DWQB_Arc_Edge_Points(e);
+    if (p.count > 0) return p.length;
     double len = 0.0;
     DWQB_For_Edge_Chords(e, [&len](double y0, double z0, double y1, double z1) {
         len += std::hypot(y1 - y0, z1 - z0);

@@ -205,11 +205,34 @@ void DWQB_Line_Point(double s, const DWQB_Outline_Edge* edge, double* y, double*
 // Number of chords by which an edge is followed: 2 x steps (at least 1) for an
 // arc edge, 1 for a straight one.
 int DWQB_Edge_Chords(const DWQB_Outline_Edge& edge);
+
+// The DWQB_Edge_Chords + 1 points of an arc edge from its start to its end, as
+// DWQB_Line_Point gives them, and the sum of its chord lengths. The walks
+// along the outline follow every arc edge several times in one analysis: the
+// points are kept for the edge and computed again when the edge or its
+// owner's geometry has changed. Valid until then or until
+// DWQB_Forget_Edge_Points; count 0 when they could not be kept.
+struct DWQB_Edge_Points {
+    const double* y;
+    const double* z;
+    int           count;
+    double        length;
+};
+DWQB_Edge_Points DWQB_Arc_Edge_Points(const DWQB_Outline_Edge& edge);
+// Drops the kept points of every edge (a new analysis, an emptied model).
+void DWQB_Forget_Edge_Points();
+
 // Follows an edge chord by chord, in order: visit(y0, z0, y1, z1) once from
-// end to end for a straight edge, DWQB_Edge_Chords times along an arc.
+// end to end for a straight edge, DWQB_Edge_Chords times along an arc. Visit
+// changes no edge.
 template <class Visit> void DWQB_For_Edge_Chords(const DWQB_Outline_Edge& edge, Visit visit) {
     if (!(edge.flags & kDWQB_Edge_Arc)) {
         visit(edge.y0, edge.z0, edge.y1, edge.z1);
+        return;
+    }
+    const DWQB_Edge_Points p = DWQB_Arc_Edge_Points(edge);
+    if (p.count > 0) {
+        for (int k = 1; k < p.count; ++k) visit(p.y[k - 1], p.z[k - 1], p.y[k], p.z[k]);
         return;
     }
     const int m = DWQB_Edge_Chords(edge);

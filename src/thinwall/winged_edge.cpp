@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <new>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/numeric.h"
@@ -29,20 +30,35 @@ double Leaving_Direction(const DWQB_Line* l, const DWQB_Node* n) {
     return d;
 }
 
-void Link_Around(DWQB_Node* node, std::vector<DWQB_Line*>& at) {
+// Working lists, kept from one structure to the next so that a structure of
+// the same size asks for no memory.
+struct Work {
+    std::vector<DWQB_Line*>       at;    // the lines at a node
+    std::vector<double>           dir;   // their leaving directions
+    std::vector<size_t>           order; // their positions by direction
+    std::vector<const DWQB_Node*> nodes; // the nodes of a part, ascending
+};
+Work g_work;
+
+void Link_Around(DWQB_Node* node) {
+    std::vector<DWQB_Line*>& at = g_work.at;
     at.clear();
     for (DWQB_Line* l = DWQB_Get_Model()->first_line; l; l = l->next)
         if (l->node_a == node || l->node_e == node) at.push_back(l);
     const size_t k = at.size();
     if (k < 2) return;
-    std::vector<double> dir(k);
-    std::vector<size_t> order(k);
+    std::vector<double>& dir = g_work.dir;
+    std::vector<size_t>& order = g_work.order;
+    dir.resize(k);
+    order.resize(k);
     for (size_t j = 0; j < k; ++j) {
         dir[j] = Leaving_Direction(at[j], node);
         order[j] = j;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return dir[a] < dir[b]; });
+    // Ascending directions, equal ones in list order (a stable insertion sort).
+    for (size_t j = 1; j < k; ++j)
+        for (size_t i = j; i > 0 && dir[order[i]] < dir[order[i - 1]]; --i)
+            std::swap(order[i], order[i - 1]);
     for (size_t j = 0; j < k; ++j) {
         DWQB_Line* l = at[order[j]];
         DWQB_Line* prev = at[order[(j + k - 1) % k]];
@@ -65,14 +81,20 @@ void Link_Around(DWQB_Node* node, std::vector<DWQB_Line*>& at) {
 }
 
 void Find_Parts() {
-    std::unordered_set<const DWQB_Node*> nodes;
-    auto                                 shares = [&](const DWQB_Line* q) {
-        return (q->node_a && nodes.count(q->node_a)) || (q->node_e && nodes.count(q->node_e));
+    std::vector<const DWQB_Node*>& nodes = g_work.nodes;
+    auto                           holds = [&](const DWQB_Node* n) {
+        return n && std::binary_search(nodes.begin(), nodes.end(), n, std::less<>());
     };
+    auto add = [&](const DWQB_Node* n) {
+        if (!n) return;
+        const auto at = std::lower_bound(nodes.begin(), nodes.end(), n, std::less<>());
+        if (at == nodes.end() || *at != n) nodes.insert(at, n);
+    };
+    auto shares = [&](const DWQB_Line* q) { return holds(q->node_a) || holds(q->node_e); };
     auto join = [&](DWQB_Line* q, DWQB_Line* head) {
         q->part_head = head;
-        if (q->node_a) nodes.insert(q->node_a);
-        if (q->node_e) nodes.insert(q->node_e);
+        add(q->node_a);
+        add(q->node_e);
     };
     for (DWQB_Line* head = DWQB_Get_Model()->first_line; head; head = head->next) {
         if (head->part_head) continue;
@@ -198,10 +220,9 @@ void Build_Structure() {
     }
 
     // Links around every node.
-    std::vector<DWQB_Line*> at;
     for (DWQB_Node* n = m->first_node; n; n = n->next) {
         ++g_counts.n_nodes;
-        if (n->line_count >= 2 && m->first_line) Link_Around(n, at);
+        if (n->line_count >= 2 && m->first_line) Link_Around(n);
     }
 
     if (m->first_line) {

@@ -21,11 +21,25 @@ TEST(SafeFile, CopyRefusesLinksAsSource) {
     Scratch_Dir dir;
     ASSERT_TRUE(Write_File(dir / "echt", "abc"));
     ASSERT_EQ(symlink((dir / "echt").c_str(), (dir / "link").c_str()), 0);
-    EXPECT_EQ(Copy_File_Safely((dir / "link").c_str(), (dir / "ziel").c_str()), 1);
+    EXPECT_EQ(Copy_File((dir / "link").c_str(), (dir / "ziel").c_str()), 1);
     EXPECT_FALSE(File_Exists(dir / "ziel"));
-    EXPECT_EQ(Copy_File_Safely((dir / "echt").c_str(), (dir / "ziel").c_str()), 0);
+    EXPECT_EQ(Copy_File((dir / "echt").c_str(), (dir / "ziel").c_str()), 0);
     EXPECT_EQ(Read_File(dir / "ziel"), "abc");
-    EXPECT_EQ(Copy_File_Safely(dir.path().c_str(), (dir / "z2").c_str()), 1); // a folder
+    EXPECT_EQ(Copy_File(dir.path().c_str(), (dir / "z2").c_str()), 1); // a folder
+}
+
+// Every byte comes over; a missing source makes no target, a target that
+// cannot be made copies nothing.
+TEST(SafeFile, CopyOfBytesAndOfAMissingSource) {
+    Scratch_Dir dir;
+    EXPECT_EQ(Copy_File((dir / "missing").c_str(), (dir / "target").c_str()), 1);
+    EXPECT_FALSE(File_Exists(dir / "target"));
+    ASSERT_TRUE(Write_File(dir / "source", "Zeile 1\r\n\xAE"
+                                           "Text\xAF\n"));
+    EXPECT_EQ(Copy_File((dir / "source").c_str(), (dir / "target").c_str()), 0);
+    EXPECT_EQ(Read_File(dir / "target"), "Zeile 1\r\n\xAE"
+                                         "Text\xAF\n");
+    EXPECT_EQ(Copy_File((dir / "source").c_str(), (dir / "no/such/target").c_str()), 1);
 }
 
 // The installation's and the position's files may be links to regular files;

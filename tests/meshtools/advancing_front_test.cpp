@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -177,5 +179,99 @@ TEST_F(AdvancingFront, SegmentsCrossWithinTheirTolerance) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x1);
         EXPECT_EQ(Segments_Cross(&a, c.x1, c.y1, c.x2, c.y2), c.cross);
+    }
+}
+
+namespace {
+
+// The trace with every pointer written as "P".
+std::string Without_Pointers(const std::string& trace) {
+    std::string out;
+    for (size_t i = 0; i < trace.size();) {
+        if (trace.compare(i, 2, "0x") == 0 || trace.compare(i, 5, "(nil)") == 0) {
+            out += 'P';
+            i += trace.compare(i, 5, "(nil)") == 0 ? 5 : 2;
+            while (i < trace.size() && std::isxdigit(static_cast<unsigned char>(trace[i]))) ++i;
+            continue;
+        }
+        out += trace[i++];
+    }
+    return out;
+}
+
+} // namespace
+
+// The first edge of each front, traced: the corner tests against the legs,
+// a node inside the triangle, a front edge cutting it from either end, and
+// the split with both new rings.
+TEST_F(AdvancingFront, TraceAboveLogLevelOne) {
+    using Rings = std::vector<std::vector<std::pair<float, float>>>;
+    const std::vector<std::pair<float, float>> outer = {{2, 1}, {3, 1}, {4, 1},
+                                                        {4, 4}, {1, 4}, {1, 1}};
+    struct Case {
+        const char*              what;
+        Rings                    rings;
+        std::vector<std::string> lines; // in this order, others between them
+    };
+    const Case cases[] = {
+        {"r lies right of the backward leg: o",
+         {{{0, 0}, {1, 0}, {0.2f, 1}, {0.3f, 0.4f}}},
+         {"\nKante: -> 1 2\n", "nul,hf1,hf2: 0.000000 0.780869 -0.624695\n",
+          "nul,hp1,hp2: 0.000000 0.800000 -0.600000\n",
+          "Konflikt mit Rückwärtsschenkel - geswitcht\n",
+          "opti. Kno: P -> 4 nach Control_Near_Nodes \n", "0 Konfliktknoten gefunden\nC:  \n",
+          "opti. Kno: P -> 4 nach Test_Conflicts \n"}},
+        {"o lies right of the forward leg: r",
+         {{{0, 0}, {1, 0}, {0.7f, 0.4f}, {0.8f, 1}}},
+         {"Konflikt mit Vorwärtsschenkel - geswitcht\n",
+          "opti. Kno: P -> 3 nach Control_Near_Nodes \n"}},
+        {"a hole node inside the triangle",
+         {outer, {{2.5f, 1.5f}, {2.3f, 2.5f}, {2.7f, 2.5f}}},
+         {"kein opti. Knoten nach Control_Near_Nodes \n", "C:   7 8 9\n",
+          "kein opti. Knoten nach Search_Optimal_Node \n", "CHECK: Knoten im Dreieck\n",
+          "Left_Hand_Node: h=", "Knoten im Dreieck: KNOPT= P -> 7\n", "CHECK: Knoten im Dreieck\n",
+          "CHECK: Dreieck wird geschnitten\n", "opti. Kno: P -> 7 nach Test_Conflicts \n",
+          "\nvor der Verbiegung\n"}},
+        {"a hole edge across the triangle, met at its start",
+         {outer, {{2.85f, 1.9f}, {2.15f, 1.9f}, {2.5f, 3}}},
+         {"CHECK: Dreieck wird geschnitten\n", "Dreieckschnitt(f): KNOPT= P -> 8\n",
+          "opti. Kno: P -> 8 nach Test_Conflicts \n"}},
+        {"the same edge met at its end; the split",
+         {outer, {{2.15f, 1.9f}, {2.5f, 3}, {2.85f, 1.9f}}},
+         {"CHECK: Dreieck wird geschnitten\n", "Dreieckschnitt(p)= KNOPT             = P -> -1\n",
+          "Dreieckschnitt(p)= CONFLICT[i]       = P -> 7\n",
+          "Dreieckschnitt(p)= CONFLICT[i]->ply_prev = P -> 9\n",
+          "Dreieckschnitt(p): KNOPT= P -> 9\n", "opti. Kno: P -> 9 nach Test_Conflicts \n",
+          "\nvor der Verbiegung\nKNOPT      : P -> 9\nKNOPT->ply_next: P -> 7\n"
+          "KNOPT->ply_prev: P -> 8\nknt        : P -> 1\nkp1        : P -> 2\n",
+          // K and q, the outer ring back to p, then K2 and the rest of the hole.
+          "\nNew KNOPT- Front\nP -> 9\nP -> 2\nP -> 3\nP -> 4\nP -> 5\nP -> 6\nP -> 1\n"
+          "P -> 9\nP -> 7\nP -> 8\n",
+          "\nNew NEU- Front\nP -> 9\nP -> 7\nP -> 8\nP -> 9\nP -> 2\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int level : {2, 1}) {
+            AREA* area = Area_Of_Size(10, 1.0f);
+            ASSERT_NE(area, nullptr);
+            for (const auto& ring : c.rings) Ring(area, ring);
+            Mesh_State().log_level = level;
+            Mesh_State().max_elements = 0; // the first element only
+            testing::internal::CaptureStdout();
+            Mesh_Advance_Front();
+            const std::string trace = Without_Pointers(testing::internal::GetCapturedStdout());
+            TearDown();
+            SetUp();
+            if (level == 1) {
+                EXPECT_EQ(trace.find("Kante"), std::string::npos) << trace;
+                continue;
+            }
+            size_t at = 0;
+            for (const std::string& line : c.lines) {
+                const size_t found = trace.find(line, at);
+                EXPECT_NE(found, std::string::npos) << line << "\nin\n" << trace;
+                if (found != std::string::npos) at = found + line.size();
+            }
+        }
     }
 }

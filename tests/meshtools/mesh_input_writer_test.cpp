@@ -145,7 +145,8 @@ TEST_F(MeshInputWriter, RingsThatCannotBeWrittenWriteNothing) {
         std::vector<std::vector<Polygon_Point>> rings;
     };
     const Case cases[] = {
-        {"repeated point", {{{0, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}}},
+        {"an arc between two points in one place",
+         {{{0, 0, 0}, {3, 0, 0.5}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,6 +161,41 @@ TEST_F(MeshInputWriter, RingsThatCannotBeWrittenWriteNothing) {
     // A folder that does not exist.
     Round_Profile_Polygon(10, POLYGON_ARCS_KEPT);
     EXPECT_EQ(Write_Mesh_Input((dir_ / "none/Profil.net").c_str(), 1.0, 0), 0);
+}
+
+// A point repeated one after the other, the last point on the first, or
+// nearer than 1e-5 to its successor: the rectangle is written with its four
+// corners, the arc value of the repeated corner's own segment kept.
+TEST_F(MeshInputWriter, PointsRepeatedInARowAreWrittenOnce) {
+    const std::vector<std::vector<std::vector<Polygon_Point>>> stores = {
+        {{{0, 0, 0}, {3, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}},
+        {{{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}, {0, 0, 0}}},
+        {{{0, 0, 0}, {3, 0, 0}, {3.000004, 0.000004, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}},
+    };
+    for (const auto& rings : stores) {
+        SCOPED_TRACE(rings[0].size());
+        Enter(rings);
+        EXPECT_EQ(Write_Only(), 0);
+        const auto points = Section("POINTS");
+        ASSERT_EQ(points.size(), 5u);
+        EXPECT_EQ(points[0], "POINTS 4");
+        EXPECT_EQ(points[2].substr(0, 3), " 2 ");
+        EXPECT_EQ(Section("LINES"),
+                  (std::vector<std::string>{"LINES 4", " 1 0 1 0.000000", " 2 1 2 0.000000",
+                                            " 3 2 3 0.000000", " 4 3 0 0.000000"}));
+        EXPECT_EQ(Section("AREAS")[1], " 1 4 0 0 0 0");
+    }
+    // The arc of the half disc below (-1, 0) -> (1, 0), its end point repeated.
+    Enter({{{-1, 0, -1}, {1, 0, 0}, {1, 0, 0}}});
+    EXPECT_EQ(Write_Only(), 0);
+    EXPECT_EQ(Section("LINES"),
+              (std::vector<std::string>{"LINES 2", " 1 0 1 -0.500000", " 2 1 0 0.000000"}));
+    ASSERT_EQ(Write_Mesh_Input(path_.c_str(), 1.0, 0), 1);
+    const Mesh_Readback m = Read_Mesh_File(path_);
+    ASSERT_TRUE(m.ok);
+    // Chords about 0.2 long in place of the arc: up to 3 % of pi / 2 lost.
+    EXPECT_LT(m.Area(), M_PI / 2);
+    EXPECT_GT(m.Area(), 0.97 * M_PI / 2);
 }
 
 TEST_F(MeshInputWriter, ARoundBarOfTwoHalfCirclesMeshes) {

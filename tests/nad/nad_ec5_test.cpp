@@ -284,3 +284,7 @@ TEST(NadEc5, LegacyListBlocksAreRecords) {
     EXPECT_EQ(NAD_Ec5_Compare(&alt->ec5, &alt->next->ec5), 1);
     NAD_Legacy_Reset();
 }
+
+TEST(NadEc5, ReturnZeroAnswersZero) {
+    EXPECT_EQ(NAD_Ec5_Return_Zero(), 0);
+}

@@ -183,6 +183,23 @@ TEST_F(NadSetTest, FirstUseOfTheAccessorActivatesGermany) {
     EXPECT_STREQ(Active_NAD_Set.name, "Deutschland");
 }
 
+TEST_F(NadSetTest, DinLoadsItsWindAndSnowValuesIntoTheActiveSet) {
+    s_.write("data/NAD/WUSL-Tabs.def", "#TAB3\nWindzonen\nq\n0 0 0 0\n1 1 0 0\n2 2 qp\n");
+    s_.write("data/NAD/WUSL-Tabs.val", "#NAD\nEC-Standardparameter\n1\n~TAB3\nStandard\n 1 2 3 4\n"
+                                       "#NAD\nDIN 1055-(4+5)\n2\n~TAB3\nDIN\n 5 6 7 8\n");
+    EXPECT_EQ(NAD_Ec1_Load_DIN_1055(), 0); // the values file closed
+    const NAD_EC1_Part* p = NAD_Ec1_Tables();
+    ASSERT_TRUE(p->tables[2].has_value());
+    EXPECT_EQ(p->tables[2]->values, (std::vector<double>{5, 6, 7, 8}));
+    EXPECT_EQ(p->tables[2]->name, "DIN");
+    EXPECT_EQ(p->kind, 2);
+    EXPECT_STREQ(Active_NAD_Set.name, "Deutschland"); // the rest of the set stays
+    // Without the values file nothing changes.
+    std::remove(s_.path("data/NAD/WUSL-Tabs.val").c_str());
+    EXPECT_EQ(NAD_Ec1_Load_DIN_1055(), 0);
+    EXPECT_EQ(NAD_Ec1_Tables()->tables[2]->values, (std::vector<double>{5, 6, 7, 8}));
+}
+
 TEST_F(NadSetTest, MissingGermanFileKeepsTheDefaultsAndWarns) {
     std::remove(s_.path("data/NAD/Deutschland.NAD").c_str());
     const NAD_EC3_Part* p = NAD_Get_EC3();

@@ -183,6 +183,29 @@ TEST_F(ForceImport, SameComponentAgainYesSkipsTheSelectionNoOpensIt) {
     EXPECT_NE(Read_File(Temp("LoadPick.args")).find("\nPOS2.EX2\n"), std::string::npos);
 }
 
+// Asking again without a component: the last one when the user takes it,
+// the component selection's choice otherwise.
+TEST_F(ForceImport, AgainAsksForTheSameComponentOrSelectsOne) {
+    const std::string answer = inputs_.path() + "/answer.res";
+    ASSERT_TRUE(Write_File(answer, Answer(2, 6)));
+    const std::string component = inputs_.path() + "/component.tmp";
+    ASSERT_TRUE(
+        Write_File(component, "1 2 \xAET3\xAF\xAE\xAF\xAE\xAF\xAEPOS3\xAF\xAE\xAF\xAE\xAF 0\n"));
+    Env_Override pick("EC3_STANDIN_LOADPICK_ANSWER", answer.c_str());
+    Env_Override select("EC3_STANDIN_COMPONENT", component.c_str());
+    // No last component: the selection chooses.
+    EXPECT_EQ(Import_Beam_Cut_Results_Again(10000, 4159, 1, 58), 2);
+    EXPECT_EQ(Read_File(Temp("KWOSelct.args")), kExec + "/KWOSelct\n3\n");
+    EXPECT_STREQ(Last_Component_Export_Name(), "POS3");
+    std::filesystem::remove(Temp("KWOSelct.args"));
+    // Now there is one; "j" takes it again without the selection.
+    Open("text j\n");
+    EXPECT_EQ(Import_Beam_Cut_Results_Again(10000, 4159, 1, 58), 2);
+    EXPECT_FALSE(File_Exists(Temp("KWOSelct.args")));
+    EXPECT_EQ(Read_File(Temp("LoadPick.args")),
+              kExec + "/LoadPick\nPOS3.EX2\n10000\n4159\n1\n58\n");
+}
+
 TEST_F(ForceImport, AnArchivedExportIsUnpackedForTheToolAndRemovedAfterIt) {
     const std::string archive = inputs_.path() + "/Bauteil 1.7z";
     ASSERT_TRUE(Write_File(archive, "export of component 1\n"));

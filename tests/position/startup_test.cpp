@@ -20,10 +20,13 @@
 #include <vector>
 
 #include "base/run_mode.h"
+#include "host/gfx/colour.h"
 #include "host/gfx/png_file.h"
+#include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 #include "host/ui/events.h"
 #include "host/ui/help_view.h"
+#include "host/ui/message_box.h"
 #include "host/ui/prop_sheet.h"
 #include "host/ui/spawn.h"
 #include "nad/nad_host.h"
@@ -32,6 +35,8 @@
 #include "pages/din_weld_sheets.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
+#include "profiles/imported_sections.h"
+#include "profiles/profile_manager.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
 #include "support/scratch.h"
@@ -520,6 +525,73 @@ TEST_F(Startup, OnlyTheInteractiveStartInstallsTheRemarksDialog) {
     Run_Script(kButton_End);
     EXPECT_EQ(Installed_User_Comment_Dialog(), &User_Comment_Dialog_Run);
     Set_User_Comment_Dialog(nullptr);
+}
+
+namespace {
+int g_box_showings = 0, g_box_ink = 0;
+// Counts the showings of the screen with the box up, and the dark pixels of
+// its first two lines then.
+void Count_Box_Showings() {
+    int x1, y1, x2, y2;
+    if (!Shown_Message_Line_Rect(0, &x1, &y1, &x2, &y2)) return;
+    ++g_box_showings;
+    g_box_ink = 0;
+    for (int line = 0; line < 2; ++line) {
+        if (!Shown_Message_Line_Rect(line, &x1, &y1, &x2, &y2)) continue;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) g_box_ink += (Screen_Pixel(x, y) & 0xFF) < 0x60;
+    }
+}
+} // namespace
+
+// The interactive start gives the cross-section program its box without
+// buttons: it stands while the program runs and is gone afterwards.
+TEST_F(Startup, TheCrossSectionProgramWaitsUnderItsBoxInTheWindow) {
+    Install();
+    Write_Default_Input();
+    Run_Script(kButton_End);
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script("EC3_EVENT_SCRIPT", nullptr);
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    pxBgc(WHITE_CI);
+    pxCls();
+    g_box_showings = g_box_ink = 0;
+    Screen_Set_Show_Observer(Count_Box_Showings);
+    EXPECT_EQ(Run_Section_Program(1, nullptr), nullptr); // the stand-in cancels
+    Screen_Set_Show_Observer(nullptr);
+    EXPECT_GE(g_box_showings, 1);
+    EXPECT_TRUE(File_Exists(dir_ / "temp/S.EXE.args")); // the program ran
+    EXPECT_GT(g_box_ink, 20);                           // "    Warte auf", "    ZT-SECT"
+    int x1, y1, x2, y2;
+    EXPECT_FALSE(Shown_Message_Line_Rect(0, &x1, &y1, &x2, &y2));
+    int dark = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) dark += Screen_Pixel(x, y) != 0xFFFFFF;
+    EXPECT_EQ(dark, 0);
+    Reset_Imported_Sections();
+}
+
+// The profile manager's window already open: one box of three lines, which
+// the one Enter of the script acknowledges (further boxes would find no
+// answer and go to standard error).
+TEST_F(Startup, TheProfileManagersMessageIsOneBox) {
+    Install();
+    Write_Default_Input();
+    Run_Script(kButton_End);
+    std::filesystem::create_directories(dir_ / "temp/kws-windows");
+    ASSERT_TRUE(Write_File(dir_ / "temp/kws-windows/KWS - Profilmanager.pid",
+                           std::to_string(getpid()) + "\n"));
+    const std::string script = dir_ / "answer.txt";
+    ASSERT_TRUE(Write_File(script, "key 13\n"));
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script_env("EC3_EVENT_SCRIPT", script.c_str());
+    Env_Override exec("EXEC", EC3_FIXTURES_DIR "/exec");
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    Reset_Profile_Manager_State();
 }
 
 TEST_F(Startup, EndDialogAnswersGiveTheExitCodes) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,6 @@ protected:
         Diagram_Started = 1;
     }
     void TearDown() override {
-        Plot_File_End();
         Plot_Reset_State();
         ZOZ_Para_State_Reset();
     }
@@ -47,11 +47,22 @@ protected:
         ZOZ_Para_Printf(doc.file(), "%s\n", title);
         ZOZ_Para_End(doc.file());
         Plot_Begin_Grafic(doc.file(), x1, y1, x2, y2, scale, scale, 0, nullptr);
-        Plot_File_End();
-        Plot_File_Open(plot.file(), x1, y1, x2, y2, scale, 0, "%s", title);
+        Close_Plot();
+        plot_ = std::make_unique<Handed_Capture>();
+        Plot_File_Open(plot_->file(), x1, y1, x2, y2, scale, 0, "%s", title);
     }
-    void        End() { Plot_Command(" -1\n"); }
-    Zoz_Capture doc, plot;
+    void End() { Plot_Command(" -1\n"); }
+    // Closes the block's plot file and keeps what it held after the others.
+    void Close_Plot() {
+        if (!plot_) return;
+        EXPECT_EQ(Plot_File_Close(), 0);
+        plot_->closed();
+        plot_text += plot_->text();
+        plot_.reset();
+    }
+    Zoz_Capture                     doc;
+    std::unique_ptr<Handed_Capture> plot_;
+    std::string                     plot_text;
 };
 
 TEST_F(PlotDrawingsRender, EveryFamilyRendersWithoutWarnings) {
@@ -116,12 +127,12 @@ TEST_F(PlotDrawingsRender, EveryFamilyRendersWithoutWarnings) {
     Plot_Hatched_Strip(2, 3, 28, 3, 1.5, 2);
     Plot_Hatched_Strip(34, 2, 34, 8, 1.5, 3);
     End();
-    Plot_File_End();
+    Close_Plot();
 
-    EXPECT_GT(Count_Of(plot.text(), "-line"), 100);
+    EXPECT_GT(Count_Of(plot_text, "-line"), 100);
     Expect_Renders_Without_Warnings(doc.text(), "DRAWINGS");
     if (const char* keep = getenv("EC3_PLOT_PRINTOUT_DIR")) {
-        ASSERT_TRUE(Write_File(std::string(keep) + "/DRAWINGS.SPF", plot.text()));
+        ASSERT_TRUE(Write_File(std::string(keep) + "/DRAWINGS.SPF", plot_text));
     }
 }
 

@@ -23,10 +23,7 @@ protected:
         Plot_Set_Colour_Mode(0);
         Start(0, 0, 20, 20);
     }
-    void TearDown() override {
-        Plot_File_End();
-        Plot_Reset_State();
-    }
+    void TearDown() override { Plot_Reset_State(); }
     void Start(double x1, double y1, double x2, double y2) {
         Plot_Begin_Grafic(zoz.file(), x1, y1, x2, y2, 1, 1, 0, nullptr);
         zoz.clear();
@@ -105,7 +102,7 @@ TEST_F(PlotSymbols, HatchedStripQuadrangleAndPlotHatchLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x2 + c.d + c.type);
-        Zoz_Capture plot;
+        Handed_Capture plot;
         Start(0, 0, 20, 20);
         Plot_File_Open(plot.file(), 0, 0, 20, 20, 1, 0, "strip");
         const std::string before = plot.text();
@@ -119,7 +116,8 @@ TEST_F(PlotSymbols, HatchedStripQuadrangleAndPlotHatchLines) {
         ASSERT_EQ(starts.size(), c.hatch.size()) << added;
         for (size_t i = 0; i < starts.size(); ++i) EXPECT_NEAR(starts[i], c.hatch[i], 1e-9);
         EXPECT_EQ(Count_Of(added, "-area"), 0); // the quadrangle stays out of the plot file
-        Plot_File_End();
+        EXPECT_EQ(Plot_File_Close(), 0);
+        plot.closed();
     }
 }
 

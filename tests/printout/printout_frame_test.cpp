@@ -363,24 +363,6 @@ TEST(FrameWriters, NumberCells) {
     Print_Number_Cell(nullptr, -1.0, 0.5);
 }
 
-TEST(FrameFiles, CopyFile) {
-    char name[] = "/tmp/ec3-copy-XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    const std::string dir = name;
-    EXPECT_EQ(Copy_File((dir + "/missing").c_str(), (dir + "/target").c_str()), 1);
-    EXPECT_NE(access((dir + "/target").c_str(), F_OK), 0);
-    {
-        std::ofstream out(dir + "/source", std::ios::binary);
-        out << "Zeile 1\n\xAE"
-               "Text\xAF\n";
-    }
-    EXPECT_EQ(Copy_File((dir + "/source").c_str(), (dir + "/target").c_str()), 0);
-    EXPECT_EQ(Read_File(dir + "/target"), "Zeile 1\n\xAE"
-                                          "Text\xAF\n");
-    EXPECT_EQ(Copy_File((dir + "/source").c_str(), (dir + "/no/such/target").c_str()), 1);
-    EXPECT_EQ(system(("rm -rf '" + dir + "'").c_str()), 0);
-}
-
 TEST(FrameFiles, PathFolder) {
     EXPECT_STREQ(Path_Folder(nullptr), "");
     EXPECT_STREQ(Path_Folder("/a/b/c.txt"), "/a/b/");

@@ -39,3 +39,30 @@ private:
     size_t size_ = 0;
     FILE*  file_;
 };
+
+// A stream in memory handed to a writer that closes it (the plot file):
+// what was written stays readable after the writer's close.
+class Handed_Capture {
+public:
+    Handed_Capture() : file_(open_memstream(&buffer_, &size_)) {}
+    ~Handed_Capture() {
+        if (file_) fclose(file_);
+        free(buffer_);
+    }
+    Handed_Capture(const Handed_Capture&) = delete;
+    Handed_Capture& operator=(const Handed_Capture&) = delete;
+
+    FILE* file() const { return file_; }
+    // The writer closed the stream.
+    void closed() { file_ = nullptr; }
+    // Everything written so far.
+    std::string text() {
+        if (file_) fflush(file_);
+        return std::string(buffer_ ? buffer_ : "", size_);
+    }
+
+private:
+    char*  buffer_ = nullptr;
+    size_t size_ = 0;
+    FILE*  file_;
+};

@@ -3,6 +3,10 @@
 
 #include "profiles/profile_manager.h"
 
+#include "host/gfx/bitmap.h"
+#include "host/gfx/colour.h"
+#include "host/gfx/px.h"
+#include "host/gfx/screen.h"
 #include "host/ui/spawn.h"
 #include "profiles/profile_table.h"
 #include "support/scratch.h"
@@ -211,6 +215,74 @@ TEST_F(Manager, WaitingBoxAnimatesWhileTheWindowIsOpen) {
     EXPECT_EQ(g_closed, 1);
     ASSERT_GE(g_frames.size(), 21u);
     for (size_t i = 0; i < g_frames.size(); ++i) EXPECT_EQ(g_frames[i], static_cast<int>(i % 18));
+}
+
+namespace {
+std::vector<uint32_t> g_shown;
+int                   g_shows;
+// The screen as the tool's tenth showing of it left it; then the user closes the tool.
+void Keep_Tenth_Showing() {
+    if (++g_shows != 10) return;
+    const uint32_t* p = Screen_Pixels();
+    g_shown.assign(p, p + static_cast<size_t>(NPIXEL_X) * NPIXEL_Y);
+    remove(g_hold.c_str());
+}
+uint32_t Shown(int x, int y) {
+    return g_shown[static_cast<size_t>(y) * NPIXEL_X + x];
+}
+} // namespace
+
+// Without a box of its own the screen shows the host's: a sheet box at the
+// centre on the animation's grey, its two lines in black, the frames of the
+// strip picture on its left; afterwards the screen is as it was.
+TEST_F(Manager, TheScreensWaitingBoxStandsWhileTheToolRuns) {
+    Env_Override display("EC3_DISPLAY", "headless"), size("EC3_SCREEN_SIZE", "800x600");
+    Env_Override script("EC3_EVENT_SCRIPT", nullptr);
+    Env_Override pictures("EC3_PRIVAT_DATAPATH", EC3_BITMAPS_DIR);
+    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    pxBgc(WHITE_CI);
+    pxCls();
+    const std::vector<uint32_t> before(Screen_Pixels(), Screen_Pixels() + 800 * 600);
+    Enable_Catalox();
+    g_hold = temp / "Catalox.hold";
+    ASSERT_TRUE(Write_File(g_hold, ""));
+    g_shows = 0;
+    g_shown.clear();
+    Screen_Set_Show_Observer(Keep_Tenth_Showing);
+    setenv("EC3_STANDIN_ANSWER", "IPE 300", 1);
+    EXPECT_STREQ(Run_Profile_Manager(1), "IPE 300");
+    Screen_Set_Show_Observer(nullptr);
+    ASSERT_EQ(g_shown.size(), 800u * 600u);
+
+    const int      cx = 400, cy = 300;
+    const uint32_t grey = 0xC0C0C0, white = 0xFFFFFF;
+    EXPECT_EQ(Shown(cx + 60, cy - 30), grey);  // above the texts
+    EXPECT_EQ(Shown(cx - 110, cy + 40), grey); // below the animation
+    EXPECT_EQ(Shown(cx - 125, cy), white);     // outside the box
+    EXPECT_EQ(Shown(cx + 125, cy), white);
+    int ink = 0;
+    for (int y = cy - 25; y <= cy + 20; ++y)
+        for (int x = cx - 25; x <= cx + 115; ++x) ink += (Shown(x, y) & 0xFF) < 0x60;
+    EXPECT_GT(ink, 100); // "Warte auf Antwort" / "des Profilmanagers" in black
+    // The animation: one frame of the strip, 63 x 63 pixels.
+    Host_Image strip;
+    ASSERT_EQ(Read_Bmp(EC3_BITMAPS_DIR "/Anima1.bmp", strip, nullptr), 0);
+    ASSERT_EQ(strip.w, 18 * 63);
+    int matching = -1;
+    for (int i = 0; i < 18 && matching < 0; ++i) {
+        bool same = true;
+        for (int y = 0; y < 63 && same; ++y)
+            for (int x = 0; x < 63 && same; ++x)
+                same = Shown(cx - 100 + x, cy - 30 + y) == strip.At(63 * i + x, y);
+        if (same) matching = i;
+    }
+    EXPECT_GE(matching, 1); // the tenth showing is past the first frame
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), Screen_Pixels()));
+    if (const char* keep = getenv("EC3_KEEP_SHOTS")) {
+        std::copy(g_shown.begin(), g_shown.end(), Screen_Pixels());
+        Screen_Write_Png((std::string(keep) + "/profile_manager_wait.png").c_str());
+    }
+    Exit_Grafik_Mode();
 }
 
 TEST_F(Manager, PresenceIsTestedOnce) {

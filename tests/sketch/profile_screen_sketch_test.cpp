@@ -441,3 +441,29 @@ TEST_F(ProfileScreenSketch, GalleryWithTheWeldPass) {
 }
 
 } // namespace
+
+// The weld triangles of the welded types turn with the section: turned by
+// 30 degrees they cover about the pixels they cover unturned.
+TEST_F(ProfileScreenSketch, WeldTrianglesTurnWithTheSection) {
+    for (int type : {PROFIL_ANGLE, PROFIL_C, PROFIL_RHS, PROFIL_Z}) {
+        SCOPED_TRACE(type);
+        int grey[2] = {0, 0};
+        for (int turned = 0; turned < 2; ++turned) {
+            Clear();
+            Profil p = Sketch_Profil(type);
+            p.rolled = 0;
+            p.a_o = p.a_u = 4;
+            Screen_Sketch_Params s = Pass_1(&p, 400, 300, 1.5);
+            s.angle = turned ? 30.0 : 0.0;
+            s.show_axes = 0;
+            Screen_Profil_Sketch(&s, 0);
+            grey[turned] = Count(Rgb(pal().grey_130), 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+            if (const char* keep = getenv("EC3_KEEP_SHOTS"))
+                Screen_Write_Png((std::string(keep) + "/weld_" + std::to_string(type) + "_" +
+                                  std::to_string(turned) + ".png")
+                                     .c_str());
+        }
+        EXPECT_GT(grey[0], 20);
+        EXPECT_NEAR(grey[1], grey[0], 0.2 * grey[0]);
+    }
+}

@@ -29,6 +29,10 @@ protected:
         fs::copy(EC3_SOURCE_DIR "/data/exec", dir_ / "exec", opts);
         fs::copy_file(EC3_SOURCE_DIR "/data/nad/APP150.DEF", dir_ / "exec/EC3WELD/APP150.DEF");
         fs::copy(EC3_BITMAPS_DIR, dir_ / "exec/bitmaps", opts);
+        // Under the leak checker: fontconfig keeps what it allocates while
+        // parsing its configuration for the life of the process (a preview
+        // renders the printout with it); that is no leak of ours.
+        Write_File((dir_ / "lsan.supp"), "leak:libfontconfig.so\n");
     }
     // The program on the key in the folder (pos or ref of the installation)
     // on the event script; an empty script takes the refresh road. The exit
@@ -47,6 +51,7 @@ protected:
             setenv("EC3_PRIVAT_DATAPATH", (dir_ / "private").c_str(), 1);
             setenv("EC3_SCREEN_SIZE", "1280x1024", 1);
             setenv("EC3_PDF_VIEWER", "true", 1);
+            setenv("LSAN_OPTIONS", ("suppressions=" + (dir_ / "lsan.supp")).c_str(), 1);
             unsetenv("EC3_DISPLAY");
             unsetenv("EC3_APPLICATION_NUMBER");
             if (script.empty()) {

@@ -232,32 +232,31 @@ TEST_F(SectionStore, AreaOfExactly0001GivesNoPolarRadius) {
     EXPECT_EQ(V(kDWQB_V_I_P_Per_A), 0.0);
 }
 
-Computing_Section_Key Key(const char* name, const char* blob, int length) {
-    Computing_Section_Key k;
-    std::memset(&k, 0, sizeof k);
-    k.grade = 5;
-    k.record = 311;
-    k.kind = 0;
-    std::strncpy(k.name, name, sizeof k.name - 1);
-    k.dims[0] = 30.0f;
-    k.blob_length = length;
+Section_Cache_Key Key(const char* name, const char* blob, int length) {
+    Section_Cache_Key k;
+    std::memset(&k.fixed, 0, sizeof k.fixed);
+    k.fixed.kind = 0;
+    k.fixed.record = 311;
+    std::strncpy(k.fixed.name, name, sizeof k.fixed.name - 1);
+    k.fixed.values[0] = 30.0f;
+    k.fixed.blob_length = length;
     k.blob = const_cast<char*>(blob);
     return k;
 }
 
 TEST(SectionKey, CompareDecidesByTheFixedPartThenTheBlob) {
-    Computing_Section_Key a = Key("    IPE300", "abcde", 5), b = Key("    IPE300", "abcdf", 5);
+    Section_Cache_Key a = Key("IPE300", "abcde", 5), b = Key("IPE300", "abcdf", 5);
     EXPECT_LT(Compare_Section_Key(&a, &b), 0);
     EXPECT_GT(Compare_Section_Key(&b, &a), 0);
     b.blob = const_cast<char*>("abcde");
     EXPECT_EQ(Compare_Section_Key(&a, &b), 0);
-    b.dims[0] = 31.0f;
+    b.fixed.values[0] = 31.0f;
     EXPECT_NE(Compare_Section_Key(&a, &b), 0);
     // Length 0: the blobs do not count.
-    Computing_Section_Key c = Key("x", "p", 0), d = Key("x", "q", 0);
+    Section_Cache_Key c = Key("x", "p", 0), d = Key("x", "q", 0);
     EXPECT_EQ(Compare_Section_Key(&c, &d), 0);
     // Only one blob present.
-    d.blob_length = c.blob_length = 1;
+    d.fixed.blob_length = c.fixed.blob_length = 1;
     d.blob = nullptr;
     EXPECT_EQ(Compare_Section_Key(&c, &d), 1);
     EXPECT_EQ(Compare_Section_Key(&d, &c), -1);
@@ -267,21 +266,21 @@ TEST(SectionKey, CompareDecidesByTheFixedPartThenTheBlob) {
 }
 
 TEST(SectionKey, CopyGrowsTheCachedBlobAndFreeReleasesIt) {
-    Computing_Section_Key cache;
-    std::memset(&cache, 0, sizeof cache);
-    Computing_Section_Key k = Key("    HE200A", "0123456789", 10);
+    Section_Cache_Key cache;
+    std::memset(&cache.fixed, 0, sizeof cache.fixed);
+    Section_Cache_Key k = Key("HE200A", "0123456789", 10);
     EXPECT_EQ(Copy_Section_Key(&cache, &k), 1);
     EXPECT_EQ(Compare_Section_Key(&cache, &k), 0);
     EXPECT_EQ(cache.blob_capacity, 10);
     EXPECT_NE(cache.blob, k.blob);
     char* held = cache.blob;
     // A shorter blob fits in the one held.
-    Computing_Section_Key shorter = Key("    HE200B", "xyz", 3);
+    Section_Cache_Key shorter = Key("HE200B", "xyz", 3);
     EXPECT_EQ(Copy_Section_Key(&cache, &shorter), 1);
     EXPECT_EQ(cache.blob, held);
     EXPECT_EQ(cache.blob_capacity, 10);
     EXPECT_EQ(std::memcmp(cache.blob, "xyz", 3), 0);
-    EXPECT_STREQ(cache.name, "    HE200B");
+    EXPECT_STREQ(cache.fixed.name, "HE200B");
     EXPECT_EQ(Copy_Section_Key(nullptr, &k), 0);
     EXPECT_EQ(Copy_Section_Key(&cache, nullptr), 0);
     Free_Section_Key_Blob(&cache);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "thinwall/thin_walled_model.h"
 
@@ -332,4 +333,75 @@ TEST_F(ThinWalledModel, ResetReleasesMasksAndProblem) {
     EXPECT_EQ(m->masks.mask[1], nullptr);
     EXPECT_EQ(m->masks.failed[0], 0);
     m->callbacks.ops = nullptr;
+}
+
+namespace {
+struct Chord_Walk {
+    std::vector<double> y, z; // chord starts, then the last end
+    double              length = 0;
+};
+Chord_Walk Walk(const DWQB_Outline_Edge& e) {
+    Chord_Walk w;
+    DWQB_For_Edge_Chords(e, [&w](double y0, double z0, double y1, double z1) {
+        if (w.y.empty()) w.y.push_back(y0), w.z.push_back(z0);
+        EXPECT_EQ(y0, w.y.back());
+        EXPECT_EQ(z0, w.z.back());
+        w.y.push_back(y1);
+        w.z.push_back(z1);
+    });
+    w.length = DWQB_Edge_Length(e);
+    return w;
+}
+} // namespace
+
+// The chord walk of an arc edge follows the edge and its owner's geometry as
+// they are at the time of the walk, however often it was walked before.
+TEST_F(ThinWalledModel, ChordWalkFollowsTheEdgeAndItsOwner) {
+    DWQB_Add_Node(1, 1.0, 0.0);
+    DWQB_Add_Node(2, -1.0, 0.0);
+    DWQB_Line*        l = Add_Arc(1, 1, 2, -1.0, 0.2, 0.2); // half circle about the origin
+    DWQB_Outline_Edge face{};
+    face.flags = kDWQB_Edge_Set | kDWQB_Edge_Arc;
+    face.owner = l;
+    face.steps = 3;
+    face.s_from = -1.0, face.s_to = 0.0, face.u_from = 1.0, face.u_to = 1.0;
+
+    // A quarter of the inner face, radius 0.9, in six chords of 15 degrees.
+    const Chord_Walk first = Walk(face);
+    ASSERT_EQ(first.y.size(), 7u);
+    const double chord = 2 * 0.9 * std::sin(kPi / 24);
+    for (size_t k = 0; k < first.y.size(); ++k)
+        EXPECT_NEAR(std::hypot(first.y[k], first.z[k]), 0.9, 1e-12) << k;
+    EXPECT_NEAR(first.y[0], 0.9, 1e-12);
+    EXPECT_NEAR(first.z[6], 0.9, 1e-12);
+    EXPECT_NEAR(first.length, 6 * chord, 1e-12);
+    const Chord_Walk again = Walk(face);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(again.z, first.z);
+    EXPECT_EQ(again.length, first.length);
+
+    // The owner moved: the same edge now lies 2 to the right.
+    const DWQB_Transform shift{2.0, 0.0, 0.0};
+    DWQB_Move_Model(&shift);
+    const Chord_Walk moved = Walk(face);
+    ASSERT_EQ(moved.y.size(), 7u);
+    for (size_t k = 0; k < moved.y.size(); ++k) {
+        EXPECT_NEAR(moved.y[k], first.y[k] + 2.0, 1e-12) << k;
+        EXPECT_NEAR(moved.z[k], first.z[k], 1e-12) << k;
+    }
+
+    // The edge itself changed: the other quarter in four chords.
+    face.s_from = 0.0, face.s_to = 1.0, face.steps = 2;
+    const Chord_Walk other = Walk(face);
+    ASSERT_EQ(other.y.size(), 5u);
+    EXPECT_NEAR(other.y[0], 2.0, 1e-12);
+    EXPECT_NEAR(other.z[0], 0.9, 1e-12);
+    EXPECT_NEAR(other.y[4], 2.0 - 0.9, 1e-12);
+    EXPECT_NEAR(other.length, 4 * 2 * 0.9 * std::sin(kPi / 16), 1e-12);
+
+    // Forgotten points and a walk after them give the same points.
+    DWQB_Forget_Edge_Points();
+    const Chord_Walk fresh = Walk(face);
+    EXPECT_EQ(fresh.y, other.y);
+    EXPECT_EQ(fresh.z, other.z);
 }

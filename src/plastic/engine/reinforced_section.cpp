@@ -323,14 +323,22 @@ int Section_Mode_Load_Factor(Querschnitt* q, const Section_Forces* f, Section_Mo
 
 int Section_Mode_Design(Querschnitt* q, const Section_Forces* f, const Section_Mode_Input* in,
                         Section_Mode_Result* out) {
-    const double bounds_in[3] = {in->switch_value, in->further[0], in->further[1]};
-    if (!Finite(bounds_in, 3) || in->further[1] < kLeast_Design_Input) return 0;
-    const Design_Bounds bounds = {in->further[0], in->further[1], 0.0, in->switch_value};
+    if (in == nullptr) return 0;
+    return Section_Mode_Design_Given(q, f, in->switch_value, in->further[0], in->further[1], out);
+}
+
+int Section_Mode_Design_Given(Querschnitt* q, const Section_Forces* f, double safety,
+                              double least_factor, double greatest_factor,
+                              Section_Mode_Result* out) {
+    if (q == nullptr || f == nullptr || out == nullptr) return 0;
+    const double bounds_in[3] = {safety, least_factor, greatest_factor};
+    if (!Finite(bounds_in, 3) || greatest_factor < kLeast_Design_Input) return 0;
+    const Design_Bounds bounds = {least_factor, greatest_factor, 0.0, safety};
     Ultimate_Result     ur{};
     if (Querschnitt_Design_Factor_Search(q, f, &bounds, &kPlane_Options, &ur) == 0) return 0;
     if (ur.design_outcome != kDesign_Found) return 0;
     double gamma = 0;
-    Querschnitt_Safety_Factor(q, &ur.plane, in->switch_value, &gamma, nullptr);
+    Querschnitt_Safety_Factor(q, &ur.plane, safety, &gamma, nullptr);
     out->load_factor = gamma;
     out->force_factor = ur.design_factor;
     Section_Forces forces{};

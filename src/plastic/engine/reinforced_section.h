@@ -85,6 +85,13 @@ int Section_Mode_Forces(Querschnitt* q, const Section_Forces* f, Section_Mode_Re
 int Section_Mode_Load_Factor(Querschnitt* q, const Section_Forces* f, Section_Mode_Result* out);
 int Section_Mode_Design(Querschnitt* q, const Section_Forces* f, const Section_Mode_Input* in,
                         Section_Mode_Result* out);
+// Mode 4 with its inputs given one by one: the safety factor (0 or below: the
+// strain-dependent one) and the bounds of the bars' design factor; the forces
+// about the origin. 1 on success; 0 for a missing argument, a value that is
+// not finite or an upper bound below 0.0001.
+int Section_Mode_Design_Given(Querschnitt* q, const Section_Forces* f, double safety,
+                              double least_factor, double greatest_factor,
+                              Section_Mode_Result* out);
 int Section_Mode_Lever_Arm(Querschnitt* q, const Section_Mode_Input* in, Section_Mode_Result* out);
 // Least and greatest distance of the nodes from the plane's zero line (from
 // +1e10 and -1e10). 0 for a plane without gradient.

@@ -154,10 +154,6 @@ bool Print(FILE* f, const char* format, ...) {
     return n >= 0;
 }
 
-bool Write_Header(FILE* f, const Section_Object* o) {
-    return Print(f, "%s %d %d\n", o->cls ? o->cls->key : "?", o->id, o->number);
-}
-
 int Number_Of(const Section_Object* o) {
     return o != nullptr ? o->number : 0;
 }
@@ -415,15 +411,31 @@ template <class T, class Fn> T* Run_Read(FILE* f, Fn read) {
 
 } // namespace
 
+int Section_Object_Write_Header(FILE* f, const Section_Object* o) {
+    if (f == nullptr || o == nullptr) return 0;
+    return Print(f, "%s %d %d\n", o->cls ? o->cls->key : "?", o->id, o->number) ? 1 : 0;
+}
+
+int Section_Object_Read_Header(FILE* f, const Section_Class* cls, Section_Object* header) {
+    Last_Error().clear();
+    if (f == nullptr || cls == nullptr || header == nullptr) {
+        Last_Error() = "no stream, class or header";
+        return 0;
+    }
+    Reader r{f};
+    return r.Header(cls, header) ? 1 : 0;
+}
+
 int Write_Querschnittsknoten(FILE* f, const Querschnittsknoten* n) {
     if (f == nullptr || n == nullptr) return 0;
-    return Write_Header(f, n) && Print(f, "%.6g %.6g\n", n->y, n->z) ? 1 : 0;
+    return Section_Object_Write_Header(f, n) && Print(f, "%.6g %.6g\n", n->y, n->z) ? 1 : 0;
 }
 
 int Write_Querschnittskante(FILE* f, const Querschnittskante* e) {
     if (f == nullptr || e == nullptr) return 0;
-    return Write_Header(f, e) && Print(f, "%d %d %d %.6g\n", e->type, Number_Of(e->start),
-                                       Number_Of(e->end), e->stich)
+    return Section_Object_Write_Header(f, e) &&
+                   Print(f, "%d %d %d %.6g\n", e->type, Number_Of(e->start), Number_Of(e->end),
+                         e->stich)
                ? 1
                : 0;
 }
@@ -432,7 +444,7 @@ int Write_Spannungsdehnungslinie(FILE* f, const Spannungsdehnungslinie* l) {
     if (f == nullptr || l == nullptr) return 0;
     uint32_t word = l->type | kLaw_File_Params;
     if (l->secondary != nullptr) word |= kLaw_File_Second;
-    if (!Write_Header(f, l) ||
+    if (!Section_Object_Write_Header(f, l) ||
         !Print(f, "%d \xAE%s\xAF\n", static_cast<int32_t>(word), l->name ? l->name : "???"))
         return 0;
     if (!(l->type & kLaw_Builtin)) {
@@ -450,7 +462,8 @@ int Write_Spannungsdehnungslinie(FILE* f, const Spannungsdehnungslinie* l) {
 
 int Write_Querschnittsgruppe(FILE* f, const Querschnittsgruppe* g) {
     if (f == nullptr || g == nullptr) return 0;
-    if (!Write_Header(f, g) || !Print(f, "%d %d\n", g->kind, Number_Of(g->law))) return 0;
+    if (!Section_Object_Write_Header(f, g) || !Print(f, "%d %d\n", g->kind, Number_Of(g->law)))
+        return 0;
     const int n = PtrArray_Count(g->items);
     switch (g->kind) {
     case kGroup_Points:
@@ -482,7 +495,7 @@ int Write_Querschnittsgruppe(FILE* f, const Querschnittsgruppe* g) {
 
 int Write_Querschnitt(FILE* f, const Querschnitt* q) {
     if (f == nullptr || q == nullptr) return 0;
-    return Write_Header(f, q) && Write_List(f, q->nodes, Write_Querschnittsknoten) &&
+    return Section_Object_Write_Header(f, q) && Write_List(f, q->nodes, Write_Querschnittsknoten) &&
                    Write_List(f, q->edges, Write_Querschnittskante) &&
                    Write_List(f, q->laws, Write_Spannungsdehnungslinie) &&
                    Write_List(f, q->groups, Write_Querschnittsgruppe)

@@ -18,6 +18,15 @@
 // Longest law name of the file (bytes between « and »).
 inline constexpr int kSection_File_Max_Name = 99;
 
+// The header line "<key> <id> <number>\n" of an object: 1, or 0 when a print
+// fails or an argument is missing.
+int Section_Object_Write_Header(FILE* f, const Section_Object* o);
+// Reads a header line " <key> <id> <number>" of the class into header (class,
+// id, number; no references): 1, or 0 when the key word is not the class's,
+// a number is missing or does not read whole (the reason in
+// Section_File_Last_Error).
+int Section_Object_Read_Header(FILE* f, const Section_Class* cls, Section_Object* header);
+
 // Writers: 1 when every print succeeded, else 0 (also for a missing
 // argument). A group writer stops with 0 at an empty place of its items.
 int Write_Querschnitt(FILE* f, const Querschnitt* q);

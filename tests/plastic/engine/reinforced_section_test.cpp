@@ -141,6 +141,38 @@ TEST_F(Reinforced, PlaneForGivenForcesAndDesignFactor) {
     EXPECT_TRUE(Cleared(Run(4, {0.0, -100.0, 0.0, 1.75, {0.0, 0.00005}})));
 }
 
+// The design run with its inputs one by one is the design run of mode 4.
+TEST_F(Reinforced, DesignWithGivenInputsIsModeFour) {
+    Section_Ptr q(Rectangle(false));
+    // The bars scaled until M_u = 1.75 x 100 kNm, as above.
+    const double         a = kF_y * kA_s * 99.0 / 238.0 / (17.0 / 21.0 * kB * kF_c) * kF_y * kA_s;
+    const double         b = kF_y * kA_s * kD;
+    const double         k = (b - std::sqrt(b * b - 4 * a * 175.0)) / (2 * a);
+    const Section_Forces f = {0.0, -100.0, 0.0, 0.0};
+    Section_Mode_Result  given{};
+    ASSERT_EQ(Section_Mode_Design_Given(q.get(), &f, 1.75, 0.01, 10.0, &given), 1);
+    EXPECT_NEAR(given.force_factor, k, 2e-3);
+    EXPECT_DOUBLE_EQ(given.load_factor, 1.75);
+    struct Case {
+        double safety, least, greatest;
+    };
+    for (const Case& c : {Case{1.75, 0.01, 10.0}, Case{0.0, 0.01, 10.0}, Case{2.1, 0.5, 3.0}}) {
+        SCOPED_TRACE(c.safety);
+        const Section_Mode_Input in = {0.0, -100.0, 0.0, c.safety, {c.least, c.greatest}};
+        Section_Mode_Result      by_record{}, one_by_one{};
+        const int                rc = Section_Mode_Design(q.get(), &f, &in, &by_record);
+        EXPECT_EQ(
+            Section_Mode_Design_Given(q.get(), &f, c.safety, c.least, c.greatest, &one_by_one), rc);
+        EXPECT_EQ(std::memcmp(&by_record, &one_by_one, sizeof by_record), 0);
+    }
+    Section_Mode_Result r{};
+    EXPECT_EQ(Section_Mode_Design_Given(q.get(), &f, 1.75, 0.0, 0.00005, &r), 0);
+    EXPECT_EQ(Section_Mode_Design_Given(q.get(), &f, NAN, 0.01, 10.0, &r), 0);
+    EXPECT_EQ(Section_Mode_Design_Given(nullptr, &f, 1.75, 0.01, 10.0, &r), 0);
+    EXPECT_EQ(Section_Mode_Design_Given(q.get(), nullptr, 1.75, 0.01, 10.0, &r), 0);
+    EXPECT_EQ(Section_Mode_Design_Given(q.get(), &f, 1.75, 0.01, 10.0, nullptr), 0);
+}
+
 TEST_F(Reinforced, WithoutModeOrSectionTheResultIsCleared) {
     Section_Ptr q(Rectangle(false));
     ASSERT_EQ(Set_Current_Querschnitt(q.get(), 0, 1), 1);

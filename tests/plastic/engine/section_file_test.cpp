@@ -269,3 +269,48 @@ TEST_F(Engine, DumpShowsEveryObject) {
     EXPECT_EQ(dump.rfind(" Querschnitt 1 (0, R0)\n Groesste interne Elementnummer: ", 0), 0u)
         << dump.substr(0, 120);
 }
+
+// The header line of any object, written and read on its own.
+TEST(SectionFile, HeaderLineOfAnObject) {
+    Querschnittsknoten* n = New_Querschnittsknoten(17, 0.5, -0.25);
+    n->number = 4;
+    char*  text = nullptr;
+    size_t size = 0;
+    FILE*  out = open_memstream(&text, &size);
+    EXPECT_EQ(Section_Object_Write_Header(out, n), 1);
+    EXPECT_EQ(Section_Object_Write_Header(out, nullptr), 0);
+    fclose(out);
+    EXPECT_EQ(std::string(text, size), "N 17 4\n");
+    free(text);
+    Free_Querschnittsknoten(n);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int         result, id, number;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"as written", "N 17 4\n", 1, 17, 4, ""},
+        {"blanks and line ends before each item", "\n  N\n-3\t 0", 1, -3, 0, ""},
+        {"another class", "E 17 4\n", 0, 0, 0, "key letter N"},
+        {"no number", "N 17\n", 0, 0, 0, "internal number"},
+        {"a number that does not read whole", "N 17x 4\n", 0, 0, 0, "object id"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE*          f = Stream(c.text);
+        Section_Object h{};
+        h.references = 9;
+        EXPECT_EQ(Section_Object_Read_Header(f, &kClass_Querschnittsknoten, &h), c.result);
+        fclose(f);
+        EXPECT_NE(std::string(Section_File_Last_Error()).find(c.error), std::string::npos)
+            << Section_File_Last_Error();
+        if (c.result != 1) continue;
+        EXPECT_EQ(h.cls, &kClass_Querschnittsknoten);
+        EXPECT_EQ(h.id, c.id);
+        EXPECT_EQ(h.number, c.number);
+        EXPECT_EQ(h.references, 0);
+    }
+    EXPECT_EQ(Section_Object_Read_Header(nullptr, &kClass_Querschnittsknoten, nullptr), 0);
+}
