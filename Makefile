@@ -35,19 +35,19 @@ demo: setup
 	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld DEMO 1 1 1 -refresh; rc=$$?; \
 	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld ended with exit code $$rc, expected 1"; exit 1; fi
 	@test -f $(DEMO_DIR)/pos/DEMO_01.ZOZ || { echo "demo: no printout DEMO_01.ZOZ"; exit 1; }
-	@./build/default/zozview $(DEMO_DIR)/pos/DEMO_01.ZOZ -o $(DEMO_DIR)/DEMO_01.pdf
+	@$(DEMO_ENV) ./build/default/zozview $(DEMO_DIR)/pos/DEMO_01.ZOZ -o $(DEMO_DIR)/DEMO_01.pdf
 	@# Beside it the DIN 18800 example of design code 1.
 	@cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld DIN 1 1 1 -refresh; rc=$$?; \
 	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld DIN ended with exit code $$rc, expected 1"; exit 1; fi
 	@test -f $(DEMO_DIR)/pos/DIN_01.ZOZ || { echo "demo: no printout DIN_01.ZOZ"; exit 1; }
-	@./build/default/zozview $(DEMO_DIR)/pos/DIN_01.ZOZ -o $(DEMO_DIR)/DIN_01.pdf
+	@$(DEMO_ENV) ./build/default/zozview $(DEMO_DIR)/pos/DIN_01.ZOZ -o $(DEMO_DIR)/DIN_01.pdf
 	@# The section-check examples: the HE 200 B checked elastically and plastically.
 	@cp examples/section-check/SECT_0* $(DEMO_DIR)/pos/
 	@for id in 1 2; do \
 	  (cd $(DEMO_DIR)/pos && $(DEMO_ENV) $(CURDIR)/build/default/ec3weld SECT 1 $$id $$id -refresh); rc=$$?; \
 	  if [ $$rc -ne 1 ]; then echo "demo: ec3weld SECT $$id ended with exit code $$rc, expected 1"; exit 1; fi; \
 	  test -f $(DEMO_DIR)/pos/SECT_0$$id.ZOZ || { echo "demo: no printout SECT_0$$id.ZOZ"; exit 1; }; \
-	  ./build/default/zozview $(DEMO_DIR)/pos/SECT_0$$id.ZOZ -o $(DEMO_DIR)/SECT_0$$id.pdf || exit 1; \
+	  $(DEMO_ENV) ./build/default/zozview $(DEMO_DIR)/pos/SECT_0$$id.ZOZ -o $(DEMO_DIR)/SECT_0$$id.pdf || exit 1; \
 	done
 	@echo "demo: files written to $(DEMO_DIR):"; ls -l $(DEMO_DIR)/pos $(DEMO_DIR)/*.pdf
 

@@ -10,6 +10,7 @@
 
 #include "host/gfx/colour.h"
 #include "host/gfx/font.h"
+#include "host/gfx/png_file.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
 
@@ -75,6 +76,18 @@ void Write_Bmp(const std::string& name, int w, int h) {
         ++g_failures;
     }
     if (f) fclose(f);
+}
+
+// Writes the screen rectangle (0, 0)-(w-1, h-1) as an RGB PNG (the pictures
+// of the printout, which the viewer reads as PNG).
+void Write_Png(const std::string& name, int w, int h) {
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = Screen_Pixel(x, y);
+    if (Write_Png_Rgb((g_out + "/" + name).c_str(), px.data(), w, h) != 0) {
+        fprintf(stderr, "make_bitmaps: cannot write %s\n", name.c_str());
+        ++g_failures;
+    }
 }
 
 // Starts a picture of w x h pixels on the background colour.
@@ -369,27 +382,80 @@ void Icon_Annex(int cx, int cy, bool grey) {
     Text_At(cx + 1, cy + 9, 0x11002, Ink(20, 20, 20, grey), "NA", 0xC0);
 }
 
-// "Buttons.bmp": the logo in the top-left 552 x 48 on RGB 219, 213, 203, and
-// the eight bar buttons of 42 x 37 at x 1, 44, ..., 302 in the four rows y 51
+// The pictures of the page tabs, about 24 x 22 pixels around (cx, cy): the
+// settings (a section with its all-round weld on the plate), the internal
+// forces (a force and a moment at the member's end) and the results (three
+// utilisation bars, the last one over the limit).
+void Tab_Icon_Settings(int cx, int cy) {
+    pxFgc(Rgb(110, 110, 120));
+    pxRect(cx - 12, cy - 11, cx - 9, cy + 11);
+    pxFgc(Rgb(40, 80, 170));
+    pxRect(cx - 6, cy - 9, cx + 12, cy - 7);
+    pxRect(cx - 6, cy + 7, cx + 12, cy + 9);
+    pxRect(cx + 2, cy - 6, cx + 4, cy + 6);
+    pxFgc(Rgb(200, 40, 30));
+    pxTri(cx - 8, cy - 10, cx - 8, cy - 6, cx - 4, cy - 10);
+    pxTri(cx - 8, cy + 10, cx - 8, cy + 6, cx - 4, cy + 10);
+}
+
+void Tab_Icon_Forces(int cx, int cy) {
+    pxFgc(Rgb(160, 160, 160));
+    pxRect(cx - 12, cy - 11, cx - 10, cy + 11);
+    pxFgc(Rgb(213, 213, 255));
+    pxRect(cx - 9, cy - 4, cx + 2, cy + 4);
+    pxFgc(Rgb(4, 2, 252));
+    pxTkLn(cx - 4, cy, cx + 7, cy, 2);
+    pxTri(cx + 12, cy, cx + 6, cy - 4, cx + 6, cy + 4);
+    pxFgc(Rgb(200, 0, 0));
+    pxArc(1, 0, cx - 2, cy, cx - 2, cy - 9, cx - 2, cy + 9, 1);
+    pxArc(1, 0, cx - 2, cy, cx - 2, cy - 10, cx - 2, cy + 10, 1);
+    pxTri(cx - 2, cy + 12, cx - 6, cy + 8, cx + 1, cy + 7);
+}
+
+void Tab_Icon_Results(int cx, int cy) {
+    const int lengths[3] = {14, 18, 24};
+    for (int i = 0; i < 3; ++i) {
+        const int y = cy - 9 + 7 * i;
+        pxFgc(Rgb(220, 220, 220));
+        pxRect(cx - 12, y, cx + 12, y + 4);
+        pxFgc(i < 2 ? Rgb(0, 160, 0) : Rgb(230, 0, 0));
+        pxRect(cx - 12, y, cx - 12 + lengths[i], y + 4);
+    }
+    pxFgc(Rgb(60, 60, 60));
+    pxLine(cx + 6, cy - 11, cx + 6, cy + 11);
+}
+
+// "Buttons.bmp": the logo strip in the top-left 552 x 48 on RGB 219, 213, 203
+// (drawn at screen (6, 7)): the pictures of the page tabs over the tabs'
+// spans (their names come below them), and right of the tabs the program's
+// logo and name; the screen adds what it does and the standards. Then the eight
+// bar buttons of 42 x 37 at x 1, 44, ..., 302 in the four rows y 51
 // (normal), 89 (hover), 127 (disabled) and 165 (pressed) on RGB 192, 192, 192.
 void Buttons_Strip() {
     const int w = 552, h = 202;
     Canvas(w, h, Rgb(192, 192, 192));
     pxFgc(Rgb(219, 213, 203));
     pxRect(0, 0, w - 1, 47);
-    // The logo: the section of an I profile welded to its plate.
+    // The tabs span screen x 4-74, 75-175 and 176-262; their pictures stand
+    // in the upper part, screen y 11-33.
+    constexpr int kDx = 6, kDy = 7, kIcon_Y = 22 - kDy;
+    Tab_Icon_Settings((4 + 74) / 2 - kDx, kIcon_Y);
+    Tab_Icon_Forces((75 + 175) / 2 - kDx, kIcon_Y);
+    Tab_Icon_Results((176 + 262) / 2 - kDx, kIcon_Y);
+    // The logo from screen x 272: the section of an I profile welded to its
+    // plate, the name and what it does.
+    constexpr int lx = 272 - kDx;
     pxFgc(Rgb(110, 110, 120));
-    pxRect(6, 3, 11, 44);
+    pxRect(lx, 3, lx + 5, 44);
     pxFgc(Rgb(40, 80, 170));
-    pxRect(12, 6, 40, 10);
-    pxRect(12, 37, 40, 41);
-    pxRect(24, 11, 28, 36);
+    pxRect(lx + 6, 6, lx + 34, 10);
+    pxRect(lx + 6, 37, lx + 34, 41);
+    pxRect(lx + 18, 11, lx + 22, 36);
     pxFgc(Rgb(200, 40, 30));
-    pxTri(12, 11, 16, 11, 12, 15);
-    pxTri(12, 36, 16, 36, 12, 32);
-    Text_At(52, 26, 0x11001, Rgb(30, 50, 110), "ec3weld");
-    Text_At(52, 42, 0x1000, Rgb(40, 40, 40),
-            "Schweißnähte am Stabanschluss: EN 1993-1-8 und EN 1993-1-1");
+    pxTri(lx + 6, 11, lx + 10, 11, lx + 6, 15);
+    pxTri(lx + 6, 36, lx + 10, 36, lx + 6, 32);
+    constexpr int tx = 316 - kDx;
+    Text_At(tx, 22, 0x11001, Rgb(30, 50, 110), "ec3weld");
     const Icon         icons[8] = {Icon_Print, Icon_Plot,    Icon_Save,           Icon_Help,
                                    Icon_End,   Icon_Preview, Icon_Print_Settings, Icon_Annex};
     const int          xs[8] = {1, 44, 87, 130, 173, 216, 259, 302};
@@ -548,6 +614,56 @@ void Load_Picture() {
     Text_At(62, 80, 0x11001, blue, "My");
     Text_At(62, 300, 0x11001, blue, "Mz");
     Write_Bmp("EC3_schweisslasten_pic.bmp", 370, 370);
+}
+
+// "schweissnaht_0.png" and "schweissnaht_1.png": the picture beside the
+// internal forces of the printout (3.5 x 2.5 cm, 300 dots per inch): the
+// member welded to its plate seen from the side, the axes at the centroid of
+// its end and the internal forces as the forces page shows them; the first
+// with the torsional moment M_x, the second without it.
+void Weld_Force_Picture(const char* name, bool torsion) {
+    const int w = 420, h = 300;
+    Canvas(w, h, Rgb(255, 255, 255));
+    const int black = Rgb(0, 0, 0), blue = Rgb(4, 2, 252), green = Rgb(0, 128, 0),
+              red = Rgb(200, 0, 0);
+    // The plate and the member with its flanges and the weld at the plate.
+    pxFgc(Rgb(160, 160, 160));
+    pxRect(30, 40, 52, 275);
+    pxFgc(Rgb(213, 213, 255));
+    pxRect(53, 95, 320, 215);
+    pxFgc(black);
+    for (const int y : {95, 109, 201, 215}) pxTkLn(53, y, 320, y, 2);
+    pxTkLn(320, 95, 320, 215, 2);
+    pxFgc(blue);
+    pxTri(53, 86, 53, 95, 62, 95);
+    pxTri(53, 224, 53, 215, 62, 215);
+    // The axes at the centroid of the end.
+    const int cx = 215, cy = 155;
+    Arrow(cx, cy, 395, cy, green);
+    Arrow(cx, cy, cx, 290, green);
+    Arrow(cx, cy, cx + 62, cy - 62, green);
+    auto text = [](int x, int y, int colour, const char* t) {
+        pxFgc(colour);
+        Draw_Scalable_Text(x, y, t, -1, 1 | 8, 26, 1, 0, 0);
+    };
+    text(398, cy + 9, green, "x");
+    text(cx + 8, 296, green, "z");
+    text(cx + 64, cy - 62, green, "y");
+    // The internal forces.
+    Arrow(335, 45, 405, 45, blue);
+    text(352, 34, blue, "N");
+    Arrow(115, 232, 115, 292, red);
+    text(124, 286, red, "Vz");
+    Arrow(108, 70, 150, 28, red);
+    text(154, 38, red, "Vy");
+    text(66, 80, blue, "My");
+    text(66, 258, blue, "Mz");
+    if (torsion) {
+        pxFgc(blue);
+        for (int r = 33; r <= 35; ++r) pxArc(1, 0, cx, cy, cx, cy - r, cx, cy + r, 1);
+        text(cx + 42, cy - 8, blue, "Mx");
+    }
+    Write_Png(name, w, h);
 }
 
 // "lastko_*.bmp": the shape pictures of the DIN route's load sheet, 236 x
@@ -878,7 +994,7 @@ void Annex_Buttons() {
     };
     Icon choice = [](int cx, int cy, bool g) {
         pxFgc(Ink(30, 30, 30, g));
-        pxTri(cx + 10, cy - 2, cx + 18, cy - 2, cx + 14, cy + 2);
+        pxTri(cx + 11, cy - 1, cx + 17, cy - 1, cx + 14, cy + 2);
     };
     Icon edit = [](int cx, int cy, bool g) {
         pxFgc(Ink(200, 120, 20, g));
@@ -892,8 +1008,10 @@ void Annex_Buttons() {
     };
     Button_Strip(0, 0, 40, 41, cancel, 0xFFFBF0);
     Button_Strip(0, 41, 40, 41, ok, 0xFFFBF0);
-    Button_Strip(0, 577, 42, 10, choice, 0xFFFBF0);
-    Button_Strip(0, 587, 9, 11, edit, 0xFFFBF0);
+    // The annex sheet's bar cuts 42 x 8 of the choice picture and 9 x 7 of the
+    // editor button's face: the frames have those sizes, so they show whole.
+    Button_Strip(0, 577, 42, 8, choice, 0xFFFBF0);
+    Button_Strip(0, 587, 9, 7, edit, 0xFFFBF0);
     Button_Strip(0, 598, 40, 41, document, 0xFFFBF0);
     Write_Bmp("NAD/Buttons.bmp", 168, 639);
 }
@@ -1438,6 +1556,8 @@ int main(int argc, char** argv) {
     Load_Heads("EC3_schweisslasten_3.bmp", "[N]", "[Nm]");
     Load_Heads("EC3_schweisslasten.bmp", "[kN]", "[kNm]");
     Load_Picture();
+    Weld_Force_Picture("schweissnaht_0.png", true);
+    Weld_Force_Picture("schweissnaht_1.png", false);
     Load_Sheet_Pictures();
     Profile_Manager_Pictures();
     Waiting_Animation();

@@ -15,10 +15,12 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
+#include "printout/ratio_text.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_forces.h"
 #include "sectioncheck/method_conditions.h"
 #include "thinwall/computing_section.h"
+#include "weld/all_round_throats.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_point_check.h"
 
@@ -28,16 +30,11 @@ Section_Check_Services g_section = Program_Section_Checks();
 
 const char* const P = Line_Prefix;
 
-// A utilisation a hair above 1 counts as 1: 1 < U <= 1.001 becomes 1.
-double Snap_To_One(double u) {
-    return u > 1 && u <= 1.001 ? 1.0 : u;
-}
-
-// Takes the section and c/t utilisation into the row: 1 when either is not
-// computable, else 0.
+// Takes the section and c/t utilisation into the row, unrounded: 1 when
+// either is not computable, else 0.
 int Take_Section_Result(Weld_Lk_Result* row, double U_section, double U_ct) {
-    row->U_section = Snap_To_One(U_section);
-    row->U_ct = Snap_To_One(U_ct);
+    row->U_section = U_section;
+    row->U_ct = U_ct;
     return row->U_section < -0.001 || row->U_ct < -0.001 ? 1 : 0;
 }
 
@@ -95,38 +92,15 @@ Slot_List Handed_Slots(int type) {
     }
 }
 
-bool In_List(int slot, std::initializer_list<int> list) {
-    for (int s : list)
-        if (s == slot) return true;
-    return false;
-}
-
-// The all-round throat at a slot: a_wfu on the bottom flange of the I family,
-// a_w2 on the top flange (and the flanges of angles, channels and hollow
-// sections), a_w1 elsewhere.
-double All_Round_Throat(const Weld_Component* w, int type, int slot) {
-    if (Is_I_Family(type)) {
-        if (In_List(slot, {3, 4, 7, 9, 11})) return w->a_wfu;
-        if (In_List(slot, {0, 1, 5, 8, 10})) return w->a_w2;
-        return w->a_w1;
-    }
-    switch (type) {
-    case PROFIL_ANGLE: return In_List(slot, {0, 1, 8}) ? w->a_w2 : w->a_w1;
-    case PROFIL_C:
-    case PROFIL_U:
-    case PROFIL_Z: return In_List(slot, {0, 1, 3, 4, 8, 9}) ? w->a_w2 : w->a_w1;
-    case PROFIL_T:
-    case PROFIL_HALF_I: return In_List(slot, {0, 1, 5, 8, 10}) ? w->a_w2 : w->a_w1;
-    case PROFIL_RHS: return In_List(slot, {0, 3}) ? w->a_w2 : w->a_w1;
-    default: return w->a_w1;
-    }
-}
-
 // ---- Imported sections ----
 
 int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int level) {
-    if (w->a_w1 < 0.01) return 0;
     if (p) Driver_Heading(p, level, "Nachweis der Schweißnähte");
+    // Without a throat there is no weld to check: no result, not a pass.
+    if (w->a_w1 < 0.01) {
+        row->U_weld = -1;
+        return 1;
+    }
     if (std::fabs(row->N) <= 0.01 && std::fabs(row->Vy) <= 0.01 && std::fabs(row->Vz) <= 0.01 &&
         std::fabs(row->My) <= 0.0001 && std::fabs(row->Mz) <= 0.0001 &&
         std::fabs(row->Mx) <= 0.0001)
@@ -480,11 +454,13 @@ void Summary_Utilisation(FILE* p, double u, double max_util) {
         Fprintf_If_File(p, "   ---  ");
         return;
     }
+    // The unrounded value decides, printed with the digits that show it.
     const bool  governing = Reals_Equal(u, max_util, 0.0001);
-    const char* colour = u > 1.001 ? Markup_Red() : governing ? Markup_Blue() : nullptr;
+    const bool  over = Ratio_Exceeded(u);
+    const char* colour = over ? Markup_Red() : governing ? Markup_Blue() : nullptr;
     if (colour) Fprintf_If_File(p, "%s", colour);
-    Fprintf_If_File(p, "%7.3lf", u);
-    Fprintf_If_File(p, "%s", governing ? "╬H*╬r" : u <= 1.001 ? " " : "╬H!╬r");
+    Fprintf_If_File(p, "%7s", Ratio_Text(u, 3).c_str());
+    Fprintf_If_File(p, "%s", governing ? "╬H*╬r" : !over ? " " : "╬H!╬r");
     if (colour) Fprintf_If_File(p, "%s", Markup_Colour_End());
 }
 

@@ -20,10 +20,12 @@
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "printout/write_behind.h"
 #include "profiles/profile_print.h"
 #include "sketch/din_profile_table.h"
+#include "weld/all_round_throats.h"
 #include "weld/din/din_weld_route.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_strength.h"
@@ -65,13 +67,20 @@ void Chapter(FILE* p, const char* title, int code) {
     ZOZ_Para_Add_Space(0.3);
 }
 
-// A set whose section could not be read runs on defaults under its own name:
-// the line under the annex line says so, and so does standard error.
+// A set that could not be loaded, or whose section could not be read, runs
+// on the standard values: the annex line names them, the line under it says
+// why, and so does standard error.
 void Annex_Defaults_Note(FILE* p) {
     const char* note = NAD_Unread_Parts_Note();
     if (!note) return;
     ZOZ_Para_Printf(p, "%s %s\n", Markup_Violet_Text(note), Markup_Warning());
     Frame_Print_Warning(note);
+}
+
+// The same note under the final result, for a reader of that page alone.
+void Annex_Defaults_Result_Note(FILE* p) {
+    const char* note = NAD_Unread_Parts_Note();
+    if (note) ZOZ_Para_Printf(p, "%s%s %s\n", P, Markup_Violet_Text(note), Markup_Warning());
 }
 
 // The heading of a load-combination chapter with its collapsible group.
@@ -309,6 +318,12 @@ void Check_Load_Case(const Run& run, int i, FILE* chapter, int level) {
         if (Design_Lk_Weld_Check(w, row, chapter, level, level > 0 ? run.sketches : 0,
                                  level > 0 ? run.intermediate : 0, run.sections) == 0)
             return false;
+        // A weld without throat is the reason: it is named.
+        if (chapter)
+            for (const Zero_Throat& z : Zero_Throats(w))
+                ZOZ_Para_Printf(chapter, "%s╬H%s%s%s %s\n", P, Markup_Red(),
+                                Zero_Throat_Printout_Text(w->profil.type, z).c_str(),
+                                Markup_Colour_End(), Markup_Alarm());
         error_lines("des Schweißnahtnachweises");
         return true;
     };
@@ -423,7 +438,7 @@ void Maxima(Weld_Component* w) {
 }
 
 bool At_Most_One(double u) {
-    return u <= 1 || Reals_Equal(u, 1.0, 1e-9);
+    return !Ratio_Exceeded(u);
 }
 
 void Final_Result(const Run& run) {
@@ -438,12 +453,13 @@ void Final_Result(const Run& run) {
         ZOZ_Para_Printf(p, "%s%sMaximale Ausnutzung", P, e);
         if (w->lk_count > 1 && w->max_lk > 0) ZOZ_Para_Printf(p, " [Lk %d]", w->max_lk);
         ZOZ_Para_Printf(p, ":╬r ");
-        ZOZ_Para_Printf(p, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", w->max_util,
-                        Compare_Sign_LE(static_cast<float>(w->max_util), 1.0f),
+        // The unrounded maxima decide, printed with the digits that show it.
+        ZOZ_Para_Printf(p, "╬tTragfähigkeit  ╬tmax U = %s  %s  1  %s\n",
+                        Ratio_Text(w->max_util, 3).c_str(), Ratio_Sign(w->max_util),
                         At_Most_One(w->max_util) ? Markup_OK() : Markup_Not_OK());
         if (w->max_ct_util > 0.001)
-            ZOZ_Para_Printf(p, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", w->max_ct_util,
-                            Compare_Sign_LE(static_cast<float>(w->max_ct_util), 1.0f),
+            ZOZ_Para_Printf(p, "╬tc/t-Verhältnis ╬tmax U = %s  %s  1  %s\n",
+                            Ratio_Text(w->max_ct_util, 3).c_str(), Ratio_Sign(w->max_ct_util),
                             At_Most_One(w->max_ct_util) ? Markup_OK() : Markup_Not_OK());
     }
     if (w->max_util < -0.1) Print_Calculation_Error(p, "der maximalen Ausnutzung");
@@ -469,6 +485,7 @@ void Final_Result(const Run& run) {
         ZOZ_Para_Add_Space(0.3);
         ZOZ_Para_Printf(p, "%s╬B%s\n", P, Text_Proof_OK());
     }
+    if (w->design_code != 1) Annex_Defaults_Result_Note(p);
     Print_EC3_Rule_Should_Hold(p);
 }
 
@@ -575,7 +592,7 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
                 ZOZ_Para_Printf(p, "  ╬S%s", Code_Citation_Label(25, 1, 1));
             else
                 ZOZ_Para_Printf(p, "  ╬S%s, NA: %s", Code_Citation_Label(13, 1, 1),
-                                NAD_Display_Name());
+                                NAD_Printout_Name());
             ZOZ_Para_Printf(p, "\n");
             if (r->design_code != 1) Annex_Defaults_Note(p);
         }
@@ -598,8 +615,15 @@ void Weld_Design_Run(Weld_Component* r, FILE* p) {
     }
 
     // F. Checks.
-    bool refused = false;
-    if (Check_Weld_Profil_Source(w, p, run.refresh ? 0 : 1)) {
+    bool      refused = false;
+    const int source = Check_Weld_Profil_Source(w, p, run.refresh ? 0 : 1);
+    // A plate that fails its check: the checks run, the position is not verified.
+    if (source == 2) w->failed = 1;
+    // A value that cannot be meant gets no verdict: named, and refused.
+    const std::string nonsense = source == 1 ? "" : Weld_Component_Refused_Value(w);
+    if (!nonsense.empty() && p)
+        ZOZ_Para_Printf(p, "%s%s  %s\n", P, nonsense.c_str(), Markup_Not_OK());
+    if (source == 1 || !nonsense.empty()) {
         if (p) {
             ZOZ_Para_Add_Space(0.3);
             ZOZ_Para_Printf(p, "%s╬HFehler in den Eingabedaten %s\n", P, Markup_Alarm());

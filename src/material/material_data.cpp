@@ -10,6 +10,7 @@
 #include "base/line_reader.h"
 #include "base/message.h"
 #include "base/tools.h"
+#include "base/value_ranges.h"
 #include "material/alu_grades.h"
 #include "material/steel_grade_lists.h"
 #include "material/steel_grades.h"
@@ -230,6 +231,15 @@ bool Fill_EN_Values(Material_Data* m, double t) {
     return error;
 }
 
+// A grade number of the list of the record's kind: the EN list, the DIN
+// 18800 list with the separator after its last position (read as the grade
+// before it); the numbers of other kinds are not checked here.
+bool Grade_Listed(const Material_Data& m) {
+    if (m.kind == 0) return m.grade >= 0 && m.grade < kENGradeCount;
+    if (m.kind == 1) return m.grade >= 0 && m.grade <= kDINGradeCount;
+    return true;
+}
+
 // Block input: the rest of a token after its first width characters stays unread by
 // a bounded conversion; skip it so that the next value is read from its own place.
 void Skip_Rest_Of_Token(FILE* file) {
@@ -361,20 +371,37 @@ int Material_Read(FILE* file, Material_Data* m) {
     // A newer block is refused; versions above 9998 always pass.
     if (version > kMaterialBlockVersion && version <= 9998) return 1;
     double a = 0, b = 0;
-    if (fscanf(file, "%d%d", &m->grade, &m->user_values) != 2) return 1;
+    if (fscanf(file, "%d", &m->grade) != 1) return 1;
+    if (!Grade_Listed(*m)) {
+        Note_Refused_Value("Stahlgüte = " + std::to_string(m->grade) +
+                           " ist keine Stahlgüte der Liste");
+        return 1;
+    }
+    if (!Read_Switch(file, &m->user_values, "Vorgabe der Stahlparameter")) return 1;
     // A steel grade whose values the EN list gives only under the 2025 edition is
     // refused under the older one, rather than taken as S235 by the next check.
-    if (m->kind == 0 && m->user_values == 0 && !EN_Grade_In_Edition(m->grade)) return 1;
-    if (!Read_Finite_Doubles(file, {&a, &b, &m->beta_w, &m->E, &m->nu, &m->G, &m->alpha_T}))
+    if (m->kind == 0 && m->user_values == 0 && !EN_Grade_In_Edition(m->grade)) {
+        Note_Refused_Value("Stahlgüte = " + std::to_string(m->grade) +
+                           " gibt es erst in der Ausgabe 2025 der EN 1993");
+        return 1;
+    }
+    if (!Read_Value(file, &a, kStrength_Range, "Streckgrenze fy") ||
+        !Read_Value(file, &b, kStrength_Range, "Zugfestigkeit fu") ||
+        !Read_Value(file, &m->beta_w, kCorrelation_Range, "Korrelationsbeiwert beta w") ||
+        !Read_Value(file, &m->E, kModulus_Range, "E-Modul E") ||
+        !Read_Finite_Doubles(file, {&m->nu, &m->G, &m->alpha_T}))
         return 1;
     if (version == 0) {
         m->f_y_1 = m->f_y_2 = m->f_y_3 = a;
         m->f_u_1 = m->f_u_2 = m->f_u_3 = b;
         return 0;
     }
-    if (!Read_Finite_Doubles(file,
-                             {&m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3}))
-        return 1;
+    const char* const names[6] = {"Streckgrenze fy (t <= 40 mm)", "Zugfestigkeit fu (t <= 40 mm)",
+                                  "Streckgrenze fy (t <= 80 mm)", "Zugfestigkeit fu (t <= 80 mm)",
+                                  "Streckgrenze fy (t > 80 mm)",  "Zugfestigkeit fu (t > 80 mm)"};
+    double* const values[6] = {&m->f_y_1, &m->f_u_1, &m->f_y_2, &m->f_u_2, &m->f_y_3, &m->f_u_3};
+    for (int i = 0; i < 6; ++i)
+        if (!Read_Value(file, values[i], kStrength_Range, names[i])) return 1;
     if (version == 1) return 0;
     char label[kMaterialLabelWidth + 1];
     if (fscanf(file, "%25s", label) != 1) return 1;
@@ -383,7 +410,7 @@ int Material_Read(FILE* file, Material_Data* m) {
         if (*c == '~') *c = ' ';
     Bounded_Copy(m->label, label, sizeof m->label);
     if (version == 2) return 0;
-    if (fscanf(file, "%d", &m->buckling_class) != 1) return 1;
+    if (!Read_Switch(file, &m->buckling_class, "Knickklasse")) return 1;
     return 0;
 }
 

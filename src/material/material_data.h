@@ -49,9 +49,13 @@ int Material_Equal(const Material_Data* a, const Material_Data* b);
 // Writes the record's block of the input file; 0 on success, 1 when a write fails
 // or an argument is null.
 int Material_Write(FILE* file, const Material_Data* m);
-// Reads a block of versions 0 to 3 into m; 0 on success, 1 on failure, also for
-// an EN grade (kind 0, no user values) that EN_Grade_In_Edition refuses under the
-// edition in force.
+// Reads a block of versions 0 to 3 into m, whose kind names the list the grade
+// number belongs to; 0 on success, 1 on failure: also a grade outside the list
+// of the kind (kind 0: the EN list 0 .. 47, kind 1: the DIN 18800 list 0 ..
+// 11), an EN grade (kind 0, no user values) that
+// EN_Grade_In_Edition refuses under the edition in force, a switch other than
+// 0 or 1, a strength, modulus or correlation factor outside its range
+// (base/value_ranges.h), each noted with its field.
 int Material_Read(FILE* file, Material_Data* m);
 
 // The row of the default steel-grade table that a steel record's grade stands for:

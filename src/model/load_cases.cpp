@@ -3,12 +3,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "base/alloc.h"
 #include "base/line_reader.h"
 #include "base/text_utils.h"
 #include "base/tools.h"
+#include "base/value_ranges.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
 #include "printout/markup.h"
@@ -65,8 +67,18 @@ int Read_Name(FILE* f, char* name) {
     return 1;
 }
 
+// Any finite force: the forces have no range of their own, but one that is
+// no number is refused with its name.
+constexpr Value_Range kAny_Force = {-std::numeric_limits<double>::max(),
+                                    std::numeric_limits<double>::max(), ""};
+
 int Read_Forces(FILE* f, Weld_Load_Case* lc) {
-    return Read_Finite_Doubles(f, {&lc->N, &lc->My, &lc->Vz, &lc->Mz, &lc->Vy, &lc->Mx});
+    return Read_Value(f, &lc->N, kAny_Force, "Normalkraft NEd") &&
+           Read_Value(f, &lc->My, kAny_Force, "Moment My,Ed") &&
+           Read_Value(f, &lc->Vz, kAny_Force, "Querkraft Vz,Ed") &&
+           Read_Value(f, &lc->Mz, kAny_Force, "Moment Mz,Ed") &&
+           Read_Value(f, &lc->Vy, kAny_Force, "Querkraft Vy,Ed") &&
+           Read_Value(f, &lc->Mx, kAny_Force, "Torsionsmoment Mx,Ed");
 }
 
 // A trimmed copy of a name; empty for a name of blanks.
@@ -160,7 +172,7 @@ int Read_Load_Cases(FILE* file, Weld_Component* r) {
     if (version <= 0 && fscanf(file, "%d", &ignored) != 1) return 1;
     int n = 0;
     if (fscanf(file, "%d", &n) != 1) return 1;
-    if (n > kMaxLoadCases) return 1;
+    if (!Check_Code(n, n < 1 ? n : 1, kMaxLoadCases, "Anzahl der Lastkollektive")) return 1;
     Alloc_Load_Cases(r, n);
     if (version <= 0) {
         // An older block held a second table first.
@@ -173,7 +185,8 @@ int Read_Load_Cases(FILE* file, Weld_Component* r) {
         Weld_Load_Case& lc = r->load_cases[i];
         if (!Read_Name(file, lc.name) || !Read_Forces(file, &lc)) return 1;
     }
-    if (version >= 2 && fscanf(file, "%d", &r->force_units) != 1) return 1;
+    if (version >= 2 && !Read_Code(file, &r->force_units, 0, 2, "Einheiten der Schnittgrößen"))
+        return 1;
     return 0;
 }
 

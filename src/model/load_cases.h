@@ -71,7 +71,9 @@ int Write_Load_Cases(FILE* file, Weld_Component* r);
 // Reads a block of version 0 to 2 (force_units only from version 2). Names
 // are cut to 40 characters, '~' read as blanks and trimmed. 0 on success; 1 for
 // a null argument, a newer block (after Check_Data_Version), a count above
-// kMaxLoadCases or a value that cannot be read (the rows read so far stay).
+// kMaxLoadCases, force_units outside 0 .. 2 (both noted with their field,
+// base/value_ranges.h) or a value that cannot be read (the rows read so far
+// stay).
 int Read_Load_Cases(FILE* file, Weld_Component* r);
 
 // Display units of force_units: 0 kN / kNm, 1 kN / kNcm, 2 N / Nm, any other

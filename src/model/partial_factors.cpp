@@ -2,6 +2,7 @@
 
 #include "base/line_reader.h"
 #include "base/numeric.h"
+#include "base/value_ranges.h"
 #include "nad/nad_set.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
@@ -24,6 +25,10 @@ Annex_EC9_Factor_Source g_ec9_source = Active_EC9_Part;
 constexpr double kFactorTolerance = 0.01;
 // The tolerance is inclusive: a difference of exactly 0.01 still counts as equal.
 constexpr double kInclusiveSlack = 1e-9;
+
+// The names of gamma_M0, gamma_M1 and gamma_M2 in a refusal.
+const char* const kFactorNames[3] = {"Teilsicherheitsbeiwert gamma M0", "",
+                                     "Teilsicherheitsbeiwert gamma M2"};
 
 // The twelve factors in field order.
 double* Factor(Partial_Factors* pf, int i) {
@@ -166,11 +171,17 @@ int Partial_Factors_Read(FILE* file, Partial_Factors* pf) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kPartialFactorsBlockVersion)) return 1;
-    if (fscanf(file, "%d", &pf->standardised) != 1) return 1;
+    if (!Read_Switch(file, &pf->standardised, "genormte Sicherheitsbeiwerte")) return 1;
     // Nine factors in every version; version n adds the (9 + n)-th.
     const int count = version >= 3 ? 12 : 9 + (version > 0 ? version : 0);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         if (!Read_Finite_Double(file, Factor(pf, i))) return 1;
+        // The user's factors that the connection's checks divide by (those
+        // of kPartialFactorsMask); the annex's are taken afresh from the set.
+        if (!pf->standardised && (i == 0 || i == 2) &&
+            !Check_Value(*Factor(pf, i), kPartial_Factor_Range, kFactorNames[i]))
+            return 1;
+    }
     return 0;
 }
 

@@ -71,8 +71,10 @@ double Annex_Gamma_M_fi();
 // twelve factors on one line. 0 on success, 1 on a failed write or a null argument.
 int Partial_Factors_Write(FILE* file, const Partial_Factors* pf);
 // Reads a block of version 0 to 3; the factors a shorter block does not hold keep
-// their values. 0 on success, 1 for a newer block (after the version warning) or a
-// failed conversion (the fields read so far are kept).
+// their values. 0 on success, 1 for a newer block (after the version warning), a
+// failed conversion, standardised other than 0 or 1, or a user's gamma_M0 or
+// gamma_M2 (the factors of kPartialFactorsMask) outside 1.0 .. 2.0 (noted with
+// its field, base/value_ranges.h); the fields read so far are kept.
 int Partial_Factors_Read(FILE* file, Partial_Factors* pf);
 // The printout lines: the "unabhängig" line for user values, then one line per
 // factor the mask selects. Nothing for a null record or printout.

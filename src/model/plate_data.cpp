@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/line_reader.h"
 #include "base/numeric.h"
 #include "base/run_mode.h"
+#include "base/value_ranges.h"
 #include "material/material_print.h"
 #include "model/design_settings.h"
 #include "printout/markup.h"
@@ -45,12 +48,53 @@ bool Within(double a, double b, double tol) {
     return std::fabs(a - b) <= tol;
 }
 
-// A size below the limit: its printout line and its message box.
+// A size below the limit with one decimal, or as many more as it takes for
+// the text to lie below the limit too (0.05 is not "0.1", 0.09999 not "0.1");
+// up to 17 significant digits, and 1e-300 reads "0.0".
+std::string Size_Below_Limit_Text(double value) {
+    char text[400];
+    snprintf(text, sizeof text, "%.1lf", value);
+    for (int decimals = 2; decimals <= 17 && !(std::strtod(text, nullptr) < kMinSize); ++decimals)
+        snprintf(text, sizeof text, "%.*lf", decimals, value);
+    return text;
+}
+
+std::string Decimal(double value) {
+    char text[400];
+    snprintf(text, sizeof text, "%.1lf", value);
+    return text;
+}
+
+// A size below the limit: its printout line and its message box, the limit
+// as the check takes it.
 void Report_Size(FILE* p, int box, const char* prefix, const char* what, double value) {
+    const std::string shown = Size_Below_Limit_Text(value);
     if (p)
-        ZOZ_Para_Printf(p, "%s%s%s = %.1lf mm < %.0lf mm  %s\n", Line_Prefix, prefix, what, value,
-                        kMinSize, Markup_Not_OK());
-    if (box) Message_Box("%s%s = %.1lf mm < %.0lf mm", prefix, what, value, kMinSize);
+        ZOZ_Para_Printf(p, "%s%s%s = %s mm < %.1lf mm  %s\n", Line_Prefix, prefix, what,
+                        shown.c_str(), kMinSize, Markup_Not_OK());
+    if (box) Message_Box("%s%s = %s mm < %.1lf mm", prefix, what, shown.c_str(), kMinSize);
+}
+
+// A size that is no number or beyond every member: its printout line and
+// its message box.
+void Report_Size_Outside(FILE* p, int box, const char* prefix, const char* what, double value) {
+    const std::string text = Range_Refusal_Text(what, value, kDimension_Range);
+    if (p) ZOZ_Para_Printf(p, "%s%s%s  %s\n", Line_Prefix, prefix, text.c_str(), Markup_Not_OK());
+    if (box) Message_Box("%s%s", prefix, text.c_str());
+}
+
+// 1 with the findings when a size is below the limit, no number or beyond
+// the range of a member's sizes.
+int Check_Size(FILE* p, int box, const char* prefix, const char* what, double value) {
+    if (value < kMinSize) {
+        Report_Size(p, box, prefix, what, value);
+        return 1;
+    }
+    if (!Dimension_In_Range(value)) {
+        Report_Size_Outside(p, box, prefix, what, value);
+        return 1;
+    }
+    return 0;
 }
 
 const char* Length_Symbol(const char* symbol) {
@@ -79,26 +123,17 @@ void Plate_Init_From(const Plate_Data* src, Plate_Data* dst) {
 int Plate_Check(Plate_Data* pl, FILE* p, int box, int mask, const char* prefix) {
     if (!pl) return 1;
     if (!prefix) prefix = "";
-    int failed = 0;
-    if ((mask & kPlateThickness) && pl->t < kMinSize) {
-        Report_Size(p, box, prefix, "Blechdicke t", pl->t);
-        failed = 1;
-    }
+    int  failed = 0;
+    auto size = [&](const char* what, double value) {
+        if (Check_Size(p, box, prefix, what, value)) failed = 1;
+    };
+    if (mask & kPlateThickness) size("Blechdicke t", pl->t);
     if (!(mask & kPlateCircular)) {
-        if ((mask & kPlateLength) && pl->l < kMinSize) {
-            Report_Size(p, box, prefix, "Blechlänge l", pl->l);
-            failed = 1;
-        }
-        if ((mask & kPlateWidth) && pl->b < kMinSize) {
-            Report_Size(p, box, prefix, "Blechbreite b", pl->b);
-            failed = 1;
-        }
+        if (mask & kPlateLength) size("Blechlänge l", pl->l);
+        if (mask & kPlateWidth) size("Blechbreite b", pl->b);
     } else if (mask & (kPlateLength | kPlateWidth)) {
         pl->l = pl->b; // a circular plate: its diameter in both
-        if (pl->l < kMinSize) {
-            Report_Size(p, box, prefix, "Blechdurchmesser î", pl->l);
-            failed = 1;
-        }
+        size("Blechdurchmesser î", pl->l);
     }
     if (mask & kPlateMaterial) {
         if (Material_Check(&pl->material, pl->t, p, box, prefix)) failed = 1;
@@ -130,7 +165,10 @@ int Plate_Read(FILE* file, Plate_Data* pl) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kPlateBlockVersion)) return 1;
-    if (!Read_Finite_Doubles(file, {&pl->t, &pl->b, &pl->l})) return 1;
+    if (!Read_Value(file, &pl->t, kDimension_Range, "Blechdicke t") ||
+        !Read_Value(file, &pl->b, kDimension_Range, "Blechbreite b") ||
+        !Read_Value(file, &pl->l, kDimension_Range, "Blechlänge l"))
+        return 1;
     return Material_Read(file, &pl->material) == 0 ? 0 : 1;
 }
 
@@ -140,7 +178,9 @@ void Plate_Print(const Plate_Data* pl, FILE* p, int mask, int values, const char
     const char* separator = "";
     ZOZ_Para_Printf(p, "%s", Line_Prefix);
     if (mask & kPlateThickness) {
-        ZOZ_Para_Printf(p, "%sDicke t╬\\%s╬r = %.1lf mm", separator, suffix, pl->t);
+        // A thickness below the limit as the plate check prints it.
+        const std::string t = pl->t < kMinSize ? Size_Below_Limit_Text(pl->t) : Decimal(pl->t);
+        ZOZ_Para_Printf(p, "%sDicke t╬\\%s╬r = %s mm", separator, suffix, t.c_str());
         separator = ",  ";
     }
     if (mask & kPlateCircular) {

@@ -34,12 +34,14 @@ inline constexpr int kPlateConcrete = 0x200; // printout: concrete instead of st
 int Plate_Init(Plate_Data* pl);
 // Plate_Init (dst), then with src a copy of its material and sizes. Null dst: nothing.
 void Plate_Init_From(const Plate_Data* src, Plate_Data* dst);
-// Minimum sizes (0.1 mm) of the sizes the mask names and, with bit 0x1, the
-// material (Material_Check with the plate's thickness; without the bit it runs
+// Minimum sizes (0.1 mm, printed so that the relation holds: "0.05 mm < 0.1
+// mm") of the sizes the mask names, which also fail when they are no number
+// or beyond 10000 mm (base/value_ranges.h), and, with bit 0x1, the material
+// (Material_Check with the plate's thickness; without the bit it runs
 // silently and does not count). A circular plate takes its diameter as its
-// length. Each finding goes into the printout p (with the red markup) when given
-// and into a message box when box is nonzero, prefix before the text. 0 when
-// sound, 1 when something failed or the plate is null.
+// length. Each finding goes into the printout p (with the red markup) when
+// given and into a message box when box is nonzero, prefix before the text.
+// 0 when sound, 1 when something failed or the plate is null.
 int Plate_Check(Plate_Data* pl, FILE* p, int box, int mask, const char* prefix);
 // 1 when b, t and l differ by at most 0.01 and the materials agree (Material_Equal).
 int Plate_Equal(const Plate_Data* a, const Plate_Data* b);
@@ -47,7 +49,8 @@ int Plate_Equal(const Plate_Data* a, const Plate_Data* b);
 // success, 1 on a failed write or a null argument.
 int Plate_Write(FILE* file, const Plate_Data* pl);
 // Reads a block of version 0 (a newer one is refused after the version warning).
-// 0 on success, 1 on failure.
+// 0 on success, 1 on failure, also for a size outside 0 .. 10000 mm (noted with
+// its field, base/value_ranges.h).
 int Plate_Read(FILE* file, Plate_Data* pl);
 // The printout line of the sizes the mask names and, with bit 0x1, the material's
 // grade line (Material_Print_Values with mask & 6), or with 0x200 the concrete

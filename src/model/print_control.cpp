@@ -7,6 +7,7 @@
 #include "base/free_text.h"
 #include "base/line_reader.h"
 #include "base/text_utils.h"
+#include "base/value_ranges.h"
 #include "host/services/current_object.h"
 #include "model/user_comment.h"
 #include "printout/markup.h"
@@ -125,18 +126,26 @@ int ZozProps_Read(FILE* file, ZozProps* z) {
     int version = 0;
     if (fscanf(file, "%d", &version) != 1) return 1;
     if (!Check_Data_Version(version, kZozPropsBlockVersion)) return 1;
-    if (fscanf(file, "%d%d%d%d%d", &z->graphics, &z->additional_info, &z->safety_factors,
-               &z->input_parameters, &z->result_level) != 5 ||
-        !Read_Finite_Double(file, &z->scale) ||
-        fscanf(file, "%d%d%d", &z->annex_parameters, &z->regulations, &z->design_quantities) != 3)
+    if (!Read_Switch(file, &z->graphics, "Grafik") ||
+        !Read_Switch(file, &z->additional_info, "zusätzliche Informationen") ||
+        !Read_Switch(file, &z->safety_factors, "Materialsicherheitsbeiwerte") ||
+        !Read_Switch(file, &z->input_parameters, "Eingabeparameter") ||
+        !Read_Code(file, &z->result_level, 0, 5, "Umfang der Ergebnisse") ||
+        !Read_Value(file, &z->scale, kScale_Range, "Maßstab") ||
+        !Read_Switch(file, &z->annex_parameters, "Parameter des nationalen Anhangs") ||
+        !Read_Switch(file, &z->regulations, "Vorschriften") ||
+        fscanf(file, "%d", &z->design_quantities) != 1)
         return 1;
-    // Versions 1 to 4 each add one switch, in this order.
-    int* const added[] = {&z->intermediate_results, &z->explanatory_sketches, &z->detail,
-                          &z->no_section_numbers};
-    for (int v = 1; v <= 4; ++v)
-        if (version >= v && fscanf(file, "%d", added[v - 1]) != 1) return 1;
+    if (version >= 1 && !Read_Switch(file, &z->intermediate_results, "Zwischenergebnisse"))
+        return 1;
+    if (version >= 2 && !Read_Switch(file, &z->explanatory_sketches, "Erläuterungsskizzen"))
+        return 1;
+    if (version >= 3 && fscanf(file, "%d", &z->detail) != 1) return 1;
+    if (version >= 4 && !Read_Switch(file, &z->no_section_numbers, "ohne Kapitelnummern")) return 1;
     if (version >= 6 && fscanf(file, "%d", &z->extra_switch) != 1) return 1;
-    if (version >= 7 && !Read_Finite_Double(file, &z->tolerance_percent)) return 1;
+    if (version >= 7 &&
+        !Read_Value(file, &z->tolerance_percent, kTolerance_Range, "Toleranz im Endergebnis"))
+        return 1;
     if (version >= 5) {
         int length = 0;
         if (fscanf(file, "%d", &length) != 1) return 1;

@@ -50,8 +50,10 @@ void ZozProps_Free(ZozProps* z);
 int ZozProps_Write(FILE* file, const ZozProps* z);
 // Reads a block of version 0 to 7; fields an older block does not hold keep their
 // values. 1 for a newer block (after the version warning), a value that cannot be
-// read, or a remarks length below 0, above 64 KB or beyond the end of the file
-// (the remarks then stay as they were); else 0.
+// read, a switch other than 0 or 1, a result level outside 0 .. 5, a scale or
+// tolerance outside its range (noted with the field, base/value_ranges.h), or a
+// remarks length below 0, above 64 KB or beyond the end of the file (the remarks
+// then stay as they were); else 0.
 int ZozProps_Read(FILE* file, ZozProps* z);
 
 // The remarks block at the head of the printout: the emphasised title

@@ -1,6 +1,7 @@
 #include "model/weld_component.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 
 #include "base/alloc.h"
 #include "base/run_mode.h"
+#include "base/value_ranges.h"
 #include "material/filler_metals.h"
 #include "model/weld_positions.h"
 #include "printout/markup.h"
@@ -302,8 +304,11 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
                             Line_Prefix, Markup_Alarm());
         return 1;
     }
-    // 2., 3. Plate and profile checks; their verdicts are reported, not returned.
-    Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "");
+    // 2., 3. Plate and profile checks, reported. A plate that fails its check
+    // leaves the connection unverified (2); the profile's findings reach the
+    // checks through its values.
+    const bool plate_failed =
+        Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "") != 0;
     Calc_Profil_Values(&p, printout, message_flag, Line_Prefix);
     // A section that could not be described has no values to check the
     // welds or the member against: nothing is verified (the profile check
@@ -317,7 +322,8 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     if (p.source == PROFIL_IMPORTED) {
         r->all_round = 1;
         r->weld_method = 0;
-        return described ? 0 : 1;
+        if (!described) return 1;
+        return plate_failed ? 2 : 0;
     }
     // 6. The slots of the profile type.
     if (r->all_round) {
@@ -349,7 +355,56 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
         if (a < 0) a = 0;
     // A library profile without a usable name gives no section to check:
     // the welds are laid out, but nothing is verified.
-    return Profil_Selection_Usable(&p) && described ? 0 : 1;
+    if (!Profil_Selection_Usable(&p) || !described) return 1;
+    return plate_failed ? 2 : 0;
+}
+
+std::string Weld_Component_Refused_Value(const Weld_Component* r) {
+    if (!r) return "";
+    Clear_Refused_Value();
+    // A value that is no number is left to the checks, which find it not
+    // computable.
+    auto check = [](double v, const Value_Range& range, const char* field) {
+        return !std::isfinite(v) || Check_Value(v, range, field);
+    };
+    const Profil& p = r->profil;
+    const struct {
+        double      v;
+        const char* field;
+    } sizes[] = {{p.h, "Profilhöhe h"},
+                 {p.t_w, "Stegdicke tw"},
+                 {p.b_fo, "Breite des oberen Flanschs"},
+                 {p.t_fo, "Dicke des oberen Flanschs"},
+                 {p.b_fu, "Breite des unteren Flanschs"},
+                 {p.t_fu, "Dicke des unteren Flanschs"},
+                 {p.b_uo, "Überstand des oberen Flanschs"},
+                 {p.b_uu, "Überstand des unteren Flanschs"},
+                 {p.r_o, "Radius r"},
+                 {p.r_u, "Radius r unten"},
+                 {p.r_2o, "Radius r2"},
+                 {p.r_2u, "Radius r2 unten"},
+                 {p.a_o, "Halsnaht oben"},
+                 {p.a_u, "Halsnaht unten"},
+                 {r->a_w1, "Nahtdicke aw,1"},
+                 {r->a_w2, "Nahtdicke aw,2"},
+                 {r->a_wfu, "Nahtdicke aw,fu"}};
+    bool sound = true;
+    for (const auto& s : sizes) sound = sound && check(s.v, kDimension_Range, s.field);
+    for (int i = 0; sound && i < kWeldSlots; ++i)
+        sound = check(r->weld_throat[i], kDimension_Range, "Nahtdicke a") &&
+                check(r->weld_length[i], kDimension_Range, "Nahtlänge l");
+    sound = sound && check(r->contact_share, kContact_Share_Range, "Abtrag über Druckkontakt") &&
+            check(r->f_u_FM, kStrength_Range, "Zugfestigkeit fu,FM");
+    if (sound && r->design_code == 1)
+        sound = check(r->gamma_M, kPartial_Factor_Range, "Materialsicherheitsbeiwert gamma M");
+    if (sound && r->design_code != 1 && !r->partial_factors.standardised)
+        sound = check(r->partial_factors.gamma_M0, kPartial_Factor_Range,
+                      "Teilsicherheitsbeiwert gamma M0") &&
+                check(r->partial_factors.gamma_M2, kPartial_Factor_Range,
+                      "Teilsicherheitsbeiwert gamma M2");
+    const std::string refused = sound ? "" : Refused_Value_Text();
+    Clear_Refused_Value();
+    return refused;
 }
 
 void Set_Weld_Positions_Source(Weld_Positions_Source source) {

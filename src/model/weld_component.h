@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "material/material_data.h"
 #include "model/load_cases.h"
@@ -126,8 +127,20 @@ void Derive_Material_Values(Weld_Component* r);
 // (when given) and, with the message flag, into host message boxes. 1 when the
 // connection cannot be verified (also a library profile without a usable
 // name, Profil_Selection_Usable, and a section that could not be described,
-// Profil_Section_Described, after the layout is prepared), else 0.
+// Profil_Section_Described, after the layout is prepared); 2 when the
+// plate fails its check (the layout is prepared, the checks can run, but the
+// connection is not verified); else 0.
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag);
+
+// The first value of the record that cannot be meant, named as the input
+// file's reader names it ("Profilhöhe h = 2.1e+09 mm liegt nicht im Bereich 0
+// bis 10000 mm"): a size of the profile or the welds, the contact share, the
+// filler metal's strength, the DIN route's gamma_M or the user's gamma_M0,
+// gamma_M2 outside their ranges
+// (base/value_ranges.h); empty when all lie in them or the record is null.
+// Values that are no numbers are not named (the checks find them not
+// computable), nor the plate's sizes (its check fails them).
+std::string Weld_Component_Refused_Value(const Weld_Component* r);
 
 // Penetration depth of a partial-penetration butt weld in a plate of
 // thickness t: t - 3 mm up to 15 mm, 0.8 t above; t itself with the throat

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/value_ranges.h"
 #include "nad/nad_host.h"
 
 namespace {
@@ -27,10 +28,30 @@ bool Same_Rows(const double* a, const double* b, int n) {
     return true;
 }
 
-// One " %lf" whose failure leaves the value as it was.
-void Read_Optional(FILE* f, double& value) {
+// The ranges of the values a check takes from the record (base/value_ranges.h
+// for the partial factors): every one finite, and none that a real annex
+// leaves. lambda_LT,0 and beta of EN 1993-1-1 6.3.2.3 (0.2 .. 0.4, 0.75 ..
+// 1.0), f and k_c (at most 1, k_c 0.6 upwards), the denominators of e0/L
+// (100 .. 600), eta of EN 1993-1-5 5.1(2) (1.0 or 1.2).
+constexpr Value_Range kLambda_Range = {0.0, 1.0, ""};
+constexpr Value_Range kBeta_Range = {0.5, 1.0, ""};
+constexpr Value_Range kFactor_F_Range = {0.5, 1.0, ""};
+constexpr Value_Range kKc_Range = {0.5, 1.0, ""};
+constexpr Value_Range kE0_Range = {10.0, 10000.0, ""};
+constexpr Value_Range kEta_Range = {1.0, 1.5, ""};
+
+// One " %lf" whose failure to convert leaves the value as it was; a number
+// that is no finite value or lies outside its range fails the record.
+bool Read_Optional(FILE* f, double& value, const Value_Range& range, const char* field) {
     double v;
-    if (fscanf(f, " %lf", &v) == 1) value = v;
+    if (fscanf(f, " %lf", &v) != 1) return true;
+    if (!Check_Value(v, range, field)) return false;
+    value = v;
+    return true;
+}
+
+bool Read_Factor(FILE* f, double* value, const char* field) {
+    return Read_Value(f, value, kPartial_Factor_Range, field);
 }
 
 int EC3_1_Failed() {
@@ -41,6 +62,18 @@ int EC3_1_Failed() {
 int EC3_8_Failed() {
     if (g_verbose) printf(" EC3_8:              (failed)\n");
     return 1;
+}
+
+const char* const kConnectionFactorNames[6] = {"gamma M3",     "gamma M4", "gamma M5",
+                                               "gamma M6,ser", "gamma M7", "gamma M3,ser"};
+
+// The six connection factors gamma_M3 .. gamma_M3,ser.
+bool Read_Connection_Factors(FILE* f, NAD_EC3_8* r) {
+    double* six[6] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
+                      &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
+    for (int i = 0; i < 6; ++i)
+        if (!Read_Factor(f, six[i], kConnectionFactorNames[i])) return false;
+    return true;
 }
 
 } // namespace
@@ -158,24 +191,30 @@ int NAD_EC3_1_Read(FILE* f, NAD_EC3_1* r) {
     int v;
     if (fscanf(f, "%d", &v) != 1) return EC3_1_Failed();
     r->version = v;
-    if (fscanf(f, "%lf", &r->gamma_M0) != 1) return EC3_1_Failed();
-    if (fscanf(f, "%lf", &r->gamma_M1) != 1) return EC3_1_Failed();
-    if (fscanf(f, "%lf", &r->gamma_M2) != 1) return EC3_1_Failed();
-    if (v > 0) {
-        if (fscanf(f, "%lf", &r->gamma_M0_acc) != 1) return EC3_1_Failed();
-        if (fscanf(f, "%lf", &r->gamma_M1_acc) != 1) return EC3_1_Failed();
-        if (fscanf(f, "%lf", &r->gamma_M2_acc) != 1) return EC3_1_Failed();
-    }
-    if (v > 1 && fscanf(f, "%d", &r->chi_LT_modified) != 1) return EC3_1_Failed();
-    if (v > 2 && fscanf(f, "%lf", &r->gamma_M_fi) != 1) return EC3_1_Failed();
-    if (v > 3 && fscanf(f, "%lf%lf%d%lf%d%lf", &r->lambda_LT0, &r->beta, &r->f_given, &r->f,
-                        &r->kc_from_table, &r->kc) != 6)
+    if (!Read_Factor(f, &r->gamma_M0, "gamma M0") || !Read_Factor(f, &r->gamma_M1, "gamma M1") ||
+        !Read_Factor(f, &r->gamma_M2, "gamma M2"))
+        return EC3_1_Failed();
+    if (v > 0 && (!Read_Factor(f, &r->gamma_M0_acc, "gamma M0 (außergewöhnlich)") ||
+                  !Read_Factor(f, &r->gamma_M1_acc, "gamma M1 (außergewöhnlich)") ||
+                  !Read_Factor(f, &r->gamma_M2_acc, "gamma M2 (außergewöhnlich)")))
+        return EC3_1_Failed();
+    if (v > 1 && !Read_Switch(f, &r->chi_LT_modified, "modifiziertes chi LT"))
+        return EC3_1_Failed();
+    if (v > 2 && !Read_Factor(f, &r->gamma_M_fi, "gamma M,fi")) return EC3_1_Failed();
+    if (v > 3 && (!Read_Value(f, &r->lambda_LT0, kLambda_Range, "lambda LT,0") ||
+                  !Read_Value(f, &r->beta, kBeta_Range, "beta") ||
+                  !Read_Switch(f, &r->f_given, "f vorgegeben") ||
+                  !Read_Value(f, &r->f, kFactor_F_Range, "f") ||
+                  !Read_Switch(f, &r->kc_from_table, "kc nach Tabelle 6.6") ||
+                  !Read_Value(f, &r->kc, kKc_Range, "kc")))
         return EC3_1_Failed();
     if (v > 4) {
         // The imperfection rows are optional: a value that does not convert
         // keeps its default.
-        for (double& e : r->e0_elastic) Read_Optional(f, e);
-        for (double& e : r->e0_plastic) Read_Optional(f, e);
+        for (double& e : r->e0_elastic)
+            if (!Read_Optional(f, e, kE0_Range, "e0/L elastisch")) return EC3_1_Failed();
+        for (double& e : r->e0_plastic)
+            if (!Read_Optional(f, e, kE0_Range, "e0/L plastisch")) return EC3_1_Failed();
     }
     if (g_verbose) printf(" EC3_1: version=%2d  (ok)\n", v);
     return 0;
@@ -187,16 +226,15 @@ int NAD_EC3_8_Read(FILE* f, NAD_EC3_8* r) {
     r->version = 0;
     int v;
     if (fscanf(f, "%d", &v) != 1) return EC3_8_Failed();
-    double* six[6] = {&r->gamma_M3,     &r->gamma_M4, &r->gamma_M5,
-                      &r->gamma_M6_ser, &r->gamma_M7, &r->gamma_M3_ser};
-    for (double* p : six)
-        if (fscanf(f, "%lf", p) != 1) return EC3_8_Failed();
-    if (v > 1 && fscanf(f, "%d%lf", &r->shear_lag_note, &r->eta) != 2) return EC3_8_Failed();
+    if (!Read_Connection_Factors(f, r)) return EC3_8_Failed();
+    if (v > 1 && (!Read_Code(f, &r->shear_lag_note, 2, 3, "Anmerkung zur mittragenden Breite") ||
+                  !Read_Value(f, &r->eta, kEta_Range, "eta")))
+        return EC3_8_Failed();
     if (v > 2)
         for (double& g : r->gamma_Mf)
-            if (fscanf(f, "%lf", &g) != 1) return EC3_8_Failed();
-    if (v > 3 && fscanf(f, "%lf", &r->gamma_M_ser) != 1) return EC3_8_Failed();
-    if (v > 4 && fscanf(f, "%lf", &r->gamma_Mu) != 1) return EC3_8_Failed();
+            if (!Read_Factor(f, &g, "gamma Mf")) return EC3_8_Failed();
+    if (v > 3 && !Read_Factor(f, &r->gamma_M_ser, "gamma M,ser")) return EC3_8_Failed();
+    if (v > 4 && !Read_Factor(f, &r->gamma_Mu, "gamma Mu")) return EC3_8_Failed();
     r->version = v;
     if (g_verbose) printf(" EC3_8: version=%2d  (ok)\n", v);
     return 0;
@@ -225,9 +263,11 @@ int NAD_EC3_Read(FILE* f, NAD_EC3_Part* part, int in_set_file, int* complete) {
             NAD_EC3_8& e = part->ec3_8;
             double*    six[6] = {&e.gamma_M3,     &e.gamma_M4, &e.gamma_M5,
                                  &e.gamma_M6_ser, &e.gamma_M7, &e.gamma_M3_ser};
-            for (double* p : six) {
-                n = fscanf(f, "%lf", p);
+            for (int i = 0; i < 6; ++i) {
+                n = fscanf(f, "%lf", six[i]);
                 if (n != 1) return n;
+                if (!Check_Value(*six[i], kPartial_Factor_Range, kConnectionFactorNames[i]))
+                    return 0;
             }
             if (complete) *complete = 1;
             return 0;

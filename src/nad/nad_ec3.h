@@ -80,7 +80,11 @@ void NAD_EC3_8_Defaults_Variant1(NAD_EC3_8* r);
 void NAD_EC3_1_Write(FILE* f, const NAD_EC3_1* r);
 void NAD_EC3_8_Write(FILE* f, const NAD_EC3_8* r);
 // 0 read, 1 failed (the fields read so far keep their values, the rest their
-// defaults).
+// defaults): a value that does not convert, or one that is not finite or lies
+// outside its range (the partial factors 1.0 .. 2.0, base/value_ranges.h;
+// lambda_LT,0 0 .. 1, beta, f and k_c 0.5 .. 1, the e0/L denominators 10 ..
+// 10000, eta 1.0 .. 1.5, the switches 0 or 1, the shear-lag note 2 or 3), which
+// is noted with its name.
 int NAD_EC3_1_Read(FILE* f, NAD_EC3_1* r);
 int NAD_EC3_8_Read(FILE* f, NAD_EC3_8* r);
 // 0 equal, 1 different; records of old versions compare equal.

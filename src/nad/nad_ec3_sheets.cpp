@@ -155,7 +155,9 @@ void Field(const Rows& b, int x, int y, double* value, const char* format, int* 
 // shows three digits, so the denominator stays within 1 .. 999.
 void Denominator_Field(const Rows& b, int x, int y, double* value) {
     Text(b, x, y, "1/", 0);
-    Field(b, x + 22, y, value, "%-3.0f", b.on, 1.0, 999.0);
+    // The field's frame begins 7 pixels left of it, 2 after the text's cell,
+    // and ends clear of the next column 60 pixels on.
+    Field(b, x + Text_Width_In_Font("1/", 0) + 9, y, value, "%-3.0f", b.on, 1.0, 999.0);
 }
 
 // A partial-factor row: gamma with its subscript, the value, the meaning.
@@ -186,9 +188,12 @@ void NAD_EC3_1_Sheet(int area, int* y, NAD_EC3_1* r, int editable) {
             int                      ry = Row(b, "5.3.2", "Imperfektionen für die");
             Text(b, 67, ry, " elastisch   plastisch", kParam_Font);
             ry = Row(b, "(3)b)", "Tragwerksberechnung");
-            // "e0/L" over both columns, the subscript in the gap of the text.
-            Symbol(b, ry, "e  /L", "0", 76);
-            Symbol(b, ry, "e  /L", "0", 136);
+            // "e0/L" over both columns: "e", the subscript, "/L" by their widths.
+            for (const int x : {76, 136}) {
+                Text_Sub(b, x, ry, "e", 0x1000, "0");
+                Text(b, x + Text_Width_In_Font("e", 0x1000) + Text_Width_In_Font("0", 0x1002) + 2,
+                     ry, "/L", 0x1000);
+            }
             Row(b, "", "eingeprägte Vorkrümmung von");
             Row(b, "", "Bauteilen");
             for (int i = 0; i < 5; ++i) {
@@ -227,8 +232,11 @@ void NAD_EC3_1_Sheet(int area, int* y, NAD_EC3_1* r, int editable) {
             int ry = Row(b, "6.3.2.2", "Biegedrillknicken");
             Text(b, 67, ry, "Faktor f zur Modifizierung", kParam_Font);
             ry = Row(b, "(2)", "Allgemeiner Fall");
-            Text(b, 67, ry, "von ╝      ansetzen", kParam_Font);
-            Text(b, 67 + Text_Width_In_Font("von ╝", kParam_Font) + 1, ry + 3, "LT", 0x1002);
+            Text_Sub(b, 67, ry, "von ╝", kParam_Font, "LT");
+            Text(b,
+                 67 + Text_Width_In_Font("von ╝", kParam_Font) + Text_Width_In_Font("LT", 0x1002) +
+                     5,
+                 ry, "ansetzen", kParam_Font);
             View_Area_Add_Check(area, 62, ry, nullptr, 0x1000, BLACK_CI, &r->chi_LT_modified,
                                 &g_fields1_on);
             // 6.3.2.3(1): eq. (6.57).

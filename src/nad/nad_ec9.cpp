@@ -1,6 +1,7 @@
 #include "nad/nad_ec9.h"
 
 #include "base/numeric.h"
+#include "base/value_ranges.h"
 #include "nad/nad_block_words.h"
 #include "nad/nad_host.h"
 #include "nad/nad_raw_part.h"
@@ -15,18 +16,20 @@ double* Reals(NAD_EC9_Part* r, int i) {
     return all[i];
 }
 
-// One factor of the block: a finite number above 0, since the aluminium
-// checks divide by it.
-bool Factor(NAD_Block_Words& w, double* value) {
-    double v;
-    if (w.Real(&v) != kNadWord_Ok || !(v > 0.0)) return false;
-    *value = v;
-    return true;
-}
+// The adhesive bonded joints' gamma_Ma (3.0 recommended by EN 1999-1-1
+// 8.1.1(2)) and the constant C of (6.15) (1.2 recommended); every other factor
+// in the range of the partial factors (base/value_ranges.h).
+constexpr Value_Range kAdhesive_Range = {1.0, 5.0, ""};
+constexpr Value_Range kC_Range = {0.5, 2.0, ""};
 
-bool Factors(NAD_Block_Words& w, std::initializer_list<double*> values) {
-    for (double* v : values)
-        if (!Factor(w, v)) return false;
+// One factor of the block: a finite number in its range, since the aluminium
+// checks divide by it; a refused one is noted with its name.
+bool Factor(NAD_Block_Words& w, double* value, const char* name,
+            const Value_Range& range = kPartial_Factor_Range) {
+    double v;
+    if (w.Real(&v) != kNadWord_Ok) return false;
+    if (!Check_Value(v, range, name)) return false;
+    *value = v;
     return true;
 }
 
@@ -37,21 +40,23 @@ bool Parse(NAD_Block_Words& w, NAD_EC9_Part* r) {
     if (w.Integer(&v) != kNadWord_Ok || w.Integer(&r->variant) != kNadWord_Ok) return false;
     r->version = v;
     if (v <= 0) return true;
-    if (!Factor(w, &r->gamma_M0)) return false;
+    if (!Factor(w, &r->gamma_M0, "gamma M0")) return false;
     if (v == 4) {
-        if (!Factor(w, &r->gamma_M1)) return false;
+        if (!Factor(w, &r->gamma_M1, "gamma M1")) return false;
     } else {
         r->gamma_M1 = r->gamma_M0;
     }
-    if (!Factors(w, {&r->gamma_M2, &r->gamma_Mp})) return false;
+    if (!Factor(w, &r->gamma_M2, "gamma M2") || !Factor(w, &r->gamma_Mp, "gamma Mp")) return false;
     if (v == 1) return true;
-    if (!Factors(
-            w, {&r->gamma_Mw, &r->gamma_Ms_ser, &r->gamma_Ms_ult, &r->gamma_Ma, &r->gamma_Mp_ser}))
+    if (!Factor(w, &r->gamma_Mw, "gamma Mw") || !Factor(w, &r->gamma_Ms_ser, "gamma Ms,ser") ||
+        !Factor(w, &r->gamma_Ms_ult, "gamma Ms,ult") ||
+        !Factor(w, &r->gamma_Ma, "gamma Ma", kAdhesive_Range) ||
+        !Factor(w, &r->gamma_Mp_ser, "gamma Mp,ser"))
         return false;
     if (v == 2) return true;
-    if (!Factor(w, &r->C)) return false;
+    if (!Factor(w, &r->C, "C", kC_Range)) return false;
     if (v == 3 || v == 4) return true;
-    return Factor(w, &r->gamma_M1);
+    return Factor(w, &r->gamma_M1, "gamma M1");
 }
 
 } // namespace

@@ -41,8 +41,9 @@ int NAD_EC9_Write(FILE* f, const NAD_EC9_Part* r);
 
 // Reads a block from its text. The record is changed only when the block
 // reads through: 1 then; 0 for a text without a word (the record as it was);
-// -1 for a block cut short, a word that is no finite number, or a factor or
-// C of 0 or less (the record as it was). A block newer than version 5 is read
+// -1 for a block cut short, a word that is no finite number, or a factor
+// outside 1.0 .. 2.0 (gamma_Ma 1.0 .. 5.0) or a C outside 0.5 .. 2.0, noted
+// with its name (base/value_ranges.h) (the record as it was). A block newer than version 5 is read
 // as version 5, its later words are left alone, and version keeps its number.
 int NAD_EC9_Read_Text(const std::string& text, NAD_EC9_Part* r);
 // The same for the section that stands at the file's position (its lines up

@@ -6,6 +6,7 @@
 #include "base/quoted_text.h"
 #include "base/run_mode.h"
 #include "base/safe_file.h"
+#include "base/value_ranges.h"
 #include "host/services/environment.h"
 #include "nad/nad_host.h"
 
@@ -23,26 +24,40 @@ int Folder_Error(int code) {
     return -1;
 }
 
-// Tells on standard error that a section did not read: the part keeps its
-// defaults and its text is written back unchanged.
-void Note_Unread(const char* set_name, const char* section) {
-    char text[1024];
+// Tells on standard error that a section did not read, with the value that
+// made it so when one did: the part keeps its defaults and its text is
+// written back unchanged.
+void Note_Unread(const char* set_name, const char* section, const std::string& refused) {
+    char              text[1024];
+    const std::string why = refused.empty() ? "" : " (" + refused + ")";
     snprintf(text, sizeof text,
-             "NAD «%s»: Abschnitt %s nicht lesbar, es werden die Standardwerte (EC-Standard) "
+             "NAD «%s»: Abschnitt %s nicht lesbar%s, es werden die Standardwerte (EC-Standard) "
              "verwendet; der Abschnitt bleibt unverändert erhalten",
-             set_name, section);
+             set_name, section, why.c_str());
     Frame_Error_Line(text);
+}
+
+// Runs a part's reader and answers the value it refused (empty for none),
+// leaving the refusal a caller noted before as it was.
+template <class Reader> std::string Refused_By(Reader read) {
+    const std::string before = Refused_Value_Text();
+    Clear_Refused_Value();
+    read();
+    const std::string refused = Refused_Value_Text();
+    Clear_Refused_Value();
+    if (!before.empty()) Note_Refused_Value(before);
+    return refused;
 }
 
 // Takes the result of a part's reader: a block that did not read keeps its
 // text for writing and marks the part unread.
 void Take_Result(int result, NAD_Set* set, int bit, const char* section, NAD_Raw_Part* kept,
-                 const std::string& text) {
+                 const std::string& text, const std::string& refused = std::string()) {
     NAD_Raw_Part_Clear(kept);
     if (result >= 0) return;
     kept->text = text;
     set->unread_parts |= bit;
-    Note_Unread(set->name, section);
+    Note_Unread(set->name, section, refused);
 }
 
 // The EN 1990 block of a legacy set: the block behind " Lastfaktoren" up to
@@ -160,7 +175,17 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
         if (r > 0 && set->ec2.version > kNadEC2Version) set->newer_parts |= kNadPart_EC2;
     }
     int ec3_read = 0;
-    if (Find_Line_With_Keyword(f, "#EC3", 1)) NAD_EC3_Read(f, &set->ec3, 1, &ec3_read);
+    set->ec3_refused.clear();
+    set->ec9_refused.clear();
+    if (Find_Line_With_Keyword(f, "#EC3", 1)) {
+        set->ec3_refused = Refused_By([&] { NAD_EC3_Read(f, &set->ec3, 1, &ec3_read); });
+        // A damaged section leaves no value of its own: the part runs on the
+        // standard values, as the note says.
+        if (!ec3_read) {
+            NAD_EC3_1_Defaults(&set->ec3.ec3_1);
+            NAD_EC3_8_Defaults(&set->ec3.ec3_8);
+        }
+    }
     if (!ec3_read) set->unread_parts |= kNadPart_EC3;
     if (ec3_read &&
         (set->ec3.ec3_1.version > kNadEC3Version || set->ec3.ec3_8.version > kNadEC3Version))
@@ -177,8 +202,9 @@ int NAD_File_Read(FILE* f, NAD_Set* set) {
         if (r > 0 && v > kNadEC6Version) set->newer_parts |= kNadPart_EC6;
     }
     if (Find_Line_With_Keyword(f, "#EC9", 1)) {
-        const int r = NAD_EC9_Read(f, &set->ec9, &text);
-        Take_Result(r, set, kNadPart_EC9, "EC9", &set->ec9_kept, text);
+        int r = 0;
+        set->ec9_refused = Refused_By([&] { r = NAD_EC9_Read(f, &set->ec9, &text); });
+        Take_Result(r, set, kNadPart_EC9, "EC9", &set->ec9_kept, text, set->ec9_refused);
         if (r > 0 && set->ec9.version > kNadEC9Version) set->newer_parts |= kNadPart_EC9;
     }
     return 1;

@@ -16,8 +16,11 @@ int NAD_File_Write(FILE* f, const NAD_Set* set);
 // set is then untouched). Each section is searched from the start of the file;
 // a missing one leaves its part as it was. unread_parts gets the parts with
 // values (kNadPart_*) whose section was missing (EN 1993) or could not be read
-// in full; an EN 1990, EN 1996 or EN 1999 section that does not read keeps its
-// part as it was and its text for writing, with a line on standard error.
+// in full, also for a value that is not finite or lies outside its range
+// (named in ec3_refused, ec9_refused); an EN 1993 section that does not read
+// leaves its part at the standard values; an EN 1990, EN 1996 or EN 1999
+// section that does not read keeps its part as it was and its text for
+// writing, with a line on standard error.
 // newer_parts gets the parts read from a block of a newer program.
 int NAD_File_Read(FILE* f, NAD_Set* set);
 

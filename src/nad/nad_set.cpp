@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/line_reader.h"
@@ -25,6 +26,7 @@ struct NAD_State {
     std::string                      active_name;
     int                              active_flag = 0;
     bool                             ec1_defs_read = false;
+    bool                             not_loaded = false; // the last activation found no set
 };
 
 NAD_State g;
@@ -115,6 +117,8 @@ void NAD_Set_Reset_Defaults(NAD_Set* set) {
     NAD_Raw_Part_Clear(&set->ec9_kept);
     set->unread_parts = 0;
     set->newer_parts = 0;
+    set->ec3_refused.clear();
+    set->ec9_refused.clear();
     // The wind and snow tables take their shapes from the installation, once
     // per run, and keep them; only the active set holds them.
     if (set == &Active_NAD_Set) {
@@ -153,6 +157,7 @@ int NAD_Activate() {
     }
     NAD_Set_Reset_Defaults(&Active_NAD_Set);
     int loaded = NAD_File_Load(file_number, file_name, &Active_NAD_Set);
+    g.not_loaded = !loaded;
     if (!loaded) Warn_Not_Loaded(g.active_name);
     return loaded;
 }
@@ -258,22 +263,48 @@ int NAD_Unread_Parts() {
     return Active_NAD_Set.unread_parts;
 }
 
+int NAD_Active_Not_Loaded() {
+    First_Use(false);
+    return g.not_loaded ? 1 : 0;
+}
+
 const char* NAD_Unread_Parts_Note() {
+    static char text[400];
+    if (NAD_Active_Not_Loaded()) {
+        snprintf(text, sizeof text,
+                 "NAD «%.43s» kann nicht geladen werden, es werden die Standardwerte "
+                 "(EC-Standard) verwendet",
+                 g.active_name.c_str());
+        return text;
+    }
     // The parts whose factors reach the checks: EN 1993, and EN 1999 for
     // aluminium members.
     const int   unread = NAD_Unread_Parts();
+    const bool  ec3 = (unread & kNadPart_EC3) != 0, ec9 = (unread & kNadPart_EC9) != 0;
     const char* sections = nullptr;
-    if ((unread & kNadPart_EC3) && (unread & kNadPart_EC9))
+    if (ec3 && ec9)
         sections = "Abschnitte EC3 und EC9";
-    else if (unread & kNadPart_EC3)
+    else if (ec3)
         sections = "Abschnitt EC3";
-    else if (unread & kNadPart_EC9)
+    else if (ec9)
         sections = "Abschnitt EC9";
     if (!sections) return nullptr;
-    static char text[160];
+    std::string why;
+    for (const std::string* refused :
+         {ec3 ? &Active_NAD_Set.ec3_refused : nullptr, ec9 ? &Active_NAD_Set.ec9_refused : nullptr})
+        if (refused && !refused->empty()) why += (why.empty() ? "" : "; ") + *refused;
+    if (!why.empty()) why = " (" + why.substr(0, 200) + ")";
     snprintf(text, sizeof text,
-             "NAD «%.43s»: %s nicht lesbar, es werden die Standardwerte (EC-Standard) verwendet",
-             g.active_name.c_str(), sections);
+             "NAD «%.43s»: %s nicht lesbar%s, es werden die Standardwerte (EC-Standard) verwendet",
+             g.active_name.c_str(), sections, why.c_str());
+    return text;
+}
+
+const char* NAD_Printout_Name() {
+    const char* name = NAD_Display_Name();
+    if (!NAD_Unread_Parts_Note()) return name;
+    static char text[96];
+    snprintf(text, sizeof text, "EC-Standard (statt «%.60s»)", name);
     return text;
 }
 

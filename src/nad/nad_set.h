@@ -35,6 +35,9 @@ struct NAD_Set {
     NAD_Raw_Part ec0_kept, ec2_kept, ec5_kept, ec6_kept, ec9_kept;
     int          unread_parts = 0; // kNadPart_* bits: parts whose section the last read missed
     int          newer_parts = 0;  // kNadPart_* bits: parts read from a block of a newer program
+    // The value that made the EN 1993 / EN 1999 section unreadable, named
+    // (base/value_ranges.h); empty when the section was cut or missing.
+    std::string ec3_refused, ec9_refused;
 };
 
 // The parts whose set-file section carries values. A section that is missing
@@ -110,10 +113,21 @@ NAD_EC2_Part* NAD_Get_EC2();
 // The kNadPart_* bits of the active set's parts whose file section could not
 // be read, so that the set runs on their defaults; 0 when all were read.
 int NAD_Unread_Parts();
-// The line that tells the user so when a part whose factors reach the checks
-// is among them ("NAD «name»: Abschnitt EC3 nicht lesbar, ..."; EC9 likewise;
-// static text, overwritten by the next call); null otherwise.
+// 1 when the last activation could not load the active set's file (missing,
+// unreadable): the set then holds the built-in defaults.
+int NAD_Active_Not_Loaded();
+// The line that tells the user that the checks run on the standard values:
+// the set could not be loaded ("NAD «name» kann nicht geladen werden, es
+// werden die Standardwerte (EC-Standard) verwendet"), or a part whose factors
+// reach the checks is among the unread ones ("NAD «name»: Abschnitt EC3 nicht
+// lesbar, ..."; EC9 likewise; with the refused value in parentheses when one
+// made it unreadable); static text, overwritten by the next call; null
+// otherwise.
 const char* NAD_Unread_Parts_Note();
+// The annex for the printout's head: NAD_Display_Name, or, when the note
+// above applies, "EC-Standard (statt «name»)", the values the checks take;
+// static text, overwritten by the next call.
+const char* NAD_Printout_Name();
 // The variant of the active set.
 int NAD_Header_Int();
 // Loads the wind and snow values of the built-in set "DIN 1055-(4+5)" into

@@ -7,6 +7,7 @@
 #include "base/position_names.h"
 #include "host/gfx/screen.h"
 #include "host/services/current_object.h"
+#include "host/ui/message_box.h"
 #include "host/ui/prop_sheet.h"
 #include "sketch/screen_palette.h"
 #include "views/screen_utils.h"
@@ -291,4 +292,14 @@ void Draw_Export_Info(int area, int x, int* y, void*) {
     }
     fclose(f);
     *y += 22 + 18 * k;
+}
+
+int Confirm_Replace(const char* title, const char* const* lines, int count, const char* question) {
+    Init_Message();
+    if (title) Set_Message_Title(title);
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    if (question) Fill_Message(question);
+    Set_Message_Symbol(3, 0, 0, 0);
+    // Enter answers "Nein": what cannot be undone needs the "Ja".
+    return Answer_is_Yes(0) ? 1 : 0;
 }

@@ -29,6 +29,11 @@ int Query_Dialog(int kind, int width, int height, const char* help, void* data,
 // takes no data.
 int Query_Dialog_Plain(int kind, int width, int height, void (*content)(int area, int x, int* y));
 
+// Asks in a yes/no box titled title whether the data in question may be
+// replaced: the lines, then the question. 1 only for "Ja"; "Nein", Escape,
+// Enter and a run without a screen or without an answer keep the data (0).
+int Confirm_Replace(const char* title, const char* const* lines, int count, const char* question);
+
 // Ours: the dialog centres forgotten, as at program start (tests).
 void Reset_Dialog_State();
 // Ours: the remembered centres; false before the first opening.

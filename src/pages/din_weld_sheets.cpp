@@ -79,7 +79,8 @@ int Material_Row(int y, const char* label, double* value, bool unit) {
     const int field = Add_Float_to_PS(175, y, 8, "%8.2f", 0, 0, value);
     if (unit) {
         Label(258, y + 15, "N/mm");
-        Small(291, y + 11, "2");
+        // The exponent right after the unit's measured width.
+        Small(258 + Text_Width_In_Font("N/mm", Screen_Colours().font_text) + 1, y + 11, "2");
     }
     return field;
 }

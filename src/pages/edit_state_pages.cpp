@@ -17,6 +17,7 @@
 #include "sketch/screen_palette.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
+#include "weld/all_round_throats.h"
 
 namespace {
 
@@ -91,13 +92,15 @@ void Draw_Results_Page(int area, int, int, int, int) {
     char                  t[64];
     // 1. The header.
     View_Area_Add_Text(area, 620, 50, "maximale Ausnutzung:", kBold, black, 0);
+    // The value follows the label by its measured width.
+    const int    value_x = Next_Text_X(area, 755);
     const double shown = Not_Computable(umax) || Not_Computable(ucmax) ? std::min(umax, ucmax)
                                                                        : std::max(umax, ucmax);
     if (shown < -0.001 || c.failed || !std::isfinite(shown)) {
-        View_Area_Add_Text(area, 755, 50, "XXXXXX", kBold, pal.red, 0);
+        View_Area_Add_Text(area, value_x, 50, "XXXXXX", kBold, pal.red, 0);
     } else {
         Percent(t, sizeof t, shown);
-        View_Area_Add_Text(area, 755, 50, t, kBold, shown > 1.0 ? pal.red : pal.green, 0);
+        View_Area_Add_Text(area, value_x, 50, t, kBold, shown > 1.0 ? pal.red : pal.green, 0);
     }
     // 2.
     View_Area_Add_Text(area, 370, 50, "Ausnutzung", kBold, black, 0);
@@ -181,12 +184,25 @@ void Draw_Results_Page(int area, int, int, int, int) {
         View_Area_Add_Text(area, 392, y, t, 0, black, kRight);
         Draw_Utilisation_Bar(area, 400, y, ucmax);
     }
-    // 5. The warning.
+    // 5. The warning, and the welds without throat that make a check
+    // impossible.
     if (Not_Computable(umax) || !std::isfinite(umax) ||
-        umax > 1 + c.print_control.tolerance_percent / 100 || c.failed)
+        umax > 1 + c.print_control.tolerance_percent / 100 || c.failed) {
         View_Area_Add_Text(area, 120, y + 30,
                            "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", kBold, pal.red,
                            0);
+        int yz = y + 30;
+        for (const Zero_Throat& z : Zero_Throats(&c)) {
+            const Zero_Throat_Page_Text text = Zero_Throat_Page_Text_Of(c.profil.type, z);
+            yz += 20;
+            View_Area_Add_Text(area, 120, yz, text.before.c_str(), kText, pal.red, 0);
+            if (!text.index.empty())
+                View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yz + 2, text.index.c_str(),
+                                   kSmall, pal.red, 0);
+            View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yz, text.after.c_str(), kText,
+                               pal.red, 0);
+        }
+    }
     // 6. The governing load combination.
     if (g_show) {
         g_show = 0;

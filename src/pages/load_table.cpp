@@ -330,8 +330,13 @@ int Import_Internal_Forces() {
         return -1;
     }
     if (g.flags.clear_table) {
-        if (g.active == g.table) Clear_Table();
         g.flags.clear_table = 0;
+        static const char* const kLines[] = {"Alle Zeilen der Tabelle der Schnittgrößen werden",
+                                             "gelöscht."};
+        if (g.active == g.table &&
+            (Table_Row_Count(g.table) == 0 ||
+             Confirm_Replace("Tabelle löschen", kLines, 2, "Tabelle löschen?")))
+            Clear_Table();
         return -1;
     }
     if (g.active == g.table) {

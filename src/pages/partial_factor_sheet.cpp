@@ -1,9 +1,12 @@
 #include "pages/partial_factor_sheet.h"
 
+#include <algorithm>
+
 #include "host/services/current_object.h"
 #include "pages/widgets.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 #include "views/view_items.h"
 
 namespace {
@@ -73,28 +76,46 @@ void Partial_Factor_Sheet(Partial_Factors* pf, int area, int x, int* y, int row,
     int shift = 0;
     View_Area_Add_Text(area, x, *y, "Materialsicherheit", pal.font_heading, pal.black, 0);
     if (CurOb_Application_Number() == kConnectionsEdition) {
-        View_Area_Add_Text(area, x + 106, *y, "für Anschlüsse", pal.font_heading, pal.black, 0);
+        View_Area_Add_Text(area, Next_Text_X(area, x + 106) - 4, *y, "für Anschlüsse",
+                           pal.font_heading, pal.black, 0);
         shift = 92;
     }
     const int switch_colour = editable ? pal.black : pal.grey_192;
-    View_Area_Add_Text(area, x + 110 + shift, *y, "(", pal.font_text, switch_colour, 0);
-    View_Area_Add_Check(area, x + 137 + shift, *y, "genormt)", pal.font_text, switch_colour,
-                        &pf->standardised, Take_Sheet_Field_State(on));
+    View_Area_Add_Text(area, Next_Text_X(area, x + 110 + shift) - 4, *y, "(", pal.font_text,
+                       switch_colour, 0);
+    View_Area_Add_Check(area, Next_Mark_X(area, x + 137 + shift) - 5, *y, "genormt)", pal.font_text,
+                        switch_colour, &pf->standardised, Take_Sheet_Field_State(on));
 
     // The factor rows share one cell: editable only for the user's own values.
     const bool fields_on = editable && pf->standardised == 0;
     int*       fields = Take_Sheet_Field_State(fields_on ? pal.state_on : pal.state_off);
     const int  text_colour = long_labels && !fields_on ? pal.blue : pal.black;
-    const Partial_Factor_Sheet_Columns col = Partial_Factor_Sheet_Layout(mask, long_labels);
+    Partial_Factor_Sheet_Columns col = Partial_Factor_Sheet_Layout(mask, long_labels);
+    // The columns move right of the widest label shown.
+    int widest = 0;
+    for (const Factor_Row& r : kRows)
+        if (Selected(mask, r.bits))
+            widest = std::max(widest, Text_Width_In_Font(long_labels ? r.long_label : r.short_label,
+                                                         pal.font_text));
+    const int column_shift = std::max(0, widest + 24 - col.gamma);
+    col.gamma += column_shift;
+    col.field += column_shift;
+    col.unit += column_shift;
 
     int ry = *y + row + (long_labels ? 0 : 5);
     for (const Factor_Row& r : kRows) {
         if (!Selected(mask, r.bits)) continue;
-        View_Area_Add_Text(area, x, ry, long_labels ? r.long_label : r.short_label, pal.font_text,
-                           text_colour, 0);
-        if (long_labels && r.leader != nullptr)
-            View_Area_Add_Text(area, x + col.gamma - 10, ry, r.leader, pal.font_text, pal.grey_130,
-                               1);
+        const char* label = long_labels ? r.long_label : r.short_label;
+        View_Area_Add_Text(area, x, ry, label, pal.font_text, text_colour, 0);
+        if (long_labels && r.leader != nullptr) {
+            // The dots end 10 pixels before the symbol and keep clear of the label.
+            const int   room = col.gamma - 10 - Text_Width_In_Font(label, pal.font_text) - 6;
+            const char* leader = r.leader;
+            while (*leader && Text_Width_In_Font(leader, pal.font_text) > room) leader += 2;
+            if (*leader)
+                View_Area_Add_Text(area, x + col.gamma - 10, ry, leader, pal.font_text,
+                                   pal.grey_130, 1);
+        }
         View_Area_Add_Text(area, x + col.gamma, ry, "└", pal.font_text, text_colour, 0);
         View_Area_Add_Text(area, x + col.gamma + 8, ry + 2, r.subscript, pal.font_small,
                            text_colour, 0);

@@ -1,5 +1,6 @@
 #include "pages/print_dialog.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,14 @@ bool Edition_In(int edition, std::initializer_list<int> list) {
     return false;
 }
 
+// The x after a label of the sheet font at x: at least at, 8 pixels after its
+// end. A check box's or radio button's label begins 18 pixels right of it.
+int After(int x, const char* label, int at) {
+    return std::max(at, x + Label_Width(label) + 8);
+}
+// A little more room before a number field, whose frame begins at its x.
+constexpr int kField_Left = 2;
+
 // The content of the dialog for the record and the edition.
 std::vector<Control> Layout(ZozProps* z) {
     const int            ed = CurOb_Application_Number();
@@ -67,7 +76,7 @@ std::vector<Control> Layout(ZozProps* z) {
     c.push_back({REMARKS, 55, 47, "Vorbemerkungen"});
     char lines[32];
     snprintf(lines, sizeof lines, "(%d Zeilen)", Print_Dialog.remarks_lines);
-    c.push_back({TEXT, 175, 47, lines});
+    c.push_back({TEXT, After(55, "Vorbemerkungen", 175), 47, lines});
     check(69, "Grafik", &z->graphics);
     if (z->graphics) {
         // Behind "Grafik" by the labels' measured widths, so that none lies on
@@ -99,8 +108,9 @@ std::vector<Control> Layout(ZozProps* z) {
     } else {
         radio(55, 292, "tabellarisch", 3);
         if (ed == 181)
-            c.push_back({TEXT, 130, 292, "Ermüdung: maßgebender Kerbpunkt", nullptr, 0, nullptr,
-                         nullptr, 0x1002, Nearest_Color_Index(128, 64, 0)});
+            c.push_back({TEXT, After(55 + 18, "tabellarisch", 130), 292,
+                         "Ermüdung: maßgebender Kerbpunkt", nullptr, 0, nullptr, nullptr, 0x1002,
+                         Nearest_Color_Index(128, 64, 0)});
         int last = 292;
         if (z->result_level == 3) {
             c.push_back({DETAIL_RADIO, 75, 310, "maßgebende Lastkombination detailliert",
@@ -108,15 +118,19 @@ std::vector<Control> Layout(ZozProps* z) {
             c.push_back({DETAIL_RADIO, 75, 328, "Lastkombination detailliert: Nr.",
                          &Print_Dialog.detail_choice, 2});
             if (Print_Dialog.detail_choice == 2)
-                c.push_back({FIELD, 265, 328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f",
-                             0x1000, -1, 1.0, 1e6});
+                c.push_back({FIELD,
+                             After(75 + 18, "Lastkombination detailliert: Nr.", 265) + kField_Left,
+                             328, "", nullptr, 0, &Print_Dialog.detail_number, "%4.0f", 0x1000, -1,
+                             1.0, 1e6});
             c.push_back({DETAIL_RADIO, 75, 346, "keine detaillierte Ausgabe",
                          &Print_Dialog.detail_choice, 0});
             last = 346;
         }
         const int governing = last + 18;
         radio(55, governing, "maßgebende Lastkombination", 4);
-        if (ed == 181) c.push_back({TEXT, 229, governing, "/ Kerbpunkt"});
+        if (ed == 181)
+            c.push_back({TEXT, After(55 + 18, "maßgebende Lastkombination", 229), governing,
+                         "/ Kerbpunkt"});
         const char* quantities = nullptr;
         if (Edition_In(ed, {153, 154, 155, 157, 158, 161, 168, 181}))
             quantities = "Bemessungsgrößen";
@@ -133,9 +147,11 @@ std::vector<Control> Layout(ZozProps* z) {
     check(y0 + 44, "Erläuterungsskizzen", &z->explanatory_sketches);
     check(y0 + 66, "Abschnittsnummerierung unterdrücken", &z->no_section_numbers);
     c.push_back({TEXT, 55, y0 + 93, "Toleranz im Endergebnis"});
-    c.push_back({FIELD, 190, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f", 0x1000, -1,
-                 0.0, 10.0});
-    c.push_back({TEXT, 235, y0 + 93, "%"});
+    const int tolerance_x = After(55, "Toleranz im Endergebnis", 190) + kField_Left;
+    c.push_back({FIELD, tolerance_x, y0 + 93, "", nullptr, 0, &z->tolerance_percent, "%4.1f",
+                 0x1000, -1, 0.0, 10.0});
+    // The field of four characters is 4 x 8 + 12 pixels wide.
+    c.push_back({TEXT, std::max(235, tolerance_x + 4 * 8 + 12 + 6), y0 + 93, "%"});
     return c;
 }
 

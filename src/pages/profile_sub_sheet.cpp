@@ -1,5 +1,6 @@
 #include "pages/profile_sub_sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +21,7 @@
 #include "profiles/profile_values.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
+#include "views/screen_utils.h"
 #include "views/view_items.h"
 
 namespace {
@@ -119,14 +121,20 @@ void Add_Row(const Layout& l, int* y, const Row& r, Profil* p) {
     const Screen_Palette& pal = *l.pal;
     if (r.label != nullptr)
         View_Area_Add_Text(l.area, l.x, *y, r.label, pal.font_text, l.colour, 0);
-    View_Area_Add_Text(l.area, l.x + 165, *y, r.symbol, pal.font_text, l.colour, 0);
+    // The symbol's column moves right of a label wider than it leaves room for.
+    const int label_end =
+        r.label != nullptr ? l.x + Text_Width_In_Font(r.label, pal.font_text) : l.x;
+    const int shift = std::max(0, label_end + kRow_Gap - (l.x + 165));
+    View_Area_Add_Text(l.area, l.x + 165 + shift, *y, r.symbol, pal.font_text, l.colour, 0);
     if (r.sub != nullptr && *r.sub)
-        View_Area_Add_Text(l.area, l.x + 173, *y + 2, r.sub, pal.font_small, l.colour, 0);
-    View_Area_Add_Number(l.area, l.x + 200, *y, &(p->*r.field), "%6.1f", pal.font_text, l.colour,
-                         l.cell);
+        View_Area_Add_Text(l.area, View_Area_Last_Right(l.area) + 1, *y + 2, r.sub, pal.font_small,
+                           l.colour, 0);
+    View_Area_Add_Number(l.area, Next_Field_X(l.area, l.x + 200 + shift), *y, &(p->*r.field),
+                         "%6.1f", pal.font_text, l.colour, l.cell);
     View_Area_Set_Value_Callback(l.area, Clamp_Non_Negative_Cb);
     Refuse_Negative(l.area);
-    View_Area_Add_Text(l.area, l.x + 265, *y, "mm", pal.font_text, l.unit_colour, 0);
+    View_Area_Add_Text(l.area, Next_Text_X(l.area, l.x + 265 + shift), *y, "mm", pal.font_text,
+                       l.unit_colour, 0);
     *y += l.step;
 }
 
@@ -327,24 +335,26 @@ void Rolled_Or_Welded(const Layout& l, int* y, Profil* p, int eurocode) {
     }
     const bool welds = i_family || t == PROFIL_T || t == PROFIL_HALF_I;
     if (!welds) return;
-    auto flange = [&](int* through, double P::*throat, const char* sub, const char* through_text) {
+    auto flange = [&](int* through, double P::*throat, const char* sub, const char* throat_text,
+                      const char* through_text) {
         View_Area_Add_Radio(l.area, l.x + 60, *y, "Kehlnaht", pal.font_text, l.colour, 0, through,
                             l.cell);
         View_Area_Add_Radio(l.area, l.x + 160, *y, "Stumpfnaht", pal.font_text, l.colour, 2,
                             through, l.cell);
         *y += l.step;
         if (*through == 0)
-            add(": Dicke", "a", sub, throat);
+            add(throat_text, "a", sub, throat);
         else {
             View_Area_Add_Text(l.area, l.x + 60, *y, through_text, pal.font_text, l.colour, 0);
             *y += l.step;
         }
     };
     if (i_family && ec) {
-        flange(&p->welded_through_o, &P::a_o, "o", " (oben durchgeschweißt)");
-        flange(&p->welded_through_u, &P::a_u, "u", " (unten durchgeschweißt)");
+        flange(&p->welded_through_o, &P::a_o, "o", "Kehlnahtdicke oben", " (oben durchgeschweißt)");
+        flange(&p->welded_through_u, &P::a_u, "u", "Kehlnahtdicke unten",
+               " (unten durchgeschweißt)");
     } else {
-        flange(&p->welded_through_o, &P::a_o, "", " (durchgeschweißt)");
+        flange(&p->welded_through_o, &P::a_o, "", "Kehlnahtdicke", " (durchgeschweißt)");
         if (i_family) {
             p->welded_through_u = p->welded_through_o;
             p->a_u = p->a_o;

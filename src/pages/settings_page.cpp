@@ -8,6 +8,7 @@
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "model/design_settings.h"
+#include "pages/dialogs.h"
 #include "pages/partial_factor_sheet.h"
 #include "pages/plate_sheet.h"
 #include "pages/profile_sub_sheet.h"
@@ -22,6 +23,7 @@
 #include "sketch/profile_screen_sketch.h"
 #include "sketch/screen_palette.h"
 #include "sketch/sketch_numbers.h"
+#include "views/screen_utils.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
 #include "weld/weld_strength.h"
@@ -117,15 +119,36 @@ void Sketch_Painter(int x1, int y1, int x2, int y2, void* data) {
     Draw_Weld_Settings_Sketch(x1, y1, x2, y2, static_cast<Weld_Component*>(data));
 }
 
-// One throat field of the all-round weld: "a", its index, the field, "mm".
+// One throat field of the all-round weld: "a", its index, the field, "mm",
+// each after the one before by its measured width, the field no further left
+// than 30 pixels right of a.
 void Throat_Field(int area, int a, int y, const char* index, double* value, int* cell, int label,
                   int unit) {
     View_Area_Add_Text(area, a, y, "a", kText, label, 0);
-    View_Area_Add_Text(area, a + 8, y, index, kSmall, label, 0);
-    View_Area_Add_Number(area, a + 30, y, value, "%6.1f", kText, label, cell);
+    View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, y, index, kSmall, label, 0);
+    View_Area_Add_Number(area, Next_Field_X(area, a + 30), y, value, "%6.1f", kText, label, cell);
     View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
     Refuse_Negative(area);
-    View_Area_Add_Text(area, a + 95, y, "mm", kText, unit, 0);
+    View_Area_Add_Text(area, Next_Text_X(area, 0), y, "mm", kText, unit, 0);
+}
+
+// The throat fields of the all-round weld on the row y from x a on.
+void Throat_Fields(Weld_Component* c, int area, int a, int y, int* cell, int label, int unit) {
+    const Profil& p = c->profil;
+    const bool    lib = Parametric_Or_Library(p);
+    if (c->design_code == 0 && lib && p.type != PROFIL_FLAT && p.type != PROFIL_ROUND &&
+        p.type != PROFIL_TUBE) {
+        const bool angle = p.type == PROFIL_ANGLE;
+        Throat_Field(area, a, y, angle ? "2" : "fo", &c->a_w2, cell, label, unit);
+        const bool fu = Is_I_Family(p.type);
+        if (fu)
+            Throat_Field(area, Next_Text_X(area, a + 125) + 4, y, "fu", &c->a_wfu, cell, label,
+                         unit);
+        Throat_Field(area, Next_Text_X(area, a + (fu ? 250 : 125)) + 4, y, angle ? "1" : "w",
+                     &c->a_w1, cell, label, unit);
+    } else {
+        Throat_Field(area, a, y, "w", &c->a_w1, cell, label, unit);
+    }
 }
 
 } // namespace
@@ -256,20 +279,24 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
         View_Area_Add_Check(area, X2 + 20, yy, "Schweißzusatzwerkstoff", kBold, label,
                             &c->filler_on, cell);
         if (c->filler_on) {
-            View_Area_Add_Text(area, X2 + 165, yy, "bei hochfesten Blechen", kText, label, 0);
-            View_Area_Add_Choice_List(area, X2 + 315, yy, g_filler_list, kText, 3, 4,
-                                      &c->filler_class, c->filler_user ? &never : cell);
-            View_Area_Add_Check(area, X2 + 395, yy, "Vorgabe", kText, label, &c->filler_user, cell);
+            View_Area_Add_Text(area, Next_Text_X(area, X2 + 165), yy, "bei hochfesten Blechen",
+                               kText, label, 0);
+            View_Area_Add_Choice_List(area, Next_Field_X(area, X2 + 315), yy, g_filler_list, kText,
+                                      3, 4, &c->filler_class, c->filler_user ? &never : cell);
+            View_Area_Add_Check(area, Next_Mark_X(area, X2 + 395), yy, "Vorgabe", kText, label,
+                                &c->filler_user, cell);
             if (c->filler_user) {
                 yy += row;
                 View_Area_Add_Text(area, X2 + 20, yy, "Zugfestigkeit des Schweißzusatzwerkstoffs",
                                    kText, label, 0);
-                View_Area_Add_Text(area, X2 + 290, yy, "f", kText, label, 0);
-                View_Area_Add_Text(area, X2 + 296, yy + 2, "u,FM", kSmall, label, 0);
-                View_Area_Add_Number(area, X2 + 330, yy, &c->f_u_FM, "%6.1f", kText, label, cell);
+                View_Area_Add_Text(area, Next_Text_X(area, X2 + 290), yy, "f", kText, label, 0);
+                View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy + 2, "u,FM", kSmall,
+                                   label, 0);
+                View_Area_Add_Number(area, Next_Field_X(area, X2 + 330), yy, &c->f_u_FM, "%6.1f",
+                                     kText, label, cell);
                 View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
                 Refuse_Negative(area);
-                View_Area_Add_Text(area, X2 + 395, yy, "N/mm²", kText, unit, 0);
+                View_Area_Add_Text(area, Next_Text_X(area, X2 + 395), yy, "N/mm²", kText, unit, 0);
             }
         }
         yy += row;
@@ -307,8 +334,12 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
     View_Area_Add_Text(area, x, yy, "Profil", kBold, label, 0);
     yy += row;
     static const int kAllowed[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, -1};
+    // The library name's field ends before the separator of the sketch: as
+    // many characters as fit, at least 20.
+    const int name_chars =
+        std::clamp((X2 - 20 - kRow_Gap - (x + 200) - 2 * kView_Field_Left) / 8, 20, 39);
     Profil_Sheet(&p, area, x, &yy, row, half, width, *cell, kAllowed, c->uniform_grade ? 0 : 3, 0,
-                 g_state.not_din, 0, 1, nullptr);
+                 g_state.not_din, name_chars, 1, nullptr);
     const int y_after_profile = yy;
     // 13. Sketch.
     const int m = g_state.margin;
@@ -329,16 +360,18 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
     const bool lib = Parametric_Or_Library(p);
     if (c->design_code == 0) {
         View_Area_Add_Text(area, x + 520, yy + 10, "Kontaktabtrag", kText, label, 0);
-        View_Area_Add_Number(area, x + 620, yy + 10, &g_state.contact_percent, "%3.0f", kText,
-                             label, cell);
+        View_Area_Add_Number(area, Next_Field_X(area, x + 620), yy + 10, &g_state.contact_percent,
+                             "%3.0f", kText, label, cell);
         View_Area_Set_Value_Callback(area, Clamp_Percent);
         View_Area_Set_Number_Range(area, 0.0, 100.0);
-        View_Area_Add_Text(area, x + 655, yy + 10, "%", kText, label, 0);
+        View_Area_Add_Text(area, std::max(x + 655, View_Area_Last_Right(area) + 4), yy + 10, "%",
+                           kText, label, 0);
         if (lib && p.type != PROFIL_ROUND && p.type != PROFIL_TUBE) {
-            View_Area_Add_Text(area, x + 680, yy + 10, "Querkraftaufteilung:", kText, label, 0);
+            View_Area_Add_Text(area, std::max(x + 680, View_Area_Last_Right(area) + 2 * kRow_Gap),
+                               yy + 10, "Querkraftaufteilung:", kText, label, 0);
             // Three entries: a stored split 2 ("N/M-konform") survives.
-            View_Area_Add_Choice_List(area, x + 810, yy + 10, g_split_list, kText, 10, 3,
-                                      &c->shear_split, cell);
+            View_Area_Add_Choice_List(area, Next_Field_X(area, x + 810), yy + 10, g_split_list,
+                                      kText, 10, 3, &c->shear_split, cell);
         }
     }
     // 16. Weld method.
@@ -351,71 +384,81 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
                             &c->weld_method, &always);
         yy += half + row;
     }
-    // 17. Check boxes.
-    const int layout = g_state.layout;
-    if (c->design_code == 0) {
-        const int  yc = layout == LAYOUT_SINGLE ? yy + 2 * half : yy;
-        const bool full_butt = layout == LAYOUT_ALL_ROUND_BUTT && c->full_penetration;
+    // 17. The rows of the three weld layouts. The fields of a layout follow
+    // the widest of the three labels, so that they line up whichever is chosen.
+    const int  layout = g_state.layout;
+    const bool full_butt = layout == LAYOUT_ALL_ROUND_BUTT && c->full_penetration;
+    const bool throats = layout == LAYOUT_ALL_ROUND_FILLET ||
+                         (layout == LAYOUT_ALL_ROUND_BUTT && !c->full_penetration);
+    const int y_fillet = yy;
+    const int y_butt = y_fillet + (layout == LAYOUT_ALL_ROUND_BUTT ? row : half);
+    const int y_butt_partial = y_butt + half;
+    const int y_single = (layout == LAYOUT_ALL_ROUND_BUTT ? y_butt_partial : y_butt) +
+                         (layout == LAYOUT_SINGLE ? row : half);
+    const char* const kLabels[3] = {"umlaufende Kehlnaht", "umlaufende Stumpfnaht", "Einzelnähte"};
+    int               widest = 0;
+    for (const char* l : kLabels) widest = std::max(widest, Text_Width_In_Font(l, kText));
+    const int fields_x = std::max(x + 150, x + 20 + widest + kRow_Gap);
+    // The check boxes of the chosen layout, after the last item of its row.
+    auto checks = [&](int yc) {
+        if (c->design_code != 0) return;
         if (!full_butt)
-            View_Area_Add_Check(area, x + 540, yc, "Überprüfung der Nahtdicke", kText, label,
-                                &g_state.throat_check, cell);
+            View_Area_Add_Check(area, Next_Mark_X(area, x + 540) + 4, yc,
+                                "Überprüfung der Nahtdicke", kText, label, &g_state.throat_check,
+                                cell);
         if (layout == LAYOUT_SINGLE) {
-            View_Area_Add_Check(area, x + 750, yc, "Überprüfung der Nahtlänge", kText, label,
-                                &g_state.length_check, cell);
+            View_Area_Add_Check(area, Next_Mark_X(area, x + 750) + 8, yc,
+                                "Überprüfung der Nahtlänge", kText, label, &g_state.length_check,
+                                cell);
         } else if (!full_butt) {
             if (p.source == PROFIL_IMPORTED)
-                View_Area_Add_Check(area, x + 730, yc, "Nahtdicke proportional anpassen", kText,
-                                    label, &c->weld_adapt, cell);
+                View_Area_Add_Check(area, Next_Mark_X(area, x + 730) + 8, yc,
+                                    "Nahtdicke proportional anpassen", kText, label, &c->weld_adapt,
+                                    cell);
             else if (lib && p.type != PROFIL_ROUND && p.type != PROFIL_RHS && p.type != PROFIL_TUBE)
-                View_Area_Add_Check(area, x + 750, yc, "kurze Nähte vernachlässigen", kText, label,
-                                    &c->weld_adapt, cell);
+                View_Area_Add_Check(area, Next_Mark_X(area, x + 750) + 8, yc,
+                                    "kurze Nähte vernachlässigen", kText, label, &c->weld_adapt,
+                                    cell);
         }
-    }
+    };
     // 18. All-round fillet weld and its throats.
-    View_Area_Add_Radio(area, x + 20, yy, "umlaufende Kehlnaht", kText, label, 1, &g_state.layout,
-                        cell);
-    if (layout == LAYOUT_ALL_ROUND_FILLET ||
-        (layout == LAYOUT_ALL_ROUND_BUTT && !c->full_penetration)) {
-        if (c->design_code == 0 && lib && p.type != PROFIL_FLAT && p.type != PROFIL_ROUND &&
-            p.type != PROFIL_TUBE) {
-            const bool angle = p.type == PROFIL_ANGLE;
-            Throat_Field(area, x + 150, yy, angle ? "2" : "fo", &c->a_w2, cell, label, unit);
-            const bool fu = Is_I_Family(p.type);
-            if (fu) Throat_Field(area, x + 275, yy, "fu", &c->a_wfu, cell, label, unit);
-            Throat_Field(area, fu ? x + 400 : x + 275, yy, angle ? "1" : "w", &c->a_w1, cell, label,
-                         unit);
-        } else {
-            Throat_Field(area, x + 150, yy, "w", &c->a_w1, cell, label, unit);
+    View_Area_Add_Radio(area, x + 20, y_fillet, kLabels[0], kText, label, 1, &g_state.layout, cell);
+    if (layout == LAYOUT_ALL_ROUND_FILLET) {
+        Throat_Fields(c, area, fields_x, y_fillet, cell, label, unit);
+        checks(y_fillet);
+    }
+    // 19. All-round butt weld; a weld not through the plate gets its throats
+    // on the row of its radio button.
+    View_Area_Add_Radio(area, x + 20, y_butt, kLabels[1], kText, label, 2, &g_state.layout, cell);
+    if (layout == LAYOUT_ALL_ROUND_BUTT) {
+        const int rx = std::max(x + 190, fields_x + kView_Mark_Left);
+        View_Area_Add_Radio(area, rx, y_butt, "durchgeschweißt", kText, label, 1,
+                            &c->full_penetration, cell);
+        View_Area_Add_Radio(area, rx, y_butt_partial, "nicht durchgeschweißt", kText, label, 0,
+                            &c->full_penetration, cell);
+        if (throats) {
+            Throat_Fields(c, area, Next_Text_X(area, 0) + 4, y_butt_partial, cell, label, unit);
+            checks(y_butt_partial);
         }
     }
-    yy += layout == LAYOUT_ALL_ROUND_BUTT ? row : half;
-    // 19. All-round butt weld.
-    View_Area_Add_Radio(area, x + 20, yy, "umlaufende Stumpfnaht", kText, label, 2, &g_state.layout,
-                        cell);
-    if (layout == LAYOUT_ALL_ROUND_BUTT) {
-        View_Area_Add_Radio(area, x + 190, yy, "durchgeschweißt", kText, label, 1,
-                            &c->full_penetration, cell);
-        View_Area_Add_Radio(area, x + 190, yy + half, "nicht durchgeschweißt", kText, label, 0,
-                            &c->full_penetration, cell);
-        yy += half;
-    }
-    yy += layout == LAYOUT_SINGLE ? row : half;
+    yy = y_single;
     // 20. Single welds: not for a round bar or tube.
     if (lib && (p.type == PROFIL_ROUND || p.type == PROFIL_TUBE))
         cell = Take_Sheet_Field_State(pal.state_off);
-    View_Area_Add_Radio(area, x + 20, yy, "Einzelnähte", kText, label, 0, &g_state.layout, cell);
+    View_Area_Add_Radio(area, x + 20, yy, kLabels[2], kText, label, 0, &g_state.layout, cell);
     // 21.
     if (layout == LAYOUT_SINGLE) {
         if (c->design_code == 1) g_state.weld_kind = 0;
-        View_Area_Add_Text(area, x + 91, yy, "als", kText, label, 0);
-        View_Area_Add_Choice_List(area, x + 125, yy, g_kind_list, kText, 9, 2, &g_state.weld_kind,
-                                  c->design_code == 1 ? &never : &always);
+        View_Area_Add_Text(area, Next_Text_X(area, x + 91), yy, "als", kText, label, 0);
+        View_Area_Add_Choice_List(area, Next_Field_X(area, x + 125), yy, g_kind_list, kText, 9, 2,
+                                  &g_state.weld_kind, c->design_code == 1 ? &never : &always);
         if (g_state.weld_kind == 0)
-            View_Area_Add_Check(area, x + 255, yy, "voll ausgeführt", kText, label, &c->fillet_full,
-                                cell);
+            View_Area_Add_Check(area, Next_Mark_X(area, x + 255), yy, "voll ausgeführt", kText,
+                                label, &c->fillet_full, cell);
         else
-            View_Area_Add_Check(area, x + 255, yy, "durchgeschweißt", kText, label,
-                                &c->full_penetration, cell);
+            View_Area_Add_Check(area, Next_Mark_X(area, x + 255), yy, "durchgeschweißt", kText,
+                                label, &c->full_penetration, cell);
+        checks(yy);
         yy += row;
         if (c->weld_count > 0) {
             for (int j = 0; j < std::min(c->weld_count, 3); ++j) {
@@ -424,7 +467,7 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             }
             yy += row;
         }
-        const bool full_butt = g_state.weld_kind == 1 && c->full_penetration;
+        const bool through = g_state.weld_kind == 1 && c->full_penetration;
         int        k = 0;
         int        col = x;
         for (int n = 1; n <= kWeldSlots; ++n) {
@@ -434,14 +477,14 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             char sub[8];
             snprintf(sub, sizeof sub, "w%d", n);
             View_Area_Add_Text(area, col + 45, yy, "a", kText, label, 0);
-            View_Area_Add_Text(area, col + 53, yy, sub, kSmall, label, 0);
+            View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy, sub, kSmall, label, 0);
             View_Area_Add_Number(area, col + 80, yy, &c->weld_throat[i], "%6.1f", kText, label,
-                                 full_butt ? &never : cell);
+                                 through ? &never : cell);
             View_Area_Set_Value_Callback(area, Single_Throat_Typed);
             Refuse_Negative(area);
             View_Area_Add_Text(area, col + 145, yy, "mm", kText, unit, 0);
             View_Area_Add_Text(area, col + 175, yy, "l", kText, label, 0);
-            View_Area_Add_Text(area, col + 181, yy, sub, kSmall, label, 0);
+            View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy, sub, kSmall, label, 0);
             View_Area_Add_Number(area, col + 210, yy, &c->weld_length[i], "%6.1f", kText, label,
                                  cell);
             View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
@@ -455,19 +498,22 @@ void Build_Weld_Settings_Page(Weld_Component* c, int area, int x, int* y, int ro
             }
             ++k;
         }
-        if (!full_butt) {
+        if (!through) {
             yy += 5;
             const bool active = *cell != 0;
             const int  lc = active ? pal.blue : label;
             const int  uc = active ? pal.blue : unit;
             View_Area_Add_Box(area, x + 605, yy - 16, x + 835, yy + 7, pal.pale_yellow);
             Add_Picture_Button(area, x + 630, yy, &g_state.preset_flag, "Vorbelegung:", 0);
-            View_Area_Add_Text(area, x + 715, yy, "a", kText, lc, 0);
-            View_Area_Add_Text(area, x + 723, yy + 2, "w", kSmall, lc, 0);
-            View_Area_Add_Number(area, x + 750, yy, &c->a_w1, "%6.1f", kText, lc, cell);
+            const int ax =
+                std::max(x + 715, x + 630 + Text_Width_In_Font("Vorbelegung:", kText) + kRow_Gap);
+            View_Area_Add_Text(area, ax, yy, "a", kText, lc, 0);
+            View_Area_Add_Text(area, View_Area_Last_Right(area) + 1, yy + 2, "w", kSmall, lc, 0);
+            View_Area_Add_Number(area, Next_Field_X(area, ax + 35), yy, &c->a_w1, "%6.1f", kText,
+                                 lc, cell);
             View_Area_Set_Value_Callback(area, Clamp_Non_Negative_Cb);
             Refuse_Negative(area);
-            View_Area_Add_Text(area, x + 815, yy, "mm", kText, uc, 0);
+            View_Area_Add_Text(area, Next_Text_X(area, 0), yy, "mm", kText, uc, 0);
         }
         yy += 5;
     }
@@ -484,7 +530,11 @@ void Draw_Weld_Settings_Sketch_2(int x1, int y1, int x2, int y2, Weld_Component*
 
 void Run_Pending_Import_Export() {
     if (g_state.import_flag == 1) {
-        if (g_services.import_data) g_services.import_data();
+        static const char* const kLines[] = {"Die Eingaben dieser Position werden durch die",
+                                             "exportierten Daten ersetzt."};
+        if (g_services.import_data &&
+            Confirm_Replace("Daten importieren", kLines, 2, "Daten importieren?"))
+            g_services.import_data();
         Clear_Grade_Sheet_Flag();
         g_state.import_flag = 0;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "host/gfx/colour.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "pages/settings_page.h"
@@ -188,6 +189,7 @@ void Draw_Weld_Settings_Sketch(int x1, int y1, int x2, int y2, Weld_Component* c
     if (c->plate.t > 0.01) {
         pxFgc(pal.grey_224);
         pxRect(x1 - m, y1 - m, x2 + m, y2 + m);
+        Draw_Trace_Field(DRAWN_PICTURE, x1 - m, y1 - m, x2 + m, y2 + m);
         pxFgc(pal.grey_130);
         pxLine(x1 - m, y1 - m, x2 + m, y1 - m);
         pxLine(x2 + m, y1 - m, x2 + m, y2 + m);

@@ -1,5 +1,6 @@
 #include "pages/widgets.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -188,4 +189,16 @@ const char* Force_Import_Tooltip() {
     static_assert(sizeof kText <= sizeof buffer);
     memcpy(buffer, kText, sizeof kText);
     return buffer;
+}
+
+int Next_Text_X(int area, int at) {
+    return std::max(at, View_Area_Last_Right(area) + kRow_Gap);
+}
+
+int Next_Field_X(int area, int at) {
+    return std::max(at, View_Area_Last_Right(area) + kRow_Gap + kView_Field_Left);
+}
+
+int Next_Mark_X(int area, int at) {
+    return std::max(at, View_Area_Last_Right(area) + kRow_Gap + kView_Mark_Left);
 }

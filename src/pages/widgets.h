@@ -52,6 +52,17 @@ void Add_Click_Button(int area, int x1, int y1, int x2, int y2, int* flag, const
 // Ours: every recorded click forgotten (tests).
 void Reset_Button_Clicks();
 
+// ---- Rows laid out by measured widths: the x of the next item of a row, at
+// least at, kRow_Gap pixels after what the area's last item draws ----
+
+inline constexpr int kRow_Gap = 8;
+// A text.
+int Next_Text_X(int area, int at);
+// A number field, string field or choice list (its frame begins left of x).
+int Next_Field_X(int area, int at);
+// A check box or radio button (its mark stands left of x).
+int Next_Mark_X(int area, int at);
+
 // ---- Results page ----
 
 // The bar of utilisation u with its baseline at y: 100 pixels for 100 %, a

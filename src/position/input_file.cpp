@@ -11,6 +11,7 @@
 #include "base/base_path.h"
 #include "base/line_reader.h"
 #include "base/safe_file.h"
+#include "base/value_ranges.h"
 #include "host/services/environment.h"
 #include "model/design_settings.h"
 #include "nad/nad_input_name.h"
@@ -34,13 +35,11 @@ int Read_Profil_Block(FILE* f, Profil* p) {
     return g_profil_reader(f, p);
 }
 
-// A weld count of the file: -1 (the profile type has no weld slots) to 20.
-bool Weld_Count_In_Range(int n) {
-    return n >= -1 && n <= kWeldSlots;
-}
-
-int Read_Slot(FILE* f, double* throat, double* length, int* number) {
-    return Read_Finite_Doubles(f, {throat, length}) && fscanf(f, "%d", number) == 1;
+// One weld slot: throat, length and position number (0: no weld).
+bool Read_Slot(FILE* f, double* throat, double* length, int* number) {
+    return Read_Value(f, throat, kDimension_Range, "Nahtdicke a") &&
+           Read_Value(f, length, kDimension_Range, "Nahtlänge l") &&
+           Read_Code(f, number, 0, kWeldSlots, "Nahtnummer");
 }
 
 // The TEMP folder followed by "/" and the name; empty without TEMP.
@@ -107,6 +106,7 @@ int Write_Weld_Component(FILE* f, Weld_Component* r) {
 }
 
 int Read_Weld_Component(FILE* f, Weld_Component* r) {
+    Clear_Refused_Value();
     if (!r) return 1;
     Init_Weld_Component(r);
     if (!f) return 1;
@@ -118,28 +118,33 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
         return 2;
     }
     if (!Check_Data_Version(vo, kConnectionBlockVersion)) return 1;
-    if (vo >= 7 && fscanf(f, "%d", &r->edition_flag) != 1) return 1;
-    if (fscanf(f, "%d%d%d%d", &r->design_code, &r->section_check, &r->section_method,
-               &r->weld_method) != 4 ||
-        !Read_Finite_Double(f, &r->gamma_M))
+    if (vo >= 7 && !Read_Switch(f, &r->edition_flag, "Ausgabe der EN 1993")) return 1;
+    if (!Read_Switch(f, &r->design_code, "Bemessungsnorm") ||
+        !Read_Switch(f, &r->section_check, "Querschnittsnachweis") ||
+        !Read_Switch(f, &r->section_method, "Verfahren des Querschnittsnachweises") ||
+        !Read_Switch(f, &r->weld_method, "Verfahren des Schweißnahtnachweises") ||
+        !Read_Value(f, &r->gamma_M, kPartial_Factor_Range, "Materialsicherheitsbeiwert gamma M"))
         return 1;
     Set_Check_Context(r->design_code == 0 && r->edition_flag ? 1 : 0);
     if (Partial_Factors_Read(f, &r->partial_factors)) return 1;
 
     // uniform_grade, the materials, profile, plate and weld layout are at
-    // their initial values from Init_Weld_Component.
+    // their initial values from Init_Weld_Component. The file keeps no
+    // material kind: the grade numbers are those of the design code's list
+    // (EN 1993 or DIN 18800), as the pages take them, and are read so.
     int vi = 0;
-    if (fscanf(f, "%d%d", &vi, &r->uniform_grade) != 2) return 1;
+    if (fscanf(f, "%d", &vi) != 1 || !Read_Switch(f, &r->uniform_grade, "einheitliche Stahlgüte"))
+        return 1;
+    r->material.kind = r->profil.grade.kind = r->plate.material.kind = r->design_code;
     if (Material_Read(f, &r->material)) return 1;
     if (Read_Profil_Block(f, &r->profil)) return 1;
     if (Plate_Read(f, &r->plate)) return 1;
-    // The file keeps no material kind: the grade numbers are those of the
-    // design code's list (EN 1993 or DIN 18800), as the pages take them.
     r->material.kind = r->profil.grade.kind = r->plate.material.kind = r->design_code;
 
     int count = 0;
-    if (fscanf(f, "%d%d", &r->all_round, &count) != 2) return 1;
-    if (!Weld_Count_In_Range(count)) return 1;
+    if (!Read_Switch(f, &r->all_round, "umlaufende Naht") ||
+        !Read_Code(f, &count, -1, kWeldSlots, "Anzahl der Nähte"))
+        return 1;
     r->weld_count = count;
     const int given = count < 0 ? 0 : count;
     for (int i = 0; i < given; ++i)
@@ -152,31 +157,41 @@ int Read_Weld_Component(FILE* f, Weld_Component* r) {
             for (int i = 0; i < 10; ++i) {
                 double throat = 0, length = 0;
                 int    number = 0;
-                if (!Read_Slot(f, &throat, &length, &number)) return 1;
+                if (!Read_Finite_Doubles(f, {&throat, &length}) || fscanf(f, "%d", &number) != 1)
+                    return 1;
             }
         }
     }
-    if (!Read_Finite_Double(f, &r->a_w1) ||
-        fscanf(f, "%d%d%d", &r->weld_type, &r->fillet_full, &r->no_length_check) != 3 ||
-        !Read_Finite_Double(f, &r->contact_share))
+    if (!Read_Value(f, &r->a_w1, kDimension_Range, "Nahtdicke aw,1") ||
+        !Read_Code(f, &r->weld_type, 0, kWeldTypeCount - 1, "Nahtart") ||
+        !Read_Switch(f, &r->fillet_full, "Kehlnaht voll ausgeführt") ||
+        !Read_Switch(f, &r->no_length_check, "Länge der Schweißnähte nicht überprüfen") ||
+        !Read_Value(f, &r->contact_share, kContact_Share_Range, "Abtrag über Druckkontakt"))
         return 1;
     if (vi >= 1) {
-        if (fscanf(f, "%d%d", &r->no_throat_check, &r->shear_split) != 2) return 1;
+        if (!Read_Switch(f, &r->no_throat_check, "Dicke der Schweißnähte nicht überprüfen") ||
+            !Read_Code(f, &r->shear_split, 0, 2, "Querkraftaufteilung"))
+            return 1;
     } else {
         r->shear_split = 1;
     }
     if (vi >= 2) {
-        if (!Read_Finite_Doubles(f, {&r->a_w2, &r->a_wfu})) return 1;
+        if (!Read_Value(f, &r->a_w2, kDimension_Range, "Nahtdicke aw,2") ||
+            !Read_Value(f, &r->a_wfu, kDimension_Range, "Nahtdicke aw,fu"))
+            return 1;
     } else {
         r->a_w2 = r->a_wfu = r->a_w1;
     }
     if (vi <= 2 && r->profil.type == PROFIL_U)
         Component_Message(nullptr, "Die Orientierung des U-Profils hat sich geändert\n"
                                    "Bitte überprüfen Sie die Eingabe.");
-    if (vi >= 5 && fscanf(f, "%d", &r->weld_adapt) != 1) return 1;
-    if (vi >= 6 && fscanf(f, "%d", &r->full_penetration) != 1) return 1;
-    if (vi >= 7 && (fscanf(f, "%d%d%d", &r->filler_on, &r->filler_class, &r->filler_user) != 3 ||
-                    !Read_Finite_Double(f, &r->f_u_FM)))
+    if (vi >= 5 && !Read_Switch(f, &r->weld_adapt, "Nahtdicke angepasst")) return 1;
+    if (vi >= 6 && !Read_Switch(f, &r->full_penetration, "durchgeschweißt")) return 1;
+    if (vi >= 7 &&
+        (!Read_Switch(f, &r->filler_on, "Schweißzusatzwerkstoff") ||
+         !Read_Code(f, &r->filler_class, 0, 3, "Klasse des Schweißzusatzwerkstoffs") ||
+         !Read_Switch(f, &r->filler_user, "Zugfestigkeit des Schweißzusatzes vorgegeben") ||
+         !Read_Value(f, &r->f_u_FM, kStrength_Range, "Zugfestigkeit fu,FM")))
         return 1;
     if (Read_Load_Cases(f, r)) return 1;
     if (ZozProps_Read(f, &r->print_control)) return 1;
@@ -265,6 +280,7 @@ int Import_Data() {
                            "Der Datenzustand wird auf\n"
                            "voreingestellte Werte gesetzt!";
         if (line > 0) text += "\n" + Read_Error_Line_Text(line);
+        if (*Refused_Value_Text()) text += std::string("\n") + Refused_Value_Text();
         Component_Message("Lesefehler", text.c_str());
         Default_Weld_Component(&Current_Component);
     }

@@ -34,9 +34,14 @@ int Write_Weld_Component(FILE* file, Weld_Component* r);
 // Initialises the record and reads a connection block of any version up to 7.
 // 0 when read; 2 when the first value is negative (the record then holds the
 // defaults of Default_Weld_Component); 1 on a read error (also a number that
-// is not finite, "nan" or "inf", in any block), a newer version (after the
+// is not finite, "nan" or "inf", in any block), a value outside its range
+// (base/value_ranges.h: sizes, shares, strengths, partial factors) or a code
+// that names no entry (design code, edition, methods, switches, weld type,
+// steel grade, profile source and type, ...), a newer version (after the
 // version warning), a weld count outside -1 .. 20 or a failed sub-block (the
-// record holds what was read, the file stands where reading stopped).
+// record holds what was read, the file stands where reading stopped, behind
+// a refused value on its line). A refused value is noted with its field
+// (Refused_Value_Text).
 int Read_Weld_Component(FILE* file, Weld_Component* r);
 
 // The line added to a read-error message of the input or exchange file: the

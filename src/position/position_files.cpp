@@ -11,6 +11,7 @@
 #include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "base/safe_file.h"
+#include "base/value_ranges.h"
 #include "design/design_run.h"
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
@@ -105,18 +106,23 @@ int Read_Input_File() {
             if (Exists(section))
                 Copy_File(section.c_str(), Position_Name(Section_Backup_Suffix()).c_str());
             if (rc == 1) {
-                const int line = Line_At_Position(f);
+                const int         line = Line_At_Position(f);
+                const std::string refused = Refused_Value_Text();
                 if (Frame_Refresh_Mode()) {
-                    // The old printout stays: the run ends before it is opened.
+                    // A refused file is no computed refresh: the old printout
+                    // and plot file stay, the run ends before they are opened.
                     // The name is the command line's; the text is converted.
                     const std::string at = line > 0 ? ": Zeile " + std::to_string(line) : "";
+                    const std::string text =
+                        refused.empty() ? kReadError : std::string(kReadError) + " " + refused;
                     fprintf(stderr, "%s%s: ", input.c_str(), at.c_str());
-                    Frame_Print_Message(kReadError);
+                    Frame_Print_Message(text.c_str());
                     fclose(f);
-                    exit(1);
+                    return 1;
                 }
                 std::string text = std::string(kReadError) + "\n" + kReadErrorDefaults;
                 if (line > 0) text += "\n" + Read_Error_Line_Text(line);
+                if (!refused.empty()) text += "\n" + refused;
                 Component_Message("Lesefehler", text.c_str());
                 Default_Weld_Component(&Current_Component);
             }

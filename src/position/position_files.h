@@ -35,11 +35,12 @@ extern int Ask_Long_Printout;
 // new connection (Default_Weld_Component) otherwise; a file asking for the
 // defaults gives them; otherwise the cross-section file is backed up first,
 // and an unreadable file gives the read-error message, with the line where
-// reading stopped, and the defaults (in refresh mode the program ends at once
-// with exit code 1, the message on standard error). Then the annex set of the
-// file becomes active and, outside refresh mode, the record goes to the pages.
-// 0 when a connection was read; 1 after a read error (the caller then writes
-// no printout); 2 when the file holds none: missing, or asking for the
+// reading stopped and the refused field (Refused_Value_Text), and the
+// defaults; in refresh mode the message goes to standard error and the file
+// is left at once, the record as far as it was read. Then the annex set of
+// the file becomes active and, outside refresh mode, the record goes to the
+// pages. 0 when a connection was read; 1 after a read error (the caller then
+// writes no printout); 2 when the file holds none: missing, or asking for the
 // defaults.
 int Read_Input_File();
 // Writes the input file (the pages into the record first) beside the old one

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/run_mode.h"
 #include "base/stdio_bridge.h"
@@ -36,6 +37,7 @@
 #include "pages/button_bar.h"
 #include "pages/dialogs.h"
 #include "pages/file_name_dialog.h"
+#include "pages/logo_strip.h"
 #include "pages/print_dialog.h"
 #include "pages/user_comment_dialog.h"
 #include "position/force_import.h"
@@ -268,9 +270,10 @@ void Set_Up_Screen(Loop_State& st) {
     pxRect(0, 0, X - 1, Y - 1);
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     const int reg = Add_Register_to_PS(4, 6, X - 6, Y - 6, 50);
-    Add_Member_to_Register(reg, 4, 74, 1, kCode_Tab_Settings);
-    Add_Member_to_Register(reg, 75, 145, 1, kCode_Tab_Forces);
-    Add_Member_to_Register(reg, 146, 216, 1, kCode_Tab_Results);
+    for (const auto& [tab, code] : {std::pair{kTab_Settings_Page, kCode_Tab_Settings},
+                                    std::pair{kTab_Forces_Page, kCode_Tab_Forces},
+                                    std::pair{kTab_Results_Page, kCode_Tab_Results}})
+        Set_Register_Member_Label(Add_Member_to_Register(reg, tab.x1, tab.x2, 1, code), tab.label);
     Set_Selected_Register_Member(reg, Edit_State == EDIT_FORCES    ? kCode_Tab_Forces
                                       : Edit_State == EDIT_RESULTS ? kCode_Tab_Results
                                                                    : kCode_Tab_Settings);
@@ -295,7 +298,10 @@ void Set_Up_Screen(Loop_State& st) {
 
 int Edit_Loop(Loop_State& st) {
     const int w = NPIXEL_X - 1, h = NPIXEL_Y - 1;
+    Reset_Logo_Strip();
     for (;;) {
+        Draw_Logo_Standards(Current_Component.design_code, Current_Component.section_check,
+                            Main_Button_Bar.x);
         Draw_Button_Bar(&Main_Button_Bar);
         View_Area_Set_Activity(st.view, 1);
         View_Area_Clear(st.view);
@@ -372,8 +378,12 @@ std::string Missing_Input_Reason(const std::string& input) {
 int Refresh_Road() {
     Install_Position_Services(false);
     // A refresh has no user to enter a new connection: without one in the
-    // input file the printout and the plot file stay as they are.
-    if (Read_Input_File() == 2) {
+    // input file, or with one that was refused while being read (the line on
+    // standard error is written), the printout and the plot file stay as
+    // they are.
+    const int read = Read_Input_File();
+    if (read == 1) return kExit_Refresh_Input_Refused;
+    if (read == 2) {
         const std::string input = Position_File_Name(Position_File_Names.input);
         return Refuse("refresh refused: the input file " + input + " " +
                           Missing_Input_Reason(input),

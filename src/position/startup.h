@@ -2,8 +2,9 @@
 // id, file id, position id, optionally "-refresh"), the files of the
 // position, the host's folders, and then one of two roads. The refresh road
 // reads the input file, writes the printout, removes the temporary files and
-// ends with exit code 1, without any window; without a connection to read it
-// leaves the printout as it is and ends with a code of its own. The
+// ends with exit code 1, without any window; without a connection to read, or
+// when the input file is refused while being read, it leaves the printout as
+// it is and ends with a code of its own. The
 // interactive road sets up one frameless full-screen sheet (logo strip, three
 // tabs, the button bar and the page area) and runs the edit loop until the
 // user ends the editing; the exit code is 1 when the position's data were
@@ -63,6 +64,7 @@ constexpr int kExit_Refused_Key_Path = 5;      // the key holds a path separator
 constexpr int kExit_Refused_File_Id = 6;       // the file id is no number from 0 to 99
 constexpr int kExit_Refused_Position_Id = 7;   // the position id is no number from 0 up
 constexpr int kExit_Refresh_Without_Input = 8; // no connection to refresh in the input file
+constexpr int kExit_Refresh_Input_Refused = 9; // the input file was refused while being read
 
 // The entry: the start-up and then the refresh road or the edit loop. Returns
 // the exit code: 0 for the usage line and an end without saving in a run that

@@ -12,6 +12,7 @@
 #include "base/line_reader.h"
 #include "base/run_mode.h"
 #include "base/text_utils.h"
+#include "base/value_ranges.h"
 #include "material/material_data.h"
 #include "printout/markup.h"
 #include "profiles/imported_file.h"
@@ -46,6 +47,11 @@ bool Read_Int(FILE* f, int* v) {
 
 bool Read_Real(FILE* f, double* v) {
     return Read_Finite_Double(f, v);
+}
+
+// A size of the section: 0 (not given) to the largest a member can have.
+bool Read_Size(FILE* f, double* v, const char* field) {
+    return Read_Value(f, v, kDimension_Range, field);
 }
 
 // A token longer than the name's 39 characters is read to its end, so that
@@ -223,17 +229,25 @@ int Write_Profil(FILE* file, const Profil* p) {
 
 int Read_Profil(FILE* file, Profil* p) {
     if (!file || !p) return 1;
+    // The grade list the caller named stays: the grade is read as one of it.
+    const int grade_kind = p->grade.kind;
     Release_Profil(p);
     Init_Profil(p);
+    p->grade.kind = grade_kind;
     int v = 0;
     if (!Read_Int(file, &v)) return 1;
     if (!Check_Data_Version(v, kProfil_Block_Version)) return 1;
     if (v > kProfil_Block_Version) v = kProfil_Block_Version; // 9999 and above
 
-    if (!Read_Int(file, &p->source) || !Read_Int(file, &p->type) || !Read_Real(file, &p->h) ||
-        !Read_Real(file, &p->t_w) || !Read_Real(file, &p->b_fo) || !Read_Real(file, &p->t_fo) ||
-        !Read_Real(file, &p->b_fu) || !Read_Real(file, &p->t_fu) || !Read_Int(file, &p->rolled) ||
-        !Read_Real(file, &p->r_o) || !Read_Real(file, &p->a_o) || !Read_Real(file, &p->a_u))
+    if (!Read_Code(file, &p->source, PROFIL_PARAMETRISED, PROFIL_IMPORTED, "Profilquelle") ||
+        !Read_Code(file, &p->type, 0, kProfil_Type_Count - 1, "Profiltyp") ||
+        !Read_Size(file, &p->h, "Profilhöhe h") || !Read_Size(file, &p->t_w, "Stegdicke tw") ||
+        !Read_Size(file, &p->b_fo, "Breite des oberen Flanschs") ||
+        !Read_Size(file, &p->t_fo, "Dicke des oberen Flanschs") ||
+        !Read_Size(file, &p->b_fu, "Breite des unteren Flanschs") ||
+        !Read_Size(file, &p->t_fu, "Dicke des unteren Flanschs") ||
+        !Read_Switch(file, &p->rolled, "gewalzt") || !Read_Size(file, &p->r_o, "Radius r") ||
+        !Read_Size(file, &p->a_o, "Halsnaht oben") || !Read_Size(file, &p->a_u, "Halsnaht unten"))
         return 1;
     if (v >= 1) {
         char name[kProfil_Record_Name_Size];
@@ -254,12 +268,12 @@ int Read_Profil(FILE* file, Profil* p) {
             ++p->type; // the round bar came as type 2 with version 2
         }
     }
-    if (v >= 3 && !Read_Real(file, &p->r_2o)) return 1;
+    if (v >= 3 && !Read_Size(file, &p->r_2o, "Radius r2")) return 1;
 
     const int host_manager = Init_Profile_Library(nullptr);
     if (v >= 4) {
         int stored = 0;
-        if (!Read_Int(file, &stored)) return 1;
+        if (!Read_Switch(file, &stored, "Profil des Profilmanagers")) return 1;
         if (!host_manager && stored && p->source == PROFIL_LIBRARY) {
             Notice_Once(g_block.missing_shown, kManager_Missing);
             p->source = PROFIL_PARAMETRISED; // keeps its dimensions
@@ -269,8 +283,11 @@ int Read_Profil(FILE* file, Profil* p) {
     }
     p->manager_present = host_manager;
 
-    if (v >= 5 && (!Read_Real(file, &p->b_uo) || !Read_Real(file, &p->b_uu))) return 1;
-    if (v >= 6 && (!Read_Int(file, &p->welded_through_o) || !Read_Int(file, &p->welded_through_u)))
+    if (v >= 5 && (!Read_Size(file, &p->b_uo, "Überstand des oberen Flanschs") ||
+                   !Read_Size(file, &p->b_uu, "Überstand des unteren Flanschs")))
+        return 1;
+    if (v >= 6 && (!Read_Switch(file, &p->welded_through_o, "oben durchgeschweißt") ||
+                   !Read_Switch(file, &p->welded_through_u, "unten durchgeschweißt")))
         return 1;
 
     if (p->source == PROFIL_IMPORTED) {
@@ -282,9 +299,11 @@ int Read_Profil(FILE* file, Profil* p) {
         }
     }
 
-    if (v >= 10 && !Read_Int(file, &p->hot_finished)) return 1;
+    if (v >= 10 && !Read_Switch(file, &p->hot_finished, "warmgefertigt")) return 1;
     if (v >= 11) {
-        if (!Read_Real(file, &p->r_u) || !Read_Real(file, &p->r_2u)) return 1;
+        if (!Read_Size(file, &p->r_u, "Radius r unten") ||
+            !Read_Size(file, &p->r_2u, "Radius r2 unten"))
+            return 1;
     } else {
         p->r_u = p->r_o;
         p->r_2u = p->r_2o;

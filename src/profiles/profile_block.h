@@ -40,10 +40,13 @@ int Write_Profil(FILE* file, const Profil* p);
 
 // Reads a block of version 0 to 11 (or 9999 and above, read as 11) into the
 // record, after releasing its arrays and import reference and initialising it
-// as Init_Profil does. 0 on success; 1 for a null argument, a value that
-// cannot be read, a newer version (refused with the version message), a
-// node or line count below 0 or above kProfil_Import_Limit, or a failed
-// material block; what was read before stays in the record.
+// as Init_Profil does (the grade keeps its kind, the list its grade number is
+// read in). 0 on success; 1 for a null argument, a value that cannot be read,
+// a source or type that names none, a size outside 0 .. 10000 mm, a switch
+// other than 0 or 1 (each noted with its field, base/value_ranges.h), a newer
+// version (refused with the version message), a node or line count below 0
+// or above kProfil_Import_Limit, or a failed material block; what was read
+// before stays in the record.
 //
 // Conversions: version 0 and 1 rebuild a library profile from the library by
 // its name (keeping the grade read) and raise every other type of 2 or more

@@ -16,6 +16,7 @@
 #include <cctype>
 #include <list>
 #include <optional>
+#include <string>
 #include <unistd.h>
 #include <vector>
 
@@ -63,8 +64,14 @@ int Host_Program_Present(const char* relative, bool executable) {
     return access(path.c_str(), executable ? X_OK : F_OK) == 0 ? 1 : 0;
 }
 
+// The lines as one message: one box in the window.
 void Default_Message(const char* const* lines, int count) {
-    for (int i = 0; i < count; ++i) Msg_Printf("%s", lines[i]);
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += '\n';
+        text += lines[i] ? lines[i] : "";
+    }
+    if (!text.empty()) Msg_Printf("%s", text.c_str());
 }
 
 void Show_Message(const char* const* lines, int count) {
@@ -202,7 +209,13 @@ const char* Run_Profile_Manager(int transfer) {
     argv.push_back(nullptr);
     // A tool that cannot be started has nothing to answer; waiting would
     // only read an answer file left from elsewhere.
-    if (KWSSpawnv(KWS_SPAWN_NOWAIT, path.c_str(), argv.data()) < 0) return nullptr;
+    if (KWSSpawnv(KWS_SPAWN_NOWAIT, path.c_str(), argv.data()) < 0) {
+        // The host's line on standard error is not seen in the window.
+        const char* lines[] = {"Der KWS-Profilmanager", path.c_str(),
+                               "kann nicht gestartet werden."};
+        Show_Message(lines, 3);
+        return nullptr;
+    }
 
     const Profile_Manager_Wait_Box* box = g.wait_box ? g.wait_box : &kScreen_Box;
     if (box->open) box->open();

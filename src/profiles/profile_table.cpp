@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -126,11 +127,17 @@ int Compare_With_Record(const char* sought, const unsigned char* rec) {
     }
 }
 
-void Store_Values(const unsigned char* rec, float* values, char* tag) {
+// The record's values and tag; false, nothing stored, when a value is no
+// finite number (the record cannot be read: its values would pass every
+// comparison).
+bool Store_Values(const unsigned char* rec, float* values, char* tag) {
     Profil_Table_Record r;
     Decode_Profil_Record(rec, r);
+    for (float v : r.values)
+        if (!std::isfinite(v)) return false;
     if (values) memcpy(values, r.values, sizeof r.values);
     if (tag) memcpy(tag, r.tag, 5);
+    return true;
 }
 
 void Load_Lists() {
@@ -197,8 +204,7 @@ int Search_Profile_File(char* name, FILE* file, int count, float* values, char* 
             if (!Read_Record(file, mid, rec)) break;
             const int cmp = Compare_With_Record(sought.c_str(), rec);
             if (cmp == 0) {
-                Store_Values(rec, values, tag);
-                hit = mid + 1;
+                if (Store_Values(rec, values, tag)) hit = mid + 1;
                 break;
             }
             if (cmp < 0)

@@ -75,7 +75,8 @@ struct Profil_Table_Record {
 // name is cut in place at its first blank and compared in capitals. The
 // 1-based record number with the record's values and tag (4 characters and a
 // terminator); 0 with the 35 values zeroed and the tag "ERR" when the name is
-// absent or a record cannot be read. values and tag may be null.
+// absent or a record cannot be read (also the name's record with a value
+// that is no finite number). values and tag may be null.
 int Search_Profile_File(char* name, FILE* file, int count, float* values, char* tag);
 // 1 when Search_Profile_File does not find the name, else 0.
 int Profile_Not_In_File(char* name, FILE* file, int count, float* values, char* tag);

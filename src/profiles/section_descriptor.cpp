@@ -1,5 +1,6 @@
 #include "profiles/section_descriptor.h"
 
+#include "base/line_reader.h"
 #include "base/quoted_text.h"
 #include "profiles/profile_services.h"
 #include "profiles/profile_table.h"
@@ -526,9 +527,10 @@ int Read_Section_Descriptor(FILE* file, Section_Descriptor* d) {
     for (int32_t* v : ints)
         if (fscanf(file, " %d", v) != 1) return 0;
     double* rows[3] = {r.values, r.dims[0], r.dims[1]};
+    // "%lf" also takes "nan" and "inf": a value that is no number is no block.
     for (double* row : rows)
         for (int i = 0; i < kSection_Dims; ++i)
-            if (fscanf(file, " %lf", &row[i]) != 1) return 0;
+            if (!Read_Finite_Double(file, &row[i])) return 0;
     char name[kGuillemet_Buffer_Size] = {};
     if (Read_Guillemet_String(file, name) <= 0) return 0;
     int position = 0;

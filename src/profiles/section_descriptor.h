@@ -166,6 +166,6 @@ int Flat_Bar_Dims_Of_Descriptor(const Section_Descriptor* d, double x, double* w
 int Write_Section_Descriptor(FILE* file, const Section_Descriptor* d);
 // Reads the text block into the descriptor and takes a reference on the import
 // at the stored position; 1, or 0 (the descriptor unchanged) when a number is
-// missing, the name is empty or lacks its «, or an imported descriptor names a
-// position where there is no import.
+// missing or is no finite number, the name is empty or lacks its «, or an
+// imported descriptor names a position where there is no import.
 int Read_Section_Descriptor(FILE* file, Section_Descriptor* d);

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/quoted_text.h"
+#include "base/value_ranges.h"
 #include "profiles/imported_file.h"
 #include "profiles/profile_line_models.h"
 #include "profiles/profile_manager.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -357,8 +359,16 @@ int Node_Index(const Section_Line_Model& lm, int number) {
     return -1;
 }
 
+// True when every value is a finite number.
+bool All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // The block "#Q%06d" of the imported-sections file into the line model and the
-// record; 0, or kSetup_Bad_Import.
+// record; 0, or kSetup_Bad_Import (also for a coordinate, a line record or a
+// given section value that is no number, and a thickness outside 0 .. 10000).
 int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Section_Line_Model& lm,
                       FILE* messages) {
     std::memset(rec.name, 0, sizeof rec.name);
@@ -411,7 +421,8 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     for (int i = 0; i < count; ++i) {
         int   number = 0;
         float y = 0, z = 0;
-        if (!Read_Line(f, line, 101) || sscanf(line, " %d%f%f", &number, &y, &z) != 3)
+        if (!Read_Line(f, line, 101) || sscanf(line, " %d%f%f", &number, &y, &z) != 3 ||
+            !All_Finite({y, z}))
             return kSetup_Bad_Import;
         Add_Section_Model_Node(&lm, number, y, z);
     }
@@ -425,7 +436,10 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     for (int i = 0; i < count; ++i) {
         int   number = 0, a = 0, e = 0;
         float t = 0;
-        if (!Read_Line(f, line, 101) || sscanf(line, " %d%d%d%f", &number, &a, &e, &t) != 4)
+        // A plate line's thickness is a size: no number, or one below 0, is
+        // no section.
+        if (!Read_Line(f, line, 101) || sscanf(line, " %d%d%d%f", &number, &a, &e, &t) != 4 ||
+            !Dimension_In_Range(t))
             return kSetup_Bad_Import;
         const int ia = Node_Index(lm, a), ie = Node_Index(lm, e);
         if (ia < 0 || ie < 0) return kSetup_Bad_Import;
@@ -444,7 +458,8 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
         if (!Read_Line(f, line, 201) ||
             sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &skip[0],
                    &skip[1], &skip[2], &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
-                   &r[8]) != 13)
+                   &r[8]) != 13 ||
+            !All_Finite({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]}))
             return kSetup_Bad_Import;
         Section_Model_Line& l = lm.line[i];
         l.type = type;
@@ -456,6 +471,9 @@ int Read_Import_Block(FILE* f, const char* block, Section_Setup_Record& rec, Sec
     const int c = sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flag, &x[0], &x[1], &x[2],
                          &x[3], &x[4], &x[5], &x[6], &x[7]);
     if (c < 1) return kSetup_Bad_Import;
+    // The given section values: each one read must be a number.
+    for (int i = 0; i + 1 < c && i < 8; ++i)
+        if (!std::isfinite(x[i])) return kSetup_Bad_Import;
     double* v = rec.values;
     if ((flag & 4) && c >= 2) v[kDWQB_V_I_T] = x[0], rec.flags |= kPreset_IT;
     if ((flag & 8) && c >= 3) v[kDWQB_V_I_Omega] = x[1], rec.flags |= kPreset_Iw;

@@ -5,6 +5,7 @@
 
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "sectioncheck/plastic_values.h"
@@ -286,7 +287,7 @@ int Bending(Plastic_Values& w) {
         Print_Calculation_Error(w.doc, "Biegung");
         return 1;
     }
-    sum = Plastic_Snap_Ratio(std::max(sum, 0.0));
+    sum = std::max(sum, 0.0);
     if (w.doc) {
         ZOZ_Para_Printf(w.doc, "%s%s", pre, w.level > 0 ? "Nachweis: " : "");
         if (w.shape == PLASTIC_FLAT)
@@ -297,8 +298,8 @@ int Bending(Plastic_Values& w) {
                             "(|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r)╬/║╬r + (|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r)╬/╗╬r",
                             w.my_sub.c_str(), w.mz_sub.c_str());
         if (w.level > 0) ZOZ_Para_Printf(w.doc, " = %.3lf + %.3lf", term_y, term_z);
-        ZOZ_Para_Printf(w.doc, " = %.3lf  %s  1  %s╬r\n", sum, Compare_Sign_LE(float(sum), 1.0f),
-                        sum <= 1 ? Markup_OK() : Markup_Not_OK());
+        ZOZ_Para_Printf(w.doc, " = %s  %s  1  %s╬r\n", Ratio_Text(sum, 3).c_str(), Ratio_Sign(sum),
+                        Ratio_Exceeded(sum) ? Markup_Not_OK() : Markup_OK());
         if (w.level > 0 && w.shape != PLASTIC_FLAT) {
             ZOZ_Para_Printf(w.doc, "%s  mit ║ = %.2lf,  ╗ = %.2lf", pre, alpha, beta);
             if (w.shape == PLASTIC_I_SHAPE) ZOZ_Para_Printf(w.doc, " = 5%sn ‗ 1", kDot);
@@ -307,7 +308,7 @@ int Bending(Plastic_Values& w) {
     }
     if (w.u >= 0 && sum > w.u) w.u = sum;
     if (w.u_slot && *w.u_slot >= 0 && sum > *w.u_slot) *w.u_slot = sum;
-    return sum > 1 ? 1 : 0;
+    return Ratio_Exceeded(sum) ? 1 : 0;
 }
 
 } // namespace

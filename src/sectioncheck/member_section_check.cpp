@@ -10,6 +10,7 @@
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_import.h"
@@ -32,13 +33,9 @@ void Clear_Below(double& v, double limit) {
     if (std::fabs(v) < limit) v = 0;
 }
 
-// A utilisation in (1, 1.001) is shown and taken as 1.
-double Snap(double u) {
-    return u > 1 && u < 1.001 ? 1.0 : u;
-}
-
+// The unrounded utilisation decides (printout/ratio_text.h).
 const char* Verdict_Markup(double u) {
-    return u <= 1 ? Markup_OK() : Markup_Not_OK();
+    return Ratio_Exceeded(u) ? Markup_Not_OK() : Markup_OK();
 }
 
 enum class Road { Refused, Closed_Form, Thin_Walled };
@@ -171,13 +168,12 @@ Section_Check_Word Closed_Form(Profil* p, double gamma, int class_option_1, int 
     // taken at one point (on the safe side where they do not coincide).
     const double sigma_v = std::sqrt(sigma_abs * sigma_abs + 3 * tau * tau);
     // No yield strength or partial factor: nothing can be verified.
-    const double u = f_yd > 0 ? Snap(sigma_v / f_yd) : -1;
+    const double u = f_yd > 0 ? sigma_v / f_yd : -1;
 
     double u_ct = 0;
     if (s.u_ct) {
         Classify_Profil(p, -f.N * 1000, -f.M_y * 1e6, -f.M_z * 1e6, gamma, class_option_1,
                         class_option_2, nullptr, nullptr, nullptr, 3, &u_ct, doc, level, "");
-        u_ct = Snap(u_ct);
     }
     if (s.u_max) *s.u_max = std::max({u, u_ct >= 0 ? u_ct : 0.0, 0.0});
     if (s.u) *s.u = u;
@@ -205,24 +201,20 @@ Section_Check_Word Closed_Form(Profil* p, double gamma, int class_option_1, int 
         ZOZ_Para_Set_Single_Tab(2, 8.0);
         ZOZ_Para_Printf(doc, "%s", P);
         if (level >= 1) ZOZ_Para_Printf(doc, "Nachweis: ╬t");
+        const Relation_Texts v = Relation_Of(sigma_v, f_yd, 2);
         ZOZ_Para_Printf(
-            doc,
-            "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  "
-            "%s\n",
-            sigma_v, Compare_Sign_LE(float(sigma_v), float(f_yd)), f_yd,
-            level >= 2 ? "╬\\╠v╬r" : "", u, Compare_Sign_LE(float(u), 1.0f),
-            u >= 0 ? Verdict_Markup(u) : Markup_Not_OK());
+            doc, "╠╬\\v╬r = %s N/mm²  %s  ╠╬\\v,Rd╬r = %s N/mm²  ê  U%s = %s  %s  1  %s\n",
+            v.a.c_str(), v.sign, v.b.c_str(), level >= 2 ? "╬\\╠v╬r" : "", Ratio_Text(u, 3).c_str(),
+            Ratio_Sign(u), u >= 0 ? Verdict_Markup(u) : Markup_Not_OK());
         if (u > 0.001 && u_ct > 0.001) {
             ZOZ_Para_Printf(doc, "%s", P);
             if (level > 0) ZOZ_Para_Printf(doc, "Ausnutzungen: Tragfähigkeit ");
-            ZOZ_Para_Printf(doc, "U╬\\╠╬r = %.3lf", u);
-            ZOZ_Para_Printf(doc, "  %s  1  %s╬r", Compare_Sign_LE(float(u), 1.0f),
-                            Verdict_Markup(u));
+            ZOZ_Para_Printf(doc, "U╬\\╠╬r = %s", Ratio_Text(u, 3).c_str());
+            ZOZ_Para_Printf(doc, "  %s  1  %s╬r", Ratio_Sign(u), Verdict_Markup(u));
             ZOZ_Para_Printf(doc, ",  ");
             if (level > 0) ZOZ_Para_Printf(doc, "c/t-Verhältnis ");
-            ZOZ_Para_Printf(doc, "U╬\\c/t╬r = %.3lf", u_ct);
-            ZOZ_Para_Printf(doc, "  %s  1  %s╬r", Compare_Sign_LE(float(u_ct), 1.0f),
-                            Verdict_Markup(u_ct));
+            ZOZ_Para_Printf(doc, "U╬\\c/t╬r = %s", Ratio_Text(u_ct, 3).c_str());
+            ZOZ_Para_Printf(doc, "  %s  1  %s╬r", Ratio_Sign(u_ct), Verdict_Markup(u_ct));
             if (level > 0) ZOZ_Para_Printf(doc, "  (bzgl. Querschnittsklasse 3)");
             ZOZ_Para_Printf(doc, "\n");
         }

@@ -4,6 +4,7 @@
 
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 
 void Plastic_Not_Computable(Plastic_Values& w) {
@@ -19,13 +20,13 @@ int Plastic_Check_Line(Plastic_Values& w, double effect, double resistance,
         Print_Calculation_Error(w.doc, ratio_text);
         return 1;
     }
-    r = Plastic_Snap_Ratio(r);
+    // The unrounded ratio decides, printed with the digits that show it.
     if (w.doc) {
-        ZOZ_Para_Printf(w.doc, "%s%s%s = %.3lf  %s  1  %s╬r\n", Line_Prefix,
-                        w.level > 0 ? "Nachweis: " : "", ratio_text, r,
-                        Compare_Sign_LE(float(r), 1.0f), r <= 1 ? Markup_OK() : Markup_Not_OK());
+        ZOZ_Para_Printf(w.doc, "%s%s%s = %s  %s  1  %s╬r\n", Line_Prefix,
+                        w.level > 0 ? "Nachweis: " : "", ratio_text, Ratio_Text(r, 3).c_str(),
+                        Ratio_Sign(r), Ratio_Exceeded(r) ? Markup_Not_OK() : Markup_OK());
     }
     if (w.u >= 0 && r > w.u) w.u = r;
     if (w.u_slot && *w.u_slot >= 0 && r > *w.u_slot) *w.u_slot = r;
-    return r > 1 ? 1 : 0;
+    return Ratio_Exceeded(r) ? 1 : 0;
 }

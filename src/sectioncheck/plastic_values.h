@@ -54,8 +54,3 @@ int Plastic_Check_Line(Plastic_Values& w, double effect, double resistance, cons
 
 // u := -1 (not computable) and into the u slot.
 void Plastic_Not_Computable(Plastic_Values& w);
-
-// A ratio in the open interval (1, 1.001) is shown and stored as 1.
-inline double Plastic_Snap_Ratio(double r) {
-    return r > 1 && r < 1.001 ? 1.0 : r;
-}

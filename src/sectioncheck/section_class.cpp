@@ -12,6 +12,7 @@
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
@@ -791,16 +792,16 @@ int Classify_Profil(Profil* p, double N, double M_y, double M_z, double gamma, i
     if (failed) return not_computable();
 
     const int cls = std::max({c_top, c_bottom, c_web, 0});
-    if (u_max > 1 && u_max < 1.001) u_max = 1;
     if (doc && cls >= 1 && (c_top >= 1 || c_bottom >= 1)) {
         ZOZ_Para_Printf(doc, "%s", Line_Prefix);
         if (level >= 1) ZOZ_Para_Printf(doc, "Gesamt: ");
         ZOZ_Para_Printf(doc, "Q-Klasse %d", cls);
         if (u_max > 0.001) {
-            ZOZ_Para_Printf(doc, ",  %sU╬\\c/t╬r = %.3lf  %s  1  %s╬r",
-                            level >= 1 ? "c/t-Ausnutzung " : "", u_max,
-                            Compare_Sign_LE(float(u_max), 1.0f),
-                            u_max <= 1 ? Markup_OK() : Markup_Not_OK());
+            // The unrounded value decides, printed with the digits that show it.
+            ZOZ_Para_Printf(doc, ",  %sU╬\\c/t╬r = %s  %s  1  %s╬r",
+                            level >= 1 ? "c/t-Ausnutzung " : "", Ratio_Text(u_max, 3).c_str(),
+                            Ratio_Sign(u_max),
+                            Ratio_Exceeded(u_max) ? Markup_Not_OK() : Markup_OK());
             if (k > 0 && level >= 1) ZOZ_Para_Printf(doc, "  (bzgl. Querschnittsklasse %d)", k);
         }
         ZOZ_Para_Printf(doc, "\n");

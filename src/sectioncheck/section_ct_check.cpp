@@ -6,6 +6,7 @@
 #include "model/design_settings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_import.h"
@@ -26,10 +27,11 @@ int Model_Stresses(Profil* p, double N, double M_y, double M_z, double V_y, doub
 
 Section_CT_Stress_Source g_stresses = Model_Stresses;
 
-// "  <sign>  1  ok" of a utilisation.
+// " = u  <sign>  1  ok" of a utilisation: the unrounded value decides, with
+// the digits the relation needs (printout/ratio_text.h).
 void Comparison(FILE* doc, double u) {
-    ZOZ_Para_Printf(doc, "  %s  1  %s╬r", Compare_Sign_LE(float(u), 1.0f),
-                    u <= 1 ? Markup_OK() : Markup_Not_OK());
+    ZOZ_Para_Printf(doc, " = %s  %s  1  %s╬r", Ratio_Text(u, 3).c_str(), Ratio_Sign(u),
+                    Ratio_Exceeded(u) ? Markup_Not_OK() : Markup_OK());
 }
 
 void Zero_Small(double& v, double limit) {
@@ -102,7 +104,7 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
     if (!doc) return 0;
 
     if (level <= 0) {
-        ZOZ_Para_Printf(doc, "%sU╬\\c/t╬r = %.3lf", Line_Prefix, U);
+        ZOZ_Para_Printf(doc, "%sU╬\\c/t╬r", Line_Prefix);
         Comparison(doc, U);
         ZOZ_Para_Printf(doc, "\n");
         return 0;
@@ -140,12 +142,12 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
             const double G_o = result[kPlate_Result_Outstand + (plastic ? 1 : 2)];
             const double G_i = result[kPlate_Result_Internal + (plastic ? 1 : 2)];
             if (G_o > 0.001) {
-                ZOZ_Para_Printf(doc, "╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r = %.3lf", G_o);
+                ZOZ_Para_Printf(doc, "╬teinseitig gestützt: Ausnutzung U╬\\c/t╬r");
                 Comparison(doc, G_o);
                 ZOZ_Para_Printf(doc, "\n");
             }
             if (G_i > 0.001) {
-                ZOZ_Para_Printf(doc, "╬tbeidseitig gestützt: Ausnutzung U╬\\c/t╬r = %.3lf", G_i);
+                ZOZ_Para_Printf(doc, "╬tbeidseitig gestützt: Ausnutzung U╬\\c/t╬r");
                 Comparison(doc, G_i);
                 ZOZ_Para_Printf(doc, "\n");
             }
@@ -154,7 +156,7 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
             ZOZ_Para_Printf(doc, "╬t");
         }
     }
-    ZOZ_Para_Printf(doc, "Ausnutzung U╬\\c/t╬r = %.3lf", U);
+    ZOZ_Para_Printf(doc, "Ausnutzung U╬\\c/t╬r");
     Comparison(doc, U);
     ZOZ_Para_Printf(doc, "  (bzgl. Querschnittsklasse %d)\n", plastic ? 2 : 3);
     ZOZ_Para_Clear_Tabs();

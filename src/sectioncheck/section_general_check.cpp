@@ -15,6 +15,7 @@
 #include "plastic/plastic_limit_outline.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profile_import.h"
 #include "profiles/section_descriptor.h"
@@ -42,15 +43,18 @@ float Both_Halves(int v) {
     return static_cast<float>(v * 65537.0 + 0.1);
 }
 
-// A utilisation in (1, 1.001) is shown and taken as 1.
-void Snap(double& u) {
-    if (u > 1 && u < 1.001) u = 1.0;
+// A utilisation as its verdict prints it: the unrounded value decides, with
+// the digits the relation needs (printout/ratio_text.h).
+const char* U_Text(double u) {
+    static std::string text;
+    text = Ratio_Text(u, 3);
+    return text.c_str();
 }
 
 // "  <sign>  1  ok" of a utilisation (the closing markup given by the caller).
 void Verdict(FILE* doc, double u, const char* end) {
-    ZOZ_Para_Printf(doc, "  %s  1  %s%s", Compare_Sign_LE(float(u), 1.0f),
-                    u <= 1 ? Markup_OK() : Markup_Not_OK(), end);
+    ZOZ_Para_Printf(doc, "  %s  1  %s%s", Ratio_Sign(u),
+                    Ratio_Exceeded(u) ? Markup_Not_OK() : Markup_OK(), end);
 }
 
 // Restores the keep switch of the driver on every return.
@@ -137,29 +141,30 @@ void Print_Elastic_Lines(FILE* doc, const Section_Check_Result& r, int shape, in
     ZOZ_Para_Printf(doc, "%sNachweis: ", "");
     bool first_lines = false;
     if (level > 1 && has_sigma) {
-        const double s = std::fabs(10 * r.point[kSP_Sigma_Largest].sigma);
-        ZOZ_Para_Printf(
-            doc, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf",
-            s, Compare_Sign_LE(float(s), float(f_yd)), f_yd, r.U_sigma);
+        const double         s = std::fabs(10 * r.point[kSP_Sigma_Largest].sigma);
+        const Relation_Texts x = Relation_Of(s, f_yd, 2);
+        ZOZ_Para_Printf(doc,
+                        "╬tmax |╠╬\\x╬r| = %s N/mm²  %s  ╠╬\\x,Rd╬r = %s N/mm²  ê  U╬\\╠x╬r = %s",
+                        x.a.c_str(), x.sign, x.b.c_str(), U_Text(r.U_sigma));
         Verdict(doc, r.U_sigma, "\n");
         first_lines = true;
     }
     if (level > 1 && has_tau) {
-        const double t = std::fabs(10 * r.point[kSP_Tau_Largest].tau);
-        ZOZ_Para_Printf(doc,
-                        "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf", t,
-                        Compare_Sign_LE(float(t), float(tau_Rd)), tau_Rd, r.U_tau);
+        const double         t = std::fabs(10 * r.point[kSP_Tau_Largest].tau);
+        const Relation_Texts x = Relation_Of(t, tau_Rd, 2);
+        ZOZ_Para_Printf(doc, "╬tmax Í = %s N/mm²  %s  Í╬\\Rd╬r = %s N/mm²  ê  U╬\\Í╬r = %s",
+                        x.a.c_str(), x.sign, x.b.c_str(), U_Text(r.U_tau));
         Verdict(doc, r.U_tau, "\n");
         first_lines = true;
     }
-    const double v = 10 * r.point[kSP_Sigma_V_Max].sigma_v;
-    ZOZ_Para_Printf(doc,
-                    "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf",
-                    v, Compare_Sign_LE(float(v), float(f_v)), f_v,
-                    (has_sigma || has_tau) && level != 1 ? "v" : "", r.U_v);
+    const double         v = 10 * r.point[kSP_Sigma_V_Max].sigma_v;
+    const Relation_Texts x = Relation_Of(v, f_v, 2);
+    ZOZ_Para_Printf(doc, "╬t╠╬\\v╬r = %s N/mm²  %s  ╠╬\\v,Rd╬r = %s N/mm²  ê  U╬\\╠%s╬r = %s",
+                    x.a.c_str(), x.sign, x.b.c_str(),
+                    (has_sigma || has_tau) && level != 1 ? "v" : "", U_Text(r.U_v));
     Verdict(doc, r.U_v, "\n");
     if (level != 1 && first_lines) {
-        ZOZ_Para_Printf(doc, "╬tGesamt: U╬\\╠╬r = %.3lf", r.U_elastic);
+        ZOZ_Para_Printf(doc, "╬tGesamt: U╬\\╠╬r = %s", U_Text(r.U_elastic));
         Verdict(doc, r.U_elastic, "\n");
     }
     ZOZ_Para_Clear_Tabs();
@@ -169,7 +174,7 @@ void Print_Line_Model_Lines(FILE* doc, const Section_Check_Result& r, const Inte
                             const TSV_Line_List* lines) {
     TSV_EX_Print_Results(doc, 0, " ", &f, &r.tsv_ex_result, lines);
     if (r.tsv_ex_result.status & kSM_Line_Model) {
-        ZOZ_Para_Printf(doc, "%sNachweis: U╬\\pl╬r = %.3f", "", r.tsv_ex_result.U_pl);
+        ZOZ_Para_Printf(doc, "%sNachweis: U╬\\pl╬r = %s", "", U_Text(r.tsv_ex_result.U_pl));
         Verdict(doc, r.tsv_ex_result.U_pl, "\n");
     }
 }
@@ -291,7 +296,7 @@ void Print_Limit_Stress_Lines(FILE* doc, const Section_Check_Result& r,
     if (w || e)
         ZOZ_Para_Printf(doc, ": Ausnutzung (%s%s%s)", w ? "ohne Verwölbungsgleichgewicht" : "",
                         w && e ? ", " : "", e ? "ohne Iteration der Schubausnutzung" : "");
-    ZOZ_Para_Printf(doc, ": U╬\\pl╬r = %.3f", b.U);
+    ZOZ_Para_Printf(doc, ": U╬\\pl╬r = %s", U_Text(b.U));
     Verdict(doc, b.U, "\n");
 }
 
@@ -307,7 +312,7 @@ void Print_CT_Lines(FILE* doc, const Section_Check_Result& r, int result, int tu
         ZOZ_Para_Printf(doc, ": ");
     }
     auto line = [&](const char* support, double u) {
-        ZOZ_Para_Printf(doc, "╬t%sAusnutzung U╬\\c/t╬r = %.3lf", tube ? "" : support, u);
+        ZOZ_Para_Printf(doc, "╬t%sAusnutzung U╬\\c/t╬r = %s", tube ? "" : support, U_Text(u));
         Verdict(doc, u, "╬r");
         ZOZ_Para_Printf(doc, "\n");
     };
@@ -322,12 +327,12 @@ void Print_Summary(FILE* doc, double U, double U_ct) {
     if (!(U > 0.001 || U_ct > 0.001)) return;
     ZOZ_Para_Printf(doc, "%s", "");
     if (U > 0.001) {
-        ZOZ_Para_Printf(doc, "U╬\\╠╬r = %.3lf", U);
+        ZOZ_Para_Printf(doc, "U╬\\╠╬r = %s", U_Text(U));
         Verdict(doc, U, "╬r");
         if (U_ct > 0.001) ZOZ_Para_Printf(doc, ",  ");
     }
     if (U_ct > 0.001) {
-        ZOZ_Para_Printf(doc, "U╬\\c/t╬r = %.3lf", U_ct);
+        ZOZ_Para_Printf(doc, "U╬\\c/t╬r = %s", U_Text(U_ct));
         Verdict(doc, U_ct, "╬r");
     }
     ZOZ_Para_Printf(doc, "\n");
@@ -429,7 +434,7 @@ void Print_I_Section_Method_Lines(FILE* doc, const TSV_I_Result* block, int leve
                             b.M_y_s_max * 0.01, b.M_y_s_min * 0.01, b.U_My);
         ZOZ_Para_Printf(doc, "\n");
     }
-    ZOZ_Para_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf", "", b.U);
+    ZOZ_Para_Printf(doc, "%sGesamt (ggf. aus Laststeigerung): max U = %s", "", U_Text(b.U));
     Verdict(doc, b.U, "\n");
     ZOZ_Para_Clear_Tabs();
 }
@@ -637,16 +642,7 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
         }
         outstand_zero();
     }
-    if (W & kSM_I_Section) {
-        TSV_I_Result& b = r.tsv_i_result;
-        for (double* u : {&b.U_tau, &b.U_tau_o, &b.U_tau_u, &b.U_tau_s, &b.U_MS, &b.U_MS_o,
-                          &b.U_MS_u, &b.U_N, &b.U_My, &b.U})
-            Snap(*u);
-    }
-    if (W & kSM_Limit_Stresses) Snap(r.plo_result.U);
-    if (W & kSM_Line_Model) Snap(r.tsv_ex_result.U_pl);
-    if (!plastic) Snap(r.U_sigma), Snap(r.U_tau), Snap(r.U_v), Snap(r.U_elastic);
-    Snap(r.U_ct_internal), Snap(r.U_ct_outstand), Snap(r.U), Snap(r.U_ct), Snap(r.U_total);
+    // The utilisations stay unrounded: the verdicts take them as they are.
     if (!out.U) r.U = 0;
     if (!out.U_ct) r.U_ct_internal = r.U_ct_outstand = r.U_ct = 0;
     double s_max = std::max(o.sigma_1, o.sigma_2), s_min = std::min(o.sigma_1, o.sigma_2);

@@ -10,6 +10,7 @@
 #include "base/text_utils.h"
 #include "host/gfx/bitmap.h"
 #include "host/gfx/colour.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
@@ -271,6 +272,18 @@ void Draw_Mark(int x1, int y1, int x2, int y2, bool radio, bool on) {
     }
 }
 
+// A field or mark for the layout trace, cut to the viewport it is drawn in.
+void Trace_Box(int kind, int x1, int y1, int x2, int y2) {
+    if (!Draw_Trace_On()) return;
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    x1 = std::max(x1, vx1);
+    y1 = std::max(y1, vy1);
+    x2 = std::min(x2, vx2);
+    y2 = std::min(y2, vy2);
+    if (x1 <= x2 && y1 <= y2) Draw_Trace_Field(kind, x1, y1, x2, y2);
+}
+
 void Draw_Arrow(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
     const int cx = (x1 + x2) / 2;
@@ -332,6 +345,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
             py2 = sy1 + it->y2;
         }
         if (it->text != nullptr) pxDrawTransparentDIB(it->text, px, py, px2, py2, 201, -1, r, g, b);
+        Trace_Box(DRAWN_PICTURE, px, py, px2, py2);
         return;
     }
     case VI_LINE:
@@ -346,6 +360,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         return;
     case VI_OWNER_DRAW:
         if (it->paint != nullptr) it->paint(X, Y, X2, Y2, it->data);
+        Trace_Box(DRAWN_PICTURE, X, Y, X2, Y2);
         return;
     case VI_CHECK:
     case VI_RADIO: {
@@ -361,6 +376,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
             Draw_Mark(X - 20, Y - 10, X - 8, Y + 2, false, on);
         else
             Draw_Mark(X - 20, Y - 10, X - 9, Y + 1, true, on);
+        Trace_Box(DRAWN_MARK, X - 20, Y - 10, X - 8, Y + 2);
         return;
     }
     case VI_SELECT: {
@@ -408,6 +424,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         } else {
             Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, on ? BLACK_CI : grey);
         }
+        Trace_Box(DRAWN_FIELD, X - 7, Y - 13, X + w + 7, Y + 5);
         return;
     }
     case VI_CHOICE: {
@@ -429,6 +446,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         }
         Dotted_Frame(X - 7, Y - 13, X + w + 25, Y + 5, on ? BLACK_CI : grey);
         Draw_Arrow(X + w + 10, Y - 10, X + w + 22, Y + 2, on ? BLACK_CI : grey);
+        Trace_Box(DRAWN_FIELD, X - 7, Y - 13, X + w + 25, Y + 5);
         return;
     }
     case VI_BUTTON: Draw_Button_Frame(it, X, Y, !Enabled(it) ? 0 : 1); return;
@@ -454,6 +472,7 @@ void Draw_Item(const Scrollable_View_Area& a, const View_Item* it, int ox, int o
         }
         Dotted_Frame(X, Y, X + fw, Y + fh, on ? BLACK_CI : grey);
         Draw_Arrow(X + fw - 14, Y + 4, X + fw - 4, Y + 15, on ? BLACK_CI : grey);
+        Trace_Box(DRAWN_FIELD, X, Y, X + fw, Y + fh);
         const int sel = it->bound_int != nullptr ? *it->bound_int : 0;
         const int pw = it->x2, ph = it->y2;
         if (it->text != nullptr && sel >= 0 && sel < it->extra && pw > 0 && ph > 0) {
@@ -988,6 +1007,27 @@ void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y) 
     Hit_Context c = Context_Of(area, *a);
     if (x) *x = c.ox + item->x;
     if (y) *y = c.oy + item->y;
+}
+
+int View_Item_Right(const View_Item* it) {
+    if (it == nullptr) return 0;
+    switch (it->kind) {
+    case VI_TEXT: return it->x + Width_In(it->text, it->font);
+    case VI_CHECK:
+    case VI_RADIO: return it->text != nullptr ? it->x + Width_In(it->text, it->font) : it->x - 8;
+    case VI_SELECT: return it->x + Width_In(it->text, it->font) + 4;
+    case VI_NUMBER:
+    case VI_STRING: return it->x + Field_Width(it) + 7;
+    case VI_CHOICE: return it->x + Even(it->aux) + 25;
+    case VI_PICTURE_LIST: return it->x + Picture_Field_Width(it);
+    case VI_MASK: return it->x2;
+    default: return std::max(it->x, it->x2);
+    }
+}
+
+int View_Area_Last_Right(int area) {
+    Scrollable_View_Area* a = View_Area_Slot(area);
+    return a != nullptr && a->last != nullptr ? View_Item_Right(a->last) : 0;
 }
 
 View_Item* View_Area_Append_Item(int area) {

@@ -162,6 +162,17 @@ std::string View_Item_Number_Text(const View_Item* item, int* font);
 // Ours: the item's screen position (X, Y), for the popups and tests.
 void View_Item_Screen_Position(int area, const View_Item* item, int* x, int* y);
 
+// Ours: the right edge (content x) of what the item draws: a text's end, the
+// frame of a field, the label of a check box or radio button (its mark when it
+// has none), a box's or button's side; for the layouts that place the next
+// item of a row after it.
+int View_Item_Right(const View_Item* item);
+// The same for the last item of the area; 0 for an empty or bad area.
+int View_Area_Last_Right(int area);
+// Space a field's frame or a check box's mark takes left of the item's x.
+inline constexpr int kView_Field_Left = 7;
+inline constexpr int kView_Mark_Left = 20;
+
 // Frees the list from item on (own texts included).
 void View_Items_Free(View_Item* item);
 

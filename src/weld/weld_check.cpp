@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "printout/markup.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "weld/weld_limits.h"
 #include "weld/weld_methods.h"
@@ -80,17 +81,17 @@ int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         s->U = 1000;
         return 1;
     }
-    double U = s->F_w_Ed / s->F_w_Rd;
-    if (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) U = 1.0;
+    // The unrounded U decides, printed with the digits the relation needs.
+    const double U = s->F_w_Ed / s->F_w_Rd;
     if (f) {
+        const Relation_Texts r = Relation_Of(s->F_w_Ed * 0.001, s->F_w_Rd * 0.001, 2);
         Weld_Printf(f,
-                    "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES
-                    "  U╬\\%s╬r = %.3lf  %s  1",
-                    Line_Prefix, s->F_w_Ed * 0.001,
-                    Compare_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
-                    s->F_w_Rd * 0.001, label, U, Compare_Sign_LE(static_cast<float>(U), 1.0f));
+                    "%sF╬\\w,Ed╬r = %s kN/m  %s  F╬\\w,Rd╬r = %s kN/m  " WP_IMPLIES
+                    "  U╬\\%s╬r = %s  %s  1",
+                    Line_Prefix, r.a.c_str(), r.sign, r.b.c_str(), label, Ratio_Text(U, 3).c_str(),
+                    Ratio_Sign(U));
         if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-            Weld_Printf(f, "  %s", U <= 1.0 ? Markup_OK() : Markup_Not_OK());
+            Weld_Printf(f, "  %s", Ratio_Exceeded(U) ? Markup_Not_OK() : Markup_OK());
         Weld_Print_Text(f, "\n");
     }
     s->U = std::max(s->U, U);
@@ -250,10 +251,11 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
         }
     } else {
         const double r = g.a <= 0.001 ? 1000.0 : a_erf / g.a;
-        const bool   ok = r <= 1.0 || r < 1.001;
+        const bool   ok = !Ratio_Exceeded(r);
         if (f) {
-            Weld_Printf(f, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", Line_Prefix, g.a,
-                        Compare_Sign_LE(static_cast<float>(g.a), static_cast<float>(a_erf)), a_erf);
+            const Relation_Texts t = Relation_Of(g.a, a_erf, 1);
+            Weld_Printf(f, "%sNahtdicke a = %s mm  %s  a╬\\erf╬r = %s mm", Line_Prefix, t.a.c_str(),
+                        t.sign, t.b.c_str());
             if (!(s->options & WELD_OPT_NO_OK_MARKUP))
                 Weld_Printf(f, "  %s", ok ? Markup_OK() : Markup_Not_OK());
             Weld_Print_Text(f, "\n");
@@ -286,10 +288,10 @@ void Summary(const Weld_Seam& s, FILE* f, int level) {
             Weld_Print_Text(f, "maximale Ausnutzung U╬\\max╬r");
             Weld_Print_Text(f, "╬H");
         }
-        Weld_Printf(f, " = %.3lf  %s  1", s.U, Compare_Sign_LE(static_cast<float>(s.U), 1.0f));
-        Weld_Printf(f, "  %s\n", s.U <= 1.0 ? Markup_OK() : Markup_Not_OK());
+        Weld_Printf(f, " = %s  %s  1", Ratio_Text(s.U, 3).c_str(), Ratio_Sign(s.U));
+        Weld_Printf(f, "  %s\n", Ratio_Exceeded(s.U) ? Markup_Not_OK() : Markup_OK());
     }
-    if (s.U < -0.001 || s.U > 1.0 || (s.status & 1)) {
+    if (s.U < -0.001 || Ratio_Exceeded(s.U) || (s.status & 1)) {
         Weld_Add_Space(0.3);
         Weld_Printf(f, "%s╬B%s\n", Line_Prefix, Text_Capacity_Not_Ensured());
     } else if (level >= 1) {
@@ -299,12 +301,56 @@ void Summary(const Weld_Seam& s, FILE* f, int level) {
     Weld_Print_EC3_Rule_Should_Hold(f);
 }
 
+// The first value the check takes that is no finite number (every
+// comparison with NaN is false, so it would pass the checks unseen), or null.
+const char* Undefined_Input(const Weld_Seam& s) {
+    const Weld_Geometry& g = s.geometry;
+    if (!Weld_All_Finite({g.a})) return "Nahtdicke a";
+    if (!Weld_All_Finite({g.l, g.e, g.d, g.hole_length})) return "Nahtlänge";
+    if (!Weld_All_Finite({g.theta})) return "Schweißnahtwinkel " WP_THETA;
+    if (g.filler_on && !Weld_All_Finite({g.f_u_FM})) return "f╬\\u,FM╬r";
+    const Weld_Plate* plates[] = {&s.plate1, &s.plate2};
+    for (int i = 0; i < 2; ++i) {
+        const Weld_Plate&    p = *plates[i];
+        const Material_Data& m = p.material;
+        if (!Weld_All_Finite({p.t}) || !Weld_All_Finite({m.f_y, m.f_u, m.f_u_1, m.f_u_2, m.beta_w}))
+            return i == 0 ? "Blech 1" : "Blech 2";
+    }
+    if (s.packing_plates && !Weld_All_Finite({s.t_p})) return "Futterblechdicke t╬\\p╬r";
+    if (s.partial_factors && !Weld_All_Finite({s.partial_factors->gamma_M2}))
+        return WP_GAMMA "╬\\M2╬r";
+    if (!s.check) return nullptr;
+    switch (s.load_mode) {
+    case WELD_LOAD_FORCES:
+        if (!Weld_All_Finite({s.N_Ed, s.M_p_Ed, s.M_s_Ed, s.V_p_Ed, s.V_s_Ed}))
+            return "Schnittgrößen";
+        break;
+    case WELD_LOAD_PER_LENGTH:
+        if (!Weld_All_Finite({s.F_sigma_perp, s.F_tau_perp, s.F_tau_par, s.F_w_Ed_given}))
+            return "Nahtkräfte";
+        break;
+    default:
+        if (!Weld_All_Finite({s.sigma_perp, s.tau_perp, s.tau_par, s.sigma_w_Ed}))
+            return "Spannungen";
+        break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const char* label) {
     if (!s) return 1;
     if (!label) label = "";
     Clear_Results(s);
+
+    if (const char* what = Undefined_Input(*s)) {
+        Weld_Print_Invalid_Input(f, what);
+        s->status |= 1;
+        s->U = -1;
+        if (s->check && s->summary && f) Summary(*s, f, level);
+        return 1;
+    }
 
     if (!s->skip_geometry_checks && Weld_Check_Geometry(s, f, message_flag, level >= 2)) {
         s->status |= 1;
@@ -325,6 +371,12 @@ int Check_Weld_Seam(Weld_Seam* s, FILE* f, int level, int message_flag, const ch
         s->status |= WELD_STATUS_NOT_VERIFIED;
     }
 
+    if (!error && !std::isfinite(s->U)) {
+        // A utilisation that is no number is no verdict.
+        Weld_Print_Invalid_Input(f, "U");
+        s->status |= 3;
+        error = 1;
+    }
     if (s->check && s->summary && f) Summary(*s, f, level);
     if (error) {
         s->U = -1;

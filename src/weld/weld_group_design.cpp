@@ -90,6 +90,26 @@ struct Saved_Switches {
     Saved_Switches& operator=(const Saved_Switches&) = delete;
 };
 
+// The first input of the group that cannot be meant, or null: a value that
+// is no finite number (it would pass every comparison unseen), a negative
+// throat, an end plate thinner than 0.1 mm.
+const char* Undefined_Input(const Weld_Group& r) {
+    if (!Weld_All_Finite({r.N, r.My, r.Mz, r.Vy, r.Vz, r.Mx})) return "Schnittgrößen";
+    for (int i = 0; i < kWeld_Group_Slots; ++i)
+        if (r.number[i] != 0 && (!Weld_All_Finite({r.a[i], r.l[i]}) || r.a[i] < 0))
+            return "Nahtdicke oder Nahtlänge";
+    const Material_Data& m = r.plate.material;
+    if (!Weld_All_Finite({r.plate.t}) || r.plate.t < 0.1) return "Blechdicke t der Stirnplatte";
+    if (!Weld_All_Finite({m.f_y, m.f_u, m.f_u_1, m.f_u_2, m.beta_w}))
+        return "Stahlgüte der Stirnplatte";
+    const Profil_Material& g = r.profil.grade;
+    if (!Weld_All_Finite({g.f_y, g.f_u, g.f_u_1, g.f_u_2, g.beta_w}))
+        return "Stahlgüte des Profils";
+    if (!Weld_All_Finite({r.gamma_M2, r.theta, r.contact_share, r.f_u_FM}))
+        return "Bemessungsparameter";
+    return nullptr;
+}
+
 int Finish(Weld_Group_Work& w, int code) {
     if (w.f) Weld_Add_Space(0.3);
     if (w.printout) Weld_End_Paragraph(w.printout);
@@ -103,6 +123,18 @@ int Not_Computable(Weld_Group_Work& w) {
 }
 
 } // namespace
+
+bool Weld_Group_Penetrated(const Weld_Group& r, const Weld_Group_Line& L) {
+    if (L.full_pen) return true;
+    return r.kind == WELD_BUTT && (r.full_penetration || std::fabs(L.a - L.t2) <= 0.001);
+}
+
+double Weld_Group_Shear_Sense(const Weld_Group_Line& L, double sigma, double tau_w) {
+    const double n = L.horizontal ? L.n_z : L.n_y;
+    if (n > 0) return 1;
+    if (n < 0) return -1;
+    return (sigma < 0) == (tau_w < 0) ? 1 : -1;
+}
 
 int Weld_Group_Check_Points(Weld_Group_Work& w) {
     Weld_Group& r = *w.rec;
@@ -162,16 +194,25 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
                 tau_par = st.tau_z;
             }
             if (r.method) {
-                // sigma_perp = sigma_w,x cos(alpha) - tau_w sin(alpha)
-                // tau_perp   = tau_w cos(alpha) + sigma_w,x sin(alpha)
-                s.sigma_perp = st.sigma * std::cos(alpha) - tau_w * std::sin(alpha);
-                s.tau_perp = tau_w * std::cos(alpha) + st.sigma * std::sin(alpha);
+                // tau_n: tau_w along the outward normal of the face, away from
+                // the profile into the weld; the throat plane leans outward
+                // from the root, so the same shear presses on the throat of a
+                // weld on one face and pulls on the one of the opposite face.
+                //   sigma_perp = sigma_w,x cos(alpha) - tau_n sin(alpha)
+                //   tau_perp   = tau_n cos(alpha) + sigma_w,x sin(alpha)
+                const double tau_n = Weld_Group_Shear_Sense(L, st.sigma, tau_w) * tau_w;
+                s.sigma_perp = st.sigma * std::cos(alpha) - tau_n * std::sin(alpha);
+                s.tau_perp = tau_n * std::cos(alpha) + st.sigma * std::sin(alpha);
                 s.tau_par = tau_par;
                 s.sigma_w_Ed = 0;
             } else {
-                // sigma_w,Ed = sqrt(sigma_w,x² + tau_w,y² + tau_w,z²)
+                // sigma_w,Ed = sqrt(sigma_w,x² + tau_w,y² + tau_w,z²); a fully
+                // penetrated butt weld carries the joined part's combined
+                // stress, sqrt(sigma_w,x² + 3 (tau_w,y² + tau_w,z²))
+                const double k = Weld_Group_Penetrated(r, L) ? 3.0 : 1.0;
                 s.sigma_perp = s.tau_perp = s.tau_par = 0;
-                s.sigma_w_Ed = std::sqrt(st.sigma * st.sigma + tau_w * tau_w + tau_par * tau_par);
+                s.sigma_w_Ed =
+                    std::sqrt(st.sigma * st.sigma + k * (tau_w * tau_w + tau_par * tau_par));
             }
             Weld_Group_Print_Point_Detail(w, i, k, alpha, s.sigma_perp, s.tau_perp, s.tau_par,
                                           s.sigma_w_Ed);
@@ -285,6 +326,10 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     Weld_Group_Start(w, rec, printout, level, print_limits, print_section, print_distribution);
     const Profil& p = r.profil;
 
+    if (const char* what = Undefined_Input(r)) {
+        Weld_Print_Invalid_Input(w.f, what);
+        return Not_Computable(w);
+    }
     double l[kWeld_Group_Slots];
     int    numbers[kWeld_Group_Slots];
     if (Weld_Positions_Of_Profil(&p, l, numbers) <= 0) return Not_Computable(w); // no weld
@@ -325,6 +370,12 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
         Weld_Print_Not_Verified(w.f);
     } else if (r.mode > 0) {
         code = Weld_Group_Check_Points(w);
+        if (!std::isfinite(r.U_max)) {
+            // A utilisation that is no number is no verdict.
+            Weld_Print_Invalid_Input(w.f, "U");
+            r.U_max = -1;
+            code = 1;
+        }
         if (w.f && r.U_max > 0.001) Weld_Group_Print_Result(w);
     }
     return Finish(w, code);

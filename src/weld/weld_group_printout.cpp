@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "printout/markup.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "weld/weld_group_sketch.h"
 #include "weld/weld_group_work.h"
@@ -502,18 +503,22 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
     if (std::fabs(tau_w) > 0) Weld_Printf(f, ",  " WP_TAU "╬\\w╬r = " WP_TAU "╬\\w,%s╬r", across);
     Weld_Print_Text(f, "):\n");
     if (r.method) {
+        // tau_w along the face's outward normal presses on the throat.
+        const bool along_normal = Weld_Group_Shear_Sense(L, s.sigma, tau_w) > 0;
         if (std::fabs(sigma_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%scos(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " - " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%ssin(" WP_ALPHA ")", along_normal ? "-" : "+",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", sigma_perp);
         }
         if (std::fabs(tau_perp) > 0.001) {
             Weld_Printf(f, "%s" WP_TAU "╬\\%s╬r = " WP_SIGMA "╬\\w╬r%ssin(" WP_ALPHA ")",
                         Line_Prefix, WELD_S, WELD_DOT);
             if (std::fabs(tau_w) > 0)
-                Weld_Printf(f, " + " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", WELD_DOT);
+                Weld_Printf(f, " %s " WP_TAU "╬\\w╬r%scos(" WP_ALPHA ")", along_normal ? "+" : "-",
+                            WELD_DOT);
             Weld_Printf(f, " = %.1lf N/mm²\n", tau_perp);
         }
         if (std::fabs(tau_par) > 0.001)
@@ -523,9 +528,15 @@ void Weld_Group_Print_Point_Detail(Weld_Group_Work& w, int slot, int k, double a
         const bool shear_y = std::fabs(L.circle ? 0.0 : s.tau_y) > 0;
         const bool shear_z = std::fabs(L.circle ? s.tau_t : s.tau_z) > 0;
         if (shear_y || shear_z) {
+            // A penetrated butt weld takes the joined part's combined stress.
+            const bool part = Weld_Group_Penetrated(r, L);
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = (" WP_SIGMA "╬\\w,x╬r²", Line_Prefix);
-            if (shear_y) Weld_Print_Text(f, " + " WP_TAU "╬\\w,y╬r²");
-            if (shear_z) Weld_Printf(f, " + " WP_TAU "╬\\w,%s╬r²", L.circle ? "t" : "z");
+            if (part) Weld_Printf(f, " + 3%s(", WELD_DOT);
+            if (shear_y) Weld_Printf(f, "%s" WP_TAU "╬\\w,y╬r²", part ? "" : " + ");
+            if (shear_z)
+                Weld_Printf(f, "%s" WP_TAU "╬\\w,%s╬r²", part && !shear_y ? "" : " + ",
+                            L.circle ? "t" : "z");
+            if (part) Weld_Print_Text(f, ")");
             Weld_Print_Text(f, ")╬/1/2╬r");
         } else {
             Weld_Printf(f, "%s" WP_SIGMA "╬\\w,Ed╬r = " WP_SIGMA "╬\\w,x╬r", Line_Prefix);
@@ -559,9 +570,9 @@ void Weld_Group_Print_Point_Row(Weld_Group_Work& w, int slot, int k, bool first,
     if (failed) {
         line.Text("╬t").Text(Markup_Red()).Text("nicht ok !!").Text(Markup_Colour_End());
     } else {
-        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Fixed(U, 3).Text("  ");
-        line.Text(Compare_Sign_LE(static_cast<float>(U), 1.0f)).Text("  1");
-        line.Text("  ").Text(U > 1.0 ? Markup_Not_OK() : Markup_OK());
+        line.Text("╬t" WP_IMPLIES "  U╬\\w╬r = ").Text(Ratio_Text(U, 3).c_str()).Text("  ");
+        line.Text(Ratio_Sign(U)).Text("  1");
+        line.Text("  ").Text(Ratio_Exceeded(U) ? Markup_Not_OK() : Markup_OK());
     }
     line.Text("\n");
 }
@@ -605,29 +616,29 @@ void Weld_Group_Print_Result(Weld_Group_Work& w) {
     line.Text("Max:  ");
     line.Text("╬t");
     const bool cond_2 = r.sigma_2_Ed > 0.001 && r.f_2_d > 0.001;
+    // The values of each relation with the digits it needs to read true.
     if (r.f_1_d > 0.001) {
-        line.Printf(WP_SIGMA "╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²",
-                    r.sigma_1_Ed,
-                    Compare_Sign_LE(static_cast<float>(r.sigma_1_Ed), static_cast<float>(r.f_1_d)),
-                    r.f_1_d);
+        const Relation_Texts t = Relation_Of(r.sigma_1_Ed, r.f_1_d, 2);
+        line.Printf(WP_SIGMA "╬\\1,w,Ed╬r = %s N/mm²  %s  f╬\\1w,d╬r = %s N/mm²", t.a.c_str(),
+                    t.sign, t.b.c_str());
         if (cond_2) {
             line.Printf(",\n%s", Line_Prefix);
             line.Text(" ╬t");
         }
     }
-    if (cond_2)
-        line.Printf(WP_SIGMA "╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²",
-                    r.sigma_2_Ed,
-                    Compare_Sign_LE(static_cast<float>(r.sigma_2_Ed), static_cast<float>(r.f_2_d)),
-                    r.f_2_d);
-    if (!(r.f_1_d > 0.001) && !cond_2 && r.F_w_Rd > 0.001)
-        line.Printf("F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m", r.F_w_Ed * 0.001,
-                    Compare_Sign_LE(static_cast<float>(r.F_w_Ed), static_cast<float>(r.F_w_Rd)),
-                    r.F_w_Rd * 0.001);
+    if (cond_2) {
+        const Relation_Texts t = Relation_Of(r.sigma_2_Ed, r.f_2_d, 2);
+        line.Printf(WP_SIGMA "╬\\2,w,Ed╬r = %s N/mm²  %s  f╬\\2w,d╬r = %s N/mm²", t.a.c_str(),
+                    t.sign, t.b.c_str());
+    }
+    if (!(r.f_1_d > 0.001) && !cond_2 && r.F_w_Rd > 0.001) {
+        const Relation_Texts t = Relation_Of(r.F_w_Ed * 0.001, r.F_w_Rd * 0.001, 2);
+        line.Printf("F╬\\w,Ed╬r = %s kN/m  %s  F╬\\w,Rd╬r = %s kN/m", t.a.c_str(), t.sign,
+                    t.b.c_str());
+    }
     line.Text("  " WP_IMPLIES "  ");
-    line.Printf("U╬\\w╬r = %.3lf  %s  1", r.U_max,
-                Compare_Sign_LE(static_cast<float>(r.U_max), 1.0f));
-    line.Printf("  %s\n", r.U_max > 1.0 ? Markup_Not_OK() : Markup_OK());
+    line.Printf("U╬\\w╬r = %s  %s  1", Ratio_Text(r.U_max, 3).c_str(), Ratio_Sign(r.U_max));
+    line.Printf("  %s\n", Ratio_Exceeded(r.U_max) ? Markup_Not_OK() : Markup_OK());
     line.End();
     if (w.level >= 2) {
         Weld_Shift_Indent(-0.3);

@@ -92,6 +92,16 @@ void Weld_Group_Torsion(Weld_Group_Work& w);
 // ends with U_max -1), else 0. Prints the distribution and its messages.
 int Weld_Group_Stresses(Weld_Group_Work& w);
 
+// The sense of the shear tau_w across a weld against the outward normal of
+// its face: 1 when it runs along the normal (away from the profile, into the
+// weld), -1 against it; a line without a face direction takes the
+// unfavourable sense, the one that adds tau_w to tau_perp.
+double Weld_Group_Shear_Sense(const Weld_Group_Line& L, double sigma, double tau_w);
+
+// A weld checked as the part it joins: a fully penetrated butt weld, or one
+// whose throat is the thickness it penetrates (the point check's side 1).
+bool Weld_Group_Penetrated(const Weld_Group& r, const Weld_Group_Line& L);
+
 // 5.111: every loaded point checked as one weld; the governing results into
 // the record. The failure mark of the checks (nonzero when a check failed).
 int Weld_Group_Check_Points(Weld_Group_Work& w);

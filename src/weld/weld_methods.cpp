@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "printout/markup.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "weld/weld_printout.h"
 #include "weld/weld_strength.h"
@@ -15,21 +16,25 @@ namespace {
 // Stresses or forces not computable: kept as 1000, never printed as utilisation.
 constexpr double kNotComputable = 1000.0;
 
-// A utilisation above 1 and below 1.001 counts as exactly 1; 1.001 itself,
-// up to the rounding of the quotient, does not.
-double Clamp_Utilisation(double U) {
-    return (U > 1.0 && U < 1.001 && !Reals_Equal(U, 1.001, 1e-9)) ? 1.0 : U;
-}
-
-// "U_label = u  sign  1" with its markup; U of the seam raised to u.
+// "U_label = u  sign  1" with its markup; U of the seam raised to u. The
+// unrounded u decides, printed with the digits the relation needs.
 void Utilisation_Line(Weld_Seam* s, FILE* f, const char* label, double u) {
     s->U = std::max(s->U, u);
     if (!f) return;
-    Weld_Printf(f, "U╬\\%s╬r = %.3lf  %s  1", label ? label : "", u,
-                Compare_Sign_LE(static_cast<float>(u), 1.0f));
+    Weld_Printf(f, "U╬\\%s╬r = %s  %s  1", label ? label : "", Ratio_Text(u, 3).c_str(),
+                Ratio_Sign(u));
     if (!(s->options & WELD_OPT_NO_OK_MARKUP))
-        Weld_Printf(f, "  %s", u <= 1.0 ? Markup_OK() : Markup_Not_OK());
+        Weld_Printf(f, "  %s", Ratio_Exceeded(u) ? Markup_Not_OK() : Markup_OK());
     Weld_Print_Text(f, "\n");
+}
+
+// "name = a N/mm²  sign  limit = b N/mm²  =>  " of a stress condition, the
+// values with the digits the relation needs.
+void Stress_Relation(FILE* f, const char* name, double a, const char* limit, double b) {
+    const Relation_Texts r = Relation_Of(a, b, 1);
+    Weld_Print_Text(f, Line_Prefix);
+    Weld_Printf(f, "%s = %s N/mm²  %s  %s = %s N/mm²  " WP_IMPLIES "  ", name, r.a.c_str(), r.sign,
+                limit, r.b.c_str());
 }
 
 // A resistance of 0: no utilisation can be formed. Without load that is no
@@ -138,17 +143,8 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
     } else if (f_1w_d < 0.001) {
         error |= Zero_Resistance(s, f, "f╬\\1w,d╬r", s->sigma_1_w_Ed > 0.001);
     } else {
-        const double u = Clamp_Utilisation(s->sigma_1_w_Ed / f_1w_d);
-        if (f) {
-            Weld_Print_Text(f, Line_Prefix);
-            Weld_Printf(
-                f,
-                WP_SIGMA "╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²  " WP_IMPLIES
-                         "  ",
-                s->sigma_1_w_Ed,
-                Compare_Sign_LE(static_cast<float>(s->sigma_1_w_Ed), static_cast<float>(f_1w_d)),
-                f_1w_d);
-        }
+        const double u = s->sigma_1_w_Ed / f_1w_d;
+        if (f) Stress_Relation(f, WP_SIGMA "╬\\1,w,Ed╬r", s->sigma_1_w_Ed, "f╬\\1w,d╬r", f_1w_d);
         Utilisation_Line(s, f, label, u);
     }
 
@@ -167,28 +163,20 @@ int Directional_Method(Weld_Seam* s, FILE* f, int level, const char* label) {
         return 1;
     }
     if (f_2w_d < 0.001) return error | Zero_Resistance(s, f, "f╬\\2w,d╬r", true);
-    const double u = Clamp_Utilisation(s->sigma_2_w_Ed / f_2w_d);
-    if (f) {
-        Weld_Print_Text(f, Line_Prefix);
-        Weld_Printf(
-            f, WP_SIGMA "╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  " WP_IMPLIES "  ",
-            s->sigma_2_w_Ed,
-            Compare_Sign_LE(static_cast<float>(s->sigma_2_w_Ed), static_cast<float>(f_2w_d)),
-            f_2w_d);
-    }
+    const double u = s->sigma_2_w_Ed / f_2w_d;
+    if (f) Stress_Relation(f, WP_SIGMA "╬\\2,w,Ed╬r", s->sigma_2_w_Ed, "f╬\\2w,d╬r", f_2w_d);
     Utilisation_Line(s, f, label, u);
     return error;
 }
 
 // F_w,Ed <= F_w,Rd with its line; the resistance already formed.
 int Force_Utilisation(Weld_Seam* s, FILE* f, const char* label) {
-    const double u = Clamp_Utilisation(s->F_w_Ed / s->F_w_Rd);
+    const double u = s->F_w_Ed / s->F_w_Rd;
     if (f) {
+        const Relation_Texts r = Relation_Of(s->F_w_Ed * 0.001, s->F_w_Rd * 0.001, 2);
         Weld_Print_Text(f, Line_Prefix);
-        Weld_Printf(f, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " WP_IMPLIES "  ",
-                    s->F_w_Ed * 0.001,
-                    Compare_Sign_LE(static_cast<float>(s->F_w_Ed), static_cast<float>(s->F_w_Rd)),
-                    s->F_w_Rd * 0.001);
+        Weld_Printf(f, "F╬\\w,Ed╬r = %s kN/m  %s  F╬\\w,Rd╬r = %s kN/m  " WP_IMPLIES "  ",
+                    r.a.c_str(), r.sign, r.b.c_str());
     }
     Utilisation_Line(s, f, label, u);
     return 0;
@@ -260,7 +248,11 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
     g.full_penetration = 1;
 
     if (s->check) {
-        if (s->options & WELD_OPT_DIRECTIONAL) {
+        // The resistance is the joined part's: under section forces its
+        // combined stress takes the shear three times, by either method
+        // (EN 1993-1-8 4.7.1, EN 1993-1-1 6.2.1(5)); the resultant alone would
+        // count a shear stress as a normal stress.
+        if ((s->options & WELD_OPT_DIRECTIONAL) || s->load_mode == WELD_LOAD_FORCES) {
             if (s->load_mode != WELD_LOAD_STRESSES && Weld_Throat_Stresses(s, f, level)) {
                 s->F_w_Ed = 0;
                 s->U = kNotComputable;
@@ -302,7 +294,7 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
                 Weld_Printf(f, "%sBelastung F╬\\w,Ed╬r = " WP_SIGMA "%sa = %.2lf kN/m\n",
                             Line_Prefix, WELD_DOT, s->F_w_Ed * 0.001);
         } else if (Weld_Resultant_Force(s, f, level)) {
-            // load mode 0 forms the resultant; load mode 1 takes the given F_w,Ed
+            // load mode 1 takes the given F_w,Ed
             s->U = kNotComputable;
             return 1;
         }

@@ -2,8 +2,8 @@
 // EN 1993-1-8 4.5.3.2 and the simplified method of 4.5.3.3 for fillet, slot
 // and partial-penetration butt welds, and the check of a butt weld. Both print
 // their derivation and utilisation lines and keep the largest utilisation in
-// the seam's U (a value above 1 and below 1.001 counts as 1; 1000 when the
-// stresses or forces could not be computed).
+// the seam's U, as computed (any value above 1 fails; 1000 when the stresses
+// or forces could not be computed).
 #pragma once
 
 #include <cstdio>
@@ -24,5 +24,8 @@ int Weld_Directional_Check(Weld_Seam* s, FILE* printout, int level, const char* 
 // thickness (t/2 from both sides, t from one), against F_w,Rd = 0.9 f_u t /
 // gamma_M2 with the throat taken as t; any other butt weld by
 // Weld_Directional_Check. t is t_2, or min(t_1, t_2) for an in-line joint.
-// Results as Weld_Directional_Check; a is restored.
+// Under section forces the load is t sqrt(sigma_perp^2 + 3 (tau_perp^2 +
+// tau_par^2)) by either method; given stresses or forces per length are
+// taken as the method reads them. Results as Weld_Directional_Check; a is
+// restored.
 int Weld_Butt_Check(Weld_Seam* s, FILE* printout, int level, const char* label);

@@ -1,14 +1,20 @@
 #include "weld/weld_printout.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "base/numeric.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
 #include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 
 namespace {
 
@@ -109,6 +115,26 @@ void Weld_Line::End() {
     Weld_Print_Text(printout_, text_);
 }
 
+// The utilisations take the verdict texts of the printout
+// (printout/ratio_text.h), which the other checks take too.
+bool Weld_Utilisation_Exceeded(double U) {
+    return Ratio_Exceeded(U);
+}
+
+const char* Weld_Utilisation_Sign(double U) {
+    return Ratio_Sign(U);
+}
+
+const char* Weld_Utilisation_Markup(double U) {
+    return Ratio_Exceeded(U) ? Markup_Not_OK() : Markup_OK();
+}
+
+int Weld_Utilisation_Decimals(double U) {
+    const std::string text = Ratio_Text(U, 3);
+    const size_t      dot = text.find('.');
+    return dot == std::string::npos ? 3 : static_cast<int>(text.size() - dot - 1);
+}
+
 double Weld_Get_Indent() {
     return g_sink.get_indent ? g_sink.get_indent() : ZOZ_Para_Get_Indent();
 }
@@ -162,6 +188,18 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm) {
     case WELD_STORE_Y: ZOZ_storeYPosition(printout, arg); break;
     case WELD_RESTORE_Y: ZOZ_restoreYPosition(printout, arg); break;
     }
+}
+
+void Weld_Print_Invalid_Input(FILE* printout, const char* what) {
+    if (!printout) return;
+    Weld_Printf(printout, "%sUngültige Eingabe: %s  " WP_IMPLIES "  Nachweis nicht möglich %s\n",
+                Line_Prefix, what ? what : "", Markup_Alarm());
+}
+
+bool Weld_All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
 }
 
 void Weld_Print_Not_Verified(FILE* printout) {

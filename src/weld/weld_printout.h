@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 
 // Shared strings of the formulas: the subscripts perpendicular and parallel
 // to the weld axis (the raised multiplication dot WELD_DOT is the printout's,
@@ -83,6 +84,18 @@ private:
     char   text_[2 * (kMax + 1)];
 };
 
+// ---- Utilisations against 1 ----
+// EN 1993-1-8 4.5.3 asks for U <= 1: any excess fails; only the rounding of
+// the arithmetic (1e-9 of 1) counts as 1.
+bool Weld_Utilisation_Exceeded(double U);
+// "<", ">" or WP_LE: U against 1, read as Weld_Utilisation_Exceeded reads it.
+const char* Weld_Utilisation_Sign(double U);
+// The ok or not-ok markup of the relation U <= 1.
+const char* Weld_Utilisation_Markup(double U);
+// The decimals U is printed with: 3, or as many more (at most 9) as it takes
+// for the printed number to stand on the same side of 1 as U itself.
+int Weld_Utilisation_Decimals(double U);
+
 double Weld_Get_Indent();
 void   Weld_Set_Indent(double cm);
 // Moves the left indent by delta cm.
@@ -100,6 +113,13 @@ void Weld_Layout(FILE* printout, Weld_Layout_Op op, int arg, double cm);
 // Print_EC3_Rule_Should_Hold, written through Weld_Print_Text; then the flag
 // is cleared.
 void Weld_Print_EC3_Rule_Should_Hold(FILE* printout);
+// "Ungültige Eingabe: <what>  ⇒  Nachweis nicht möglich" with the red "!!":
+// a value the check needs is no number or none that can be meant; nothing
+// for a null file.
+void Weld_Print_Invalid_Input(FILE* printout, const char* what);
+// True when every value is a finite number.
+bool Weld_All_Finite(std::initializer_list<double> values);
+
 // After 0.3 cm of space, "Nachweis wird nicht geführt" with the violet "!!":
 // the close of a weld that got no strength check; nothing for a null file.
 void Weld_Print_Not_Verified(FILE* printout);

@@ -1,10 +1,12 @@
 #include "weld/weld_throat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
 #include "printout/markup.h"
 #include "weld/weld_printout.h"
+#include "weld/weld_strength.h"
 
 namespace {
 
@@ -169,8 +171,9 @@ void Print_Tau_Par_Line(FILE* f, double F_par) {
                     WELD_PAR, WELD_PAR, F_par * 0.001);
 }
 
-// The decomposition lines of the full derivation.
-void Print_Decomposition(FILE* f, const Weld_Seam& s, double alpha, double F_Vs) {
+// The decomposition lines of the full derivation; sense: the sign of the
+// F_Vs,Ed term in F_Ed(sigma_perp).
+void Print_Decomposition(FILE* f, const Weld_Seam& s, double alpha, double F_Vs, double sense) {
     if (Is_Slot_Or_Plug(s.geometry.kind)) {
         Print_Header_Forces(f);
         Print_Tau_Par_Line(f, s.F_tau_par);
@@ -191,7 +194,8 @@ void Print_Decomposition(FILE* f, const Weld_Seam& s, double alpha, double F_Vs)
         Weld_Printf(f, "%sF╬\\Ed╬r(" WP_SIGMA "╬\\%s╬r) = F╬\\N,Ed╬r%ssin(" WP_ALPHA ")",
                     Line_Prefix, WELD_S, WELD_DOT);
         if (std::fabs(F_Vs) > 0.001)
-            Weld_Printf(f, " + F╬\\V%s,Ed╬r%scos(" WP_ALPHA ")", WELD_S, WELD_DOT);
+            Weld_Printf(f, " %s F╬\\V%s,Ed╬r%scos(" WP_ALPHA ")", sense < 0 ? "-" : "+", WELD_S,
+                        WELD_DOT);
         Weld_Printf(f, " = %.2lf kN/m\n", s.F_sigma_perp * 0.001);
     }
     if (std::fabs(s.F_tau_perp) < 0.001) {
@@ -200,10 +204,35 @@ void Print_Decomposition(FILE* f, const Weld_Seam& s, double alpha, double F_Vs)
         Weld_Printf(f, "%sF╬\\Ed╬r(" WP_TAU "╬\\%s╬r) = F╬\\N,Ed╬r%scos(" WP_ALPHA ")", Line_Prefix,
                     WELD_S, WELD_DOT);
         if (std::fabs(F_Vs) > 0.001)
-            Weld_Printf(f, " - F╬\\V%s,Ed╬r%ssin(" WP_ALPHA ")", WELD_S, WELD_DOT);
+            Weld_Printf(f, " %s F╬\\V%s,Ed╬r%ssin(" WP_ALPHA ")", sense < 0 ? "+" : "-", WELD_S,
+                        WELD_DOT);
         Weld_Printf(f, " = %.2lf kN/m\n", s.F_tau_perp * 0.001);
     }
     Print_Tau_Par_Line(f, s.F_tau_par);
+}
+
+// The sense of the transverse shear against the normal force on the throat:
+// the two welds of a pair see it in opposite senses (one weld's throat is
+// pressed where the other's is pulled), and a single weld's shear is given by
+// its magnitude alone; the sense that is worse by the directional method
+// governs. +1: F_Vs,Ed adds to F_Ed(sigma_perp), -1: to F_Ed(tau_perp).
+// Compared as max(beta_w sigma_w,Ed, |sigma_perp| / 0.9), proportional to
+// the larger utilisation of EN 1993-1-8 4.5.3.2(6); the first sense unless
+// the other is worse beyond the rounding.
+double Transverse_Sense(const Weld_Seam& s, double F_N, double F_Vs, double F_Vp, double sin_a,
+                        double cos_a) {
+    if (!(F_N > 0) || !(F_Vs > 0)) return 1;
+    Weld_Strength_Basis b;
+    const double        beta_w =
+        Weld_Governing_Strength(s, &b) == WELD_STRENGTH_OK && b.beta_w > 0.01 ? b.beta_w : 1.0;
+    auto worse = [&](double sense) {
+        const double sp = F_N * sin_a + sense * F_Vs * cos_a;
+        const double tp = F_N * cos_a - sense * F_Vs * sin_a;
+        return std::max(beta_w * std::sqrt(sp * sp + 3 * (tp * tp + F_Vp * F_Vp)),
+                        std::fabs(sp) / 0.9);
+    };
+    const double plus = worse(1), minus = worse(-1);
+    return minus > plus * (1 + 1e-12) ? -1.0 : 1.0;
 }
 
 // The one short line of level 1.
@@ -267,7 +296,8 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
     double dM = 0;                     // eccentricity moment of case E, N·mm
     switch (c) {
     case CASE_BUTT_FULL:
-        T = std::fabs(N + 6.0 * Mp_t2);
+        // the extreme fibre of the section t_2 l_eff: N and the moment add there
+        T = std::fabs(N) + 6.0 * std::fabs(Mp_t2);
         B = 6000.0 * std::fabs(Ms);
         S = std::fabs(s->V_s_Ed);
         Q = std::fabs(s->V_p_Ed);
@@ -314,6 +344,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
     const double F_Vs = S / s->l_eff;
     const double F_Vp = Q / s->l_eff;
 
+    double vs_sense = 1;
     if (c == CASE_SLOT_PLUG) {
         s->F_sigma_perp = 0;
         s->F_tau_perp = 1000.0 * F_Vs;
@@ -325,9 +356,11 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
             cos_a = 6.123233995736766e-17;
             sin_a = 1;
         }
-        s->F_sigma_perp = 1000.0 * (F_N * sin_a + F_Vs * cos_a);
-        s->F_tau_perp = 1000.0 * (F_N * cos_a - F_Vs * sin_a);
+        const double sense = Transverse_Sense(*s, F_N, F_Vs, F_Vp, sin_a, cos_a);
+        s->F_sigma_perp = 1000.0 * (F_N * sin_a + sense * F_Vs * cos_a);
+        s->F_tau_perp = 1000.0 * (F_N * cos_a - sense * F_Vs * sin_a);
         s->F_tau_par = 1000.0 * F_Vp;
+        vs_sense = sense;
     }
 
     if (!f) return 0;
@@ -357,7 +390,7 @@ int Weld_Throat_Forces(Weld_Seam* s, FILE* f, int level) {
         if (F_Vs > 0.001)
             Weld_Printf(f, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", Line_Prefix,
                         WELD_S, WELD_S, F_Vs);
-        Print_Decomposition(f, *s, alpha, F_Vs);
+        Print_Decomposition(f, *s, alpha, F_Vs, vs_sense);
     } else if (level == 1) {
         Print_Short_Forces(f, *s);
     }

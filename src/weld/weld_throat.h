@@ -11,9 +11,12 @@
 #include "weld/weld_seam.h"
 
 // F_N,Ed = (T + B / l_eff) / l_eff,  F_Vs,Ed = S / l_eff,  F_Vp,Ed = Q / l_eff
-// F_Ed(sigma_perp) = F_N,Ed sin(alpha) + F_Vs,Ed cos(alpha)
-// F_Ed(tau_perp)   = F_N,Ed cos(alpha) - F_Vs,Ed sin(alpha),  F_Ed(tau_par) = F_Vp,Ed
+// F_Ed(sigma_perp) = F_N,Ed sin(alpha) +- F_Vs,Ed cos(alpha)
+// F_Ed(tau_perp)   = F_N,Ed cos(alpha) -+ F_Vs,Ed sin(alpha),  F_Ed(tau_par) = F_Vp,Ed
 // with alpha = theta for a butt weld, theta / 2 otherwise   (EN 1993-1-8 4.5.3.1)
+// The sense of F_Vs,Ed is the worse one by the directional method (the two
+// welds of a pair see both); a fully penetrated butt weld takes
+// T = |N| + 6 |M_p| / t_2, its extreme fibre.
 // Writes the three forces per length (N/m). 0, or 1 when they cannot be
 // formed (l_eff below 0.001 mm, or a lever arm of 0 under the moment that
 // needs it); the forces are then 0.

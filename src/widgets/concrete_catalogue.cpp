@@ -266,6 +266,34 @@ int Concrete_Params_Write(const Concrete_Params* r) {
     return Datafile_Write_Newline();
 }
 
+namespace {
+
+bool Within(double v, double lo, double hi) {
+    return std::isfinite(v) && v >= lo && v <= hi;
+}
+
+// A concrete record whose values can be meant (kN/m²): a strength above 0 up
+// to 200 N/mm² (the catalogue ends at 100), alpha above 0 up to 1, the
+// strains of the parabola-rectangle law compressive (below 0, down to -10 %)
+// with the ultimate one at least the peak one, an exponent above 0 up to
+// 10, a density of 500 to 3000 kg/m³, a modulus above 0 up to 100 000 N/mm².
+bool Concrete_Sound(const Concrete_Params& c) {
+    return Within(c.f_ck, 1e-9, 200000.0) && Within(c.alpha, 1e-9, 1.0) &&
+           Within(c.eps_c2, -0.1, -1e-9) && Within(c.eps_c2u, -0.1, c.eps_c2) &&
+           Within(c.n, 1e-9, 10.0) && Within(c.density, 500.0, 3000.0) && Within(c.E_cm, 1e-9, 1e8);
+}
+
+// A reinforcing steel whose values can be meant (kN/m²): a yield strength
+// above 0 up to 2000 N/mm², a tensile strength of at least the yield
+// strength up to 2500 N/mm², a strain at maximum load above 0 up to 1, a
+// modulus above 0 up to 1 000 000 N/mm².
+bool Rebar_Sound(const Rebar_Steel_Params& s) {
+    return Within(s.f_yk, 1e-9, 2e6) && Within(s.f_tk, s.f_yk, 2.5e6) &&
+           Within(s.eps_uk, 1e-9, 1.0) && Within(s.E_s, 1e-9, 1e9);
+}
+
+} // namespace
+
 int Concrete_Params_Read(Concrete_Params* r) {
     if (!r) return 1;
     Concrete_Params c = *r;
@@ -290,6 +318,7 @@ int Concrete_Params_Read(Concrete_Params* r) {
         return 1;
     }
     Datafile_End_Structure();
+    if (!Concrete_Sound(c)) return 1;
     *r = c;
     return 0;
 }
@@ -343,7 +372,7 @@ int Rebar_Steel_Read(Rebar_Steel_Params* r) {
         Datafile_Read_Field(&s.eps_uk, 'd', v, 0, 0) || Datafile_Read_Field(&s.E_s, 'd', v, 0, 0) ||
         Datafile_Read_Field(&reserved, 'd', v, 0, 0);
     Datafile_End_Structure();
-    if (failed) return 1;
+    if (failed || !Rebar_Sound(s)) return 1;
     *r = s;
     return 0;
 }

@@ -102,7 +102,9 @@ void Concrete_Params_Copy(Concrete_Params* dst, const Concrete_Params* src);
 // 0; 1 for an f_ck that is no number (outs unchanged).
 int Concrete_Peak_Strains(double* eps_c1, double* eps_c1u, double f_ck);
 // Reads and writes the record in the open data file: 0, or 1 on any failure
-// (a read changes the record only when it reads through).
+// (a read changes the record only when it reads through and its values can be
+// meant: a strength, alpha, exponent and modulus above 0, compressive strains
+// of the parabola-rectangle law, a density of 500 to 3000 kg/m³).
 int Concrete_Params_Read(Concrete_Params* r);
 int Concrete_Params_Write(const Concrete_Params* r);
 
@@ -112,6 +114,8 @@ int Rebar_Steel_Init(Rebar_Steel_Params* r, int index);
 int Rebar_Steel_Init_EN(Rebar_Steel_Params* r, int index);
 // From the DIN 1045 (7.88) steel index 0 .. 2: 0; 1 for another (unchanged).
 int Rebar_Steel_From_Old_Grade(Rebar_Steel_Params* r, int index);
+// The same for a reinforcing steel: its strengths, strain and modulus above
+// 0, the tensile strength not below the yield strength.
 int Rebar_Steel_Read(Rebar_Steel_Params* r);
 int Rebar_Steel_Write(const Rebar_Steel_Params* r);
 

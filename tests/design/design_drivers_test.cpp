@@ -96,17 +96,16 @@ protected:
 } // namespace
 
 // A utilisation in (1, 1.001] counts as 1; 1.0015 stays.
-TEST_F(DesignDrivers, UtilisationAHairAboveOneCountsAsOne) {
-    const struct {
-        double in, out;
-    } kCases[] = {{1.0005, 1.0}, {1.001, 1.0}, {1.0015, 1.0015}, {0.98, 0.98}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.in);
-        g.plastic_U = c.in;
-        g.plastic_ct = c.in;
+// The rows keep the checks' utilisations unrounded: a hair above 1 stays
+// above 1 for the final result to see.
+TEST_F(DesignDrivers, UtilisationAHairAboveOneStaysAboveOne) {
+    for (double u : {0.9995, 0.99999, 1.0, 1.0001, 1.0005, 1.0009, 1.001}) {
+        SCOPED_TRACE(u);
+        g.plastic_U = u;
+        g.plastic_ct = u;
         EXPECT_EQ(Design_Lk_Section_Check(&w, &row, nullptr, 1), 0);
-        EXPECT_NEAR(row.U_section, c.out, 1e-12);
-        EXPECT_NEAR(row.U_ct, c.out, 1e-12);
+        EXPECT_EQ(row.U_section, u);
+        EXPECT_EQ(row.U_ct, u);
     }
     EXPECT_TRUE(g.methods.empty());
 }
@@ -300,14 +299,18 @@ TEST(DesignWeldPoints, AboutEqualUtilisationsTakeTheLargerWeldStress) {
     EXPECT_FALSE(Weld_Point_Governs(2.0, 500, &U, &sigma));
 }
 
-// An imported section with a_w1 0: no weld chapter at all.
-TEST_F(DesignDrivers, ImportedSectionWithoutThroatPrintsNothing) {
+// An imported section with a_w1 0 has no weld to check: the weld chapter's
+// heading, no result and a failed check (never the 0 % of a weld that
+// carries nothing); the design run names the missing throat.
+TEST_F(DesignDrivers, ImportedSectionWithoutThroatIsNotVerified) {
     w.profil.source = PROFIL_IMPORTED;
     w.a_w1 = 0;
+    row.N = 1e5;
     Zoz_Capture cap;
-    EXPECT_EQ(Design_Lk_Weld_Check(&w, &row, cap.file(), 2, 1, 1), 0);
-    EXPECT_TRUE(cap.text().empty());
-    EXPECT_NEAR(row.U_weld, 0, 1e-12);
+    EXPECT_EQ(Design_Lk_Weld_Check(&w, &row, cap.file(), 2, 1, 1), 1);
+    ZOZ_Para_End(cap.file());
+    EXPECT_NE(cap.text().find("Nachweis der Schweißnähte"), std::string::npos);
+    EXPECT_NEAR(row.U_weld, -1, 1e-12);
 }
 
 // An imported section whose thin-walled model cannot be had: no stresses,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -646,14 +647,21 @@ TEST_F(DesignRun, UnreadableAnnexSectionIsNotedUnderTheAnnexLine) {
         const std::string              err = testing::internal::GetCapturedStderr();
         const std::vector<std::string> lines = Printed_Lines(cap);
 
+        // The annex line names the values the checks take.
+        const std::string annex =
+            c.damaged ? ", NA: EC-Standard (statt «Deutschland»)" : ", NA: Deutschland";
         size_t title = 0;
-        while (title < lines.size() && lines[title].find(", NA: Deutschland") == std::string::npos)
-            ++title;
+        while (title < lines.size() && lines[title].find(annex) == std::string::npos) ++title;
         ASSERT_LT(title + 1, lines.size());
         const std::string note =
             std::string(Markup_Violet_Text(kNote.c_str())) + " " + Markup_Warning();
         EXPECT_EQ(lines[title + 1] == note, c.damaged) << lines[title + 1];
-        EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 1 : 0);
+        // So does the final result, for a reader of that page alone.
+        size_t result = title;
+        while (result < lines.size() && lines[result].find("max U = ") == std::string::npos)
+            ++result;
+        EXPECT_EQ(std::find(lines.begin() + result, lines.end(), note) != lines.end(), c.damaged);
+        EXPECT_EQ(Count(cap.text(), "nicht lesbar"), c.damaged ? 2 : 0);
         EXPECT_EQ(Count(err, kAscii), c.damaged ? 1 : 0) << err;
         // Refresh mode and the box without a screen both write it for the
         // terminal, as UTF-8.
@@ -785,6 +793,184 @@ TEST_F(DesignRun, NonFiniteValueOrResultIsNotComputable) {
         EXPECT_EQ(r.failed, 1);
         EXPECT_EQ(Count(doc, "Fehler bei der Berechnung der Querschnittstragfähigkeit"), 1);
         EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// A plate that fails its check leaves the position unverified, whatever the
+// welds give; the line prints the limit the check takes and the thickness
+// with the digits it takes for the relation to hold.
+TEST_F(DesignRun, PlateFailingItsCheckIsNoProof) {
+    struct Plate_Case {
+        double      t;
+        const char* line;
+    };
+    const Plate_Case kPlates[] = {
+        {0.0, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {-5.0, "Blechdicke t = -5.0 mm < 0.1 mm"},
+        {1e-300, "Blechdicke t = 0.0 mm < 0.1 mm"},
+        {0.05, "Blechdicke t = 0.05 mm < 0.1 mm"},
+        {0.0999999, "Blechdicke t = 0.0999999 mm < 0.1 mm"},
+        {1e308, "Blechdicke t = 1e+308 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    };
+    for (const Plate_Case& c : kPlates) {
+        SCOPED_TRACE(c.t);
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        r.plate.t = c.t;
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find(std::string(c.line) + "  " + Markup_Not_OK()), std::string::npos);
+        EXPECT_EQ(r.failed, 1);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        EXPECT_NE(doc.find(Text_Capacity_Not_Ensured()), std::string::npos);
+        Release_Weld_Component(&r);
+    }
+}
+
+// A set that cannot be loaded, or whose EN 1993 section holds a factor that
+// cannot be meant, runs on the standard values: the annex line names them,
+// the note under it and under the final result says why, and the checks take
+// the standard factors, never the damaged ones.
+TEST_F(DesignRun, StandardValuesInPlaceOfTheSetAreNamedInHeadAndResult) {
+    const std::string kIntact = Read_File(EC3_SOURCE_DIR "/data/nad/Deutschland.NAD");
+    const std::string kLine = " 5 1.000000 1.100000 1.250000 1.000000";
+    ASSERT_NE(kIntact.find(kLine), std::string::npos);
+    auto damaged = [&](const std::string& line) {
+        std::string t = kIntact;
+        return t.replace(t.find(kLine), kLine.size(), line);
+    };
+    struct Set_Case {
+        const char* what;
+        std::string file; // empty: no Deutschland.NAD
+        const char* note;
+    };
+    const Set_Case kCases[] = {
+        {"no set file", "",
+         "NAD «Deutschland» kann nicht geladen werden, es werden die Standardwerte (EC-Standard) "
+         "verwendet"},
+        {"gamma_M0 -1", damaged(" 5 -1 1.100000 1.250000 1.000000"),
+         "NAD «Deutschland»: Abschnitt EC3 nicht lesbar (gamma M0 = -1 liegt nicht im Bereich 1 "
+         "bis 2), es werden die Standardwerte (EC-Standard) verwendet"},
+        {"gamma_M2 nan", damaged(" 5 1.000000 1.100000 nan 1.000000"),
+         "NAD «Deutschland»: Abschnitt EC3 nicht lesbar (gamma M2 ist keine Zahl), es werden die "
+         "Standardwerte (EC-Standard) verwendet"},
+    };
+    for (const Set_Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Scratch_Dir dir;
+        std::filesystem::create_directories(dir / "data/NAD");
+        std::filesystem::create_directories(dir / "dram");
+        if (!c.file.empty()) {
+            ASSERT_TRUE(Write_File(dir / "data/NAD/Deutschland.NAD", c.file));
+        }
+        Env_Override data("DATA", (dir / "data").c_str());
+        Env_Override dram("DRAM", (dir / "dram").c_str());
+        NAD_Reset_State();
+        g_section_by_N = {{100, 0.4}};
+        Weld_Component r{};
+        testing::internal::CaptureStderr();
+        Small_Forces(&r, {100});
+        r.partial_factors.gamma_M0 = r.partial_factors.gamma_M2 = 7; // taken afresh from the set
+        Zoz_Capture cap;
+        Weld_Design_Run(&r, cap.file());
+        testing::internal::GetCapturedStderr();
+        const std::vector<std::string> lines = Printed_Lines(cap);
+        const std::string note = std::string(Markup_Violet_Text(c.note)) + " " + Markup_Warning();
+        size_t            title = 0;
+        while (title < lines.size() &&
+               lines[title].find(", NA: EC-Standard (statt «Deutschland»)") == std::string::npos)
+            ++title;
+        ASSERT_LT(title + 1, lines.size());
+        EXPECT_EQ(lines[title + 1], note);
+        size_t proof = title;
+        while (proof < lines.size() && lines[proof].find(Text_Proof_OK()) == std::string::npos)
+            ++proof;
+        ASSERT_LT(proof + 1, lines.size());
+        EXPECT_EQ(lines[proof + 1], note);
+        EXPECT_NEAR(r.partial_factors.gamma_M0, 1.0, 1e-12);
+        EXPECT_NEAR(r.partial_factors.gamma_M2, 1.25, 1e-12);
+        Release_Weld_Component(&r);
+    }
+}
+
+// The final result compares the unrounded maximum and prints it with the
+// digits that keep the relation true: a row of 1.0005 reads "max U = 1.0005 >
+// 1", never "1.000"; the tolerance of the print control alone lets a maximum
+// above 1 pass.
+TEST_F(DesignRun, FinalResultComparesTheUnroundedMaximum) {
+    struct Final_Case {
+        double      u;
+        const char* line;
+        bool        proof;
+    };
+    const Final_Case kCases[] = {
+        {0.9995, "max U = 0.9995  <  1  ", true},  {0.99999, "max U = 0.99999  <  1  ", true},
+        {1.0, "max U = 1.000  \xF3  1  ", true},   {1.0001, "max U = 1.0001  >  1  ", false},
+        {1.0005, "max U = 1.0005  >  1  ", false}, {1.0009, "max U = 1.001  >  1  ", false},
+        {1.001, "max U = 1.001  >  1  ", false},
+    };
+    for (double tolerance : {0.0, 1.0}) {
+        for (const Final_Case& c : kCases) {
+            SCOPED_TRACE(std::to_string(c.u) + " tolerance " + std::to_string(tolerance));
+            g_section_by_N = {{100, c.u}};
+            Weld_Component r{};
+            Small_Forces(&r, {100});
+            r.print_control.tolerance_percent = tolerance;
+            const std::string doc = Run(&r);
+            EXPECT_EQ(r.max_util, c.u);
+            const std::string mark = c.proof ? Markup_OK() : Markup_Not_OK();
+            EXPECT_NE(doc.find(std::string(c.line) + mark), std::string::npos) << doc;
+            const bool tolerated = !c.proof && tolerance > 0;
+            EXPECT_EQ(doc.find(std::string("╬B") + Text_Proof_OK() + "\n") != std::string::npos,
+                      c.proof);
+            EXPECT_EQ(doc.find("% Toleranz)") != std::string::npos, tolerated);
+            EXPECT_EQ(doc.find(Text_Capacity_Not_Ensured()) != std::string::npos,
+                      !c.proof && !tolerated);
+            Release_Weld_Component(&r);
+        }
+    }
+}
+
+// A value that cannot be meant, as a page may hand it over, gets no verdict:
+// the printout names it, the position is refused, and nothing is checked.
+TEST_F(DesignRun, ValueThatCannotBeMeantIsNamedAndRefused) {
+    struct Nonsense_Case {
+        const char* what;
+        void (*set)(Weld_Component*);
+        const char* line;
+    };
+    const Nonsense_Case kCases[] = {
+        {"web height 2.1e9", [](Weld_Component* r) { r->profil.h = 2.1e9; },
+         "Profilhöhe h = 2.1e+09 mm liegt nicht im Bereich 0 bis 10000 mm"},
+        {"contact share 1e308", [](Weld_Component* r) { r->contact_share = 1e308; },
+         "Abtrag über Druckkontakt = 1e+308 liegt nicht im Bereich 0 bis 1"},
+        {"contact share 150 %", [](Weld_Component* r) { r->contact_share = 1.5; },
+         "Abtrag über Druckkontakt = 1.5 liegt nicht im Bereich 0 bis 1"},
+        {"throat -1", [](Weld_Component* r) { r->a_w1 = -1; },
+         "Nahtdicke aw,1 = -1 mm liegt nicht im Bereich 0 bis 10000 mm"},
+        {"own gamma_M2 0",
+         [](Weld_Component* r) {
+             r->partial_factors.standardised = 0;
+             r->partial_factors.gamma_M2 = 0;
+         },
+         "Teilsicherheitsbeiwert gamma M2 = 0 liegt nicht im Bereich 1 bis 2"},
+    };
+    for (const Nonsense_Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        g_section_by_N = {{100, 0.4}};
+        g_section_calls = 0;
+        Weld_Component r{};
+        Small_Forces(&r, {100});
+        c.set(&r);
+        const std::string doc = Run(&r);
+        EXPECT_NE(doc.find(std::string(c.line) + "  " + Markup_Not_OK()), std::string::npos) << doc;
+        EXPECT_NE(doc.find(std::string("╬HFehler in den Eingabedaten ") + Markup_Alarm()),
+                  std::string::npos);
+        EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+        EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
+        EXPECT_EQ(g_section_calls, 0);
+        EXPECT_EQ(r.failed, 1);
         Release_Weld_Component(&r);
     }
 }

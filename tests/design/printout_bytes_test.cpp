@@ -29,6 +29,7 @@
 #include "profiles/profil.h"
 #include "profiles/profile_values.h"
 #include "support/component_fixture.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ const Bytes_Case kCases[] = {
     {"1000 combinations, minimal", 1000, 0, 0, 650694, 0xdd72b31d371c9f00ull},
     {"20 combinations, tabular", 20, 3, 0, 85544, 0x31c1900acd71bb23ull},
     {"20 combinations, governing", 20, 4, 0, 84963, 0xf34838fa566940d4ull},
-    {"throat 7 mm, standard", 12, 1, 7, 765572, 0x1ce6bf9ad35fb5f2ull},
+    // With the German set loaded its rules on the throats print (before, the
+    // set was not found and the run took the standard values).
+    {"throat 7 mm, standard", 12, 1, 7, 767708, 0x8f77144acef2dee0ull},
     {"throat 7 mm, minimal", 12, 0, 7, 29012, 0x3aba890cd50c37a0ull},
     {"another profile, standard", 12, 1, 0, 766556, 0x4c4771998399ad26ull, 1},
     {"another profile, minimal", 12, 0, 0, 29204, 0x158fd1ecb05bb1b8ull, 1},
@@ -74,7 +77,9 @@ const Bytes_Case kCases[] = {
 
 class PrintoutBytes : public component_test::Component_Test {
 protected:
-    void SetUp() override {
+    // The shipped annex sets: the printout is that of the loaded set.
+    Env_Override data_{"DATA", EC3_SOURCE_DIR "/data"};
+    void         SetUp() override {
         Component_Test::SetUp();
         NAD_Set_Active_Name("Deutschland");
         Profil_Reset_Services();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -55,15 +56,18 @@ Plate_Data Default_Plate() {
 
 } // namespace
 
-TEST_F(PlateData, ThinPlateFailsWithOneDecimalAndTheLimitWithNone) {
+// The limit is printed as the check takes it, and the size with as many
+// decimals as it takes for the printed relation to hold.
+TEST_F(PlateData, ThinPlateFailsWithTheDigitsTheRelationNeeds) {
     Plate_Data pl = Default_Plate();
     pl.t = 0.05;
     Zoz_Capture doc;
     testing::internal::CaptureStderr();
     EXPECT_EQ(Plate_Check(&pl, doc.file(), 1, kPlateThickness, "Kopfplatte: "), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kopfplatte: Blechdicke t = 0.1 mm < 0 mm\n");
-    EXPECT_EQ(Printed_Lines(doc),
-              Lines{"Kopfplatte: Blechdicke t = 0.1 mm < 0 mm  " + std::string(Markup_Not_OK())});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Kopfplatte: Blechdicke t = 0.05 mm < 0.1 mm\n");
+    EXPECT_EQ(Printed_Lines(doc), Lines{"Kopfplatte: Blechdicke t = 0.05 mm < 0.1 mm  " +
+                                        std::string(Markup_Not_OK())});
     // Without printout and box only the result tells; in refresh mode no box.
     EXPECT_EQ(Plate_Check(&pl, nullptr, 0, kPlateThickness, nullptr), 1);
     Frame_Set_Refresh_Mode(1);
@@ -82,8 +86,8 @@ TEST_F(PlateData, LengthThenWidthOfARectangularPlate) {
     Zoz_Capture doc;
     EXPECT_EQ(Plate_Check(&pl, doc.file(), 0, 0x70, ""), 1);
     const std::string nok = Markup_Not_OK();
-    EXPECT_EQ(Printed_Lines(doc), (Lines{"Blechlänge l = 0.0 mm < 0 mm  " + nok,
-                                         "Blechbreite b = 0.0 mm < 0 mm  " + nok}));
+    EXPECT_EQ(Printed_Lines(doc), (Lines{"Blechlänge l = 0.0 mm < 0.1 mm  " + nok,
+                                         "Blechbreite b = 0.0 mm < 0.1 mm  " + nok}));
     EXPECT_EQ(Plate_Check(&pl, nullptr, 0, kPlateThickness, ""), 0);
 }
 
@@ -99,7 +103,7 @@ TEST_F(PlateData, CircularPlateTakesItsDiameterAsLength) {
     EXPECT_DOUBLE_EQ(pl.l, 0.05);
     const Lines l = Printed_Lines(doc);
     ASSERT_EQ(l.size(), 1u);
-    EXPECT_EQ(l[0], "Blechdurchmesser î = 0.1 mm < 0 mm  " + std::string(Markup_Not_OK()));
+    EXPECT_EQ(l[0], "Blechdurchmesser î = 0.05 mm < 0.1 mm  " + std::string(Markup_Not_OK()));
     EXPECT_EQ(static_cast<unsigned char>(l[0][17]), 0x8C); // the diameter sign of the fonts
     // Without a size bit the circle changes nothing.
     pl.l = 3.0;
@@ -366,4 +370,30 @@ TEST_F(PlateData, TorsionResistance) {
         "W╬\\t╬r = t╬/.╬rb╬/2╬r / 6 = 16.67 cm³,  b = 100.0 mm",
     };
     EXPECT_EQ(Printed_Lines(doc), want);
+}
+
+// Sizes that are no number or beyond every member fail the check too.
+TEST_F(PlateData, SizeThatIsNoNumberOrBeyondEveryMemberFails) {
+    const std::string nok = Markup_Not_OK();
+    struct Size_Case {
+        double      t;
+        const char* line;
+    };
+    const Size_Case kSizes[] = {
+        {NAN, "Blechdicke t ist keine Zahl  "},
+        {INFINITY, "Blechdicke t ist keine Zahl  "},
+        {1e308, "Blechdicke t = 1e+308 mm liegt nicht im Bereich 0 bis 10000 mm  "},
+        {10000.5, "Blechdicke t = 10000.5 mm liegt nicht im Bereich 0 bis 10000 mm  "},
+    };
+    for (const Size_Case& c : kSizes) {
+        SCOPED_TRACE(c.t);
+        Plate_Data pl = Default_Plate();
+        pl.t = c.t;
+        Zoz_Capture doc;
+        EXPECT_EQ(Plate_Check(&pl, doc.file(), 0, kPlateThickness, ""), 1);
+        EXPECT_EQ(Printed_Lines(doc), Lines{c.line + nok});
+    }
+    Plate_Data pl = Default_Plate();
+    pl.t = 10000;
+    EXPECT_EQ(Plate_Check(&pl, nullptr, 0, kPlateThickness, ""), 0);
 }

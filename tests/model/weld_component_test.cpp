@@ -175,6 +175,7 @@ TEST_F(WeldComponent, CopyIsDeepAndLeavesTheResultsOut) {
 TEST_F(WeldComponent, FullPenetrationButtWeldsTakeHalfThePlateThicknesses) {
     Init_Weld_Component(&r);
     component_test::Parametric_I(&r.profil);
+    r.plate.t = 20;
     r.weld_type = WELD_TYPE_BUTT;
     r.full_penetration = 1;
     for (double& a : r.weld_throat) a = 9;
@@ -206,6 +207,7 @@ TEST_F(WeldComponent, PartialPenetrationIsLimitedByTheFlange) {
         SCOPED_TRACE(c.what);
         Init_Weld_Component(&r);
         component_test::Parametric_I(&r.profil);
+        r.plate.t = 20;
         r.weld_type = WELD_TYPE_BUTT;
         r.no_throat_check = c.no_check;
         r.weld_throat[0] = 14;
@@ -368,6 +370,7 @@ TEST_F(WeldComponent, WeldPositionsAreTheWeldDesignsByDefault) {
     EXPECT_EQ(Get_Weld_Positions_Source(), &Weld_Positions_Of_Profil);
     Init_Weld_Component(&r);
     component_test::Parametric_I(&r.profil);
+    r.plate.t = 20;
     r.all_round = 1;
     EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 0);
     EXPECT_EQ(r.weld_count, 12);
@@ -399,4 +402,18 @@ TEST_F(WeldComponent, MessagesAreNotShownInRefreshMode) {
     r.material.kind = 2;
     EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 1), 1);
     EXPECT_TRUE(g_boxes.empty());
+}
+
+// A plate that fails its check: the layout is prepared all the same, and the
+// answer says the connection is not verified.
+TEST_F(WeldComponent, PlateFailingItsCheckLeavesTheConnectionUnverified) {
+    for (double t : {0.0, 0.05, 1e308}) {
+        SCOPED_TRACE(t);
+        Init_Weld_Component(&r);
+        component_test::Parametric_I(&r.profil);
+        r.plate.t = t;
+        r.all_round = 1;
+        EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 2);
+        EXPECT_EQ(r.weld_count, 12);
+    }
 }

@@ -17,6 +17,7 @@
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
 #include "nad/nad_view_items.h"
+#include "support/layout_faults.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
 
@@ -469,4 +470,16 @@ TEST_F(NadEc3Sheets, SavingKeepsTheEN1999SectionOfTheSet) {
         Exit_Grafik_Mode();
         Events_Reset();
     }
+}
+
+// The edit sheet of the EN 1993 parameters with its open sections: no text
+// on another or in a field.
+TEST_F(NadEc3Sheets, EditSheetLaysOutItsTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    Use_Set("Set eins");
+    Open("shot sheet.png\nkey Esc\n");
+    NAD_EC3_Edit_Sheet();
+    const auto boxes = layout_test::Read_Layout_File(dir_ / "sheet.boxes");
+    EXPECT_GT(boxes.size(), 10u);
+    for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
 }

@@ -421,3 +421,74 @@ TEST(NadFile, SectionsThatCannotBeReadAreFlagged) {
         EXPECT_EQ(set.unread_parts, c.unread);
     }
 }
+
+// A value that cannot be meant damages its section like a cut: the part runs
+// on the standard values (gamma_M1 1.00 where the German set holds 1.10), and
+// the set names the value.
+TEST(NadFile, ValueThatCannotBeMeantDamagesItsSection) {
+    std::ifstream     in(EC3_SOURCE_DIR "/data/nad/Deutschland.NAD", std::ios::binary);
+    const std::string kIntact((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    const std::string kEC3_1 =
+        " 5 1.000000 1.100000 1.250000 1.000000 1.000000 1.150000 1 1.000000";
+    const std::string kEC3_8 = " 5 1.250000 1.000000 1.000000 1.000000 1.100000 1.100000";
+    const std::string kEta = " 3 1.200000";
+    const std::string kEC9 = " 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000";
+    ASSERT_NE(kIntact.find(kEC3_1), std::string::npos);
+    ASSERT_NE(kIntact.find(kEC3_8), std::string::npos);
+    ASSERT_NE(kIntact.find(kEC9), std::string::npos);
+    struct Damage_Case {
+        const char* what;
+        std::string line, damaged;
+        int         unread;
+        const char* refused;
+    };
+    auto first = [](const std::string& line, const std::string& v) {
+        return " 5 " + v + line.substr(line.find(' ', 3));
+    };
+    auto third = [](const std::string& v) {
+        return " 5 1.000000 1.100000 " + v + " 1.000000 1.000000 1.150000 1 1.000000";
+    };
+    const Damage_Case kCases[] = {
+        {"gamma_M0 -1", kEC3_1, first(kEC3_1, "-1"), kNadPart_EC3,
+         "gamma M0 = -1 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M0 0", kEC3_1, first(kEC3_1, "0"), kNadPart_EC3,
+         "gamma M0 = 0 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M0 99", kEC3_1, first(kEC3_1, "99"), kNadPart_EC3,
+         "gamma M0 = 99 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M0 1e308", kEC3_1, first(kEC3_1, "1e308"), kNadPart_EC3,
+         "gamma M0 = 1e+308 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M2 nan", kEC3_1, third("nan"), kNadPart_EC3, "gamma M2 ist keine Zahl"},
+        {"gamma_M2 -1", kEC3_1, third("-1"), kNadPart_EC3,
+         "gamma M2 = -1 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M2 0", kEC3_1, third("0"), kNadPart_EC3,
+         "gamma M2 = 0 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M3 inf", kEC3_8, first(kEC3_8, "inf"), kNadPart_EC3, "gamma M3 ist keine Zahl"},
+        {"eta 0", kEta, " 3 0", kNadPart_EC3, "eta = 0 liegt nicht im Bereich 1 bis 1.5"},
+        {"EC9 gamma_M0 99", kEC9, " 99" + kEC9.substr(9), kNadPart_EC9,
+         "gamma M0 = 99 liegt nicht im Bereich 1 bis 2"},
+        {"gamma_M0 1.0, the end of the range", kEC3_1, first(kEC3_1, "1"), 0, ""},
+    };
+    Scratch s;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        std::string text = kIntact;
+        text.replace(text.find(c.line), c.line.size(), c.damaged);
+        NAD_Set set;
+        NAD_Set_Reset_Defaults(&set);
+        testing::internal::CaptureStderr();
+        FILE* f = Open_Text(s, "x.NAD", text);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(NAD_File_Read(f, &set), 1);
+        fclose(f);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(set.unread_parts, c.unread);
+        EXPECT_EQ(c.unread == kNadPart_EC9 ? set.ec9_refused : set.ec3_refused, c.refused);
+        // The EN 1993 part holds the standard values, never the damaged ones.
+        EXPECT_NEAR(set.ec3.ec3_1.gamma_M0, 1.0, 1e-12);
+        EXPECT_NEAR(set.ec3.ec3_1.gamma_M1, c.unread == kNadPart_EC3 ? 1.0 : 1.1, 1e-12);
+        EXPECT_NEAR(set.ec3.ec3_1.gamma_M2, 1.25, 1e-12);
+        EXPECT_NEAR(set.ec3.ec3_8.eta, 1.2, 1e-12);
+        EXPECT_NEAR(set.ec9.gamma_M0, 1.1, 1e-12);
+    }
+}

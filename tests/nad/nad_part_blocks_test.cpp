@@ -346,8 +346,9 @@ TEST(NadPartBlocks, UnreadAluminiumSectionIsNamedInTheNote) {
     NAD_Set_Active_By_Name("Probe");
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(NAD_Unread_Parts(), kNadPart_EC9);
-    EXPECT_STREQ(NAD_Unread_Parts_Note(), "NAD «Probe»: Abschnitt EC9 nicht lesbar, es werden die "
-                                          "Standardwerte (EC-Standard) verwendet");
+    EXPECT_STREQ(NAD_Unread_Parts_Note(),
+                 "NAD «Probe»: Abschnitt EC9 nicht lesbar (gamma M2 = -1 liegt nicht im Bereich 1 "
+                 "bis 2), es werden die Standardwerte (EC-Standard) verwendet");
     EXPECT_NEAR(NAD_Get_EC9()->gamma_M1, 1.1, 1e-12);
     NAD_Reset_State();
 }

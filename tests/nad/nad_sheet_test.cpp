@@ -12,6 +12,7 @@
 #include "host/ui/spawn.h"
 #include "nad/nad_host.h"
 #include "nad/nad_set.h"
+#include "support/layout_faults.h"
 
 namespace {
 
@@ -294,3 +295,22 @@ TEST_F(NadSheet, FlagsAndButtonsAreDrawnFromTheAnnexPictures) {
 }
 
 #endif
+
+// The selection sheet and the warning sheet: no text on another or in a
+// field, and the bar's choice picture shows whole, its frame's bottom edge
+// too.
+TEST_F(NadSheet, SheetsLayOutTheirTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    Open("shot list.png\nkey Esc\nshot warn.png\nkey Enter\n");
+    NAD_Set_Active_Name("Deutschland");
+    EXPECT_EQ(NAD_Selection_Sheet(), 1);
+    EXPECT_EQ(NAD_Set_Active_By_Name("Verlorener Satz"), 0);
+    for (const char* shot : {"list.boxes", "warn.boxes"}) {
+        SCOPED_TRACE(shot);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / shot);
+        EXPECT_GT(boxes.size(), 3u);
+        for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
+    }
+    EXPECT_TRUE(
+        layout_test::Has_Text(layout_test::Read_Layout_File(dir_ / "list.boxes"), "Auswahl:"));
+}

@@ -12,6 +12,7 @@
 #include "host/ui/scripted_screen.h"
 #include "position/position_files.h"
 #include "sketch/screen_palette.h"
+#include "support/layout_faults.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
 
@@ -120,6 +121,22 @@ TEST_F(Dialogs, EndDialogAnswers) {
         EXPECT_EQ(End_Editing_Dialog(), c.result);
         EXPECT_EQ(Prop_Sheet_Count(), 0);
         EXPECT_EQ(View_Area_Slot(0), nullptr); // the view area is closed
+        Close_Screen();
+    }
+}
+
+// The end dialog of each edition's kind: no text on another or in a field.
+TEST_F(Dialogs, EndDialogLaysOutItsTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    for (const char* edition : {"150", "166"}) {
+        SCOPED_TRACE(edition);
+        Env_Override number("EC3_APPLICATION_NUMBER", edition);
+        Open_Sized("shot end.png\nkey Esc\n", "1024x768");
+        EXPECT_EQ(End_Editing_Dialog(), -1);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / "end.boxes");
+        EXPECT_TRUE(layout_test::Has_Text(boxes, "beenden ohne zu speichern") ||
+                    layout_test::Has_Text(boxes, "nicht speichern"));
+        for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
         Close_Screen();
     }
 }

@@ -8,6 +8,8 @@
 
 #include "host/ui/scripted_screen.h"
 #include "material/steel_grades.h"
+#include "sketch/screen_palette.h"
+#include "support/layout_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +231,41 @@ TEST_F(Din_Sheets, LoadSheetShowsThePictureOfItsShape) {
         EXPECT_EQ(Count_In(px, kKey, 104, 164, 339, 424), 0);
         Again();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The sheets of the DIN route for a flat bar and an I section, the grade
+// sheet and both material sheets: no text on another or in a field.
+TEST_F(Din_Sheets, SheetsLayOutTheirTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    Screen_Colours_Init(); // the fonts of the palette, as the program sets them
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / "sheet.boxes");
+        EXPECT_GT(boxes.size(), 5u);
+        for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
+        Again();
+    };
+    for (int shape : {DIN_SHAPE_FLAT, DIN_SHAPE_I}) {
+        s.shape = shape;
+        Open("shot sheet.png\nkey Esc\n");
+        Din_Belastung_Sheet(&s);
+        check("load sheet");
+    }
+    s.profile_grade = kDin_User_Grade;
+    Open("shot sheet.png\nkey Esc\n");
+    Din_Stahlsorte_Sheet(&s);
+    check("grade sheet");
+    Din_Grade_Block b = Din_Grade_Block_Of(s);
+    Open("shot sheet.png\nkey Esc\n");
+    Din_Profile_Grade_Sheet(&b);
+    check("profile's material");
+    Open("shot sheet.png\nkey Esc\n");
+    Din_Weld_Grade_Sheet(&b);
+    check("welds' material");
 }
 
 } // namespace

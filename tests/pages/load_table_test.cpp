@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,9 +15,11 @@
 
 #include "base/base_path.h"
 #include "base/keyword_table.h"
+#include "host/gfx/png_file.h"
 #include "page_fixture.h"
 #include "pages/dialogs.h"
 #include "position/position_files.h"
+#include "support/layout_faults.h"
 #include "views/screen_utils.h"
 
 namespace {
@@ -67,6 +70,24 @@ protected:
         Set_Ask_File_Name_Hook(nullptr);
         Release_Weld_Component(&c_);
         Page_Test::TearDown();
+    }
+    // The screen opened anew on the script.
+    void Reopen(const std::string& script) {
+        View_Area_Close_All();
+        View_Area_Reset_All();
+        Input_Table_Reset_All();
+        Reset_Edit_State_Pages();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+        Init_Prop_Sheets();
+        Open(script);
+    }
+    int Count_Shot_Pixels(const std::string& shot, uint32_t rgb) const {
+        std::vector<uint32_t> px;
+        int                   w = 0, h = 0;
+        if (Read_Png_Rgb((dir_ / shot).c_str(), px, w, h) != 0) return 0;
+        return static_cast<int>(std::count(px.begin(), px.end(), rgb));
     }
     void Build() {
         int y = 100;
@@ -162,8 +183,37 @@ TEST_F(LoadTable, TextFileRowIsAppendedAsRead) {
     for (int j = 0; j < 6; ++j) EXPECT_NEAR(Row(2)->values[j], j + 1, 1e-12);
 }
 
+// "Tabelle löschen" asks first: only "Ja" clears the table; "Nein", Escape
+// and Enter keep every row.
+TEST_F(LoadTable, ClearingAsksFirstAndOnlyYesClears) {
+    struct Case {
+        const char* answer;
+        int         rows;
+    };
+    for (const Case k :
+         {Case{"text j\n", 0}, Case{"text n\n", 3}, Case{"key Esc\n", 3}, Case{"key Enter\n", 3}}) {
+        SCOPED_TRACE(k.answer);
+        Env_Override trace("EC3_LAYOUT_TRACE", "1");
+        Reopen(std::string("shot box.png\n") + k.answer);
+        Release_Weld_Component(&c_);
+        Init_Weld_Component(&c_);
+        Alloc_Load_Cases(&c_, 3);
+        c_.load_cases[0].N = 1000;
+        Build();
+        ASSERT_EQ(Table_Row_Count(Load_Table_Id()), 3);
+        Load_Page_Requests().clear_table = 1;
+        EXPECT_NE(Import_Internal_Forces(), 0);
+        EXPECT_EQ(Table_Row_Count(Load_Table_Id()), k.rows);
+        EXPECT_GT(Count_Shot_Pixels("box.png", 0x005493), 1000); // the box's title bar
+        const auto box = layout_test::Read_Layout_File(dir_ / "box.boxes");
+        EXPECT_TRUE(layout_test::Has_Text(box, "Tabelle löschen?"));
+        for (const std::string& f : layout_test::Layout_Faults(box)) ADD_FAILURE() << f;
+    }
+}
+
 // A cleared table, and so an empty one, becomes one blank combination.
 TEST_F(LoadTable, ClearedTableBecomesOneBlankCombination) {
+    Reopen("text j\n"); // "Ja" in the question's box
     Alloc_Load_Cases(&c_, 3);
     c_.load_cases[0].N = 1000;
     Build();

@@ -146,10 +146,16 @@ TEST_F(PartialFactorSheet, MaskSixShowsTheTwoFactorsOfTheRecord) {
     const View_Item* label = Text(a, "Beanspruchbarkeit von Verbindungsmitteln");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->y, kY + 2 * kRow);
-    // The leader ends 10 pixels before the gamma column.
-    const View_Item* leader = Text(a, ". . . . . . . . .");
+    // The leader ends 10 pixels before the gamma column and begins clear of
+    // the label: the system's dots, shortened from the left where the label
+    // leaves them no room.
+    const View_Item* leader = nullptr;
+    for (const View_Item* it : Items(a, VI_TEXT))
+        if (it->y == label->y && it != label) leader = leader ? leader : it;
     ASSERT_NE(leader, nullptr);
+    EXPECT_NE(std::string(". . . . . . . . .").find(leader->text), std::string::npos);
     EXPECT_EQ(leader->x + Text_Width_In_Font(leader->text, leader->font), kX + 315);
+    EXPECT_GT(leader->x, label->x + Text_Width_In_Font(label->text, label->font));
     EXPECT_EQ(leader->colour, Screen_Colours().grey_130);
     const View_Item* sub = Text(a, "M2");
     ASSERT_NE(sub, nullptr);
@@ -283,11 +289,20 @@ TEST_F(PartialFactorSheet, EditionForConnectionsTitlesItAndMovesTheSwitch) {
         Build(a, 1, kPartialFactorsMask, 1);
         const View_Item* extra = Text(a, "für Anschlüsse");
         EXPECT_EQ(extra != nullptr, connections);
+        // Each piece of the title line follows the one before by its measured
+        // width: title, "für Anschlüsse", "(", the check box (its mark 20
+        // pixels left of its label), "genormt)".
+        const View_Item* title = Text(a, "Materialsicherheit");
+        int              end = title->x + Text_Width_In_Font(title->text, 0x1000);
         if (extra != nullptr) {
-            EXPECT_EQ(extra->x, kX + 106);
+            EXPECT_GE(extra->x, std::max(kX + 106, end + 4));
+            end = extra->x + Text_Width_In_Font(extra->text, 0x1000);
         }
-        EXPECT_EQ(Text(a, "(")->x, kX + 110 + (connections ? 92 : 0));
-        EXPECT_EQ(Items(a, VI_CHECK)[0]->x, kX + 137 + (connections ? 92 : 0));
+        const View_Item* paren = Text(a, "(");
+        EXPECT_GE(paren->x, std::max(kX + 110 + (connections ? 92 : 0), end + 4));
+        const int paren_end = paren->x + Text_Width_In_Font("(", 0x1000);
+        EXPECT_GE(Items(a, VI_CHECK)[0]->x - 20, paren_end + 3);
+        EXPECT_LE(Items(a, VI_CHECK)[0]->x - 20, paren_end + 8);
         View_Area_Close_All();
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();

@@ -8,6 +8,7 @@
 
 #include "host/ui/help_view.h"
 #include "host/ui/scripted_screen.h"
+#include "support/layout_faults.h"
 #include "views/screen_utils.h"
 
 namespace {
@@ -18,6 +19,30 @@ namespace {
 const char* const kClick_Help = "click 400 553\n";
 const char* const kClick_Ok = "click 561 553\n";
 const char* const kClick_Cancel = "click 245 553\n";
+
+// The number fields follow their labels by the labels' widths in the sheet
+// font: the x (in the view area) of the field after the label at x, 10
+// pixels after its end and no further left than at.
+int Field_After(int x, const char* label, int at) {
+    return std::max(at, x + Text_Width_In_Font(label, 0x1000) + 8) + 2;
+}
+// The three fields: the scale after "Grafik" (its label 18 right of the box
+// at 55) and "im Maßstab  1 :", the combination's number after its radio
+// button's label, the tolerance after its label.
+int Scale_X() {
+    const int text = 55 + 18 + Text_Width_In_Font("Grafik", 0x1000) + 12;
+    return text + Text_Width_In_Font("im Maßstab  1 :", 0x1000) + 8;
+}
+int Detail_X() {
+    return Field_After(93, "Lastkombination detailliert: Nr.", 265);
+}
+int Tolerance_X() {
+    return Field_After(55, "Toleranz im Endergebnis", 190);
+}
+// A click into the field at x, on the line of the label at y.
+std::string Click_Field(int x, int y) {
+    return "click " + std::to_string(225 + x + 15) + " " + std::to_string(50 + y - 6) + "\n";
+}
 
 class PrintDialog : public ScriptedScreen {
 protected:
@@ -72,9 +97,9 @@ TEST_F(PrintDialog, CombinationByNumberIsStoredNegatedAndShownAgain) {
     Env_Override edition("EC3_APPLICATION_NUMBER", "153");
     ZozProps_Set_Defaults(&z_); // edition 153: tabular results
     ASSERT_EQ(z_.result_level, 3);
-    // Choice 2, then its number field (from the sheet's (275, 356)): 3.
-    Open(Click_Box(75, 328) +
-         "click 505 374\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+    // Choice 2, then its number field: 3.
+    Open(Click_Box(75, 328) + Click_Field(Detail_X(), 328) +
+         "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
          "key Backspace\ntext 3\nkey Enter\n" +
          kClick_Ok);
     EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
@@ -103,8 +128,8 @@ TEST_F(PrintDialog, TypedToleranceIsRefusedOutsideZeroToTen) {
                          Case{"10", 10.0, false}}) {
         SCOPED_TRACE(c.typed);
         ZozProps_Set_Defaults(&z_);
-        // The tolerance field from the sheet's (200, 512).
-        Open(std::string("click 430 530\ntext ") + c.typed + "\nkey Enter\n" +
+        // The tolerance field.
+        Open(Click_Field(Tolerance_X(), 484) + "text " + c.typed + "\nkey Enter\n" +
              (c.refused ? "key Esc\n" : "") + kClick_Ok);
         EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
         EXPECT_NEAR(z_.tolerance_percent, c.kept, 1e-9);
@@ -182,10 +207,9 @@ TEST_F(PrintDialog, NumberFieldsStandFromTheStartAndAfterEveryToggle) {
         const char* name;
         int         x, y;
     };
-    const int scale_x = 55 + 18 + Text_Width_In_Font("Grafik", 0x1000) + 12 +
-                        Text_Width_In_Font("im Maßstab  1 :", 0x1000) + 8;
-    const Field kFields[] = {
-        {"scale", scale_x, 69}, {"detail number", 265, 328}, {"tolerance", 190, 484}};
+    const Field kFields[] = {{"scale", Scale_X(), 69},
+                             {"detail number", Detail_X(), 328},
+                             {"tolerance", Tolerance_X(), 484}};
     for (const char* shot : {"open.png", "toggled.png", "rebuilt.png"}) {
         const std::vector<uint32_t> px = Shot(shot);
         for (const Field& f : kFields) {
@@ -201,5 +225,26 @@ TEST_F(PrintDialog, NumberFieldsStandFromTheStartAndAfterEveryToggle) {
                 }
             EXPECT_GT(dark, 5);
         }
+    }
+}
+
+// The dialog of every edition's kind, with the graphics' scale and the
+// detailed combination by number: no text on another or in a field.
+TEST_F(PrintDialog, EveryEditionLaysOutItsTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    for (const char* edition : {"150", "152", "153", "162", "164", "181"}) {
+        SCOPED_TRACE(edition);
+        Env_Override number("EC3_APPLICATION_NUMBER", edition);
+        ZozProps_Set_Defaults(&z_);
+        z_.graphics = 1;
+        if (z_.result_level == 3) z_.detail = -3;
+        Open("shot dialog.png\nkey Esc\n");
+        EXPECT_EQ(Print_Settings_Dialog(&z_), 0);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / "dialog.boxes");
+        EXPECT_TRUE(layout_test::Has_Text(boxes, "im Maßstab  1 :"));
+        for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
     }
 }

@@ -15,6 +15,7 @@
 #include "pages/profile_sub_sheet.h"
 #include "pages/steel_grade_sheet.h"
 #include "profiles/profile_copy.h"
+#include "views/screen_utils.h"
 
 namespace {
 
@@ -313,6 +314,42 @@ TEST_F(SettingsPage, ShortWeldIsNumberedButNotDrawn) {
     }
 }
 
+// With the all-round butt weld not through the plate its throat fields stand
+// on the row of "nicht durchgeschweißt", below the fillet weld's row, with the
+// check of the throat after them; with the fillet weld on the fillet's row.
+TEST_F(SettingsPage, ThroatFieldsStandOnTheRowOfTheChosenAllRoundWeld) {
+    component_test::Parametric_I(&c_.profil);
+    struct Case {
+        int         weld_type;
+        const char* row_label;
+    };
+    for (const Case k : {Case{WELD_TYPE_BUTT, "nicht durchgeschweißt"},
+                         Case{WELD_TYPE_FILLET, "umlaufende Kehlnaht"}}) {
+        SCOPED_TRACE(k.row_label);
+        c_.all_round = 1;
+        c_.weld_type = k.weld_type;
+        c_.full_penetration = 0;
+        Model_To_Page(&c_);
+        Build();
+        const View_Item* row = nullptr;
+        for (const View_Item* it : Items(VI_RADIO))
+            if (it->text && std::string(it->text) == k.row_label) row = it;
+        ASSERT_NE(row, nullptr);
+        for (const double* throat : {&c_.a_w1, &c_.a_w2, &c_.a_wfu}) {
+            const View_Item* field = Bound(throat);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->y, row->y);
+            EXPECT_GT(field->x, row->x + Text_Width_In_Font(row->text, 0x1000));
+        }
+        const View_Item* check = nullptr;
+        for (const View_Item* it : Items(VI_CHECK))
+            if (it->text && std::string(it->text) == "Überprüfung der Nahtdicke") check = it;
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->y, row->y);
+        EXPECT_GT(check->x, Bound(&c_.a_w1)->x);
+    }
+}
+
 // Export and import clicked in one turn: the import runs first.
 std::string g_order;
 TEST_F(SettingsPage, ImportRunsBeforeExport) {
@@ -327,6 +364,7 @@ TEST_F(SettingsPage, ImportRunsBeforeExport) {
         return 0;
     };
     Set_Settings_Page_Services(&s);
+    Open("text j\n"); // "Ja": the data may be replaced
     Weld_Settings_State().export_flag = 1;
     Weld_Settings_State().import_flag = 1;
     Run_Pending_Import_Export();
@@ -335,6 +373,36 @@ TEST_F(SettingsPage, ImportRunsBeforeExport) {
     EXPECT_EQ(Weld_Settings_State().import_flag, 0);
     Run_Pending_Import_Export();
     EXPECT_EQ(g_order, "IE");
+}
+
+// "Daten importieren" asks first: "Nein", Escape and Enter import nothing.
+TEST_F(SettingsPage, ImportAsksFirstAndOnlyYesImports) {
+    struct Case {
+        const char* answer;
+        const char* order;
+    };
+    for (const Case k : {Case{"text j\n", "I"}, Case{"text n\n", ""}, Case{"key Esc\n", ""},
+                         Case{"key Enter\n", ""}}) {
+        SCOPED_TRACE(k.answer);
+        g_order.clear();
+        Settings_Page_Services s{};
+        s.import_data = [] {
+            g_order += "I";
+            return 0;
+        };
+        Set_Settings_Page_Services(&s);
+        Open(k.answer);
+        Weld_Settings_State().import_flag = 1;
+        Run_Pending_Import_Export();
+        EXPECT_EQ(g_order, k.order);
+        EXPECT_EQ(Weld_Settings_State().import_flag, 0);
+        View_Area_Close_All();
+        View_Area_Reset_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Events_Reset();
+        Init_Prop_Sheets();
+    }
 }
 
 // The edition chosen on the page decides the grade list of the uniform grade:

@@ -18,6 +18,7 @@
 #include "pages/print_dialog.h"
 #include "printout/paragraph.h"
 #include "printout/zoz_capture.h"
+#include "support/layout_faults.h"
 #include "support/scratch.h"
 #include "views/view_area.h"
 
@@ -94,6 +95,16 @@ TEST_F(UserCommentDialog, HelpShowsItsTopicAndTheDialogGoesOn) {
     ASSERT_NE(back, nullptr);
     EXPECT_NE(strstr(back, "danach"), nullptr) << back;
     Text_Free(back);
+}
+
+TEST_F(UserCommentDialog, LaysOutItsTextsApart) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    Open("shot open.png\nkey Esc\n");
+    char* old = Heap("Zeile eins\nZeile zwei");
+    Text_Free(Edit_User_Comment(old, "Vorbemerkungen"));
+    const auto boxes = layout_test::Read_Layout_File(dir_ / "open.boxes");
+    EXPECT_GT(boxes.size(), 0u);
+    for (const std::string& f : layout_test::Layout_Faults(boxes)) ADD_FAILURE() << f;
 }
 
 TEST_F(UserCommentDialog, IsFiveHundredFiftyWideOnAScreenSixHundredHigh) {

@@ -36,7 +36,7 @@ constexpr Point kPlate_t{160, 262};
 constexpr Point kProfile_Name{385, 385};
 constexpr Point kAll_Round_Fillet{45, 541};
 // The three throats of the all-round weld of an I: fo, fu, w.
-constexpr Point kThroat[3] = {{233, 545}, {358, 545}, {484, 545}};
+constexpr Point kThroat[3] = {{262, 545}, {393, 545}, {522, 545}};
 constexpr Point kTab_Forces{110, 30};
 constexpr Point kTab_Settings{40, 30};
 // The table: the first row's N, My, Vz and name; rows 22 pixels apart; the

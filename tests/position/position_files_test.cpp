@@ -345,22 +345,19 @@ TEST_F(PositionFiles, UnreadableInputFileGivesTheDefaults) {
     EXPECT_NEAR(Current_Component.plate.t, 35, 1e-12);
 }
 
-TEST_F(PositionFiles, UnreadableInputFileEndsTheRefreshRoad) {
+TEST_F(PositionFiles, UnreadableInputFileIsRefusedOnTheRefreshRoad) {
     ASSERT_TRUE(Write_File(Input(), " 7\n 0 0 1 0 kaputt\n"));
     Frame_Set_Refresh_Mode(1);
-    EXPECT_EXIT(Read_Input_File(), testing::ExitedWithCode(1), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Input_File(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              key + "_01.INP: Zeile 2: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden!\n");
+    EXPECT_TRUE(g_boxes.empty());
 }
 
-// The input file of the defaults with field `field` (from 0) of line `line`
-// (from 1) replaced by text: the smallest complete file for each value.
-std::string Defaults_With(int line, int field, const std::string& text) {
-    Weld_Component c{};
-    Default_Weld_Component(&c);
-    FILE* f = tmpfile();
-    EXPECT_EQ(Write_Weld_Component(f, &c), 0);
-    std::string bytes = Stream_Bytes(f);
-    fclose(f);
-    Release_Weld_Component(&c);
+// The input file bytes with field `field` (from 0) of line `line` (from 1)
+// replaced by text.
+std::string With_Field(std::string bytes, int line, int field, const std::string& text) {
     size_t start = 0;
     for (int l = 1; l < line; ++l) start = bytes.find('\n', start) + 1;
     // The fields of the line are separated by blanks.
@@ -373,6 +370,19 @@ std::string Defaults_With(int line, int field, const std::string& text) {
     return bytes.replace(at, end - at, text);
 }
 
+// The input file of the defaults with one field replaced: the smallest
+// complete file for each value.
+std::string Defaults_With(int line, int field, const std::string& text) {
+    Weld_Component c{};
+    Default_Weld_Component(&c);
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Weld_Component(f, &c), 0);
+    std::string bytes = Stream_Bytes(f);
+    fclose(f);
+    Release_Weld_Component(&c);
+    return With_Field(bytes, line, field, text);
+}
+
 // Every number "%lf" reads of the input file: a non-finite one is a read
 // error naming its line, whatever the block; finite spellings of any form
 // are read as before.
@@ -381,26 +391,29 @@ struct Number_Case {
     int         line, field;
     const char* text;
     bool        refused;
+    const char* named; // the field the message names; null for none
 };
 const Number_Case kNumbers[] = {
-    {"N of Lk 1", 45, 0, "nan", true},
-    {"M_y of Lk 1", 45, 1, "inf", true},
-    {"M_x of Lk 1", 45, 5, "-inf", true},
-    {"V_z of Lk 1 as -NAN", 45, 2, "-NAN", true},
-    {"profile height", 12, 2, "-inf", true},
-    {"plate thickness", 22, 0, "inf", true},
-    {"throat of slot 1", 28, 0, "nan", true},
-    {"length of slot 12", 39, 1, "INFINITY", true},
-    {"all-round throat a_w1", 40, 0, "nan", true},
-    {"f_y of the uniform grade", 8, 9, "-inf", true},
-    {"f_u,FM of the filler metal", 41, 3, "nan", true},
-    {"gamma_M2", 5, 2, "nan", true},
-    {"gamma_M of the DIN route", 2, 5, "inf", true},
-    {"tolerance of the final result", 48, 14, "nan", true},
-    {"scale", 48, 5, "1e999", true},
-    {"N of Lk 1 with an exponent", 45, 0, "1.5e5", false},
-    {"M_y of Lk 1 in hex", 45, 1, "0x1p20", false},
-    {"plate thickness with a sign", 22, 0, "+20", false},
+    {"N of Lk 1", 45, 0, "nan", true, "Normalkraft NEd ist keine Zahl"},
+    {"M_y of Lk 1", 45, 1, "inf", true, "Moment My,Ed ist keine Zahl"},
+    {"M_x of Lk 1", 45, 5, "-inf", true, "Torsionsmoment Mx,Ed ist keine Zahl"},
+    {"V_z of Lk 1 as -NAN", 45, 2, "-NAN", true, "Querkraft Vz,Ed ist keine Zahl"},
+    {"profile height", 12, 2, "-inf", true, "Profilhöhe h ist keine Zahl"},
+    {"plate thickness", 22, 0, "inf", true, "Blechdicke t ist keine Zahl"},
+    {"throat of slot 1", 28, 0, "nan", true, "Nahtdicke a ist keine Zahl"},
+    {"length of slot 12", 39, 1, "INFINITY", true, "Nahtlänge l ist keine Zahl"},
+    {"all-round throat a_w1", 40, 0, "nan", true, "Nahtdicke aw,1 ist keine Zahl"},
+    {"f_y of the uniform grade", 8, 9, "-inf", true, "Streckgrenze fy (t <= 40 mm) ist keine Zahl"},
+    {"f_u,FM of the filler metal", 41, 3, "nan", true, "Zugfestigkeit fu,FM ist keine Zahl"},
+    {"gamma_M2", 5, 2, "nan", true, nullptr},
+    {"gamma_M of the DIN route", 2, 5, "inf", true,
+     "Materialsicherheitsbeiwert gamma M ist keine Zahl"},
+    {"tolerance of the final result", 48, 14, "nan", true,
+     "Toleranz im Endergebnis ist keine Zahl"},
+    {"scale", 48, 5, "1e999", true, "Maßstab ist keine Zahl"},
+    {"N of Lk 1 with an exponent", 45, 0, "1.5e5", false, nullptr},
+    {"M_y of Lk 1 in hex", 45, 1, "0x1p20", false, nullptr},
+    {"plate thickness with a sign", 22, 0, "+20", false, nullptr},
 };
 TEST_F(PositionFiles, NonFiniteNumberIsAReadErrorNamingItsLine) {
     for (const auto& c : kNumbers) {
@@ -417,7 +430,8 @@ TEST_F(PositionFiles, NonFiniteNumberIsAReadErrorNamingItsLine) {
         EXPECT_EQ(g_boxes[0], "Lesefehler|Die Eingabedaten können nicht gelesen werden!\n"
                               "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
                               "Fehler in Zeile " +
-                                  std::to_string(c.line));
+                                  std::to_string(c.line) +
+                                  (c.named ? std::string("\n") + c.named : ""));
         // The record holds the defaults, every force finite.
         EXPECT_STREQ(Current_Component.profil.name, "HE280A");
         EXPECT_NEAR(Current_Component.load_cases[0].N, 0, 1e-12);
@@ -425,22 +439,121 @@ TEST_F(PositionFiles, NonFiniteNumberIsAReadErrorNamingItsLine) {
     }
 }
 
-// In refresh mode the run ends with exit code 1 before the printout is
+// Values that cannot be meant: a code that names no entry, a size no member
+// has, a share above 100 %. Each is refused while the file is read, the
+// message names the line and the field, and the record holds the defaults.
+struct Range_Case {
+    const char* what;
+    int         line, field;
+    const char* text;
+    const char* named; // null: the value is read
+};
+const Range_Case kRanges[] = {
+    {"edition 99", 2, 0, "99", "Ausgabe der EN 1993 = 99 liegt nicht im Bereich 0 bis 1"},
+    {"design code 99", 2, 1, "99", "Bemessungsnorm = 99 liegt nicht im Bereich 0 bis 1"},
+    {"section method 2", 2, 3, "2",
+     "Verfahren des Querschnittsnachweises = 2 liegt nicht im Bereich 0 bis 1"},
+    {"weld method 99", 2, 4, "99",
+     "Verfahren des Schweißnahtnachweises = 99 liegt nicht im Bereich 0 bis 1"},
+    {"gamma_M of the DIN route 0", 2, 5, "0",
+     "Materialsicherheitsbeiwert gamma M = 0 liegt nicht im Bereich 1 bis 2"},
+    {"standardised 2", 4, 0, "2",
+     "genormte Sicherheitsbeiwerte = 2 liegt nicht im Bereich 0 bis 1"},
+    {"steel grade 99", 8, 0, "99", "Stahlgüte = 99 ist keine Stahlgüte der Liste"},
+    {"steel grade -1", 8, 0, "-1", "Stahlgüte = -1 ist keine Stahlgüte der Liste"},
+    {"steel grade 48", 8, 0, "48", "Stahlgüte = 48 ist keine Stahlgüte der Liste"},
+    {"steel grade 27 of the 2025 edition", 8, 0, "27",
+     "Stahlgüte = 27 gibt es erst in der Ausgabe 2025 der EN 1993"},
+    {"f_y of the grade -235", 8, 9, "-235",
+     "Streckgrenze fy (t <= 40 mm) = -235 N/mm² liegt nicht im Bereich 0 bis 2000 N/mm²"},
+    {"E of the grade -1", 8, 5, "-1",
+     "E-Modul E = -1 N/mm² liegt nicht im Bereich 0 bis 1000000 N/mm²"},
+    {"profile source 99", 12, 0, "99", "Profilquelle = 99 liegt nicht im Bereich 0 bis 2"},
+    {"profile type 18", 12, 1, "18", "Profiltyp = 18 liegt nicht im Bereich 0 bis 17"},
+    {"web height 2.1e9", 12, 2, "2.1e9",
+     "Profilhöhe h = 2.1e+09 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"flange thickness -1", 12, 5, "-1",
+     "Dicke des oberen Flanschs = -1 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"plate 1e308", 22, 0, "1e308",
+     "Blechdicke t = 1e+308 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"plate -5", 22, 0, "-5", "Blechdicke t = -5 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"plate a hair above the range", 22, 0, "10000.0001",
+     "Blechdicke t = 10000.0001 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"plate width 1e308", 22, 1, "1e308",
+     "Blechbreite b = 1e+308 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"weld count 21", 27, 1, "21", "Anzahl der Nähte = 21 liegt nicht im Bereich -1 bis 20"},
+    {"throat of slot 1 -1", 28, 0, "-1",
+     "Nahtdicke a = -1 mm liegt nicht im Bereich 0 bis 10000 mm"},
+    {"weld number 21", 28, 2, "21", "Nahtnummer = 21 liegt nicht im Bereich 0 bis 20"},
+    {"weld type 9", 40, 1, "9", "Nahtart = 9 liegt nicht im Bereich 0 bis 4"},
+    {"contact share 1e308", 40, 4, "1e308",
+     "Abtrag über Druckkontakt = 1e+308 liegt nicht im Bereich 0 bis 1"},
+    {"contact share 1.5", 40, 4, "1.5",
+     "Abtrag über Druckkontakt = 1.5 liegt nicht im Bereich 0 bis 1"},
+    {"shear split 3", 40, 6, "3", "Querkraftaufteilung = 3 liegt nicht im Bereich 0 bis 2"},
+    {"filler class 7", 41, 1, "7",
+     "Klasse des Schweißzusatzwerkstoffs = 7 liegt nicht im Bereich 0 bis 3"},
+    {"force units 5", 46, 0, "5", "Einheiten der Schnittgrößen = 5 liegt nicht im Bereich 0 bis 2"},
+    {"result level 9", 48, 4, "9", "Umfang der Ergebnisse = 9 liegt nicht im Bereich 0 bis 5"},
+    {"tolerance 50 %", 48, 14, "50",
+     "Toleranz im Endergebnis = 50 % liegt nicht im Bereich 0 bis 10 %"},
+    // The ends of the ranges are values that can be meant.
+    {"contact share 100 %", 40, 4, "1", nullptr},
+    {"plate 10 m", 22, 0, "10000", nullptr},
+    {"plate 0", 22, 0, "0", nullptr},
+    {"steel grade S460 MH/MLH", 8, 0, "25", nullptr},
+    {"tolerance 10 %", 48, 14, "10", nullptr},
+};
+TEST_F(PositionFiles, ValueThatCannotBeMeantIsAReadErrorNamingItsField) {
+    for (const auto& c : kRanges) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Write_File(Input(), Defaults_With(c.line, c.field, c.text)));
+        g_boxes.clear();
+        Init_Weld_Component(&Current_Component);
+        EXPECT_EQ(Read_Input_File(), c.named ? 1 : 0);
+        if (!c.named) {
+            EXPECT_TRUE(g_boxes.empty());
+            continue;
+        }
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_EQ(g_boxes[0], "Lesefehler|Die Eingabedaten können nicht gelesen werden!\n"
+                              "Der Datenzustand wird auf\nvoreingestellte Werte gesetzt!\n"
+                              "Fehler in Zeile " +
+                                  std::to_string(c.line) + "\n" + c.named);
+        EXPECT_STREQ(Current_Component.profil.name, "HE280A");
+    }
+}
+
+// The user's own partial factors are read in the range of the annexes.
+TEST_F(PositionFiles, UsersPartialFactorOutsideTheRangeIsRefused) {
+    for (const char* gamma : {"0", "-1", "99", "1e308", "0.99"}) {
+        SCOPED_TRACE(gamma);
+        const std::string own = Defaults_With(4, 0, "0");
+        ASSERT_TRUE(Write_File(Input(), With_Field(own, 5, 2, gamma)));
+        g_boxes.clear();
+        EXPECT_EQ(Read_Input_File(), 1);
+        ASSERT_EQ(g_boxes.size(), 1u);
+        EXPECT_NE(g_boxes[0].find("Fehler in Zeile 5\nTeilsicherheitsbeiwert gamma M2 = "),
+                  std::string::npos);
+    }
+    // From the annex the factors are taken afresh: the stored ones are not read as the user's.
+    ASSERT_TRUE(Write_File(Input(), Defaults_With(5, 2, "0")));
+    EXPECT_EQ(Read_Input_File(), 0);
+}
+
+// In refresh mode a refused input file is left before the printout is
 // opened: the old printout stays byte for byte, and standard error names the
-// file and the line, in UTF-8.
-TEST_F(PositionFiles, NonFiniteForceEndsTheRefreshRoadBeforeThePrintout) {
+// file, the line and the field, in UTF-8.
+TEST_F(PositionFiles, NonFiniteForceIsRefusedOnTheRefreshRoadBeforeThePrintout) {
     ASSERT_TRUE(Write_File(Input(), Defaults_With(45, 0, "nan")));
     const std::string printout = key + "_01.ZOZ";
     ASSERT_TRUE(Write_File(printout, "#ALTER AUSDRUCK\n"));
     Frame_Set_Refresh_Mode(1);
-    EXPECT_EXIT(
-        {
-            Read_Input_File();
-            Compute_And_Write_Printout();
-            exit(0);
-        },
-        testing::ExitedWithCode(1),
-        "B0001_01\\.INP: Zeile 45: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden!\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Input_File(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              key + "_01.INP: Zeile 45: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! "
+                    "Normalkraft NEd ist keine Zahl\n");
     EXPECT_EQ(Read_File(printout), "#ALTER AUSDRUCK\n");
 }
 

@@ -33,12 +33,14 @@
 #include "nad/nad_input_name.h"
 #include "pages/button_bar.h"
 #include "pages/din_weld_sheets.h"
+#include "pages/logo_strip.h"
 #include "position/input_file.h"
 #include "position/position_files.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_manager.h"
 #include "support/component_fixture.h"
 #include "support/fifo.h"
+#include "support/layout_faults.h"
 #include "support/scratch.h"
 #include "views/view_area.h"
 #include "views/view_items.h"
@@ -197,9 +199,11 @@ protected:
         Env_Override display("EC3_DISPLAY", nullptr);
         return Run({"ec3weld", "K", "1", "7", "12"});
     }
-    void Write_Default_Input() {
+    void Write_Default_Input(int design_code = 0, int section_check = 0) {
         Weld_Component c{};
         Default_Weld_Component(&c);
+        c.design_code = design_code;
+        c.section_check = section_check;
         FILE* f = fopen("K_07.INP", "w");
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(Write_Weld_Component(f, &c), 0);
@@ -366,10 +370,33 @@ TEST_F(Startup, RefreshRoadWithoutAConnectionLeavesThePrintout) {
     }
 }
 
-TEST_F(Startup, RefreshRoadWithAnUnreadableInputFileEndsWithOne) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    ASSERT_TRUE(Write_File("K_07.INP", "kein Eingabeblock\n"));
-    EXPECT_EXIT(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), testing::ExitedWithCode(1), "");
+// A refused input file is no computed refresh: its own exit code, one line
+// on standard error, and the printout and the plot file stay as they were.
+TEST_F(Startup, RefreshRoadWithARefusedInputFileEndsWithItsOwnCode) {
+    Install();
+    ASSERT_TRUE(Write_File("K_07.ZOZ", "#ALTER AUSDRUCK\n"));
+    ASSERT_TRUE(Write_File("K0012.SPF", "alte Plotdatei\n"));
+    struct Case {
+        const char* text;
+        const char* line; // standard error
+    };
+    const Case kCases[] = {
+        {"kein Eingabeblock\n", "K_07.INP: Zeile 1: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                "werden!\n"},
+        {" 7\n 0 99 1 0 1 1.1\n", "K_07.INP: Zeile 2: Die Eingabedaten k\xC3\xB6nnen nicht gelesen "
+                                  "werden! Bemessungsnorm = 99 liegt nicht im Bereich 0 bis 1\n"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        Reset_Position_Files_State();
+        Reset_Startup_State();
+        ASSERT_TRUE(Write_File("K_07.INP", c.text));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run({"ec3weld", "K", "1", "7", "12", "-refresh"}), kExit_Refresh_Input_Refused);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line);
+        EXPECT_EQ(Read_File("K_07.ZOZ"), "#ALTER AUSDRUCK\n");
+        EXPECT_EQ(Read_File("K0012.SPF"), "alte Plotdatei\n");
+    }
 }
 
 TEST_F(Startup, RefusedValuesEndWithTheirCodeAndOneLineBeforeAnythingIsRead) {
@@ -664,6 +691,69 @@ TEST_F(Startup, HelpShowsTheTopicOfThePage) {
                          "key Esc\n" + kButton_End),
               0);
     EXPECT_STREQ(Helpview_Last_Topic(), "wn412_register4");
+}
+
+// The tabs carry the names of their pages inside their spans, the logo and
+// its texts stand right of them, and its second line names the standards of
+// the connection as read, and again after the page changed the design code.
+TEST_F(Startup, TabsCarryTheirNamesAndTheLogoNamesTheChosenStandards) {
+    struct Case {
+        int         code, section;
+        const char* standards;
+    };
+    const Case kCases[] = {
+        {0, 0, "EN 1993-1-8"}, {0, 1, "EN 1993-1-8 und EN 1993-1-1"}, {1, 0, "DIN 18800"}};
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.standards);
+        Clean();
+        Install();
+        Write_Default_Input(c.code, c.section);
+        g_seen.answers = {0};
+        ASSERT_EQ(Run_Script(std::string("shot start.png\n") + kButton_End), 0);
+        const auto boxes = layout_test::Read_Layout_File(dir_ / "start.boxes");
+        for (const Page_Tab& tab : {kTab_Settings_Page, kTab_Forces_Page, kTab_Results_Page}) {
+            SCOPED_TRACE(tab.label);
+            bool inside = false;
+            for (const auto& b : boxes)
+                inside |= b.text == Cp850_To_Utf8(tab.label) && b.x1 > tab.x1 + 2 &&
+                          b.x2 < tab.x2 - 2 && b.y1 >= 6 && b.y2 <= 55;
+            EXPECT_TRUE(inside);
+        }
+        for (const Case& other : kCases)
+            EXPECT_EQ(layout_test::Has_Text(boxes, other.standards), other.standards == c.standards)
+                << other.standards;
+        for (const auto& b : boxes) {
+            if (b.text == Cp850_To_Utf8(kLogo_Title) || b.text == Cp850_To_Utf8(c.standards)) {
+                EXPECT_GT(b.x1, kTab_Results_Page.x2) << b.text;
+            }
+        }
+        std::vector<layout_test::Layout_Box> strip;
+        for (const auto& b : boxes)
+            if (b.y2 < 55) strip.push_back(b);
+        for (const std::string& f : layout_test::Layout_Faults(strip)) ADD_FAILURE() << f;
+    }
+    // DIN 18800 chosen on the page: the next turn names it.
+    Clean();
+    Install();
+    Edit_State_Pages p{};
+    p.draw_system_page = Clickable_System_Page;
+    Set_Edit_State_Pages(&p);
+    Page_Services ps{};
+    ps.update_derived_data = [] {
+        if (g_seen.clicked) Current_Component.design_code = 1;
+    };
+    Set_Page_Services(&ps);
+    Write_Default_Input(0, 1);
+    g_seen.answers = {0};
+    ASSERT_EQ(
+        Run_Script(std::string("shot before.png\nclick 60 100\nshot after.png\n") + kButton_End),
+        0);
+    EXPECT_TRUE(layout_test::Has_Text(layout_test::Read_Layout_File(dir_ / "before.boxes"),
+                                      "EN 1993-1-8 und EN 1993-1-1"));
+    const auto after = layout_test::Read_Layout_File(dir_ / "after.boxes");
+    EXPECT_TRUE(layout_test::Has_Text(after, "DIN 18800"));
+    EXPECT_FALSE(layout_test::Has_Text(after, "EN 1993-1-8 und EN 1993-1-1"));
 }
 
 TEST_F(Startup, WithoutPagesThePageAreaSaysTheyAreNotAvailable) {

@@ -174,8 +174,14 @@ TEST_F(Manager, MissingHostValues) {
     Scratch_Dir  empty_exec;
     Env_Override other_exec("EXEC", empty_exec.path().c_str());
     ASSERT_TRUE(Write_File(temp / "PROFIL", "IPE300\n"));
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(File_Exists(temp / "PROFIL"));
+    // The user is told in the window, as for the plan editor.
+    EXPECT_EQ(g_message,
+              (std::vector<std::string>{"Der KWS-Profilmanager", empty_exec.path() + "/PROFILE",
+                                        "kann nicht gestartet werden."}));
 }
 
 TEST_F(Manager, WithoutTempNothingIsRead) {

@@ -430,6 +430,43 @@ TEST_F(Section_Setup, BrokenImportBlocksFail) {
     EXPECT_STREQ(rec->name, " ???");
 }
 
+// A number of the block that is no finite value, or a thickness below 0,
+// fails the import: "%f" reads "nan" and "inf".
+TEST_F(Section_Setup, ValuesThatAreNoNumberFailTheImport) {
+    std::filesystem::create_directories(exec_dir / "ZT-SECT");
+    ASSERT_TRUE(Write_File(exec_dir / "ZT-SECT/Shapedit.exe", "stand-in"));
+    const std::string kHead = " 1 2 /\n 'Modell' /\n 2 /\n";
+    const std::string kNodes = " 1 0 0 /\n 2 10 0 /\n";
+    const std::string kLine = " 1 /\n 5 1 2 1.0 /\n";
+    const std::string kRecord = " 1 /\n 0 5 1 2 1.2 0.8 0.5 0.1 0.2 0.3 0.4 0.05 -0.05 /\n";
+    const std::string kValues = " 44 7.5 120.0 1.5 -2.5 0.25 3.0 4.0 99.0 /\n";
+    const BadImport   cases[] = {
+          {"node y nan", kHead + " 1 nan 0 /\n 2 10 0 /\n" + kLine + kRecord + kValues},
+          {"node z inf", kHead + " 1 0 inf /\n 2 10 0 /\n" + kLine + kRecord + kValues},
+          {"thickness nan", kHead + kNodes + " 1 /\n 5 1 2 nan /\n" + kRecord + kValues},
+          {"thickness -1", kHead + kNodes + " 1 /\n 5 1 2 -1 /\n" + kRecord + kValues},
+          {"line record nan", kHead + kNodes + kLine +
+                                  " 1 /\n 0 5 1 2 nan 0.8 0.5 0.1 0.2 0.3 0.4 0.05 -0.05 /\n" +
+                                  kValues},
+          {"I_T nan",
+           kHead + kNodes + kLine + kRecord + " 44 nan 120.0 1.5 -2.5 0.25 3.0 4.0 99.0 /\n"},
+          {"y_M -inf",
+           kHead + kNodes + kLine + kRecord + " 44 7.5 120.0 -inf -2.5 0.25 3.0 4.0 99.0 /\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Invalidate_Cached_Section();
+        FILE* f = Stream_Of(Block(1, c.text));
+        EXPECT_EQ(Setup(Import_Key(1), 2, f), kSetup_Bad_Import);
+        fclose(f);
+    }
+    // The same block with numbers reads.
+    Invalidate_Cached_Section();
+    FILE* f = Stream_Of(Block(1, kHead + kNodes + kLine + kRecord + kValues));
+    EXPECT_LE(Setup(Import_Key(1), 2, f), 0);
+    fclose(f);
+}
+
 TEST_F(Section_Setup, ImportWithTheModellersPlateDataAndValues) {
     // The cross-section program's modeller is installed.
     std::filesystem::create_directories(exec_dir / "ZT-SECT");

@@ -133,15 +133,15 @@ TEST(CheckLine, RatioRulesAndNotComputable) {
     w.u_slot = &u;
     Zoz_Capture doc;
     w.doc = doc.file();
-    // (1, 1.001) is shown and kept as 1 and does not stop.
-    EXPECT_EQ(Plastic_Check_Line(w, 1.0005, 1.0, "a"), 0);
-    EXPECT_EQ(u, 1.0);
+    // A hair above 1 is above 1, kept unrounded and printed so; the checks stop.
+    EXPECT_EQ(Plastic_Check_Line(w, 1.0005, 1.0, "a"), 1);
+    EXPECT_EQ(u, 1.0005);
     // A resistance of 0.001 or less: 1000, the checks stop.
     EXPECT_EQ(Plastic_Check_Line(w, 1, 0.001, "b"), 1);
     EXPECT_EQ(u, 1000);
     const auto lines = Printed_Lines(doc);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("a = 1.000  ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].rfind("a = 1.0005  >  1  ", 0), 0u) << lines[0];
     EXPECT_EQ(lines[1].rfind("b = 1000.000  >  1  ", 0), 0u) << lines[1];
     // A ratio that is not a number is not computable, never a pass.
     Plastic_Values n;

@@ -110,18 +110,22 @@ TEST_F(MemberCheck, StockyFlatBarsTakeTheClosedForm) {
 }
 
 // A ratio a hair above 1 is shown and taken as 1; 1.001 is not.
+// The unrounded utilisation decides and is printed with the digits that keep
+// the relation true: N = u 470 kN on 2000 mm² of f_y 235.
 TEST_F(MemberCheck, UtilisationAHairAboveOne) {
     Profil p = Bar(PROFIL_FLAT, 100, 20);
     const struct {
-        double      N; // kN on 2000 mm², f_y 235
         double      u;
         const char* shown;
         bool        ok;
-    } cases[] = {{470.235, 1.0, "U = 1.000  ¾  1  ", true}, {470.47, 1.001, "U = 1.001  ", false}};
+    } cases[] = {{0.9995, "U = 0.9995  <  1  ", true},  {0.99999, "U = 0.99999  <  1  ", true},
+                 {1.0, "U = 1.000  ¾  1  ", true},      {1.0001, "U = 1.0001  >  1  ", false},
+                 {1.0005, "U = 1.0005  >  1  ", false}, {1.0009, "U = 1.001  >  1  ", false},
+                 {1.001, "U = 1.001  >  1  ", false}};
     for (const auto& c : cases) {
         Zoz_Capture doc;
-        Run(p, 0, c.N, 0, 0, 0, 0, 0, 0, doc.file(), 1);
-        EXPECT_NEAR(u, c.u, 1e-6) << c.N;
+        Run(p, 0, c.u * 470, 0, 0, 0, 0, 0, 0, doc.file(), 1);
+        EXPECT_NEAR(u, c.u, 1e-9) << c.u;
         const std::string text = Joined(doc);
         EXPECT_NE(text.find(c.shown), std::string::npos) << text;
         EXPECT_EQ(text.find(Markup_OK()) != std::string::npos, c.ok) << text;

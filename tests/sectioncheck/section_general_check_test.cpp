@@ -23,6 +23,7 @@
 #include "sectioncheck/section_general_check.h"
 #include "support/printout_lines.h"
 #include "support/profile_library_fixture.h"
+#include "support/ratio_check.h"
 #include "support/scratch.h"
 #include "thinwall/resistance_plugin.h"
 
@@ -247,22 +248,19 @@ TEST_F(GeneralCheck, FailedSetUpIsNotAVerifiedSection) {
     EXPECT_TRUE(Contains(Printed_Lines(doc), "Nachweis wurde nicht geführt"));
 }
 
-TEST_F(GeneralCheck, UtilisationJustAboveOneIsOne) {
+// The unrounded utilisation decides and is printed with the digits that keep
+// the relation true: a hair above 1 is above 1.
+TEST_F(GeneralCheck, UtilisationAHairAboveOneIsAboveOne) {
     const double U_100 = Run(kGeneral_Elastic, 0, 100, 0).U;
-    struct Case {
-        double      U;
-        const char* printed;
-    };
-    const Case cases[] = {{1.0005, "U╬\\╠╬r = 1.000  ¾  1  "}, {1.001, "U╬\\╠╬r = 1.001  >  1  "}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.printed);
+    for (double U : {0.9995, 0.99999, 1.0, 1.0001, 1.0005, 1.0009, 1.001}) {
+        SCOPED_TRACE(U);
         Zoz_Capture  doc;
-        const Result r = Run(kGeneral_Elastic, 0, 100 * c.U / U_100, 0, doc.file(), 0);
-        EXPECT_NEAR(r.U, c.U < 1.001 ? 1.0 : c.U, 1e-9);
+        const Result r = Run(kGeneral_Elastic, 0, 100 * U / U_100, 0, doc.file(), 0);
+        EXPECT_NEAR(r.U, U, 1e-9);
         const auto lines = Printed_Lines(doc);
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind(c.printed, 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(c.U < 1.001 ? "ok" : "nicht ok"), std::string::npos);
+        Expect_True_Relation(lines[0], "U╬\\╠╬r = ", r.U);
+        EXPECT_EQ(lines[0].find("nicht ok") != std::string::npos, U > 1 + 1e-9) << lines[0];
     }
 }
 

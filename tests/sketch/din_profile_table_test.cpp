@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -123,3 +124,30 @@ TEST_F(Din_Table, OutlineFallsBackOnTheStateAndStoresZerosWhenTheLookUpFails) {
 }
 
 } // namespace
+
+// A record whose values are no numbers cannot be read: the look-up finds no
+// such profile rather than passing NaN or infinity on to the checks.
+TEST(Din_Table_Values, RecordWithAValueThatIsNoNumberIsNotFound) {
+    for (float bad : {NAN, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(bad);
+        Scratch_Dir  data;
+        Env_Override data_env{"DATA", data.path().c_str()};
+        Env_Override exec_env{"EXEC", nullptr};
+        Frame_Set_Refresh_Mode(1);
+        ASSERT_TRUE(
+            Write_File(data / "PROFIL", Din_Table_Bytes({{"HEA200", 20, 1.0, 1.1, bad, 2.0},
+                                                         {"IPE300", 30, 1.07, 1.5, 0.0, 2.57}})));
+        Profil_Table_Record r;
+        EXPECT_EQ(Din_Find_Profile_Record("HEA200         ", &r), 0);
+        EXPECT_EQ(Din_Find_Profile_Record("IPE300         ", &r), 1);
+        char   name[40] = "HEA200";
+        double a = -1, b = -1, t = -1;
+        int    half = -1, not_ipe = -1;
+        EXPECT_EQ(DIN_Read_Profile_Table(name, &a, &b, &t, &half, &not_ipe), 0);
+        EXPECT_EQ(a, -1); // untouched, as for a name that is not there
+        float values[kProfil_Values];
+        EXPECT_EQ(Lookup_Profile("HEA200", values, nullptr), 0);
+        EXPECT_EQ(values[26], 0.0f);
+        Frame_Set_Refresh_Mode(0);
+    }
+}

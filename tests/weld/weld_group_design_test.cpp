@@ -55,6 +55,44 @@ TEST_F(WeldGroupChecks, SimplifiedMethodTakesTheResultantStress) {
     EXPECT_EQ(g.sigma_perp, 0);
 }
 
+TEST_F(WeldGroupChecks, ShearAcrossAWeldPressesOnTheThroatOfTheFaceItPushesAgainst) {
+    // Flat bar 200 x 20 all round, N/M-conform split: N and V_y reach the two
+    // long welds (faces 2 at y = +10 and 3 at y = -10) with the same sigma_w,x
+    // and tau_w,y. Moving along +y the bar pushes on the weld of face 2, whose
+    // throat leans outward from the root: there tau_w presses on the throat,
+    // sigma_perp = (sigma - tau) / sqrt 2, tau_perp = (sigma + tau) / sqrt 2;
+    // on face 3 it pulls: sigma_perp = (sigma + tau) / sqrt 2, tau_perp = (sigma - tau) / sqrt 2.
+    All_Round(g, Flat_Bar(200, 20), 5);
+    g.shear_split = WELD_SPLIT_NM;
+    g.N = 100e3;
+    g.Vy = 100e3;
+    Weld_Group_Work w;
+    Weld_Group_Start(w, &g, nullptr, 0, 0, 0, 0);
+    ASSERT_EQ(Weld_Group_Build_Section(w), 0);
+    Weld_Group_Torsion(w);
+    ASSERT_EQ(Weld_Group_Stresses(w), 0);
+    ASSERT_GT(w.line[1].y, 0); // face 2
+    const double sigma = w.stress[1][0].sigma, tau = w.stress[1][0].tau_y;
+    ASSERT_GT(sigma, 1);
+    ASSERT_GT(tau, 1);
+    EXPECT_NEAR(w.stress[2][0].sigma, sigma, 1e-9);
+    EXPECT_NEAR(w.stress[2][0].tau_y, tau, 1e-9);
+    const double p = (sigma - tau) / std::sqrt(2.0), q = (sigma + tau) / std::sqrt(2.0);
+    // f_1w,d = 360, f_2w,d = 259.2
+    const double U_2 = std::max(std::sqrt(p * p + 3 * q * q) / 360, std::fabs(p) / 259.2);
+    const double U_3 = std::max(std::sqrt(q * q + 3 * p * p) / 360, std::fabs(q) / 259.2);
+    ASSERT_EQ(Weld_Group_Design(&g, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(g.U_weld[1], U_2, 1e-9);
+    EXPECT_NEAR(g.U_weld[2], U_3, 1e-9);
+    EXPECT_GT(U_2, U_3);
+    // The derivation prints the sign it used.
+    ASSERT_EQ(Weld_Group_Design(&g, Printout(), 2, 0, 0, 0), 0);
+    const std::string out = Take();
+    EXPECT_PRINTS(out, u8"σ╬\\s╬r = σ╬\\w╬r╬/.╬rcos(α) - τ╬\\w╬r╬/.╬rsin(α) = -2.1 N/mm²\n");
+    EXPECT_PRINTS(out, u8"σ╬\\s╬r = σ╬\\w╬r╬/.╬rcos(α) + τ╬\\w╬r╬/.╬rsin(α) = 66.4 N/mm²\n");
+    EXPECT_PRINTS(out, u8"τ╬\\s╬r = σ╬\\w╬r╬/.╬rsin(α) - τ╬\\w╬r╬/.╬rcos(α) = -2.1 N/mm²\n");
+}
+
 TEST_F(WeldGroupChecks, FullPenetrationButtWeldTakesTheStressesAsTheyAre) {
     // The throat is the plate's thickness, the short faces are left out:
     // two welds 100 x 20 carry N = 120 kN, sigma_w,x = 120000 / 4000 = 30.

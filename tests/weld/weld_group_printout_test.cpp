@@ -89,16 +89,27 @@ TEST_F(WeldGroupPrintout, LevelTwoPrintsEachPointInDetail) {
 }
 
 TEST_F(WeldGroupPrintout, UtilisationOfOneShowsTheLessOrEqualSignAndOk) {
-    // Flat bar 100 x 20 all round, a = 5 (sum A 1200): sigma_w,x = 254.6 gives
-    // sqrt 2 * 254.6 / 360 = 1.0001, which counts as exactly 1.
+    // Flat bar 100 x 20 all round, a = 5 (sum A 1200): sigma_w,x = 360 / sqrt 2
+    // gives sqrt 2 * sigma_w,x / 360 = 1.
     All_Round(g, Flat_Bar(100, 20), 5);
-    g.N = 254.6 * 1200;
+    g.N = 360 / std::sqrt(2.0) * 1200;
     ASSERT_EQ(Weld_Group_Design(&g, Printout(), 1, 0, 0, 0), 0);
-    EXPECT_EQ(g.U_max, 1.0);
+    EXPECT_NEAR(g.U_max, 1.0, 1e-12);
     const std::string out = Take();
     const std::string one = Z(u8"U╬\\w╬r = 1.000  ≤  1  ") + Markup_OK() + "\n";
     EXPECT_NE(out.find(one), std::string::npos);
     EXPECT_EQ(one[one.find("1.000") + 7], '\xF3');
+}
+
+TEST_F(WeldGroupPrintout, UtilisationJustAboveOneFailsWithTheDigitsThatShowIt) {
+    // sigma_w,x = 254.6: sqrt 2 * 254.6 / 360 = 1.00016, printed as 1.0002 > 1.
+    All_Round(g, Flat_Bar(100, 20), 5);
+    g.N = 254.6 * 1200;
+    ASSERT_EQ(Weld_Group_Design(&g, Printout(), 1, 0, 0, 0), 0);
+    EXPECT_NEAR(g.U_max, std::sqrt(2.0) * 254.6 / 360, 1e-12);
+    const std::string out = Take();
+    EXPECT_PRINTS(out, u8"U╬\\w╬r = 1.0002  >  1  ");
+    EXPECT_EQ(out.find(Markup_OK()), std::string::npos);
 }
 
 TEST_F(WeldGroupPrintout, LimitsLabelStandsOnTheLineOfItsFirstResult) {

@@ -1,5 +1,5 @@
 // Directional and simplified methods (EN 1993-1-8 4.5.3.2, 4.5.3.3) and the
-// butt weld check: a worked example by hand, the utilisation clamp at 1.001,
+// butt weld check: a worked example by hand, utilisations just above 1 failing,
 // pure shear, resistances only, butt welds counted as fully penetrated, and
 // the loads or resistances that cannot be formed.
 
@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "printout/markup.h"
+#include "support/ratio_check.h"
 #include "weld_capture.h"
 
 namespace {
@@ -98,19 +99,21 @@ TEST_F(WeldMethods, FullDerivationNamesPlateAndConditions) {
 // The utilisation of the simplified method with a given resultant stress:
 // U = sigma_w,Ed a / (f_vw,d a) = sigma_w,Ed / f_vw,d, with S235 and
 // gamma_M2 = 1.25: f_vw,d = 360 / (sqrt(3) 0.8 1.25) = 360 / sqrt(3) = 207.846 N/mm².
+// Any excess over 1 fails, and the printed number keeps the relation true:
+// as many decimals as it takes to stand on the side of 1 that U is on.
 struct ClampCase {
     double      ratio;   // sigma_w,Ed / f_vw,d
     double      U;       // stored
-    const char* printed; // the utilisation as printed
+    const char* printed; // the utilisation with its sign against 1, as printed
     bool        ok;
 };
 const ClampCase kClamp[] = {
-    {1.0005, 1.0, "1.000", true},
-    {1.001, 1.001, "1.001", false},
-    {0.5, 0.5, "0.500", true},
+    {1.0005, 1.0005, "1.0005  >  1", false}, {1.001, 1.001, "1.001  >  1", false},
+    {1.0, 1.0, "1.000  \xF3  1", true},      {0.99996, 0.99996, "0.99996  <  1", true},
+    {0.5, 0.5, "0.500  <  1", true},
 };
 
-TEST_F(WeldMethods, UtilisationJustAboveOneCountsAsOne) {
+TEST_F(WeldMethods, UtilisationAboveOneFailsHoweverLittle) {
     Steel(&s.plate1, 10, 235, 360, 0.8);
     Steel(&s.plate2, 10, 235, 360, 0.8);
     for (const auto& c : kClamp) {
@@ -123,6 +126,30 @@ TEST_F(WeldMethods, UtilisationJustAboveOneCountsAsOne) {
         const std::string out = Take();
         EXPECT_NE(out.find(std::string("= ") + c.printed + "  "), std::string::npos) << out;
         EXPECT_NE(out.find(c.ok ? Markup_OK() : Markup_Not_OK()), std::string::npos);
+    }
+}
+
+// The ratios about 1 with the forces of their relation: each printed relation
+// is true of the printed numbers and on the side of 1 of the ratio.
+TEST_F(WeldMethods, UtilisationAndItsForcesPrintTheirRelationTrue) {
+    Steel(&s.plate1, 10, 235, 360, 0.8);
+    Steel(&s.plate2, 10, 235, 360, 0.8);
+    for (double ratio : {0.9995, 0.99999, 1.0, 1.0001, 1.0005, 1.0009, 1.001, 0.5}) {
+        SCOPED_TRACE(ratio);
+        s.U = 0;
+        s.load_mode = WELD_LOAD_STRESSES;
+        s.sigma_w_Ed = ratio * 360 / kSqrt3;
+        ASSERT_EQ(Weld_Directional_Check(&s, Printout(), 0, "w"), 0);
+        EXPECT_NEAR(s.U, ratio, 1e-9);
+        const std::string out = Take();
+        Expect_True_Relation(out, "U╬\\w╬r = ", s.U);
+        EXPECT_NE(out.find(ratio <= 1 ? Markup_OK() : Markup_Not_OK()), std::string::npos);
+        // The forces of the relation with the digits that keep it true too.
+        EXPECT_NE(out.find(ratio < 1   ? "kN/m  <  F"
+                           : ratio > 1 ? "kN/m  >  F"
+                                       : "kN/m"),
+                  std::string::npos)
+            << out;
     }
 }
 

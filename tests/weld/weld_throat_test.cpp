@@ -94,13 +94,16 @@ TEST_F(WeldThroat, InPlaneMomentAndShearsOfATwoSidedWeld) {
     // M_s = 1 kNm, V_p = 20 kN, V_s = 10 kN on a two-sided weld, l_eff 200:
     // B = 3000 * 1000 = 3e6 N·mm: F_N,Ed = (0 + 3e6 / 200) / 200 = 75 N/mm
     // F_Vp,Ed = (20000/2) / 200 = 50 N/mm, F_Vs,Ed = (10000/2) / 200 = 25 N/mm
-    // F_Ed(sigma) = 1000 (75 + 25) cos 45°, F_Ed(tau_perp) = 1000 (75 - 25) cos 45°
+    // The two welds of the pair see V_s in opposite senses: one has
+    // F_Ed(sigma) = 1000 (75 + 25) cos 45°, F_Ed(tau_perp) = 1000 (75 - 25) cos 45°,
+    // the other the two swapped, which gives the larger
+    // sqrt(sigma² + 3 tau_perp²) and governs.
     s.M_s_Ed = 1000;
     s.V_p_Ed = 20000;
     s.V_s_Ed = 10000;
     ASSERT_EQ(Weld_Throat_Forces(&s, Printout(), 2), 0);
-    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * 100 * kCos45, 1e-6);
-    EXPECT_NEAR(s.F_tau_perp, 1000.0 * 50 * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * 50 * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_tau_perp, 1000.0 * 100 * kCos45, 1e-6);
     EXPECT_NEAR(s.F_tau_par, 50000.0, 1e-6);
     const std::string out = Take();
     EXPECT_PRINTS(out, u8"je Naht: M╬\\s,Ed╬r = M╬\\s,Ed╬r/2 = 0.50 kNm, V╬\\p,Ed╬r = "
@@ -108,7 +111,9 @@ TEST_F(WeldThroat, InPlaneMomentAndShearsOfATwoSidedWeld) {
     EXPECT_PRINTS(out, u8"F╬\\N,Ed╬r = (M╬\\s,Ed╬r╬/.╬r6/l╬\\eff╬r) / l╬\\eff╬r = 75.00 kN/m\n"
                        u8"F╬\\Vp,Ed╬r = V╬\\p,Ed╬r / l╬\\eff╬r = 50.00 kN/m\n"
                        u8"F╬\\Vs,Ed╬r = V╬\\s,Ed╬r / l╬\\eff╬r = 25.00 kN/m\n");
-    EXPECT_PRINTS(out, u8"F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) + F╬\\Vs,Ed╬r╬/.╬rcos(α) = "
+    EXPECT_PRINTS(out, u8"F╬\\Ed╬r(σ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rsin(α) - F╬\\Vs,Ed╬r╬/.╬rcos(α) = "
+                       u8"35.36 kN/m\n");
+    EXPECT_PRINTS(out, u8"F╬\\Ed╬r(τ╬\\s╬r) = F╬\\N,Ed╬r╬/.╬rcos(α) + F╬\\Vs,Ed╬r╬/.╬rsin(α) = "
                        u8"70.71 kN/m\n");
     EXPECT_PRINTS(out, u8"F╬\\Ed╬r(τ╬\\p╬r) = F╬\\Vp,Ed╬r = 50.00 kN/m\n");
 }
@@ -116,15 +121,16 @@ TEST_F(WeldThroat, InPlaneMomentAndShearsOfATwoSidedWeld) {
 TEST_F(WeldThroat, OneSideOfATwoSidedWeldKeepsTheFullShear) {
     // Side 1 without option 0x20: T = |N/2 + 1000 M_p / t_2|, shears not halved.
     // N = 10 kN, M_p = 0.1 kNm, t_2 = 10: T = 5000 + 10000 = 15000 N; V_s = 4000 N.
-    // l_eff 100: F_N,Ed = 150 N/mm, F_Vs,Ed = 40 N/mm.
+    // l_eff 100: F_N,Ed = 150 N/mm, F_Vs,Ed = 40 N/mm, given by its magnitude:
+    // the worse sense, F_Vs,Ed on tau_perp.
     s.l_eff = 100;
     s.side = 1;
     s.N_Ed = 10000;
     s.M_p_Ed = 100;
     s.V_s_Ed = 4000;
     ASSERT_EQ(Weld_Throat_Forces(&s, Printout(), 2), 0);
-    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * (150 + 40) * kCos45, 1e-6);
-    EXPECT_NEAR(s.F_tau_perp, 1000.0 * (150 - 40) * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * (150 - 40) * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_tau_perp, 1000.0 * (150 + 40) * kCos45, 1e-6);
     const std::string out = Take();
     EXPECT_PRINTS_FIRST(out, u8"zweiseitige Naht, nur eine Seite wird betrachtet\n"
                              u8"je Naht: N╬\\Ed╬r = N╬\\Ed╬r/2 = 5.00 kN\n");
@@ -134,7 +140,8 @@ TEST_F(WeldThroat, OneSideOfATwoSidedWeldKeepsTheFullShear) {
     // Side 2: T = |5000 - 10000| = 5000 N
     s.side = 2;
     ASSERT_EQ(Weld_Throat_Forces(&s, nullptr, 0), 0);
-    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * (50 + 40) * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_sigma_perp, 1000.0 * (50 - 40) * kCos45, 1e-6);
+    EXPECT_NEAR(s.F_tau_perp, 1000.0 * (50 + 40) * kCos45, 1e-6);
 }
 
 TEST_F(WeldThroat, OneSidedWeldWithEccentricity) {

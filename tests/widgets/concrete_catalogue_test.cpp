@@ -246,4 +246,69 @@ TEST(ConcreteCatalogue, ACutRecordChangesNothing) {
     EXPECT_EQ(Datafile_Global().index, 0);
 }
 
+// Records that read through but hold values that cannot be meant (a
+// strength, alpha, exponent or modulus of 0 or less, a tensile strain of the
+// concrete law, a density no concrete has, a tensile strength below the yield
+// strength) leave the record as it was.
+TEST(ConcreteCatalogue, ValuesThatCannotBeMeantChangeNothing) {
+    // name f_ck alpha eps_c2 eps_c2u n lightweight density reserved
+    const char* const kConcrete[] = {
+        "C25/30 0 0.85 -0.002 -0.0035 2 0 2200 0",
+        "C25/30 -25000 0.85 -0.002 -0.0035 2 0 2200 0",
+        "C25/30 25000 0 -0.002 -0.0035 2 0 2200 0",
+        "C25/30 25000 1.5 -0.002 -0.0035 2 0 2200 0",
+        "C25/30 25000 0.85 0.002 -0.0035 2 0 2200 0",
+        "C25/30 25000 0.85 -0.002 -0.001 2 0 2200 0",
+        "C25/30 25000 0.85 -0.002 -0.0035 0 0 2200 0",
+        "LC20/22 20000 0.8 -0.002 -0.0035 2 1 0 0",
+        "LC20/22 20000 0.8 -0.002 -0.0035 2 1 -1800 0",
+        "C25/30 1e300 0.85 -0.002 -0.0035 2 0 2200 0",
+    };
+    for (const char* line : kConcrete) {
+        SCOPED_TRACE(line);
+        Datafile_Reset();
+        Scratch s;
+        std::fputs((std::string("1.0\n") + line + "\n").c_str(), s.f);
+        std::rewind(s.f);
+        ASSERT_EQ(Datafile_Read_Version(s.f, 1.0), 0);
+        Concrete_Params r{};
+        ASSERT_EQ(Concrete_Params_Init(&r, 0, 0, 2200), 0);
+        const Concrete_Params before = r;
+        EXPECT_EQ(Concrete_Params_Read(&r), 1);
+        EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+    }
+    // name f_yk f_tk eps_uk E_s reserved
+    const char* const kRebar[] = {
+        "B500A 0 525000 0.025 200000000 0",      "B500A -500000 525000 0.025 200000000 0",
+        "B500A 500000 400000 0.025 200000000 0", "B500A 500000 525000 0 200000000 0",
+        "B500A 500000 525000 0.025 0 0",         "B500A 500000 525000 0.025 -200000000 0",
+    };
+    for (const char* line : kRebar) {
+        SCOPED_TRACE(line);
+        Datafile_Reset();
+        Scratch s;
+        std::fputs((std::string("1.0\n") + line + "\n").c_str(), s.f);
+        std::rewind(s.f);
+        ASSERT_EQ(Datafile_Read_Version(s.f, 1.0), 0);
+        Rebar_Steel_Params r{};
+        ASSERT_EQ(Rebar_Steel_Init(&r, 0), 0);
+        const Rebar_Steel_Params before = r;
+        EXPECT_EQ(Rebar_Steel_Read(&r), 1);
+        EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+    }
+    // The sound forms read.
+    Datafile_Reset();
+    Scratch s;
+    std::fputs("1.0\nC25/30 25000 0.85 -0.002 -0.0035 2 0 2200 0\n"
+               "B500A 500000 525000 0.025 200000000 0\n",
+               s.f);
+    std::rewind(s.f);
+    ASSERT_EQ(Datafile_Read_Version(s.f, 1.0), 0);
+    Concrete_Params    c{};
+    Rebar_Steel_Params b{};
+    EXPECT_EQ(Concrete_Params_Read(&c), 0);
+    EXPECT_EQ(Rebar_Steel_Read(&b), 0);
+    EXPECT_EQ(b.f_tk, 525000);
+}
+
 } // namespace

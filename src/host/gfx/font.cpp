@@ -1,5 +1,7 @@
 #include "host/gfx/font.h"
 
+#include "host/gfx/draw_trace.h"
+
 #include "host/gfx/charset.h"
 #include "host/gfx/colour.h"
 #include "host/gfx/raster.h"
@@ -284,9 +286,28 @@ void Turn(int k, int i, int j, int& dx, int& dy) {
     }
 }
 
-void Draw_Image(const Text_Image& img, int ax, int ay, int k) {
+// The box of the drawn pixels of a text, kept while the layout trace is on.
+struct Ink_Box {
+    int  x1 = 1 << 30, y1 = 1 << 30, x2 = -(1 << 30), y2 = -(1 << 30);
+    void Add(int x, int y) {
+        const Px_State& p = Px();
+        if (x < p.vx1 || x > p.vx2 || y < p.vy1 || y > p.vy2) return;
+        if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return;
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+    void Report(int font, const char* text, size_t n) const {
+        if (x2 >= x1) Draw_Trace_Text(x1, y1, x2, y2, font, text, n);
+    }
+};
+
+void Draw_Image(const Text_Image& img, int ax, int ay, int k, const char* text, size_t n) {
     if (img.w == 0 || !Screen_Pixels()) return;
-    uint32_t rgb = Colour_Rgb(Px().fg);
+    uint32_t   rgb = Colour_Rgb(Px().fg);
+    const bool trace = Draw_Trace_On();
+    Ink_Box    ink;
     for (int j = -img.top; j <= img.bottom; ++j) {
         for (int i = 0; i < img.w; ++i) {
             uint8_t a = img.At(i, j);
@@ -294,8 +315,10 @@ void Draw_Image(const Text_Image& img, int ax, int ay, int k) {
             int dx, dy;
             Turn(k, i, j, dx, dy);
             Raster_Blend(ax + dx, ay + dy, rgb, a);
+            if (trace) ink.Add(ax + dx, ay + dy);
         }
     }
+    if (trace) ink.Report(Fonts().current, text, n);
 }
 
 int Floor_Div(int a, int b) {
@@ -485,16 +508,18 @@ int pxQTxX(const char* text, int len, int* box) {
 void pxText(int x, int y, const char* text, int len) {
     Raster_Font* f = Font_Of(Fonts().current);
     if (!f || !Screen_Pixels()) return;
-    Draw_Image(Image_Of(*f, text, Length_Of(text, len)), x, y, 0);
+    const size_t n = Length_Of(text, len);
+    Draw_Image(Image_Of(*f, text, n), x, y, 0, text, n);
 }
 
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int len, int code) {
     Raster_Font* f = Font_Of(Fonts().current);
     if (!f || !Screen_Pixels()) return;
-    Text_Image img = Image_Of(*f, text, Length_Of(text, len));
-    int        k = Turn_Of(code), ax = 0, ay = 0;
+    const size_t n = Length_Of(text, len);
+    Text_Image   img = Image_Of(*f, text, n);
+    int          k = Turn_Of(code), ax = 0, ay = 0;
     Align(x1, y1, x2, y2, img.w, f->ascent, f->descent, code, k, ax, ay);
-    Draw_Image(img, ax, ay, k);
+    Draw_Image(img, ax, ay, k, text, n);
 }
 
 void pxRTxt(int x, int y, const char* text, int vertical, int horizontal) {
@@ -538,9 +563,11 @@ void pxGBTt(int x, int y, const char* text, int len, int code) {
     // the turned image looks up its source pixel.
     int ax = 0, ay = 0;
     Align(0, 0, 0, 0, img.w, ascent, descent, code & 0xFF, 0, ax, ay);
-    double   a = Fonts().angle, c = std::cos(a), s = std::sin(a);
-    uint32_t rgb = Colour_Rgb(Px().fg);
-    double   r = std::hypot(img.w + std::abs(ax), img.top + img.bottom + std::abs(ay)) + 2;
+    double     a = Fonts().angle, c = std::cos(a), s = std::sin(a);
+    uint32_t   rgb = Colour_Rgb(Px().fg);
+    double     r = std::hypot(img.w + std::abs(ax), img.top + img.bottom + std::abs(ay)) + 2;
+    const bool trace = Draw_Trace_On();
+    Ink_Box    ink;
     for (int dy = static_cast<int>(-r); dy <= static_cast<int>(r); ++dy) {
         for (int dx = static_cast<int>(-r); dx <= static_cast<int>(r); ++dx) {
             // Screen y runs down: a turn by a counter-clockwise is (c, s; -s, c).
@@ -550,9 +577,12 @@ void pxGBTt(int x, int y, const char* text, int len, int code) {
                 j = static_cast<int>(std::floor(v + 0.5));
             if (i < 0 || i >= img.w || j < -img.top || j > img.bottom) continue;
             uint8_t al = img.At(i, j);
-            if (al) Raster_Blend(x + dx, y + dy, rgb, al);
+            if (!al) continue;
+            Raster_Blend(x + dx, y + dy, rgb, al);
+            if (trace) ink.Add(x + dx, y + dy);
         }
     }
+    if (trace) ink.Report(-1, text, Length_Of(text, len));
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "host/gfx/colour.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/px.h"
 #include "host/gfx/raster.h"
 #include "host/gfx/screen.h"
@@ -94,6 +95,7 @@ void pxCls() {
     uint32_t* screen = Screen_Pixels();
     if (!screen) return;
     std::fill(screen, screen + static_cast<size_t>(NPIXEL_X) * NPIXEL_Y, Colour_Rgb(Px().bg));
+    Draw_Trace_Cover(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     Screen_Mark_Changed();
 }
 
@@ -114,6 +116,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
             uint32_t* row = screen + static_cast<size_t>(y) * NPIXEL_X;
             std::fill(row + x1, row + x2 + 1, rgb);
         }
+        Draw_Trace_Cover(x1, y1, x2, y2);
         Screen_Mark_Changed();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "host/gfx/backend.h"
 #include "host/gfx/charset.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/png_file.h"
 #include "host/gfx/raster.h"
 #include "host/gfx/screen_save.h"
@@ -90,12 +91,16 @@ int Init_Grafik_Mode() {
                 std::lock_guard<std::mutex> lock(S().frame_mutex);
                 if (Screen_Write_Png(path.c_str()) != 0)
                     fprintf(stderr, "event script: cannot write the shot %s\n", path.c_str());
+                if (Draw_Trace_On() && Draw_Trace_Write(Draw_Trace_File_Of_Shot(path).c_str()) != 0)
+                    fprintf(stderr, "event script: cannot write the layout of the shot %s\n",
+                            path.c_str());
                 if (S().show_observer) S().show_observer();
             },
             &error);
         if (!error.empty()) fprintf(stderr, "event script: %s\n", error.c_str());
     }
     s.open = true;
+    if (getenv("EC3_LAYOUT_TRACE") != nullptr) Draw_Trace_Enable(true);
     Px_Reset(w, h);
     if (!s.title_utf8.empty()) s.backend->Set_Title(s.title_utf8);
     s.changed = true;
@@ -106,6 +111,7 @@ void Exit_Grafik_Mode() {
     Screen_State& s = S();
     if (!s.open) return;
     Screen_Save_Clear();
+    if (Draw_Trace_On()) Draw_Trace_Enable(true);
     s.backend.reset();
     s.pixels.clear();
     s.pixels.shrink_to_fit();

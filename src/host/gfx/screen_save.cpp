@@ -1,5 +1,6 @@
 #include "host/gfx/screen_save.h"
 
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/screen.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 struct Saved_Rect {
     int                   x1, y1, x2, y2;
     std::vector<uint32_t> pixels; // the whole rectangle; outside the screen stays 0
+    Draw_Trace_Saved      trace;  // the layout records under it
 };
 
 // Enough for any nesting of tooltips and popups; beyond it the oldest goes.
@@ -73,7 +75,12 @@ int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
                 kMaxSaves);
         stack.erase(stack.begin());
     }
-    Saved_Rect r{x1, y1, x2, y2, std::vector<uint32_t>(Block_Pixels(x1, y1, x2, y2), 0)};
+    Saved_Rect r{x1,
+                 y1,
+                 x2,
+                 y2,
+                 std::vector<uint32_t>(Block_Pixels(x1, y1, x2, y2), 0),
+                 Draw_Trace_Save(x1, y1, x2, y2)};
     Copy_Block(x1, y1, x2, y2, r.pixels.data(), false);
     stack.push_back(std::move(r));
     return 0;
@@ -86,6 +93,7 @@ int Restore_Screen_Rectangle(int x1, int y1, int x2, int y2) {
         Saved_Rect& r = stack[i];
         if (r.x1 == x1 && r.y1 == y1 && r.x2 == x2 && r.y2 == y2) {
             Copy_Block(x1, y1, x2, y2, r.pixels.data(), true);
+            Draw_Trace_Put_Back(r.trace, x1, y1, x2, y2, 0, 0);
             stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(i));
             return 0;
         }

@@ -102,15 +102,30 @@ Layout Lay_Out(const Box& box, bool buttons) {
     return l;
 }
 
+// A line of upper half blocks (code page 850 byte 0xDF) alone.
+bool Underline_Row(const std::string& line) {
+    return !line.empty() && line.find_first_not_of('\xDF') == std::string::npos;
+}
+
 // Draws the text and symbol of a box whose face is at (x1, y1).
 void Draw_Content(const Box& box, const Layout& l, int x1, int y1) {
     Ui_Drawing keep;
     if (box.symbol > 0)
         Ui_Draw_Symbol(Symbol_Of(box.symbol), x1 + l.symbol_x, y1 + 42, x1 + l.symbol_x + 31,
                        y1 + 73, false);
-    for (size_t i = 0; i < l.lines.size(); ++i)
-        Ui_Text(x1 + l.text_x, y1 + l.text_y + static_cast<int>(i) * l.line_h, kUi_Font, BLACK_CI,
-                l.lines[i].c_str());
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const int y = y1 + l.text_y + static_cast<int>(i) * l.line_h;
+        if (Underline_Row(l.lines[i])) {
+            // The half blocks underline the line above: a rule of its width
+            // just below it (as blocks the font draws them as a bar).
+            const std::string& above = i > 0 ? l.lines[i - 1] : l.lines[i];
+            const int          w = Ui_Text_Width(kUi_Font, above.c_str());
+            const int          rule_y = i > 0 ? y - l.line_h + 3 : y - 4;
+            Ui_Fill(x1 + l.text_x, rule_y, x1 + l.text_x + w - 1, rule_y, BLACK_CI);
+            continue;
+        }
+        Ui_Text(x1 + l.text_x, y, kUi_Font, BLACK_CI, l.lines[i].c_str());
+    }
 }
 
 int Question_Keys(int key, void*) {

@@ -482,6 +482,7 @@ void Draw_Field(Sheet& s, Element& e) {
     const bool grey = e.activity != 1;
     Ui_Fill(r.x1, r.y1, r.x2, r.y2, grey ? Ui_Sheet_Colour() : Ui_Field_Colour());
     Ui_Bevel(r.x1, r.y1, r.x2, r.y2, false, 1);
+    Draw_Trace_Field(DRAWN_FIELD, r.x1, r.y1, r.x2, r.y2);
     const int ink = grey ? Ui_Grey_Text_Colour() : BLACK_CI;
     if (e.kind == FLOAT) {
         pxView(r.x1 + 1, r.y1 + 1, e.stepped ? r.x2 - 12 : r.x2 - 1, r.y2 - 1);

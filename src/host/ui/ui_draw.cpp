@@ -2,6 +2,7 @@
 
 #include "host/gfx/charset.h"
 #include "host/gfx/colour.h"
+#include "host/gfx/draw_trace.h"
 #include "host/gfx/font.h"
 #include "host/gfx/px.h"
 #include "host/gfx/screen.h"
@@ -218,6 +219,7 @@ Ui_Pixels Ui_Read_Pixels(int x1, int y1, int x2, int y2) {
     p.pixels.assign(static_cast<size_t>(w) * h, 0);
     const uint32_t* screen = Screen_Pixels();
     if (!screen) return p;
+    p.trace = Draw_Trace_Save(p.x1, p.y1, p.x2, p.y2);
     for (int y = 0; y < h; ++y) {
         const int sy = p.y1 + y;
         if (sy < 0 || sy >= NPIXEL_Y) continue;
@@ -245,6 +247,7 @@ void Ui_Write_Pixels_At(const Ui_Pixels& p, int at_x, int at_y) {
                 p.pixels[static_cast<size_t>(y) * w + x];
         }
     }
+    Draw_Trace_Put_Back(p.trace, p.x1, p.y1, p.x2, p.y2, at_x - p.x1, at_y - p.y1);
     Screen_Mark_Changed();
 }
 

@@ -3,6 +3,8 @@
 // waits they all use. Not for callers outside src/host/ui/.
 #pragma once
 
+#include "host/gfx/draw_trace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +70,7 @@ void Ui_Symbol_Size(Ui_Symbol symbol, int* w, int* h);
 struct Ui_Pixels {
     int                   x1 = 0, y1 = 0, x2 = -1, y2 = -1;
     std::vector<uint32_t> pixels;
+    Draw_Trace_Saved      trace; // the layout records under them
     bool                  Empty() const { return x2 < x1; }
 };
 // Reads the rectangle (parts outside the screen read as 0).

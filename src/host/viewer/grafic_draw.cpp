@@ -182,9 +182,41 @@ private:
         Text(c.text, ax, ay, h, v, angle, s_.text_height);
     }
 
+    void Symbol(const Zoz_Grafic_Command& c) {
+        // Symbol files are in the host's own picture format, which we do not
+        // read. The installation's PNG picture of the same name stands in
+        // their place, fitted into the box right of and below the symbol's
+        // top left corner; without one, the name does.
+        std::string  name = c.text;
+        const size_t dot = name.rfind('.');
+        if (dot != std::string::npos && dot + 1 < name.size()) {
+            name = name.substr(0, dot) + ".png";
+            const std::string path = Viewer_Picture_Path(name, place_.folder);
+            cairo_surface_t*  image = path.empty() ? nullptr : Read_Png_Picture(path);
+            if (image && cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+                const double x = Px(c.values[0]), y = Py(c.values[1]);
+                const double right = std::max(Px(g_.x1), Px(g_.x2));
+                const double bottom = std::max(Py(g_.y1), Py(g_.y2));
+                const double iw = cairo_image_surface_get_width(image);
+                const double ih = cairo_image_surface_get_height(image);
+                const double k = std::min((right - x) / iw, (bottom - y) / ih);
+                if (k > 0) {
+                    cairo_save(cr_);
+                    cairo_translate(cr_, x, y);
+                    cairo_scale(cr_, k, k);
+                    cairo_set_source_surface(cr_, image, 0, 0);
+                    cairo_paint(cr_);
+                    cairo_restore(cr_);
+                }
+                cairo_surface_destroy(image);
+                return;
+            }
+            if (image) cairo_surface_destroy(image);
+        }
+        Symbol_Placeholder(c);
+    }
+
     void Symbol_Placeholder(const Zoz_Grafic_Command& c) {
-        // Symbol files are in the host's own picture format, which we do
-        // not read: their name stands in their place.
         const Viewer_Rgb keep = s_.line;
         s_.line = {0.45, 0.45, 0.45};
         Text("[" + c.text + "]", Px(c.values[0]), Py(c.values[1]), 0, 2, 0, 0.18);
@@ -311,7 +343,7 @@ private:
             cairo_new_path(cr_);
             break;
         }
-        case 27: Symbol_Placeholder(c); break;
+        case 27: Symbol(c); break;
         case 30: stack_.push_back(s_); break;
         case 31:
             if (!stack_.empty()) {

@@ -127,30 +127,52 @@ int Run_And_Wait(const std::string& program, std::vector<std::string> args, int&
     return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
+// The messages go to the host's message box as UTF-8 (this file's narrow
+// literals are CP850).
+std::string U8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
+
 std::string Position(const char* key) {
-    return key && *key ? std::string(" of ") + key : std::string();
+    return key && *key ? U8(u8" zu ") + key : std::string();
+}
+
+// Why a program could not be started, in German for the usual reasons.
+std::string Reason(int e) {
+    switch (e) {
+    case ENOENT: return U8(u8"nicht gefunden");
+    case EACCES:
+    case EPERM: return U8(u8"keine Berechtigung");
+    case ENOEXEC: return U8(u8"kein ausführbares Programm");
+    case ENOMEM: return U8(u8"zu wenig Speicher");
+    default: return U8(u8"Fehler ") + std::to_string(e) + " (" + strerror(e) + ")";
+    }
+}
+
+std::string Where_Pdf(const std::string& pdf) {
+    return U8(u8"; die Druckliste steht in ") + pdf;
 }
 
 // Renders the printout to its PDF; the PDF's name, or empty after a message.
 std::string Render(const char* key, const char* file, const char* action) {
     const std::string pdf = Quick_ZOZ_Pdf_Name(file);
     if (pdf.empty()) {
-        Message(std::string(action) + ": no printout file" + Position(key));
+        Message(std::string(action) + U8(u8": keine Druckliste") + Position(key));
         return {};
     }
     Zoz_Render_Report report;
     if (Zoz_Render_PDF(file, pdf.c_str(), report) != 0) {
         std::string where = file;
         if (report.error.line > 0) where += ":" + std::to_string(report.error.line);
-        Message(std::string(action) + ": the printout" + Position(key) +
-                " cannot be rendered: " + where + ": " + report.error.text);
+        Message(std::string(action) + U8(u8": Die Druckliste") + Position(key) +
+                U8(u8" kann nicht dargestellt werden: ") + where + ": " + report.error.text);
         return {};
     }
     // One message for all warnings: a window shows them in one box.
     std::string warnings;
     for (const Zoz_Message& w : report.warnings) {
         if (!warnings.empty()) warnings += '\n';
-        warnings += std::string(file) + ":" + std::to_string(w.line) + ": warning: " + w.text;
+        warnings += std::string(file) + ":" + std::to_string(w.line) + U8(u8": Hinweis: ") + w.text;
     }
     if (!warnings.empty()) Message(warnings);
     return pdf;
@@ -173,10 +195,10 @@ std::string Quick_ZOZ_Pdf_Name(const char* file) {
 }
 
 int Quick_ZOZ_View(const char* key, const char* file) {
-    const std::string pdf = Render(key, file, "Preview");
+    const std::string pdf = Render(key, file, "Vorschau");
     if (pdf.empty()) return kQuick_ZOZ_Failure;
     if (!Has_Display()) {
-        printf("Printout PDF: %s\n", pdf.c_str());
+        printf("%s%s\n", U8(u8"Druckliste als PDF: ").c_str(), pdf.c_str());
         fflush(stdout);
         return 0;
     }
@@ -184,29 +206,27 @@ int Quick_ZOZ_View(const char* key, const char* file) {
     const std::string name = setting ? setting : "xdg-open";
     const std::string program = Find_Program(name);
     if (program.empty()) {
-        Message("Preview: the PDF viewer \"" + name +
-                "\" is not found (set EC3_PDF_VIEWER); the "
-                "printout is " +
-                pdf);
+        Message(U8(u8"Vorschau: Das PDF-Anzeigeprogramm \"") + name +
+                U8(u8"\" wurde nicht gefunden (EC3_PDF_VIEWER nennt es)") + Where_Pdf(pdf));
         return kQuick_ZOZ_Failure;
     }
     const int e = Start_Detached(program, {name, File_Argument(pdf)});
     if (e != 0) {
-        Message("Preview: the PDF viewer \"" + program + "\" cannot be started: " + strerror(e) +
-                "; the printout is " + pdf);
+        Message(U8(u8"Vorschau: Das PDF-Anzeigeprogramm \"") + program +
+                U8(u8"\" kann nicht gestartet werden: ") + Reason(e) + Where_Pdf(pdf));
         return kQuick_ZOZ_Failure;
     }
     return 0;
 }
 
 int Quick_ZOZ_Print(const char* key, const char* file) {
-    const std::string pdf = Render(key, file, "Print");
+    const std::string pdf = Render(key, file, "Drucken");
     if (pdf.empty()) return kQuick_ZOZ_Failure;
     const std::string lp = Find_Program("lp");
     if (lp.empty()) {
-        Message("Print: the print program lp is not found (the CUPS client is not installed); the "
-                "printout is " +
-                pdf);
+        Message(U8(u8"Drucken: Das Druckprogramm lp wurde nicht gefunden (der CUPS-Client ist "
+                   u8"nicht installiert)") +
+                Where_Pdf(pdf));
         return kQuick_ZOZ_Failure;
     }
     std::vector<std::string> args = {"lp"};
@@ -222,13 +242,13 @@ int Quick_ZOZ_Print(const char* key, const char* file) {
     int       e = 0;
     const int status = Run_And_Wait(lp, args, e);
     if (status < 0) {
-        Message("Print: lp cannot be started: " + std::string(strerror(e)) + "; the printout is " +
-                pdf);
+        Message(U8(u8"Drucken: Das Druckprogramm lp kann nicht gestartet werden: ") + Reason(e) +
+                Where_Pdf(pdf));
         return kQuick_ZOZ_Failure;
     }
     if (status != 0) {
-        Message("Print: lp did not take the printout " + pdf + " (exit status " +
-                std::to_string(status) + ")");
+        Message(U8(u8"Drucken: Das Druckprogramm lp hat die Druckliste ") + pdf +
+                U8(u8" nicht angenommen (Rückgabewert ") + std::to_string(status) + ")");
         return kQuick_ZOZ_Failure;
     }
     return 0;

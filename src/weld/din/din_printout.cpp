@@ -12,6 +12,7 @@
 #include "model/plate_data.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
+#include "printout/ratio_text.h"
 #include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_names.h"
@@ -136,8 +137,8 @@ const Din_Stress_Formats* const kStress[5] = {&kStress_0, &kStress_1, &kStress_2
 // 0.9999 "0.9999 < 1"), exactly 1 stays "1.00".
 void Ratio(FILE* p, Din_Check_Flags* f, const char* le, const char* gt, const char* g1,
            const char* g2, double u) {
-    const bool        over = Din_Ratio_Exceeded(u);
-    const std::string number = Din_Ratio_Text(u);
+    const bool        over = Ratio_Exceeded(u);
+    const std::string number = Ratio_Text(u, 2);
     // The formats' "%5.2lf" takes the number with its decimals.
     std::string  format = over ? gt : le;
     const size_t at = format.find("%5.2lf");
@@ -279,22 +280,6 @@ void Throat_Warnings(FILE* p, const Din_Weld_State& s, const Din_Check_Flags& f)
 
 double Din_Shown_Ratio(double u) {
     return u > 1 && u < 1.001 ? 1.0 : u;
-}
-
-bool Din_Ratio_Exceeded(double u) {
-    return !(u <= 1 || Reals_Equal(u, 1.0, 1e-9));
-}
-
-std::string Din_Ratio_Text(double u) {
-    char text[64];
-    snprintf(text, sizeof text, "%.2lf", u);
-    if (!std::isfinite(u) || Reals_Equal(u, 1.0, 1e-9)) return text;
-    for (int decimals = 3; decimals <= 15; ++decimals) {
-        const double shown = std::strtod(text, nullptr);
-        if (u < 1 ? shown < 1 : shown > 1) break;
-        snprintf(text, sizeof text, "%.*lf", decimals, u);
-    }
-    return text;
 }
 
 int Din_Print_Results(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f, int level,

@@ -14,11 +14,8 @@ struct Weld_Group;
 
 // A ratio as the Eurocode variants keep it: a value in (1, 1.001) is 1.
 double Din_Shown_Ratio(double u);
-// A ratio above 1: the unrounded value decides (1 within 1e-9 is 1).
-bool Din_Ratio_Exceeded(double u);
-// The ratio with two decimals, or as many more (up to 15) as it takes for
-// the text to lie on the same side of 1 as the ratio itself; 1 is "1.00".
-std::string Din_Ratio_Text(double u);
+// The ratios of the DIN 18800 chapter: Ratio_Exceeded decides, Ratio_Text
+// with two decimals prints them (printout/ratio_text.h).
 
 // The chapter: the profile part with section_check nonzero, then the weld
 // part; with code_switch 1 their Eurocode 3 variants instead.

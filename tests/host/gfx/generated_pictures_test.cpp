@@ -3,6 +3,7 @@
 
 #include "headless_screen.h"
 #include "host/gfx/bitmap.h"
+#include "host/gfx/png_file.h"
 
 #include <cstdlib>
 #include <set>
@@ -122,6 +123,76 @@ TEST(GeneratedPictures, PicturesHaveTheSizesTheirCallersUse) {
     Host_Image nad = Load("NAD/Buttons.bmp");
     EXPECT_GE(nad.w, 4 * 42);
     EXPECT_GE(nad.h, 598 + 41);
+}
+
+// The logo strip is drawn at screen (6, 7); the page tabs span screen x 4 to
+// 262 and carry their names below their pictures. The logo (its name in RGB
+// 30, 50, 110, the plate in 110, 110, 120) stands right of the last tab, and
+// over each tab's span there is a picture in the upper part of the tab and
+// nothing where its name goes.
+TEST(GeneratedPictures, LogoStandsRightOfThePageTabs) {
+    Host_Image img = Load("Buttons.bmp");
+    int        name_pixels = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 552; ++x)
+            if (img.At(x, y) == 0x1E326E) {
+                ++name_pixels;
+                EXPECT_GT(x + 6, 262) << x << "," << y;
+            }
+    EXPECT_GT(name_pixels, 20);
+    for (const int x1 : {4, 75, 176}) {
+        int       ink = 0;
+        const int x2 = x1 == 4 ? 74 : x1 == 75 ? 175 : 262;
+        for (int x = x1 + 2; x < x2 - 2; ++x) {
+            for (int y = 11 - 7; y <= 33 - 7; ++y) ink += img.At(x - 6, y) != kLogoKey;
+            for (int y = 36 - 7; y < 48; ++y)
+                EXPECT_EQ(img.At(x - 6, y), kLogoKey) << x << "," << y;
+        }
+        EXPECT_GT(ink, 40) << x1;
+    }
+}
+
+// The pictures beside the printout's internal forces: 3.5 x 2.5 cm at 300
+// dots per inch as PNG (the viewer reads them), the member in its fill
+// colour, and the torsional moment's blue arc about the centroid (215, 155)
+// only in the picture of the combinations with M_x.
+TEST(GeneratedPictures, ForcePicturesOfThePrintoutWithAndWithoutTorsion) {
+    for (const char* name : {"schweissnaht_0.png", "schweissnaht_1.png"}) {
+        SCOPED_TRACE(name);
+        std::vector<uint32_t> px;
+        int                   w = 0, h = 0;
+        ASSERT_EQ(Read_Png_Rgb((std::string(EC3_BITMAPS_DIR) + "/" + name).c_str(), px, w, h), 0);
+        EXPECT_EQ(w, 420);
+        EXPECT_EQ(h, 300);
+        const auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x]; };
+        EXPECT_EQ(at(150, 150), 0xD5D5FFu); // the member
+        int arc = 0;
+        for (int y = 115; y <= 195; ++y)
+            for (int x = 215; x <= 255; ++x) arc += at(x, y) == 0x0402FCu;
+        EXPECT_EQ(arc > 20, std::string(name) == "schweissnaht_0.png") << arc;
+    }
+}
+
+// The annex sheet's bar shows 42 x 8 pixels of the choice picture's inactive
+// frame (x 0, y 577) and 9 x 7 of the editor button's normal frame (x 9,
+// y 587): each is a whole button there, its outline on all four sides with
+// the transparent corners just inside what is cut.
+TEST(GeneratedPictures, AnnexBarPicturesAreWholeInWhatTheSheetCuts) {
+    Host_Image     nad = Load("NAD/Buttons.bmp");
+    const uint32_t key = 0xFFFBF0;
+    struct Cut {
+        int x, y, w, h;
+    };
+    for (const Cut c : {Cut{0, 577, 42, 8}, Cut{9, 587, 9, 7}}) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(nad.At(c.x, c.y), key);
+        EXPECT_EQ(nad.At(c.x + c.w - 1, c.y + c.h - 1), key);
+        const uint32_t edge = nad.At(c.x + c.w / 2, c.y);
+        EXPECT_NE(edge, key);
+        EXPECT_EQ(nad.At(c.x + c.w / 2, c.y + c.h - 1), edge); // the bottom edge
+        EXPECT_EQ(nad.At(c.x, c.y + c.h / 2), edge);
+        EXPECT_EQ(nad.At(c.x + c.w - 1, c.y + c.h / 2), edge);
+    }
 }
 
 using GeneratedPicturesOnScreen = HeadlessScreen;

@@ -6,6 +6,7 @@
 #include "host/ui/frame.h"
 #include "host/ui/scripted_screen.h"
 #include "host/ui/spawn.h"
+#include "support/layout_faults.h"
 
 #include <string>
 
@@ -176,4 +177,41 @@ TEST_F(MessageBox, ViewerMessageShowsInTheWindowAndGoesToStandardErrorWithout) {
     testing::internal::CaptureStderr();
     Viewer_Message_Box(text);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(text) + "\n");
+}
+
+// A line of upper half blocks underlines the line above as a thin rule of its
+// width, not as the bar the font draws the blocks as.
+TEST_F(MessageBox, HalfBlockLineUnderlinesTheLineAbove) {
+    Env_Override trace("EC3_LAYOUT_TRACE", "1");
+    Open("shot box.png\nkey Enter\n");
+    Init_Message();
+    Fill_Message("INSTALLATIONSFEHLER ?");
+    Fill_Message(std::string(21, '\xDF').c_str());
+    Fill_Message("Das Programm ZT-SECT");
+    Fill_Message("ist nicht verfügbar.");
+    Draw_Message();
+    const auto                     boxes = layout_test::Read_Layout_File(dir_ / "box.boxes");
+    const layout_test::Layout_Box* head = nullptr;
+    const layout_test::Layout_Box* next = nullptr;
+    for (const auto& b : boxes) {
+        EXPECT_EQ(b.text.find(reinterpret_cast<const char*>(u8"\u2580")), std::string::npos);
+        if (b.text == "INSTALLATIONSFEHLER ?") head = &b;
+        if (b.text == "Das Programm ZT-SECT") next = &b;
+    }
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(next, nullptr);
+    // Between the two lines one row of black pixels as wide as the first
+    // line, and no other.
+    const std::vector<uint32_t> px = Shot("box.png");
+    int                         rules = 0, rule_y = -1;
+    for (int y = head->y2 + 1; y < next->y1; ++y) {
+        const int black = Count_In(px, 0x000000, head->x1 - 2, y, head->x2 + 2, y);
+        if (black > 0) {
+            ++rules;
+            rule_y = y;
+            EXPECT_GE(black, head->x2 - head->x1);
+        }
+    }
+    EXPECT_EQ(rules, 1);
+    EXPECT_LE(rule_y, head->y2 + 5);
 }

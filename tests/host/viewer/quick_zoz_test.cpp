@@ -107,6 +107,7 @@ TEST_F(QuickZoz, MissingViewerIsAFailureWithAMessage) {
     EXPECT_EQ(Quick_ZOZ_View("B0003", printout.c_str()), kQuick_ZOZ_Failure);
     ASSERT_EQ(g_messages.size(), 1u);
     EXPECT_NE(g_messages[0].find("no-such-viewer"), std::string::npos);
+    EXPECT_EQ(g_messages[0].rfind("Vorschau: Das PDF-Anzeigeprogramm", 0), 0u) << g_messages[0];
     EXPECT_NE(g_messages[0].find(pdf), std::string::npos); // the PDF is there all the same
     EXPECT_TRUE(File_Exists(pdf));
 }
@@ -137,7 +138,12 @@ TEST_F(QuickZoz, PrintWithoutLpIsAFailureWithAMessage) {
     Env_Override path("PATH", dir.path().c_str()); // no lp there
     EXPECT_EQ(Quick_ZOZ_Print("B0003", printout.c_str()), kQuick_ZOZ_Failure);
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_NE(g_messages[0].find("lp"), std::string::npos);
+    // In German, as the whole interface (UTF-8 for the message box).
+    EXPECT_EQ(g_messages[0],
+              std::string(reinterpret_cast<const char*>(
+                  u8"Drucken: Das Druckprogramm lp wurde nicht gefunden (der "
+                  u8"CUPS-Client ist nicht installiert); die Druckliste steht in ")) +
+                  pdf);
     EXPECT_TRUE(File_Exists(pdf));
 }
 
@@ -145,7 +151,9 @@ TEST_F(QuickZoz, LpThatRefusesIsAFailure) {
     Env_Override path("PATH", (kFixtures + "/bin-lp-fails").c_str());
     EXPECT_EQ(Quick_ZOZ_Print("B0003", printout.c_str()), kQuick_ZOZ_Failure);
     ASSERT_EQ(g_messages.size(), 1u);
-    EXPECT_NE(g_messages[0].find("exit status 1"), std::string::npos);
+    EXPECT_NE(g_messages[0].find(reinterpret_cast<const char*>(u8"(Rückgabewert 1)")),
+              std::string::npos)
+        << g_messages[0];
 }
 
 TEST_F(QuickZoz, WarningsOfOneRenderingComeAsOneMessage) {
@@ -159,6 +167,6 @@ TEST_F(QuickZoz, WarningsOfOneRenderingComeAsOneMessage) {
     ASSERT_EQ(g_messages.size(), 1u);
     const std::vector<std::string> lines = Lines(g_messages[0]);
     ASSERT_EQ(lines.size(), 2u) << g_messages[0];
-    EXPECT_EQ(lines[0].rfind(printout + ":6: warning: ", 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1].rfind(printout + ":7: warning: ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[0].rfind(printout + ":6: Hinweis: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(printout + ":7: Hinweis: ", 0), 0u) << lines[1];
 }

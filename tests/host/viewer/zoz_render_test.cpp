@@ -460,6 +460,58 @@ TEST(ZozRender, NamedPicturesComeFromTheDocumentsFolderAndThePictureFolders) {
     }
 }
 
+// A symbol "%FONT%\\name.ocm" (the host's own picture format) shows the
+// installation's PNG picture of the name, fitted into the box right of and
+// below its top left corner, and its name only where there is none.
+TEST(ZozRender, SymbolShowsThePngPictureOfItsName) {
+    Scratch_Dir dir;
+    for (const char* folder : {"doc", "exec", "exec/bitmaps"})
+        ASSERT_TRUE(std::filesystem::create_directory(dir / folder));
+    // A black picture of 20 x 10 pixels.
+    cairo_surface_t* black = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 10);
+    ASSERT_EQ(cairo_surface_write_to_png(black, (dir / "exec/bitmaps/naht.png").c_str()),
+              CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(black);
+    Env_Override exec("EXEC", (dir / "exec").c_str());
+    Env_Override data("DATA", nullptr);
+    Env_Override private_folder("EC3_PRIVAT_DATAPATH", nullptr);
+    const double px = kZoz_Png_Dpi / 2.54;
+    for (const char* name : {"naht", "fehlt"}) {
+        SCOPED_TRACE(name);
+        // The box of 3.5 x 2.5 cm, the symbol at its top left corner: the
+        // picture (2 : 1) fills its width, 3.5 x 1.75 cm.
+        const std::string zoz =
+            std::string("\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.5 0 2.5\n27 0 2.5 ") + "%FONT%\\" +
+            name + ".ocm\n-1\n";
+        ASSERT_TRUE(Write_File(dir / "doc/P_01.ZOZ", zoz));
+        Zoz_Render_Report        report;
+        std::vector<std::string> files;
+        ASSERT_EQ(Zoz_Render_PNG((dir / "doc/P_01.ZOZ").c_str(), (dir / "png").c_str(),
+                                 kZoz_Png_Dpi, report, &files),
+                  0)
+            << report.error.text;
+        EXPECT_TRUE(report.warnings.empty());
+        ASSERT_EQ(files.size(), 1u);
+        Png_Page page(Read_File(files[0]));
+        ASSERT_TRUE(page.Ok());
+        const bool shown = std::string(name) == "naht";
+        auto       dark = [&](double x, double y) {
+            return page.Dark(static_cast<int>((kArea_Left + x) * px),
+                                   static_cast<int>((kArea_Top + 2.5 - y) * px));
+        };
+        EXPECT_EQ(dark(3.3, 1.0) > 0.9, shown); // near the picture's right bottom corner
+        EXPECT_LT(dark(1.75, 0.5), 0.1);        // below the picture
+    }
+    // Without the picture its name stands in its place.
+    const std::string zoz = "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.5 0 2.5\n27 0 2.5 "
+                            "%FONT%\\fehlt.ocm\n-1\n";
+    std::string       pdf;
+    Zoz_Render_Report report;
+    ASSERT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0);
+    ASSERT_TRUE(Write_File(dir / "fehlt.pdf", pdf));
+    EXPECT_TRUE(Contains(Pdf_Text(dir / "fehlt.pdf"), "[fehlt.ocm]"));
+}
+
 TEST(ZozRender, AFifoAsTheDocumentIsRefusedAtOnce) {
     Scratch_Dir dir;
     ASSERT_TRUE(Make_Fifo(dir / "P_01.ZOZ"));
