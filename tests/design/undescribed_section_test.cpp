@@ -116,7 +116,6 @@ protected:
         FILE* in = fopen(kDemo.c_str(), "r");
         ASSERT_NE(in, nullptr);
         ASSERT_EQ(Read_Weld_Component(in, r), 0);
-        Read_Annex_Selection(in);
         fclose(in);
         Partial_Factors_Update(&r->partial_factors);
         r->print_control.result_level = 2;

@@ -28,13 +28,14 @@ const char kMain[] = " 1 5 200.000000 9.000000 200.000000 15.000000 200.000000 1
 const char kTail[] = " 0.000000 0\n 0.000000 0.000000 0 0\n 0 18.000000 0.000000\n";
 
 // The profile block's lines of the example HE 200 B position (checked
-// elastically under N + M_y + V_z) replaced: source, type, h, t_w, b, t_f,
+// elastically, or plastically, under N + M_y + V_z) replaced: source, type, h, t_w, b, t_f,
 // the root and toe radii (mm) and the name; an import adds its stored part.
 struct Block {
     int         source, type;
     double      h, t_w, b, t_f, r, r_2;
     const char* name;
     bool        imported = false;
+    bool        plastic = false; // the section checked plastically (the second example)
 };
 
 std::string Stored_Name(const char* name) {
@@ -46,7 +47,8 @@ std::string Stored_Name(const char* name) {
 }
 
 std::string Position_With(const Block& b) {
-    std::string       text = Read_File(EC3_SOURCE_DIR "/examples/section-check/SECT_01.INP");
+    std::string text = Read_File(b.plastic ? EC3_SOURCE_DIR "/examples/section-check/SECT_02.INP"
+                                           : EC3_SOURCE_DIR "/examples/section-check/SECT_01.INP");
     const std::string name = Stored_Name("HE200B");
     for (const std::string& old : {std::string(kMain), name, std::string(kTail)})
         if (text.find(old) == std::string::npos) return "";
@@ -89,6 +91,16 @@ const Case kCases[] = {
      "HE 200 B as in the table",
      nullptr,
      false},
+    {"HE 200 B as in the table, plastic",
+     {1, 5, 200, 9, 200, 15, 18, 0, "HE200B", false, true},
+     nullptr,
+     nullptr,
+     false},
+    {"HE 200 B, web 12 stored, plastic",
+     {1, 5, 200, 12, 200, 15, 18, 0, "HE200B", false, true},
+     "HE 200 B as in the table, plastic",
+     nullptr,
+     false},
     {"IPE 300 as in the table",
      {1, 4, 300, 7.1, 150, 10.7, 15, 0, "IPE300"},
      nullptr,
@@ -125,6 +137,11 @@ const Case kCases[] = {
      nullptr,
      false},
     {"parametrised H 200 x 200", {0, 5, 200, 9, 200, 15, 18, 0, ""}, nullptr, nullptr, false},
+    {"parametrised H 200 x 200, plastic",
+     {0, 5, 200, 9, 200, 15, 18, 0, "", false, true},
+     nullptr,
+     nullptr,
+     false},
     {"parametrised H, web 0", {0, 5, 200, 0, 200, 15, 18, 0, ""}, nullptr, nullptr, true, true},
     {"imported with its section file",
      {2, 0, 0, 0, 0, 0, 0, 0, "U-Profil 100x50", true},
@@ -178,12 +195,18 @@ TEST_F(ProfileRoads, TableProfileGivesTheTablesPrintoutOnBothRoads) {
         if (c.block.source != 1) continue;
         SCOPED_TRACE(c.what);
         const std::string refresh = Both_Roads(c);
+        // A table profile is checked: the position has its result.
+        EXPECT_TRUE(Has(refresh, "Endergebnis"));
+        EXPECT_FALSE(Has(refresh, "Fehler in den Eingabedaten"));
         if (c.same_as) {
+            bool compared = false;
             for (const auto& [what, printout] : printouts) {
                 if (what == c.same_as) {
                     EXPECT_TRUE(printout == refresh) << "differs from " << what;
+                    compared = true;
                 }
             }
+            EXPECT_TRUE(compared) << "no earlier case " << c.same_as;
         }
         printouts.emplace_back(c.what, refresh);
     }
