@@ -11,6 +11,7 @@
 #include "design/section_check_adapters.h"
 #include "host/layout/zoz_layout.h"
 #include "model/design_settings.h"
+#include "printout/fixed_numbers.h"
 #include "printout/headings.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
@@ -190,9 +191,9 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
             }
         }
         if (p && level >= 2) {
-            Fprintf_If_File(p, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", i + 1,
+            Fprintf_Printed(p, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", i + 1,
                             sd->point[i].y * 10 - y_max, sd->point[i].z * 10, sigma, tau, sigma_w);
-            Fprintf_If_File(p, "%8.1lf", t);
+            Fprintf_Printed(p, "%8.1lf", t);
             if (t > 0.001) Print_Number_Cell(p, -1, checked ? U : 0);
             Fprintf_If_File(p, "\n");
         }
@@ -546,7 +547,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
             if (!Value_Shown(kn, 0.001))
                 Fprintf_If_File(p, "     ---  ");
             else
-                Fprintf_If_File(p, "%9.2lf ", v * f);
+                Fprintf_Printed(p, "%9.2lf ", v * f);
         }
         if (show_section) Summary_Utilisation(p, r.U_section, w->max_util);
         if (show_ct) {
@@ -555,7 +556,7 @@ void Print_Design_Summary_Table(const Weld_Component* w, FILE* p) {
             else if (r.U_ct <= 0.001)
                 Fprintf_If_File(p, "   ---  ");
             else
-                Fprintf_If_File(p, "%7.3lf ", r.U_ct);
+                Fprintf_Printed(p, "%7.3lf ", r.U_ct);
         }
         if (show_weld) Summary_Utilisation(p, r.U_weld, w->max_util);
         const std::string name = Trimmed_Copy(lc.name);

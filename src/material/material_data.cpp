@@ -15,6 +15,7 @@
 #include "material/steel_grade_lists.h"
 #include "material/steel_grades.h"
 #include "nad/nad_set.h"
+#include "printout/fixed_numbers.h"
 #include "printout/paragraph.h"
 
 namespace {
@@ -62,10 +63,10 @@ std::string Format(const char* format, ...) {
     va_start(ap, format);
     va_list again;
     va_copy(again, ap);
-    const int n = vsnprintf(nullptr, 0, format, ap);
+    const int n = Format_Printed_Text(nullptr, 0, format, ap);
     va_end(ap);
     std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) vsnprintf(text.data(), text.size() + 1, format, again);
+    if (n > 0) Format_Printed_Text(text.data(), text.size() + 1, format, again);
     va_end(again);
     return text;
 }

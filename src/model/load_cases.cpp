@@ -13,6 +13,7 @@
 #include "base/value_ranges.h"
 #include "host/layout/zoz_layout.h"
 #include "model/weld_component.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
@@ -268,7 +269,7 @@ void Print_Load_Cases(const Weld_Component* r, FILE* p) {
             Fprintf_If_File(p, " %-4d", i + 1);
             for (int k = 0; k < 6; ++k)
                 if (shown[k])
-                    Fprintf_If_File(p, " %10.2lf", lc.*kColumns[k].value * factor(kColumns[k]));
+                    Fprintf_Printed(p, " %10.2lf", lc.*kColumns[k].value * factor(kColumns[k]));
             const std::string name = Trimmed(lc.name);
             if (!name.empty()) Fprintf_If_File(p, "  %s", name.c_str());
             Fprintf_If_File(p, "\n");

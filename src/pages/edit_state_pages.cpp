@@ -176,7 +176,10 @@ void Draw_Results_Page(int area, int, int, int, int) {
         Draw_Utilisation_Bar(area, 400, y, umax);
     }
     View_Area_Add_Line(area, 347, y - 20, 347, y, black);
-    if (!Not_Computable(ucmax) && std::isfinite(ucmax)) {
+    // The c/t row only where a c/t check was made: with the section check
+    // off, a 0 % would read as a check that passed.
+    const bool ct_checked = c.section_check != 0 || ucmax > 0.001;
+    if (ct_checked && !Not_Computable(ucmax) && std::isfinite(ucmax)) {
         View_Area_Add_Line(area, 347, y, 347, y + 17, black);
         y += 17;
         View_Area_Add_Text(area, 180, y, "c/t-Verhältnis", kText, black, 0);

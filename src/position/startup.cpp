@@ -296,6 +296,14 @@ void Set_Up_Screen(Loop_State& st) {
     st.page_dx = st.page_dy = 0;
 }
 
+// Whether the pointer stands on the visible part of the view area.
+bool Pointer_On_View(int view) {
+    int x = 0, y = 0, w = 0, h = 0;
+    View_Area_Screen_Origin(view, &x, &y);
+    View_Area_Visible_Size(view, &w, &h);
+    return M_XPOS >= x && M_XPOS <= x + w && M_YPOS >= y && M_YPOS <= y + h;
+}
+
 int Edit_Loop(Loop_State& st) {
     const int w = NPIXEL_X - 1, h = NPIXEL_Y - 1;
     Reset_Logo_Strip();
@@ -323,6 +331,10 @@ int Edit_Loop(Loop_State& st) {
         }
         case kCode_Page_Area:
             if (Edit_State == EDIT_FORCES && Import_Internal_Forces()) break;
+            // The load table waited for the pointer and saw it leave the
+            // page (onto a tab, say): the message that follows belongs to
+            // the sheet, and a second wait here would take it.
+            if (!M_LEFT && !Pointer_On_View(st.view)) break;
             if (View_Area_Handle_Event(st.view) != 1) break;
             if (Edit_State == EDIT_SETTINGS) {
                 View_Area_Clear(st.view);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -59,6 +60,16 @@ char* Fixed_Digits(char* out, double v, int precision) {
         .ptr;
 }
 
+// A real's text [at, end) that shows a zero with a minus sign ("-0",
+// "-0.00") loses the sign; the new end.
+char* Unsigned_Zero(char* at, char* end) {
+    if (end - at < 2 || at[0] != '-') return end;
+    for (const char* c = at + 1; c < end; ++c)
+        if (*c != '0' && *c != '.') return end;
+    memmove(at, at + 1, static_cast<size_t>(end - at - 1));
+    return end - 1;
+}
+
 } // namespace
 
 char* Fixed_Text(char* out, double v) {
@@ -67,6 +78,10 @@ char* Fixed_Text(char* out, double v) {
 
 char* Fixed_Decimals_Text(char* out, double v, int decimals) {
     return Fixed_Digits(out, v, decimals < 0 ? 0 : decimals > 100 ? 100 : decimals);
+}
+
+char* Printed_Decimals_Text(char* out, double v, int decimals) {
+    return Unsigned_Zero(out, Fixed_Decimals_Text(out, v, decimals));
 }
 
 int Write_Fixed_List(FILE* file, const double* values, int n) {
@@ -156,8 +171,9 @@ void Put_Field(Text_Out& t, const Spec& s, const char* text, size_t n, bool zero
 // precision here, a 64-bit integer).
 constexpr size_t kNumber_Room = kFixed_Text_Size + kMax_Precision + 16;
 
-// The formatting itself; false where the C library has to do it.
-bool Format_Here(Text_Out& t, const char* f, va_list ap) {
+// The formatting itself; false where the C library has to do it. With
+// unsigned_zero a real shown as zero is written without its sign.
+bool Format_Here(Text_Out& t, const char* f, va_list ap, bool unsigned_zero) {
     for (;;) {
         const char* q = f;
         while (*q && *q != '%') ++q;
@@ -275,6 +291,7 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
                 if (r.ec != std::errc()) return false;
                 end = r.ptr;
             }
+            if (unsigned_zero) end = Unsigned_Zero(at, end);
             if (direct)
                 t.p = end;
             else
@@ -287,15 +304,15 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap) {
     }
 }
 
-} // namespace
-
-int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* text_length) {
+// Format_Text with the choice of unsigned zeros.
+int Format(char* out, size_t size, const char* format, va_list ap, size_t* text_length,
+           bool unsigned_zero) {
     if (text_length) *text_length = 0;
     if (!format) return -1;
     va_list here;
     va_copy(here, ap);
     Text_Out   t{out, size > 0 ? out + size - 1 : out};
-    const bool done = Format_Here(t, format, here);
+    const bool done = Format_Here(t, format, here, unsigned_zero);
     va_end(here);
     const size_t written = static_cast<size_t>(t.p - out);
     const size_t length = written + t.lost;
@@ -307,6 +324,45 @@ int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* 
     if (size > 0) *t.p = '\0';
     if (text_length) *text_length = t.zero_byte ? strnlen(out, written) : written;
     return static_cast<int>(length);
+}
+
+} // namespace
+
+int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* text_length) {
+    return Format(out, size, format, ap, text_length, false);
+}
+
+int Format_Printed_Text(char* out, size_t size, const char* format, va_list ap,
+                        size_t* text_length) {
+    return Format(out, size, format, ap, text_length, true);
+}
+
+int Format_Printed_Text_Printf(char* out, size_t size, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    const int n = Format_Printed_Text(out, size, format, ap);
+    va_end(ap);
+    return n;
+}
+
+int Fprintf_Printed(FILE* file, const char* format, ...) {
+    if (!file || !format) return 0;
+    char    line[512];
+    va_list ap, again;
+    va_start(ap, format);
+    va_copy(again, ap);
+    const int n = Format_Printed_Text(line, sizeof line, format, ap);
+    va_end(ap);
+    int written = n;
+    if (n >= 0 && static_cast<size_t>(n) < sizeof line) {
+        if (fwrite(line, 1, static_cast<size_t>(n), file) != static_cast<size_t>(n)) written = -1;
+    } else if (n >= 0) {
+        std::string whole(static_cast<size_t>(n), '\0');
+        Format_Printed_Text(whole.data(), whole.size() + 1, format, again);
+        if (fwrite(whole.data(), 1, whole.size(), file) != whole.size()) written = -1;
+    }
+    va_end(again);
+    return written;
 }
 
 int Format_Text(char* out, size_t size, const char* format, va_list ap) {

@@ -23,6 +23,9 @@ char* Fixed_Text(char* out, double v);
 // The "%.<decimals>lf" text of v (decimals 0 to 100) into out (at least
 // kFixed_Text_Size + decimals bytes, no terminator); returns the end.
 char* Fixed_Decimals_Text(char* out, double v, int decimals);
+// The same for a text the printout shows: a zero without a minus sign
+// ("0.00" of -0.001), as Format_Printed_Text writes it.
+char* Printed_Decimals_Text(char* out, double v, int decimals);
 
 // Appends " %lf" for each of the n values to file; nothing for a null file.
 // Returns the bytes written, -1 on a write error.
@@ -43,3 +46,16 @@ int Format_Text(char* out, size_t size, const char* format, va_list ap, size_t* 
 // Format_Text of the arguments.
 int Format_Text_Printf(char* out, size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// Format_Text for a text the printout shows: a real (f, g) whose text would
+// be a zero with a minus sign ("-0.00" of -0.001 or of -0.0) is written as
+// that zero without the sign, in the same field ("%6.2lf": "  0.00"); every
+// other byte as Format_Text writes it. Formats that go to the C library keep
+// its sign.
+int Format_Printed_Text(char* out, size_t size, const char* format, va_list ap,
+                        size_t* text_length = nullptr);
+int Format_Printed_Text_Printf(char* out, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// Writes the Format_Printed_Text of the arguments into file (a row of a
+// printed table); nothing for a null file. The bytes written, -1 on an error.
+int Fprintf_Printed(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -124,7 +124,7 @@ void Write_Heading(FILE* file, int level, const char* text, int bookmark, int co
 
 void Format_Heading(char* text, const char* format, va_list ap) {
     // Longer texts are cut at 254 characters.
-    if (Format_Text(text, kMaxHeadingText + 1, format, ap) < 0) text[0] = '\0';
+    if (Format_Printed_Text(text, kMaxHeadingText + 1, format, ap) < 0) text[0] = '\0';
 }
 
 // Write_Heading of the formatted text.

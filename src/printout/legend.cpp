@@ -10,6 +10,7 @@
 #include "base/tools.h"
 #include "host/layout/string_length.h"
 #include "host/layout/zoz_layout.h"
+#include "printout/fixed_numbers.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
 #include "printout/text_blocks.h"
@@ -44,7 +45,7 @@ std::string Cut(const std::string& text, int chars) {
 
 std::string Format(const char* format, va_list ap) {
     char text[kLegend_Description_Chars + 1];
-    vsnprintf(text, sizeof text, format ? format : "", ap);
+    Format_Printed_Text(text, sizeof text, format ? format : "", ap);
     return text;
 }
 

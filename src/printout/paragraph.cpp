@@ -344,7 +344,7 @@ int ZOZ_Para_Printf(FILE* file, const char* format, ...) {
     } else {
         va_end(ap);
         va_start(ap, format);
-        const int n = Format_Text(buffer, sizeof buffer, format, ap);
+        const int n = Format_Printed_Text(buffer, sizeof buffer, format, ap);
         // A text is what a reader of it sees: up to its first terminator.
         length = n < 0 ? sizeof buffer : strnlen(buffer, static_cast<size_t>(n));
         if (n >= static_cast<int>(sizeof buffer)) length = sizeof buffer;

@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
+#include "printout/fixed_numbers.h"
 #include "printout/plot_dash.h"
 #include "printout/plot_file.h"
 #include "printout/plot_primitives.h"
@@ -31,7 +32,7 @@ struct Callout_Text {
     int  n;
     Callout_Text(const char* format, va_list args) {
         text[0] = 0;
-        if (format) vsnprintf(text, sizeof text, format, args);
+        if (format) Format_Printed_Text(text, sizeof text, format, args);
         n = static_cast<int>(std::strlen(text));
         while (n > 0 && text[n - 1] == ' ') text[--n] = 0;
     }

@@ -8,6 +8,7 @@
 #include "base/numeric.h"
 #include "base/plane_geometry.h"
 #include "host/layout/string_length.h"
+#include "printout/fixed_numbers.h"
 #include "printout/plot_file.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
@@ -27,7 +28,7 @@ const char* Or_Empty(const char* text) {
 
 // Formats into buffer, cutting what is longer than 255 characters.
 void Format(char (&buffer)[kText_Size], const char* format, va_list ap) {
-    if (!format || vsnprintf(buffer, sizeof buffer, format, ap) < 0) buffer[0] = '\0';
+    if (!format || Format_Printed_Text(buffer, sizeof buffer, format, ap) < 0) buffer[0] = '\0';
 }
 
 double Plot_Angle_Deg() {
@@ -86,14 +87,20 @@ struct Axis_Label {
     }
 };
 
-// The label of one arrow, placed beyond its tip in its direction.
-void Axis_Arrow_Label(const Axis_Label& label, double sx, double sy, double tx, double ty, double L,
-                      double u) {
+// The point a label of an arrow from (sx, sy) to its tip (tx, ty) is
+// centred on: beyond the tip in its direction.
+void Axis_Label_Point(const Axis_Label& label, double sx, double sy, double tx, double ty, double L,
+                      double u, double* ax, double* ay) {
     double dx = tx - sx, dy = ty - sy;
     if (Round_Decimals(std::fabs(dx), 2) > 0.0) dx /= L;
     if (Round_Decimals(std::fabs(dy), 2) > 0.0) dy /= L;
     const double W = label.Width();
-    const double ax = tx + (u / 2) * W * dx + u * dy, ay = ty + u * dx + u * dy;
+    *ax = tx + (u / 2) * W * dx + u * dy;
+    *ay = ty + u * dx + u * dy;
+}
+
+// The label of one arrow centred on (ax, ay).
+void Axis_Arrow_Label(const Axis_Label& label, double ax, double ay, double u) {
     Plot_Command(" 7 %d\n", 0);
     if (!label.subscript) {
         Plot_Printf_Aligned(ax, ay, 4, 4, "%s", label.main);
@@ -102,14 +109,6 @@ void Axis_Arrow_Label(const Axis_Label& label, double sx, double sy, double tx, 
     Plot_Printf_Aligned(ax - u / 4, ay, 4, 1, "%s", label.main);
     Plot_Command(" 7 %d\n", 3);
     Plot_Printf_Aligned(ax, ay - u / 4, 4, 3, "%s", label.subscript);
-}
-
-// One arrow given in its own frame (shaft, then the head), turned by the angle
-// and moved to (x, y).
-void Axis_Arrow(double x, double y, double angle, double* px, double* py) {
-    Unrotate_Point_Arrays(px, py, 5, x, y, angle, 1.0);
-    Plot_Line(px[0], py[0], px[1], py[1]);
-    if (S().hatch_mode) Plot_Triangle(px + 2, py + 2);
 }
 
 } // namespace
@@ -254,24 +253,73 @@ void Plot_Enable_Axis_Arrows(int flag) {
     S().axis_arrows = flag;
 }
 
-void Plot_Axis_Arrows(double x, double y, const char* first_label, const char* second_label,
-                      double length, double angle) {
+namespace {
+
+// The two arrows in their own frames (shaft, then the head with the tip
+// first), turned by the angle and moved to (x, y).
+struct Axis_Arrow_Shapes {
+    double ax[5], ay[5], bx[5], by[5];
+    double L, u;
+};
+
+Axis_Arrow_Shapes Arrow_Shapes(double x, double y, double length, double angle, double scale) {
+    Axis_Arrow_Shapes a;
+    a.u = 0.18 / scale;
+    a.L = length / scale;
+    const double L = a.L, e = 0.2 * L, f = 0.1 * L;
+    const double ax[5] = {0, L - f, L, L - e, L - e}, ay[5] = {0, 0, 0, f, -f};
+    const double bx[5] = {0, 0, 0, -f, f}, by[5] = {0, L - f, L, L - e, L - e};
+    for (int i = 0; i < 5; ++i) {
+        a.ax[i] = ax[i], a.ay[i] = ay[i], a.bx[i] = bx[i], a.by[i] = by[i];
+    }
+    Unrotate_Point_Arrays(a.ax, a.ay, 5, x, y, angle, 1.0);
+    Unrotate_Point_Arrays(a.bx, a.by, 5, x, y, angle, 1.0);
+    return a;
+}
+
+void Draw_Arrow(const double* px, const double* py) {
+    Plot_Line(px[0], py[0], px[1], py[1]);
+    if (S().hatch_mode) Plot_Triangle(px + 2, py + 2);
+}
+
+} // namespace
+
+Plot_Axis_Points Plot_Axis_Arrow_Points(double x, double y, const char* first_label,
+                                        const char* second_label, double length, double angle,
+                                        double scale) {
+    const Axis_Label        first(first_label), second(second_label);
+    const Axis_Arrow_Shapes a = Arrow_Shapes(x, y, length, angle, scale);
+    Plot_Axis_Points        p;
+    p.tip[0][0] = a.ax[2], p.tip[0][1] = a.ay[2];
+    p.tip[1][0] = a.bx[2], p.tip[1][1] = a.by[2];
+    Axis_Label_Point(first, a.ax[0], a.ay[0], a.ax[2], a.ay[2], a.L, a.u, &p.label[0][0],
+                     &p.label[0][1]);
+    Axis_Label_Point(second, a.bx[0], a.by[0], a.bx[2], a.by[2], a.L, a.u, &p.label[1][0],
+                     &p.label[1][1]);
+    return p;
+}
+
+void Plot_Axis_Arrows_Labels_At(double x, double y, const char* first_label,
+                                const char* second_label, double length, double angle,
+                                const double first_at[2], const double second_at[2]) {
     if (!S().axis_arrows) return;
     const Axis_Label first(first_label), second(second_label);
     Plot_Open_Group();
     Plot_Command(" 4 %d\n", 4);
     Plot_Set_Dash_Pattern(0);
     Plot_Set_Fill_Pattern(55);
-    const double u = 0.18 / S().largest_scale, L = length / S().largest_scale;
-    const double e = 0.2 * L, f = 0.1 * L;
-
-    // Shaft from the start, then the head triangle with the tip first.
-    double ax[5] = {0, L - f, L, L - e, L - e}, ay[5] = {0, 0, 0, f, -f};
-    Axis_Arrow(x, y, angle, ax, ay);
-    Axis_Arrow_Label(first, ax[0], ay[0], ax[2], ay[2], L, u);
-
-    double bx[5] = {0, 0, 0, -f, f}, by[5] = {0, L - f, L, L - e, L - e};
-    Axis_Arrow(x, y, angle, bx, by);
-    Axis_Arrow_Label(second, bx[0], by[0], bx[2], by[2], L, u);
+    const Axis_Arrow_Shapes a = Arrow_Shapes(x, y, length, angle, S().largest_scale);
+    Draw_Arrow(a.ax, a.ay);
+    Axis_Arrow_Label(first, first_at[0], first_at[1], a.u);
+    Draw_Arrow(a.bx, a.by);
+    Axis_Arrow_Label(second, second_at[0], second_at[1], a.u);
     Plot_Close_Group();
+}
+
+void Plot_Axis_Arrows(double x, double y, const char* first_label, const char* second_label,
+                      double length, double angle) {
+    const Plot_Axis_Points p =
+        Plot_Axis_Arrow_Points(x, y, first_label, second_label, length, angle, S().largest_scale);
+    Plot_Axis_Arrows_Labels_At(x, y, first_label, second_label, length, angle, p.label[0],
+                               p.label[1]);
 }

@@ -83,3 +83,19 @@ void Plot_Enable_Axis_Arrows(int flag);
 // 0xCE, "\el", 0xCE, "r" is y with the subscript el).
 void Plot_Axis_Arrows(double x, double y, const char* first_label, const char* second_label,
                       double length, double angle);
+
+// Where Plot_Axis_Arrows puts the arrows' tips and the points their labels
+// are centred on (user units), for a drawing of scale paper centimetres to
+// the user unit (Plot_Axis_Arrows takes the larger of the writer's scales).
+struct Plot_Axis_Points {
+    double tip[2][2];   // x, y of the first and the second arrow's tip
+    double label[2][2]; // x, y of the point each label is centred on
+};
+Plot_Axis_Points Plot_Axis_Arrow_Points(double x, double y, const char* first_label,
+                                        const char* second_label, double length, double angle,
+                                        double scale);
+// Plot_Axis_Arrows with each label centred on the point given (user units)
+// in place of its own, so that a drawing can move a label out of the way.
+void Plot_Axis_Arrows_Labels_At(double x, double y, const char* first_label,
+                                const char* second_label, double length, double angle,
+                                const double first_at[2], const double second_at[2]);

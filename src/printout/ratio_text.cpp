@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "printout/fixed_numbers.h"
+
 namespace {
 
 // The less-or-equal sign of the printout fonts.
@@ -15,7 +17,7 @@ bool Near(double a, double b) {
 
 std::string Fixed(double v, int decimals) {
     char text[400];
-    snprintf(text, sizeof text, "%.*lf", decimals, v);
+    Format_Printed_Text_Printf(text, sizeof text, "%.*lf", decimals, v);
     return text;
 }
 

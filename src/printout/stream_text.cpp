@@ -55,7 +55,7 @@ const char* Sprintf_Static(const char* format, ...) {
     if (!format) return buffer;
     va_list ap;
     va_start(ap, format);
-    const int n = Format_Text(buffer, sizeof buffer, format, ap);
+    const int n = Format_Printed_Text(buffer, sizeof buffer, format, ap);
     va_end(ap);
     if (n < 0 || n >= static_cast<int>(sizeof buffer)) buffer[0] = '\0';
     return buffer;

@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
+#include "printout/fixed_numbers.h"
 #include "printout/headings.h"
 #include "printout/paragraph.h"
 #include "printout/printout_seams.h"
@@ -57,7 +58,7 @@ bool Old_Output_Style() {
 
 // Formats at most 254 characters; longer texts are cut.
 void Format_Cut(char* text, const char* format, va_list ap) {
-    if (!format || vsnprintf(text, kMaxText + 1, format, ap) < 0) text[0] = '\0';
+    if (!format || Format_Printed_Text(text, kMaxText + 1, format, ap) < 0) text[0] = '\0';
 }
 
 bool Ends_With_Line_Break(const char* text) {

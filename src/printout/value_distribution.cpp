@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "printout/fixed_numbers.h"
 #include "printout/plot_primitives.h"
 #include "printout/plot_state.h"
 #include "printout/plot_texts.h"
@@ -54,7 +55,7 @@ double Scale_Step(double R, std::string& format) {
 void Scale_Mark(double x, double top, double text_y, const std::string& format, double value) {
     Plot_Line(x, top - 0.06, x, top + 0.06);
     char text[64];
-    snprintf(text, sizeof text, format.c_str(), value);
+    Format_Printed_Text_Printf(text, sizeof text, format.c_str(), value);
     Plot_Text_Rotated_Centred(x, text_y, text);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "printout/fixed_numbers.h"
 #include "profiles/import_models.h"
 #include "profiles/imported_sections.h"
 #include "profiles/profile_line_model_print.h"
@@ -140,7 +141,9 @@ void Print_Import_Value_Line(FILE* file, const char* indent, const char* name, c
     line.append(
         static_cast<size_t>(std::max(1, kEquals_Column - kName_Column - Display_Width(symbol))),
         ' ');
-    std::fprintf(file, "%s= %12.2f %s\n", line.c_str(), value, unit);
+    char number[64];
+    Format_Printed_Text_Printf(number, sizeof number, "%12.2f", value);
+    std::fprintf(file, "%s= %s %s\n", line.c_str(), number, unit);
 }
 
 void Print_Axis_Arrow(FILE* file, double py, double pz, double qy, double qz, const char* label,
@@ -256,14 +259,14 @@ int Print_Thin_Walled_Import(FILE* file, const Imported_Section* section, int fl
     std::fprintf(file, "#SHOWTABLE\n 0 1 0\n ╬H╬_Punktkoordinaten╬r\n 1 1 -1 -1 1\n 5.4\n");
     std::fprintf(file, "   Nr.      y       z\n    -      mm      mm\n");
     for (const Import_Node& n : in.nodes)
-        std::fprintf(file, " ╬b%4d╬r %8.1f%8.1f\n", n.number, 10 * n.y, 10 * n.z);
+        Fprintf_Printed(file, " ╬b%4d╬r %8.1f%8.1f\n", n.number, 10 * n.y, 10 * n.z);
     std::fprintf(file, "#END_OF_TEXT\n");
     std::fprintf(file, "#SHOWTABLE\n 0 1 0\n ╬H╬_Linienelemente╬r\n 1 1 -1 -1 1\n 5.4\n");
     std::fprintf(file, "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (const Import_Plate& p : in.plates)
-        std::fprintf(file, " ╬b%4d╬r %5d%5d %6.1f\n", p.number,
-                     in.nodes[static_cast<size_t>(p.a)].number,
-                     in.nodes[static_cast<size_t>(p.e)].number, 10 * p.t);
+        Fprintf_Printed(file, " ╬b%4d╬r %5d%5d %6.1f\n", p.number,
+                        in.nodes[static_cast<size_t>(p.a)].number,
+                        in.nodes[static_cast<size_t>(p.e)].number, 10 * p.t);
     std::fprintf(file, "#END_OF_TEXT\n");
     std::fprintf(file, "#SETMARGINS\n%d 0 0\n", 257);
     std::fprintf(file, "#SETYPOS\n%d 0\n", 4);
@@ -300,7 +303,7 @@ int Print_Thin_Walled_Import_Values(FILE* file, const Imported_Section* section,
         char        buf[64];
         for (char c : format) {
             if (c == '#' && v != values.end()) {
-                std::snprintf(buf, sizeof buf, num, *v++);
+                Format_Printed_Text_Printf(buf, sizeof buf, num, *v++);
                 out += buf;
             } else if (c == '@') {
                 out += unit;
@@ -321,7 +324,8 @@ int Print_Thin_Walled_Import_Values(FILE* file, const Imported_Section* section,
         Value(section, ".ALF", &alpha)) {
         std::string line = " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = # @, e╬\\z╬r = # @, ";
         char        angle[64];
-        std::snprintf(angle, sizeof angle, "\xBA = %.2f °", alpha * kDegrees_Per_Radian);
+        Format_Printed_Text_Printf(angle, sizeof angle, "\xBA = %.2f °",
+                                   alpha * kDegrees_Per_Radian);
         Line(line + angle, {f * ey, f * ez});
         if ((flags & 2) && Value(section, ".YM_", &ym) && Value(section, ".ZM_", &zm))
             Line(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = # @, z╬\\SM╬r = # @",

@@ -6,6 +6,7 @@
 
 #include "base/tools.h"
 #include "host/layout/zoz_layout.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/printout_frame.h"
@@ -32,7 +33,7 @@ bool Given(double v) {
 std::string Num(double v, double factor, int decimals, const char* unit) {
     if (!Profil_Value_Known(v)) return "nicht berechnet";
     char text[64];
-    std::snprintf(text, sizeof text, "%.*lf %s", decimals, v * factor, unit);
+    Format_Printed_Text_Printf(text, sizeof text, "%.*lf %s", decimals, v * factor, unit);
     return text;
 }
 
@@ -57,7 +58,7 @@ void Out(FILE* doc, const char* format, ...) {
     char    text[1001];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format, ap);
+    Format_Printed_Text(text, sizeof text, format, ap);
     va_end(ap);
     Profil_Printout(doc, "%s", text);
 }
@@ -488,7 +489,7 @@ std::string Mm(double v) {
 std::string Degrees(double v) {
     if (!Profil_Value_Known(v)) return "nicht berechnet";
     char text[64];
-    std::snprintf(text, sizeof text, "%.2lf°", v);
+    Format_Printed_Text_Printf(text, sizeof text, "%.2lf°", v);
     return text;
 }
 
@@ -669,8 +670,8 @@ void Polygon_Point_Table(const Profil* p, FILE* doc) {
     Fprintf_If_File(doc, "\n");
     for (int i = 0; i < p->node_count; ++i) {
         const Profil_Node& node = p->nodes[i];
-        Fprintf_If_File(doc, " %-4d %7.1lf %7.1lf", node.number, node.y, node.z);
-        if (arcs) Fprintf_If_File(doc, " %7.3lf", node.s_p);
+        Fprintf_Printed(doc, " %-4d %7.1lf %7.1lf", node.number, node.y, node.z);
+        if (arcs) Fprintf_Printed(doc, " %7.3lf", node.s_p);
         if (cut_outs) {
             if (node.polygon > 0)
                 Fprintf_If_File(doc, "  %2d", node.polygon);
@@ -799,7 +800,7 @@ void Print_Profil_Point_Table(const Profil_Node* nodes, int node_count, const Pr
                          "     mm "
                          "     mm \n");
     for (int i = 0; i < node_count; ++i)
-        Fprintf_If_File(doc, " %-4d %7.1lf %7.1lf\n", nodes[i].number, nodes[i].y, nodes[i].z);
+        Fprintf_Printed(doc, " %-4d %7.1lf %7.1lf\n", nodes[i].number, nodes[i].y, nodes[i].z);
     Fprintf_If_File(doc, "#END_OF_TEXT\n");
     ZOZ_setYPositionCM(doc, 1, -0.5f);
 
@@ -836,11 +837,11 @@ void Print_Profil_Point_Table(const Profil_Node* nodes, int node_count, const Pr
     Fprintf_If_File(doc, "%s\n%s\n", head.c_str(), unit.c_str());
     for (int i = 0; i < line_count; ++i) {
         const Profil_Line& l = lines[i];
-        Fprintf_If_File(doc, " %4d %4d %7.2lf", l.p_a, l.p_e, l.d_a);
-        if (ends) Fprintf_If_File(doc, " %7.2lf", l.d_e);
-        if (arcs) Fprintf_If_File(doc, " %7.3lf", l.s);
+        Fprintf_Printed(doc, " %4d %4d %7.2lf", l.p_a, l.p_e, l.d_a);
+        if (ends) Fprintf_Printed(doc, " %7.2lf", l.d_e);
+        if (arcs) Fprintf_Printed(doc, " %7.3lf", l.s);
         if (radii)
-            Fprintf_If_File(doc, " %7.2lf %7.2lf %7.2lf %7.2lf", l.r_al, l.r_ar, l.r_el, l.r_er);
+            Fprintf_Printed(doc, " %7.2lf %7.2lf %7.2lf %7.2lf", l.r_al, l.r_ar, l.r_el, l.r_er);
         Fprintf_If_File(doc, "\n");
     }
     Fprintf_If_File(doc, "#END_OF_TEXT\n");

@@ -4,6 +4,7 @@
 
 #include "base/message.h"
 #include "material/material_print.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "profiles/imported_sections.h"
@@ -191,7 +192,7 @@ void Profil_Printout(FILE* printout, const char* format, ...) {
     char    text[1001];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(text, sizeof text, format, ap);
+    Format_Printed_Text(text, sizeof text, format, ap);
     va_end(ap);
     g_shell.printout_text(printout, text);
 }

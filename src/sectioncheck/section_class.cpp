@@ -10,6 +10,7 @@
 #include "base/material_geometry.h"
 #include "material/material_data.h"
 #include "model/design_settings.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/ratio_text.h"
@@ -31,7 +32,7 @@ std::string Format(const char* format, ...) {
     char    text[400];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
+    Format_Printed_Text(text, sizeof text, format, args);
     va_end(args);
     return text;
 }

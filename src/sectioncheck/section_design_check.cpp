@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/numeric.h"
@@ -11,6 +13,7 @@
 #include "plastic/i_section_plates.h"
 #include "plastic/line_model_check.h"
 #include "plastic/standard_interaction.h"
+#include "printout/fixed_numbers.h"
 #include "profiles/profile_table.h"
 #include "profiles/section_forces.h"
 #include "profiles/section_method_record.h"
@@ -141,10 +144,17 @@ FILE* Section_Check_Stream() {
 
 void Print_Section_Check(FILE* stream, const char* format, ...) {
     if (!stream || !format) return;
-    va_list args;
+    va_list args, again;
     va_start(args, format);
-    std::vfprintf(stream, format, args);
+    va_copy(again, args);
+    const int n = Format_Printed_Text(nullptr, 0, format, args);
     va_end(args);
+    if (n > 0) {
+        std::string text(static_cast<size_t>(n), '\0');
+        Format_Printed_Text(text.data(), text.size() + 1, format, again);
+        std::fwrite(text.data(), 1, text.size(), stream);
+    }
+    va_end(again);
 }
 
 void Report_Plastic_Overflow() {

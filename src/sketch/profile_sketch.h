@@ -65,6 +65,28 @@ inline constexpr int kSketch_RHS_Outer_Only = 8; // hollow section solid, height
 double Print_Profil_Sketch(const Print_Sketch_Params* params, FILE* file, int option_bits,
                            int axis_mode, int dimensions);
 
+// The marks of the centroid and the shear centre and the texts beside them
+// (the axis labels, "S" and "M") where Print_Profil_Sketch with the same
+// record and arguments puts them, in its drawing units (a sketch in its own
+// block: millimetres with the section's box from (0, 0)), so that a drawing
+// over the sketch can keep clear of them.
+struct Profil_Sketch_Text {
+    double x = 0, y = 0;                 // its point
+    int    vertical = 4, horizontal = 4; // side codes of Plot_Printf_Aligned
+    char   text[4] = "";
+};
+struct Profil_Sketch_Marks {
+    double             k = 0;            // the scale, mm per cm; 0: the sketch draws nothing
+    bool               centroid = false; // the centroid's dot at (cx, cy)
+    double             cx = 0, cy = 0;
+    bool               shear_centre = false; // the shear centre's dot at (mx, my)
+    double             mx = 0, my = 0;
+    int                count = 0; // used entries of text
+    Profil_Sketch_Text text[4];
+};
+Profil_Sketch_Marks Profil_Sketch_Mark_Places(const Print_Sketch_Params* params, int option_bits,
+                                              int axis_mode, int dimensions);
+
 // The second pass of an all-round weld: the section's outer contour drawn
 // once more as thick as the weld, with the joint lines and triangles of a
 // welded profile: the record with no fill, line width trunc(throat + 0.01)

@@ -148,11 +148,16 @@ void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, doub
 }
 
 void Plot_Centre_Mark(double x, double y, double k, const char* name) {
+    Plot_Centre_Mark_Named_At(x, y, k, name, x + 0.15 * k, y, 4, 3);
+}
+
+void Plot_Centre_Mark_Named_At(double x, double y, double k, const char* name, double name_x,
+                               double name_y, int vertical, int horizontal) {
     const double d = 0.1 * k;
     Plot_Set_Fill_Pattern(64);
     Plot_Filled_Circle(x, y, d);
     Plot_Arc(x, y, d, 0, 360);
-    Plot_Printf_Aligned(x + 0.15 * k, y, 4, 3, "%s", name ? name : "");
+    Plot_Printf_Aligned(name_x, name_y, vertical, horizontal, "%s", name ? name : "");
 }
 
 void Plot_Edged_Outline(int n, const double* x, const double* y, int width_code, int line_pen) {

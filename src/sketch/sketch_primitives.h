@@ -49,6 +49,10 @@ void Plot_Bar_Symbol(int pen, int fill_pattern, int outline_flag, double x, doub
 // the current pen: a filled circle of 0.1 k with its outline and the name
 // 0.15 k to its right; k is the sketch's length of one paper centimetre.
 void Plot_Centre_Mark(double x, double y, double k, const char* name);
+// The same with the name at (name_x, name_y) and the side codes of
+// Plot_Printf_Aligned, where the sketch found room for it.
+void Plot_Centre_Mark_Named_At(double x, double y, double k, const char* name, double name_x,
+                               double name_y, int vertical, int horizontal);
 
 // The closed outline of n points: with a line pen >= 0, " 4 width" and its
 // colour when the width code is not negative, then the polyline; nothing for

@@ -350,6 +350,8 @@ int Weld_Group_Design(Weld_Group* rec, FILE* printout, int level, int print_limi
     if (w.f && print_section) Weld_Group_Close(w);
     if (w.f && level >= 2) Weld_Add_Space(0.3);
     Weld_Group_Torsion(w);
+    // The sketch of the section shows a round type's evaluation points.
+    Weld_Group_Round_Points(w);
 
     Weld_Group_Print_Section(w);
     Weld_Group_Print_Forces(w);

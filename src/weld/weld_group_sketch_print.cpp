@@ -48,13 +48,10 @@ constexpr double kClear = 0.04;           // cm kept free round every label
 constexpr double kBottom_Clear = 0.1;     // cm between the lowest text and what follows the block
 constexpr double kLine_Half_Width = 0.03; // cm, half the widest weld line
 // The marks of the profile sketch: the axis cross's arrows of 0.5 cm with
-// heads 0.05 cm to either side and their labels 0.18 cm beyond the tips, the
-// centroid's dot of 0.05 cm radius with its name 0.15 cm to its right.
+// heads 0.05 cm to either side, the dots of 0.05 cm radius.
 constexpr double kArrow = 0.5;
 constexpr double kArrow_Half_Width = 0.05;
-constexpr double kArrow_Label = 0.18;
 constexpr double kMark_Dot = 0.05;
-constexpr double kMark_Name = 0.15;
 
 // Distances (cm) of a label's near edge from the middle of its line or from
 // the centre of its point, the closest first.
@@ -251,8 +248,9 @@ private:
 
 class Weld_Lines {
 public:
-    Weld_Lines(const Weld_Group& r, const Weld_Group_Line* lines, double k)
-        : r_(r), p_(r.profil), lines_(lines), k_(k), pens_(Sketch_Pens()),
+    Weld_Lines(const Weld_Group& r, const Weld_Group_Line* lines, double k,
+               const Profil_Sketch_Marks& marks)
+        : r_(r), p_(r.profil), lines_(lines), k_(k), marks_(marks), pens_(Sketch_Pens()),
           places_(-kMargin, -kMargin) {}
 
     // Places the numbers clear of each other and of the profile sketch's
@@ -317,28 +315,21 @@ private:
         return true;
     }
 
-    // Where the profile sketch puts the axis cross, "S" and "M" (axis mode
-    // 1): at the centroid, the first arrow downward, the second to the left,
-    // each label centred beyond its tip.
+    // The profile sketch's axis cross (axis mode 1: at the centroid, the
+    // first arrow downward, the second to the left), its dots and the texts
+    // where the sketch placed them.
     void Profile_Marks() {
-        if (!Profil_Value_Known(p_.y_s) || !Profil_Value_Known(p_.z_s)) return;
-        double cx = 0, cy = 0;
-        Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
-        cx /= k_;
-        cy /= k_;
-        const bool   angle = p_.type == PROFIL_ANGLE;
-        const double u = kArrow_Label;
+        if (!marks_.centroid) return;
+        const double cx = marks_.cx / k_, cy = marks_.cy / k_;
         places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx, cy + kArrow}, kArrow_Half_Width});
         places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx - kArrow, cy}, kArrow_Half_Width});
-        places_.Avoid_Text(Ink(cx + u, cy + kArrow + u, 4, 4, angle ? "y" : "z"));
-        places_.Avoid_Text(Ink(cx - kArrow - u / 2, cy - u, 4, 4, angle ? "z" : "y"));
         places_.Avoid({Obstacle::Kind::Disc, {cx, cy}, kMark_Dot});
-        places_.Avoid_Text(Ink(cx + kMark_Name, cy, 4, 3, "S"));
-        if (!Profil_Value_Known(p_.y_M) || !Profil_Value_Known(p_.z_M)) return;
-        if (!(std::fabs(p_.y_M) > 0.1 || std::fabs(p_.z_M) > 0.1)) return;
-        const double mx = cx - p_.y_M / k_, my = cy + p_.z_M / k_;
-        places_.Avoid({Obstacle::Kind::Disc, {mx, my}, kMark_Dot});
-        places_.Avoid_Text(Ink(mx + kMark_Name, my, 4, 3, "M"));
+        if (marks_.shear_centre)
+            places_.Avoid({Obstacle::Kind::Disc, {marks_.mx / k_, marks_.my / k_}, kMark_Dot});
+        for (int i = 0; i < marks_.count; ++i) {
+            const Profil_Sketch_Text& t = marks_.text[i];
+            places_.Avoid_Text(Ink(t.x / k_, t.y / k_, t.vertical, t.horizontal, t.text));
+        }
     }
 
     // The number beside the line on the side away from the profile: left-
@@ -463,19 +454,20 @@ private:
         }
     }
 
-    const Weld_Group&       r_;
-    const Profil&           p_;
-    const Weld_Group_Line*  lines_;
-    double                  k_;
-    const Sketch_Pen_Table& pens_;
-    Label_Places            places_;
-    Label                   labels_[kWeld_Group_Slots][kWeld_Line_Points];
+    const Weld_Group&          r_;
+    const Profil&              p_;
+    const Weld_Group_Line*     lines_;
+    double                     k_;
+    const Profil_Sketch_Marks& marks_;
+    const Sketch_Pen_Table&    pens_;
+    Label_Places               places_;
+    Label                      labels_[kWeld_Group_Slots][kWeld_Line_Points];
 };
 
 // The weld block over the profile, drawn into out.
 void Draw_Weld_Block(const Weld_Group& group, const Weld_Group_Line* lines, double k, double w,
-                     double hh, FILE* out) {
-    Weld_Lines welds(group, lines, k);
+                     double hh, const Profil_Sketch_Marks& marks, FILE* out) {
+    Weld_Lines welds(group, lines, k, marks);
     welds.Plan();
     const double bottom = std::max(hh + kMargin * k, (welds.Bottom() + kBottom_Clear) * k);
     const double s = 1.0 / k;
@@ -561,18 +553,26 @@ std::string& Profile_Key(std::string& key, const Profil& p, const Plot_Writer_St
 }
 
 // Everything the weld block reads, as bytes: the group's weld kind, the
-// profile values of the drawing, the lines, the scale and extent, the pens
-// and the drawing state but its files.
+// profile values of the drawing, the profile sketch's marks, the lines, the
+// scale and extent, the pens and the drawing state but its files.
 // Made in key, which keeps its memory from one call to the next.
 std::string& Block_Key(std::string& key, const Weld_Group& r, const Weld_Group_Line* lines,
-                       double k, double w, double hh, const Plot_Writer_State& st,
-                       const Sketch_Pen_Table& pens) {
+                       double k, double w, double hh, const Profil_Sketch_Marks& marks,
+                       const Plot_Writer_State& st, const Sketch_Pen_Table& pens) {
     key.clear();
     Add(key, r.kind);
     Add(key, r.full_penetration);
     const Profil& p = r.profil;
     for (double v : {p.h, p.b_fo, p.y_s, p.z_s, p.y_M, p.z_M, k, w, hh}) Add(key, v);
     Add(key, p.type);
+    for (double v : {marks.cx, marks.cy, marks.mx, marks.my}) Add(key, v);
+    for (int v : {int(marks.centroid), int(marks.shear_centre), marks.count}) Add(key, v);
+    for (int i = 0; i < marks.count; ++i) {
+        const Profil_Sketch_Text& t = marks.text[i];
+        for (double v : {t.x, t.y}) Add(key, v);
+        for (int v : {t.vertical, t.horizontal}) Add(key, v);
+        key.append(t.text, sizeof t.text);
+    }
     for (int i = 0; i < kWeld_Group_Slots; ++i) {
         const Weld_Group_Line& L = lines[i];
         for (int v : {L.number, L.shown, L.position, L.horizontal, L.circle, L.tip, L.half,
@@ -682,14 +682,16 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     ZOZ_restoreYPosition(printout, 1);
     double w = 0, hh = 0;
     Profil_Outline_Extent(p, &w, &hh);
-    const auto welds = [&](FILE* out) {
-        Draw_Weld_Block(*group, lines, k, w, hh, out);
+    const Profil_Sketch_Marks marks = Profil_Sketch_Mark_Places(&prm, 0, 1, 0);
+    const auto                welds = [&](FILE* out) {
+        Draw_Weld_Block(*group, lines, k, w, hh, marks, out);
         return 0.0;
     };
     if (state.plot_file)
         welds(printout);
     else
-        Draw_Kept(Kept_Welds(), Block_Key(Key_Scratch(), *group, lines, k, w, hh, state, pens),
-                  printout, welds);
+        Draw_Kept(Kept_Welds(),
+                  Block_Key(Key_Scratch(), *group, lines, k, w, hh, marks, state, pens), printout,
+                  welds);
     return k;
 }

@@ -154,22 +154,7 @@ int Not_Carried(Weld_Group_Work& w) {
 void Round_Stresses(Weld_Group_Work& w) {
     Weld_Group_Line& L = w.line[kWeld_Slot_Circle];
     if (!Line_Active(L)) return;
-    const double r = w.h / 2;
-    // M_w,y = M_y - N z_w, M_w,z = M_z - N y_w (kNm, z_w and y_w in mm)
-    w.M_wy = w.My - (std::fabs(w.z_w) > 0.001 ? w.N * w.z_w / 1000.0 : 0.0);
-    w.M_wz = w.Mz - (std::fabs(w.y_w) > 0.001 ? w.N * w.y_w / 1000.0 : 0.0);
-    const double M = std::hypot(w.M_wy, w.M_wz), V = std::hypot(w.Vy, w.Vz);
-    for (auto& pt : L.points) pt = Weld_Group_Point{};
-    if (M > 0.001) {
-        L.points[0] = {-r * w.M_wz / M, w.z_S + r * w.M_wy / M};
-        L.points[1] = {r * w.M_wz / M, w.z_S - r * w.M_wy / M};
-    }
-    if (V > 0.001) {
-        L.points[2] = {r * w.Vz / V, w.z_S - r * w.Vy / V};
-        L.points[3] = {-r * w.Vz / V, w.z_S + r * w.Vy / V};
-    }
-    if (!(M > 0.001) && !(V > 0.001))
-        for (int k = 0; k < 4; ++k) L.points[k] = {0, w.z_S};
+    Weld_Group_Round_Points(w);
     for (int k = 0; k < kWeld_Line_Points; ++k) {
         const Weld_Group_Point& pt = L.points[k];
         if (!Weld_Point_Used(pt)) continue;
@@ -216,6 +201,27 @@ void Torsion_At_Points(Weld_Group_Work& w) {
 }
 
 } // namespace
+
+void Weld_Group_Round_Points(Weld_Group_Work& w) {
+    Weld_Group_Line& L = w.line[kWeld_Slot_Circle];
+    if (!w.round || !Line_Active(L)) return;
+    const double r = w.h / 2;
+    // M_w,y = M_y - N z_w, M_w,z = M_z - N y_w (kNm, z_w and y_w in mm)
+    w.M_wy = w.My - (std::fabs(w.z_w) > 0.001 ? w.N * w.z_w / 1000.0 : 0.0);
+    w.M_wz = w.Mz - (std::fabs(w.y_w) > 0.001 ? w.N * w.y_w / 1000.0 : 0.0);
+    const double M = std::hypot(w.M_wy, w.M_wz), V = std::hypot(w.Vy, w.Vz);
+    for (auto& pt : L.points) pt = Weld_Group_Point{};
+    if (M > 0.001) {
+        L.points[0] = {-r * w.M_wz / M, w.z_S + r * w.M_wy / M};
+        L.points[1] = {r * w.M_wz / M, w.z_S - r * w.M_wy / M};
+    }
+    if (V > 0.001) {
+        L.points[2] = {r * w.Vz / V, w.z_S - r * w.Vy / V};
+        L.points[3] = {-r * w.Vz / V, w.z_S + r * w.Vy / V};
+    }
+    if (!(M > 0.001) && !(V > 0.001))
+        for (int k = 0; k < 4; ++k) L.points[k] = {0, w.z_S};
+}
 
 bool Weld_Group_Point_Loaded(const Weld_Group_Point_Stress& s) {
     return std::fabs(s.sigma) > 0.001 || std::fabs(s.tau_y) > 0.001 || std::fabs(s.tau_z) > 0.001 ||

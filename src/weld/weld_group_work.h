@@ -87,6 +87,11 @@ int Weld_Group_Build_Section(Weld_Group_Work& w, Weld_Group_Section_Store* store
 
 // The torsion of the design: M_x with the torsion modulus, tau_w,T.
 void Weld_Group_Torsion(Weld_Group_Work& w);
+// The round types: M_w,y and M_w,z about the line section's centroid and the
+// circle's evaluation points, two at +-r across the bending moment's axis and
+// two at +-r along the shear force (all four at the centre without either);
+// nothing for the other types.
+void Weld_Group_Round_Points(Weld_Group_Work& w);
 // The distributed forces and the stresses at the end points, contact and
 // torsion included; 1 when the forces cannot be carried (the design then
 // ends with U_max -1), else 0. Prints the distribution and its messages.

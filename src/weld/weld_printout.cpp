@@ -40,7 +40,7 @@ void Weld_Printf(FILE* printout, const char* format, ...) {
     char    text[1000];
     va_list ap;
     va_start(ap, format);
-    Format_Text(text, sizeof text, format, ap);
+    Format_Printed_Text(text, sizeof text, format, ap);
     va_end(ap);
     Weld_Print_Text(printout, text);
 }
@@ -69,10 +69,10 @@ Weld_Line& Weld_Line::Text(const char* text) {
 Weld_Line& Weld_Line::Fixed(double value, int decimals) {
     if (!printout_) return *this;
     char text[kFixed_Text_Size + 16];
-    Append(text, static_cast<size_t>(Fixed_Decimals_Text(text, value,
-                                                         decimals < 0   ? 0
-                                                         : decimals > 9 ? 9
-                                                                        : decimals) -
+    Append(text, static_cast<size_t>(Printed_Decimals_Text(text, value,
+                                                           decimals < 0   ? 0
+                                                           : decimals > 9 ? 9
+                                                                          : decimals) -
                                      text));
     return *this;
 }
@@ -92,7 +92,7 @@ void Weld_Line::Printf(const char* format, ...) {
     size_t  length = 0;
     va_list ap;
     va_start(ap, format);
-    const int n = Format_Text(at, kMax + 1, format, ap, &length);
+    const int n = Format_Printed_Text(at, kMax + 1, format, ap, &length);
     va_end(ap);
     if (n < 0) return;
     if (used_ > 0 && used_ + length > kMax) {

@@ -4,8 +4,9 @@
 // process, against the length and the FNV-1a checksum of the bytes the
 // program wrote before its number output, sketch and section building were
 // made faster (the rows of another profile: before the profile's block of
-// the sketch and the weld group's section were kept). A printout that
-// differs in a single byte fails here.
+// the sketch and the weld group's section were kept; the sketches with their
+// texts moved clear of each other). A printout that differs in a single byte
+// fails here.
 //
 // Should a change of the printout be intended, EC3_PRINT_CHECKSUMS=1 prints
 // the new table.
@@ -15,11 +16,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "design/design_drivers.h"
 #include "design/design_run.h"
+#include "host/viewer/zoz_document.h"
 #include "nad/nad_host.h"
 #include "nad/nad_input_name.h"
 #include "position/input_file.h"
@@ -60,19 +64,19 @@ struct Bytes_Case {
 // In this order: the runs share the process, as the combinations of one
 // refresh and the positions of one session do.
 const Bytes_Case kCases[] = {
-    {"demo", 0, 1, 0, 207977, 0x4f213525527ef6bdull},
-    {"20 combinations, detailed", 20, 2, 0, 1628244, 0x82364259ce48493full},
-    {"300 combinations, standard", 300, 1, 0, 18629493, 0x7f3cb6f079ab4a4full},
-    {"1000 combinations, minimal", 1000, 0, 0, 650694, 0xdd72b31d371c9f00ull},
-    {"20 combinations, tabular", 20, 3, 0, 85544, 0x31c1900acd71bb23ull},
-    {"20 combinations, governing", 20, 4, 0, 84963, 0xf34838fa566940d4ull},
+    {"demo", 0, 1, 0, 207977, 0xda58bec3bbee6669ull},
+    {"20 combinations, detailed", 20, 2, 0, 1628244, 0xc9bb5f96bf493fb7ull},
+    {"300 combinations, standard", 300, 1, 0, 18629493, 0x73dec322db8954e7ull},
+    {"1000 combinations, minimal", 1000, 0, 0, 650694, 0x6b4069932fe51dd0ull},
+    {"20 combinations, tabular", 20, 3, 0, 85544, 0xbb232b7ba014334full},
+    {"20 combinations, governing", 20, 4, 0, 84963, 0x455a4bee6fa2aa60ull},
     // With the German set loaded its rules on the throats print (before, the
     // set was not found and the run took the standard values).
-    {"throat 7 mm, standard", 12, 1, 7, 767708, 0x8f77144acef2dee0ull},
-    {"throat 7 mm, minimal", 12, 0, 7, 29012, 0x3aba890cd50c37a0ull},
-    {"another profile, standard", 12, 1, 0, 766556, 0x4c4771998399ad26ull, 1},
-    {"another profile, minimal", 12, 0, 0, 29204, 0x158fd1ecb05bb1b8ull, 1},
-    {"demo again", 0, 1, 0, 207977, 0x4f213525527ef6bdull},
+    {"throat 7 mm, standard", 12, 1, 7, 767708, 0x55190e551e8433f0ull},
+    {"throat 7 mm, minimal", 12, 0, 7, 29012, 0xce4c32d51ddcd570ull},
+    {"another profile, standard", 12, 1, 0, 766556, 0x38bc44a97c8942a6ull, 1},
+    {"another profile, minimal", 12, 0, 0, 29204, 0xe881b321ae2ce160ull, 1},
+    {"demo again", 0, 1, 0, 207977, 0xda58bec3bbee6669ull},
 };
 
 class PrintoutBytes : public component_test::Component_Test {
@@ -198,4 +202,56 @@ TEST_F(PrintoutBytes, SameUtilisationsAtEveryLevel) {
             EXPECT_EQ(r.failed, printed.failed);
         }
     }
+}
+
+namespace {
+
+// Every text a reader of the printout sees: the lines of its paragraphs, the
+// captions and rows of its tables, the texts and captions of its drawings.
+std::vector<std::string> Visible_Texts(const std::string& bytes) {
+    Zoz_Document doc;
+    Zoz_Message  error;
+    EXPECT_EQ(Zoz_Read_Document(bytes, doc, error), 0) << error.text;
+    std::vector<std::string> out;
+    for (const Zoz_Block& b : doc.blocks) {
+        if (const auto* para = std::get_if<Zoz_Paragraph>(&b.item)) {
+            for (const Zoz_Para_Part& part : para->parts)
+                for (const Zoz_Text_Line& l : part.lines) out.push_back(l.bytes);
+        } else if (const auto* table = std::get_if<Zoz_Table>(&b.item)) {
+            out.insert(out.end(), table->caption_lines.begin(), table->caption_lines.end());
+            for (const Zoz_Text_Line& l : table->rows) out.push_back(l.bytes);
+        } else if (const auto* g = std::get_if<Zoz_Grafic>(&b.item)) {
+            for (const std::string& c : g->captions) out.push_back(c);
+            for (const Zoz_Grafic_Command& c : g->commands) out.push_back(c.text);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(PrintoutBytes, NoZeroPrintedWithAMinusSign) {
+    // A zero with a minus sign: "-0", "-0.0", "-0.00", ... standing alone.
+    const std::regex negative_zero("(^|[^0-9.])-0(\\.0+)?($|[^0-9.])");
+    for (int other_profile : {0, 1})
+        for (int level = 0; level <= 4; ++level) {
+            SCOPED_TRACE(testing::Message() << "profile " << other_profile << ", level " << level);
+            ZOZ_Heading_State_Reset();
+            Plot_Reset_State();
+            Weld_Component r{};
+            Build(&r, {"", 0, level, 0, 0, 0, other_profile});
+            // Forces of -1 N and -1 Nmm beside the real ones: every value
+            // they give rounds to a zero whose sign is that of the force.
+            Weld_Load_Case* lc = r.load_cases;
+            lc[0].N = lc[0].Mz = lc[0].Vy = lc[0].Mx = -1;
+            lc[1].My = lc[1].Vz = lc[1].Vy = lc[1].Mx = -1;
+            lc[2].Mx = -1;
+            Zoz_Capture cap;
+            Weld_Design_Run(&r, cap.file());
+            const std::vector<std::string> texts = Visible_Texts(cap.text());
+            EXPECT_GT(texts.size(), 20u);
+            for (const std::string& t : texts)
+                EXPECT_FALSE(std::regex_search(t, negative_zero)) << t;
+            Release_Weld_Component(&r);
+        }
 }

@@ -309,3 +309,30 @@ TEST_F(LoadCases, ResultRows) {
     EXPECT_EQ(r.results_count, 1);
     Alloc_Lk_Results(nullptr, 3);
 }
+
+// A force that rounds to zero prints as zero, not as "-0.00": in the list
+// and in the table.
+TEST_F(LoadCases, ForcesRoundingToZeroPrintWithoutASign) {
+    // The columns are those some combination uses: the second's V_z of
+    // -0.004 kN and M_z of -1e-6 kNm stand in them.
+    Alloc_Load_Cases(&r, 2);
+    Set(0, "", 1000, 2e6, 5000, 1e6, 0, 0);
+    Set(1, "", 2000, 2e6, -4.0, -1.0, 0, 0);
+    {
+        Zoz_Capture doc;
+        Print_Load_Cases(&r, doc.file());
+        const std::string text = doc.text();
+        EXPECT_EQ(text.find("-0.0"), std::string::npos) << text;
+        EXPECT_NE(text.find("V╬\\z,Ed╬r = 0.00 kN"), std::string::npos) << text;
+        EXPECT_NE(text.find("M╬\\z,Ed╬r = 0.00 kNm"), std::string::npos) << text;
+    }
+    Alloc_Load_Cases(&r, 5);
+    for (int i = 0; i < 5; ++i) Set(i, "", 1000.0 * (i + 1), 2e6, i == 2 ? -4.0 : 0.0, 0, 0, 0);
+    r.load_cases[3].Vz = 5000;
+    Zoz_Capture doc;
+    Print_Load_Cases(&r, doc.file());
+    const std::string text = doc.text();
+    ASSERT_NE(text.find("#SHOWTABLE"), std::string::npos);
+    EXPECT_EQ(text.find("-0.0"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 3          3.00       2.00       0.00\n"), std::string::npos) << text;
+}

@@ -102,6 +102,25 @@ TEST_F(ResultsPage, ZeroCombinationHasNoDetailRows) {
     EXPECT_EQ(Text("Schweißnähte"), nullptr);
 }
 
+// The totals' c/t row stands where a c/t check was made: with the section
+// check on (also at 0 %), or a c/t value from the check; with the section
+// check off and no value, no row that reads as a check passed.
+TEST_F(ResultsPage, CtTotalOnlyWhereACtCheckWasMade) {
+    struct Case {
+        int    section_check;
+        double uc;
+        bool   shown;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, true}, {0, 0.2, true}, {1, 0.2, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.section_check << " " << k.uc);
+        Current_Component.section_check = k.section_check;
+        Result(0, k.uc, 0.9);
+        Draw();
+        EXPECT_EQ(Text("c/t-Verhältnis") != nullptr, k.shown);
+    }
+}
+
 // The button previews the governing combination once.
 TEST_F(ResultsPage, ButtonPreviewsTheGoverningCombination) {
     Result(0.5, 0.2, 0.9);

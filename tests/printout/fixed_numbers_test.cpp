@@ -259,3 +259,85 @@ TEST(FormatText, TiesOfEveryPrecision) {
         }
     }
 }
+
+namespace {
+
+// printf's text, and for a text that shows a zero with a minus sign, the
+// text printf gives for +0 in the same format: what a printed text shows.
+template <class... Args> std::string Printed_By_Printf(const char* format, double v, Args... args) {
+    char text[600];
+    snprintf(text, sizeof text, format, args..., v);
+    const char* d = strpbrk(text, "-0123456789");
+    bool        zero = d && *d == '-' && d[1] == '0';
+    for (const char* c = d + 1; zero && *c && strchr("0123456789.", *c); ++c)
+        zero = *c == '0' || *c == '.';
+    if (zero) snprintf(text, sizeof text, format, args..., 0.0);
+    return text;
+}
+
+template <class... Args> void Expect_Printed(const char* format, double v, Args... args) {
+    char              ours[600];
+    const int         n = Format_Printed_Text_Printf(ours, sizeof ours, format, args..., v);
+    const std::string want = Printed_By_Printf(format, v, args...);
+    EXPECT_EQ(std::string(ours), want) << format << " " << Printf_Text(v);
+    EXPECT_EQ(n, static_cast<int>(want.size())) << format;
+}
+
+} // namespace
+
+// A printed real that would show a zero with a minus sign shows the zero
+// (the same field and padding as +0); every other text is printf's.
+TEST(FormatPrintedText, ZeroWithoutItsSignElsePrintf) {
+    std::vector<double> values(std::begin(kHard), std::end(kHard));
+    for (int i = -3000; i <= 3000; ++i) values.push_back(i * 1.7e-5);
+    for (double v : {-0.0, -1e-300, -0.004999, -0.005, -0.0049999999, -0.05, -0.5, -0.4999})
+        values.push_back(v);
+    for (const char* f : {"%lf", "%.0lf", "%.1lf", "%.2lf", "%10.2lf", "%-8.1f|", "%08.2f", "%g",
+                          "%.6g", "x = %.2lf mm"})
+        for (double v : values) {
+            Expect_Printed(f, v);
+            if (::testing::Test::HasFailure()) return;
+        }
+    for (double v : values) Expect_Printed("%.*lf", v, 2);
+}
+
+TEST(FormatPrintedText, NegativeZerosOfAPrintout) {
+    const struct {
+        const char* format;
+        double      v;
+        const char* text;
+    } cases[] = {{"%.1lf", -0.0, "0.0"},        {"%.2lf kNm", -1e-12, "0.00 kNm"},
+                 {"%6.2lf", -0.004, "  0.00"},  {"%-6.2lf|", -0.004, "0.00  |"},
+                 {"%06.2lf", -0.004, "000.00"}, {"%.0lf", -0.4, "0"},
+                 {"%.2lf", -0.006, "-0.01"},    {"%g", -0.0, "0"},
+                 {"%g", -1e-20, "-1e-20"}};
+    for (const auto& c : cases) {
+        char text[64];
+        Format_Printed_Text_Printf(text, sizeof text, c.format, c.v);
+        EXPECT_STREQ(text, c.text) << c.format;
+    }
+    // Every real of a line, and one cut to its buffer as vsnprintf cuts.
+    char text[64];
+    Format_Printed_Text_Printf(text, sizeof text, "a = %.1lf, b = %.1lf, c = %.1lf", -0.01, -0.2,
+                               -0.0);
+    EXPECT_STREQ(text, "a = 0.0, b = -0.2, c = 0.0");
+    EXPECT_EQ(Format_Printed_Text_Printf(text, 4, "%.2lf", -0.001), 4);
+    EXPECT_STREQ(text, "0.0");
+    // The fixed text of a line of texts.
+    char* end = Printed_Decimals_Text(text, -0.0004, 3);
+    EXPECT_EQ(std::string(text, end), "0.000");
+    end = Printed_Decimals_Text(text, -0.0006, 3);
+    EXPECT_EQ(std::string(text, end), "-0.001");
+}
+
+TEST(FormatPrintedText, RowsOfPrintedTables) {
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Fprintf_Printed(f, " %-4d%8.1lf%8.1lf", 3, -0.03, -12.25), 21);
+    EXPECT_EQ(Fprintf_Printed(nullptr, "%d", 1), 0);
+    rewind(f);
+    char back[64] = {};
+    ASSERT_NE(fgets(back, sizeof back, f), nullptr);
+    EXPECT_STREQ(back, " 3        0.0   -12.2");
+    fclose(f);
+}

@@ -154,8 +154,11 @@ TEST_F(Design_Check_Printouts, ShapeLinesWithTheSectionValues) {
             std::snprintf(values, sizeof values,
                           "A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r,  I╬\\n╬r = %.1f cm╬/4╬r,  "
                           "I╬\\mn╬r = %.1f cm╬/4╬r\n",
-                          v[kDWQB_V_A], v[kDWQB_V_I_Y], v[kDWQB_V_I_Z], v[kDWQB_V_I_YZ]);
+                          v[kDWQB_V_A], v[kDWQB_V_I_Y], v[kDWQB_V_I_Z], 0.0);
             expected += values;
+            // Doubly symmetric: I_mn = 0, printed as that zero whatever sign
+            // the model's last bit gives it.
+            EXPECT_NEAR(v[kDWQB_V_I_YZ], 0, 1e-6);
             // No principal-axes line for a symmetric section (alpha 0).
             std::snprintf(values, sizeof values,
                           "   Querschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = "

@@ -373,6 +373,39 @@ TEST_F(ProfileSketch, AngleCentroidAtItsAxisCross) {
     EXPECT_LT(t.find("«y»"), t.find("«z»"));
 }
 
+// The centre of the dot drawn right before the mark's name.
+std::pair<double, double> Mark_Dot(const std::string& t, const char* name) {
+    const size_t at = t.find(std::string("«") + name + "»");
+    if (at == std::string::npos) return {1e9, 1e9};
+    const auto dot = Numbers_Of(" 0 " + t.substr(t.rfind(" 18 32 ", at) + 4));
+    double     x = 0, y = 0;
+    for (int i = 0; i < 32; ++i) x += dot[1 + 2 * i] / 32, y += dot[2 + 2 * i] / 32;
+    return {x, y};
+}
+
+TEST_F(ProfileSketch, UnequalAngleShearCentreWhereItsLegsMeet) {
+    // L 150 x 100 x 12 x 8: leg 1 (150 long, t1 = t_w = 12) across, leg 2
+    // (100 long, t2 = t_fo = 8) upright from the heel at (X, Y) = (0, 0). The
+    // shear centre lies where the legs' middle lines meet: (t2/2, -t1/2),
+    // mirrored (t2/2, t1/2); the section values give it from the centroid as
+    // y_M = -t1/2 - y_s and z_M = h - t2/2 - z_s.
+    Profil p = Sketch_Profil(PROFIL_ANGLE);
+    p.t_w = 12, p.t_fo = 8;
+    p.y_s = -22.4, p.z_s = 103.5;
+    p.y_M = -6 - p.y_s;
+    p.z_M = 150 - 4 - p.z_s;
+    for (const int mirror : {0, 1}) {
+        SCOPED_TRACE(mirror);
+        Sketch_Target       target;
+        Print_Sketch_Params prm = Given_Scale_Params(&p);
+        prm.mirror_y = mirror;
+        Print_Profil_Sketch(&prm, nullptr, 0, 1, 0);
+        const auto m = Mark_Dot(target.text(), "M");
+        EXPECT_NEAR(m.first, 4, 1e-5);
+        EXPECT_NEAR(m.second, mirror ? 6 : -6, 1e-5);
+    }
+}
+
 TEST_F(ProfileSketch, TurnedMirroredTKeepsItsWeldsAtTheRoots) {
     Profil p = Sketch_Profil(PROFIL_T);
     p.rolled = 0;

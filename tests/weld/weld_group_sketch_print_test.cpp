@@ -14,9 +14,11 @@
 #include "../weld/weld_group_fixture.h"
 #include "base/numeric.h"
 #include "host/viewer/render_context.h"
+#include "host/viewer/zoz_document.h"
 #include "host/viewer/zoz_render.h"
 #include "printout/plot_state.h"
 #include "sketch/sketch_pens.h"
+#include "support/grafic_text_boxes.h"
 #include "weld/weld_group_design.h"
 #include "weld/weld_group_line.h"
 
@@ -195,6 +197,7 @@ struct Sketch_View {
     bool                 found = false;
     Block_Box            profile, welds;
     std::vector<Ink>     profile_texts; // "S", "M", the axis labels
+    std::vector<Ink>     profile_ink;   // the same, their ink measured with the viewer's fonts
     std::vector<Ink>     labels;        // the weld block's numbers
     std::vector<Segment> arrows;        // shafts and heads of the axis cross
     std::vector<Segment> weld_lines;    // drawn with a width code of 2 and more
@@ -283,6 +286,25 @@ Sketch_View Read_Sketch(const std::string& doc) {
                         {p[2 * i], p[2 * i + 1], p[(2 * i + 2) % 6], p[(2 * i + 3) % 6], 0.0175});
             }
         }
+    }
+    {
+        Zoz_Document d;
+        Zoz_Message  error;
+        Zoz_Read_Document(doc.substr(first, second - first), d, error);
+        for (const Zoz_Block& b : d.blocks)
+            if (const auto* g = std::get_if<Zoz_Grafic>(&b.item)) {
+                Grafic_Reader r(*g);
+                for (const Grafic_Text& t : r.Texts()) {
+                    if (t.ink.Empty()) continue;
+                    // Back from the box's top left corner to the block's own coordinates.
+                    Ink i;
+                    i.text = t.text;
+                    i.x0 = t.ink.x0 + g->x1, i.x1 = t.ink.x1 + g->x1;
+                    i.y0 = t.ink.y0 + g->y2, i.y1 = t.ink.y1 + g->y2;
+                    v.profile_ink.push_back(i);
+                }
+                break;
+            }
     }
     std::istringstream in(doc.substr(second));
     if (!Read_Box(in, v.welds)) return v;
@@ -408,7 +430,8 @@ TEST(WeldGroupSketchInk, ModelHoldsWhatTheViewerDraws) {
 }
 
 // Every label of the weld block clear of the other labels, the marks and
-// texts of the profile sketch, the axis arrows, the dots and the weld lines;
+// texts of the profile sketch, the axis arrows, the dots and the weld lines,
+// and the profile sketch's texts clear of the weld lines;
 // the weld block over the profile's (same left and top edge), its height
 // holding every text of both blocks, below the text above it.
 void Expect_Labels_Clear(const Sketch_View& v) {
@@ -434,6 +457,11 @@ void Expect_Labels_Clear(const Sketch_View& v) {
         for (const Segment& s : v.weld_lines)
             EXPECT_GT(Apart(a, s), kApart) << Where(a) << " on a weld line";
     }
+    // The profile sketch's own texts, their ink as the viewer draws it ("S"
+    // of a flat bar beside its weld lines, not on them).
+    for (const Ink& a : v.profile_ink)
+        for (const Segment& s : v.weld_lines)
+            EXPECT_GT(Apart(a, s), kApart) << Where(a) << " on a weld line";
 }
 
 // A rolled channel (type 12) of the profile table; its centroid from the
@@ -503,8 +531,7 @@ TEST_F(WeldGroupSketchPrint, LabelsStandClearOfEachOtherTheArrowsAndTheTextAroun
     }
 }
 
-// The evaluation points of a round section come with its stresses, after
-// the sketch of the design run: here they are laid out as the stresses lay
+// The evaluation points of a round section laid out as the stresses lay
 // them, two at +-r across the bending moment's axis and two at +-r along the
 // shear force (angles of those directions in degrees, y to z), or all four
 // at the centre.
@@ -615,6 +642,19 @@ TEST_F(WeldGroupSketchPrint, TubeIsACircleWithItsNumberedPoints) {
         if (std::fabs(std::hypot(l.x1 - 100, l.y1 - 100) - 100) < 0.05) ++on_circle;
     }
     EXPECT_GE(on_circle, 32);
+    // The evaluation points the stresses are checked at, numbered: M_y alone
+    // puts 0 and 1 at +-r along z (the bottom and the top of the circle),
+    // V_z alone 2 and 3 at +-r along y; x = -(y + y_s) = 100 - y.
+    std::string numbers;
+    for (const std::string& t : b.texts) numbers += t;
+    EXPECT_EQ(numbers, "0123");
+    const Sketch_View v = Read_Sketch(doc);
+    const double      want[4][2] = {{100, 200}, {100, 0}, {0, 100}, {200, 100}};
+    ASSERT_EQ(v.dots.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(v.dots[k].x * b.k, want[k][0], 0.05) << k;
+        EXPECT_NEAR(v.dots[k].y * b.k, want[k][1], 0.05) << k;
+    }
 }
 
 TEST_F(WeldGroupSketchPrint, TubePointsAreNumberedBesideTheirDots) {

@@ -10,6 +10,7 @@
 #include "material/steel_grade_lists.h"
 #include "model/partial_factors.h"
 #include "model/plate_data.h"
+#include "printout/fixed_numbers.h"
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/ratio_text.h"
@@ -143,7 +144,7 @@ void Ratio(FILE* p, Din_Check_Flags* f, const char* le, const char* gt, const ch
     std::string  format = over ? gt : le;
     const size_t at = format.find("%5.2lf");
     if (at != std::string::npos) format.replace(at, 6, "%5s");
-    fprintf(p, format.c_str(), g1, g2, number.c_str());
+    Fprintf_Printed(p, format.c_str(), g1, g2, number.c_str());
     if (over) ++f->exceeded_count;
 }
 
@@ -160,56 +161,59 @@ void Weld_Section_Values(FILE* p, const Din_Weld_State& s) {
     case DIN_SHAPE_U:
     case DIN_SHAPE_T:
     case DIN_SHAPE_ANGLE:
-        fprintf(
+        Fprintf_Printed(
             p,
             "   A╬\\w╬r = %5.1lf cm╬/2╬r      A╬\\%syw╬r = %5.1lf cm╬/2╬r    A╬\\%szw╬r = %5.1lf "
             "cm╬/2╬r\n",
             s.a_wg, kTau, s.a_wy, kTau, s.a_wz);
-        fprintf(
+        Fprintf_Printed(
             p,
             "   %sl╬\\w╬r = %5.1lf cm╬r      y╬\\sw╬r = %5.1lf cm╬r      z╬\\sw╬r = %5.1lf cm      "
             "%s = %5.1lf╬/╬/╬/°╬r\n",
             kSum, s.l_w_sum, Shown(s.y_sw, 1), Shown(s.z_sw, 1), kAlpha, Shown(s.alpha_p, 1));
-        fprintf(p,
-                s.shape == DIN_SHAPE_I
-                    ? "   I╬\\yw╬r = %7.1lf cm╬/4╬r   I╬\\zw╬r = %7.1lf cm╬/4╬r   I╬\\yzw╬r = "
-                      "%7.1lf cm╬/4╬r  I╬\\%sw╬r = %7.1lf cm╬/4╬r   I╬\\%sw╬r = %7.1lf cm╬/4╬r\n"
-                    : "   I╬\\yw╬r = %6.1lf cm╬/4╬r    I╬\\zw╬r = %6.1lf cm╬/4╬r    I╬\\yzw╬r = "
-                      "%6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r\n",
-                s.i_yw, s.i_zw, Shown(s.i_yzw, 1), kAxis_1, s.i_1w, kAxis_2, s.i_2w);
+        Fprintf_Printed(
+            p,
+            s.shape == DIN_SHAPE_I
+                ? "   I╬\\yw╬r = %7.1lf cm╬/4╬r   I╬\\zw╬r = %7.1lf cm╬/4╬r   I╬\\yzw╬r = "
+                  "%7.1lf cm╬/4╬r  I╬\\%sw╬r = %7.1lf cm╬/4╬r   I╬\\%sw╬r = %7.1lf cm╬/4╬r\n"
+                : "   I╬\\yw╬r = %6.1lf cm╬/4╬r    I╬\\zw╬r = %6.1lf cm╬/4╬r    I╬\\yzw╬r = "
+                  "%6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r   I╬\\%sw╬r = %6.1lf cm╬/4╬r\n",
+            s.i_yw, s.i_zw, Shown(s.i_yzw, 1), kAxis_1, s.i_1w, kAxis_2, s.i_2w);
         if (s.shape == DIN_SHAPE_RHS && s.weld_layout == 2)
-            fprintf(p, "   I╬\\Tw╬r = %.1lf cm╬/4╬r   W╬\\Tw╬r = %.1lf cm╬/3╬r\n", s.i_tw, s.w_tw);
+            Fprintf_Printed(p, "   I╬\\Tw╬r = %.1lf cm╬/4╬r   W╬\\Tw╬r = %.1lf cm╬/3╬r\n", s.i_tw,
+                            s.w_tw);
         break;
     case DIN_SHAPE_TUBE:
-        fprintf(p,
-                "   A╬\\w╬r = %.1lf cm╬/2╬r    I╬\\yw╬r = %.1lf cm╬/4╬r    I╬\\zw╬r = %.1lf "
-                "cm╬/4╬r    I╬\\Tw╬r = %.1lf cm╬/4╬r    W╬\\Tw╬r = %.1lf cm╬/3╬r\n",
-                s.a_wg, s.i_yw, s.i_zw, s.i_tw, s.w_tw);
+        Fprintf_Printed(
+            p,
+            "   A╬\\w╬r = %.1lf cm╬/2╬r    I╬\\yw╬r = %.1lf cm╬/4╬r    I╬\\zw╬r = %.1lf "
+            "cm╬/4╬r    I╬\\Tw╬r = %.1lf cm╬/4╬r    W╬\\Tw╬r = %.1lf cm╬/3╬r\n",
+            s.a_wg, s.i_yw, s.i_zw, s.i_tw, s.w_tw);
         break;
     case DIN_SHAPE_FLAT:
         if (s.w_yw < 0 || s.w_zw < 0)
-            fprintf(
+            Fprintf_Printed(
                 p,
                 "   l╬\\w╬r = %5.1lf cm╬r      A╬\\w╬r = %5.1lf cm╬/2╬r     y╬\\w╬r = %5.1lf cm  "
                 "    z╬\\w╬r = %5.1lf cm\n   I╬\\yw╬r = %6.1lf cm╬/4╬r   I╬\\zw╬r = %6.1lf "
                 "cm╬/4╬r\n",
                 s.l_w, s.a_wg, Shown(s.y_sw, 1), Shown(s.z_sw, 1), s.i_yw, s.i_zw);
         else
-            fprintf(
+            Fprintf_Printed(
                 p,
                 "   l╬\\w╬r = %5.1lf cm╬r      A╬\\w╬r = %5.1lf cm╬/2╬r     y╬\\w╬r = %5.1lf cm  "
                 "    z╬\\w╬r = %5.1lf cm\n   I╬\\yw╬r = %6.1lf cm╬/4╬r   I╬\\zw╬r = %6.1lf "
                 "cm╬/4╬r\n   W╬\\yw╬r = %6.1lf cm╬/3╬r   W╬\\zw╬r = %6.1lf cm╬/3╬r\n",
                 s.l_w, s.a_wg, Shown(s.y_sw, 1), Shown(s.z_sw, 1), s.i_yw, s.i_zw, s.w_yw, s.w_zw);
         if (s.weld_layout == 2)
-            fprintf(p, "   I╬\\Tw╬r = %6.1lf cm╬/4╬r   W╬\\Tw╬r = %6.1lf cm╬/3╬r\n", s.i_tw,
-                    s.w_tw);
+            Fprintf_Printed(p, "   I╬\\Tw╬r = %6.1lf cm╬/4╬r   W╬\\Tw╬r = %6.1lf cm╬/3╬r\n", s.i_tw,
+                            s.w_tw);
         break;
     case DIN_SHAPE_ROUND:
-        fprintf(p,
-                "   A╬\\w╬r = %.1lf cm╬/2╬r    I╬\\yw╬r = %.1lf cm╬/4╬r   I╬\\zw╬r = %.1lf "
-                "cm╬/4╬r   I╬\\Tw╬r = %.1lf cm╬/4╬r   W╬\\Tw╬r = %.1lf cm╬/3╬r\n",
-                s.a_wg, s.i_yw, s.i_zw, s.i_tw, s.w_tw);
+        Fprintf_Printed(p,
+                        "   A╬\\w╬r = %.1lf cm╬/2╬r    I╬\\yw╬r = %.1lf cm╬/4╬r   I╬\\zw╬r = %.1lf "
+                        "cm╬/4╬r   I╬\\Tw╬r = %.1lf cm╬/4╬r   W╬\\Tw╬r = %.1lf cm╬/3╬r\n",
+                        s.a_wg, s.i_yw, s.i_zw, s.i_tw, s.w_tw);
         break;
     default: break;
     }
@@ -224,31 +228,32 @@ void Weld_Stress_Lines(FILE* p, const Din_Weld_State& s) {
         // Positions with two decimals for shape 0, stresses for shapes 0 and 1.
         const int d = s.shape == DIN_SHAPE_I ? 2 : 1, dv = s.shape <= DIN_SHAPE_RHS ? 2 : 1;
         for (int i = 0; i < 4; ++i)
-            fprintf(p, fm.line[i], glyph[i], Shown(value[i], dv), Shown(pos[i][0] + s.y_sw, d),
-                    Shown(pos[i][1] + s.z_sw, d));
+            Fprintf_Printed(p, fm.line[i], glyph[i], Shown(value[i], dv),
+                            Shown(pos[i][0] + s.y_sw, d), Shown(pos[i][1] + s.z_sw, d));
         return;
     }
     switch (s.shape) {
     case DIN_SHAPE_TUBE:
     case DIN_SHAPE_ROUND:
-        fprintf(p,
-                s.shape == DIN_SHAPE_TUBE
-                    ? "   %s╬\\w,max╬r = %7.2lf N/mm╬/2╬r     %s╬\\w,min╬r = %7.2lf N/mm╬/2╬r     "
-                      "%s╬\\w╬r = %7.2lf N/mm╬/2╬r     %s╬\\Tw╬r = %7.2lf N/mm╬/2╬r\n   %s╬\\w,v╬r "
-                      "= %7.2lf N/mm╬/2╬r \n"
-                    : "   %s╬\\w,max╬r = %7.2lf N/mm╬/2╬r    %s╬\\w,min╬r = %7.2lf N/mm╬/2╬r   "
-                      "%s╬\\w╬r = %7.2lf N/mm╬/2╬r   %s╬\\Tw╬r = %7.2lf N/mm╬/2╬r\n   %s╬\\w,v╬r = "
-                      "%7.2lf N/mm╬/2╬r \n",
-                kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau, s.tau_w,
-                kTau, s.tau_tw, kSigma, s.sigma_wv);
+        Fprintf_Printed(
+            p,
+            s.shape == DIN_SHAPE_TUBE
+                ? "   %s╬\\w,max╬r = %7.2lf N/mm╬/2╬r     %s╬\\w,min╬r = %7.2lf N/mm╬/2╬r     "
+                  "%s╬\\w╬r = %7.2lf N/mm╬/2╬r     %s╬\\Tw╬r = %7.2lf N/mm╬/2╬r\n   %s╬\\w,v╬r "
+                  "= %7.2lf N/mm╬/2╬r \n"
+                : "   %s╬\\w,max╬r = %7.2lf N/mm╬/2╬r    %s╬\\w,min╬r = %7.2lf N/mm╬/2╬r   "
+                  "%s╬\\w╬r = %7.2lf N/mm╬/2╬r   %s╬\\Tw╬r = %7.2lf N/mm╬/2╬r\n   %s╬\\w,v╬r = "
+                  "%7.2lf N/mm╬/2╬r \n",
+            kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau, s.tau_w, kTau,
+            s.tau_tw, kSigma, s.sigma_wv);
         break;
     case DIN_SHAPE_FLAT:
-        fprintf(p,
-                "   %s╬\\wmax╬r = %8.2lf N/mm╬/2╬r    %s╬\\wmin╬r = %8.2lf N/mm╬/2╬r   "
-                "%s╬\\ywmax╬r = %8.2lf N/mm╬/2╬r   \n   %s╬\\zwmax╬r = %8.2lf N/mm╬/2╬r   "
-                "%s╬\\Tw╬r = %8.2lf N/mm╬/2╬r     %s╬\\w,v╬r = %8.2lf N/mm╬/2╬r \n",
-                kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau, s.tau_wy,
-                kTau, s.tau_wz, kTau, Shown(s.tau_tw, 2), kSigma, s.sigma_wv);
+        Fprintf_Printed(p,
+                        "   %s╬\\wmax╬r = %8.2lf N/mm╬/2╬r    %s╬\\wmin╬r = %8.2lf N/mm╬/2╬r   "
+                        "%s╬\\ywmax╬r = %8.2lf N/mm╬/2╬r   \n   %s╬\\zwmax╬r = %8.2lf N/mm╬/2╬r   "
+                        "%s╬\\Tw╬r = %8.2lf N/mm╬/2╬r     %s╬\\w,v╬r = %8.2lf N/mm╬/2╬r \n",
+                        kSigma, Shown(s.sigma_w_max, 2), kSigma, Shown(s.sigma_w_min, 2), kTau,
+                        s.tau_wy, kTau, s.tau_wz, kTau, Shown(s.tau_tw, 2), kSigma, s.sigma_wv);
         break;
     default: break;
     }
@@ -628,30 +633,35 @@ void Din_Print_Profile_Results(FILE* p, const Din_Weld_State* state, Din_Check_F
         const Din_Profile_Formats& fm = kProfile[s.shape];
         fputs(fm.heading, p);
         switch (fm.dim_values) {
-        case 5: fprintf(p, fm.dims, s.h, s.b, s.t_f, s.t_w, s.r); break;
-        case 4: fprintf(p, fm.dims, s.h, s.b, s.t_f, s.t_w); break;
-        case 2: fprintf(p, fm.dims, s.h, s.t_w); break;
-        case 6: fprintf(p, fm.dims, s.h, s.t_f); break;
-        default: fprintf(p, fm.dims, s.h); break;
+        case 5: Fprintf_Printed(p, fm.dims, s.h, s.b, s.t_f, s.t_w, s.r); break;
+        case 4: Fprintf_Printed(p, fm.dims, s.h, s.b, s.t_f, s.t_w); break;
+        case 2: Fprintf_Printed(p, fm.dims, s.h, s.t_w); break;
+        case 6: Fprintf_Printed(p, fm.dims, s.h, s.t_f); break;
+        default: Fprintf_Printed(p, fm.dims, s.h); break;
         }
-        fprintf(p, fm.area, s.area, s.i_y, s.i_z, s.i_t);
+        Fprintf_Printed(p, fm.area, s.area, s.i_y, s.i_z, s.i_t);
         switch (fm.moduli_kind) {
-        case MODULI_NEG: fprintf(p, fm.moduli, std::fabs(s.w_y_neg), std::fabs(s.w_z_neg)); break;
-        case MODULI_Y_POS: fprintf(p, fm.moduli, std::fabs(s.w_y_pos), std::fabs(s.w_z_neg)); break;
-        case MODULI_PLAIN: fprintf(p, fm.moduli, s.w_y, s.w_z); break;
+        case MODULI_NEG:
+            Fprintf_Printed(p, fm.moduli, std::fabs(s.w_y_neg), std::fabs(s.w_z_neg));
+            break;
+        case MODULI_Y_POS:
+            Fprintf_Printed(p, fm.moduli, std::fabs(s.w_y_pos), std::fabs(s.w_z_neg));
+            break;
+        case MODULI_PLAIN: Fprintf_Printed(p, fm.moduli, s.w_y, s.w_z); break;
         default: break;
         }
     }
     fputs(" \n ╬bSpannungen\n", p);
-    fprintf(p,
-            "   %s╬\\max╬r = %5.1lf N/mm╬/2╬r   %s╬\\min╬r = %5.1lf N/mm╬/2╬r    %s╬\\max╬r = "
-            "%5.1lf N/mm╬/2╬r",
-            kSigma, Shown(s.sigma_max, 1), kSigma, Shown(s.sigma_min, 1), kTau, s.tau_max);
-    fprintf(p, "   %s╬\\v╬r = %5.1lf N/mm╬/2╬r\n", kSigma, s.sigma_v);
-    fprintf(p,
-            " \n ╬bAusnutzung    ╬r(%s╬\\R,d╬r = %5.1lf N/mm╬/2╬r   %s╬\\R,d╬r = %5.1lf "
-            "N/mm╬/2╬r)\n",
-            kSigma, s.sigma_rd, kTau, s.tau_rd);
+    Fprintf_Printed(
+        p,
+        "   %s╬\\max╬r = %5.1lf N/mm╬/2╬r   %s╬\\min╬r = %5.1lf N/mm╬/2╬r    %s╬\\max╬r = "
+        "%5.1lf N/mm╬/2╬r",
+        kSigma, Shown(s.sigma_max, 1), kSigma, Shown(s.sigma_min, 1), kTau, s.tau_max);
+    Fprintf_Printed(p, "   %s╬\\v╬r = %5.1lf N/mm╬/2╬r\n", kSigma, s.sigma_v);
+    Fprintf_Printed(p,
+                    " \n ╬bAusnutzung    ╬r(%s╬\\R,d╬r = %5.1lf N/mm╬/2╬r   %s╬\\R,d╬r = %5.1lf "
+                    "N/mm╬/2╬r)\n",
+                    kSigma, s.sigma_rd, kTau, s.tau_rd);
     Ratio(p, f, "   %s/%s╬\\R,d╬r = %5.2lf  <  1╬r", "   %s/%s╬\\R,d╬r = %5.2lf  >  1╬r", kSigma,
           kSigma, s.u_sigma);
     Ratio(p, f, "              %s/%s╬\\R,d╬r = %5.2lf  <  1╬r",
@@ -684,8 +694,9 @@ void Din_Print_Weld_Results(FILE* p, const Din_Weld_State* state, Din_Check_Flag
     fputs(" \n ╬bSchweißnaht-Spannungen\n", p);
     if (s.weld_layout != 2) fputs("   Es werden die Querschnittseckspannungen nachgewiesen.\n", p);
     Weld_Stress_Lines(p, s);
-    fprintf(p, "\n ╬bAusnutzung   ╬r(%s╬\\w╬r = %4.2lf     %s╬\\w,R,d╬r = %5.1lf N/mm╬/2╬r)\n",
-            kAlpha, s.alpha_w, kSigma, s.sigma_wrd);
+    Fprintf_Printed(p,
+                    "\n ╬bAusnutzung   ╬r(%s╬\\w╬r = %4.2lf     %s╬\\w,R,d╬r = %5.1lf N/mm╬/2╬r)\n",
+                    kAlpha, s.alpha_w, kSigma, s.sigma_wrd);
     Ratio(p, f, "   %s╬\\w╬r/%s╬\\w,R,d╬r = %5.2lf  <  1╬r",
           "   %s╬\\w╬r/%s╬\\w,R,d╬r = %5.2lf  >  1╬r", kSigma, kSigma, s.u_w_sigma);
     Ratio(p, f, "            %s╬\\w╬r/%s╬\\w,R,d╬r = %5.2lf  <  1╬r",
@@ -706,7 +717,7 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
     switch (s.shape) {
     case DIN_SHAPE_I:
         if (named)
-            fprintf(p, "   ╬bProfil ╬r %s \n", s.profile_name);
+            Fprintf_Printed(p, "   ╬bProfil ╬r %s \n", s.profile_name);
         else
             fputs("   ╬bProfil ╬rBlechträger \n", p);
         break;
@@ -715,49 +726,52 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
     case DIN_SHAPE_T:
     case DIN_SHAPE_ANGLE:
         if (named)
-            fprintf(p, "   ╬bProfil ╬r %s \n\n", s.profile_name);
+            Fprintf_Printed(p, "   ╬bProfil ╬r %s \n\n", s.profile_name);
         else
             fputs("   ╬bProfil ╬rBlechträger \n\n", p);
         break;
     case DIN_SHAPE_TUBE:
         if (named)
-            fprintf(p, "   ╬bProfil ╬r %s \n", s.profile_name);
+            Fprintf_Printed(p, "   ╬bProfil ╬r %s \n", s.profile_name);
         else
             fputs("   ╬bProfil ╬rAllgemeines Rohrprofil\n", p);
         break;
     case DIN_SHAPE_FLAT:
-        fprintf(p, "   ╬bProfil ╬r Flachstahl %4.1lf x %4.1lf\n\n", s.in_h, s.in_t_f);
+        Fprintf_Printed(p, "   ╬bProfil ╬r Flachstahl %4.1lf x %4.1lf\n\n", s.in_h, s.in_t_f);
         break;
     case DIN_SHAPE_ROUND: fputs("   ╬bProfil ╬rRundstahl \n", p); break;
     default: break;
     }
-    fprintf(p, "   ╬bStirnplatte/Anschlussfläche: \n     t╬\\p╬r = %4.1lf mm\n", s.plate_t * 10);
+    Fprintf_Printed(p, "   ╬bStirnplatte/Anschlussfläche: \n     t╬\\p╬r = %4.1lf mm\n",
+                    s.plate_t * 10);
     fputs(" ╬b  Schnittgrößen\n", p);
     const bool all_round = s.weld_layout == 2;
     if (s.n < 0 && all_round)
-        fprintf(p, "     N = %6.2lf kN (Kontaktabtrag %4.1lf kN) \n", s.n,
-                s.n * s.contact_share * 0.01);
+        Fprintf_Printed(p, "     N = %6.2lf kN (Kontaktabtrag %4.1lf kN) \n", s.n,
+                        s.n * s.contact_share * 0.01);
     else
-        fprintf(p, "     N = %6.2lf kN \n", s.n);
+        Fprintf_Printed(p, "     N = %6.2lf kN \n", s.n);
     const bool ring = s.shape == DIN_SHAPE_TUBE || s.shape == DIN_SHAPE_ROUND;
     if (ring) {
-        fprintf(p, "     V╬\\z,d╬r = %6.2lf kN   V╬\\y,d╬r = %6.2lf kN   V╬\\,d╬r = %6.2lf kN \n",
-                s.v_z, s.v_y, std::hypot(s.v_z, s.v_y));
-        fprintf(p, "     M╬\\z,d╬r = %6.2lf kNm  M╬\\y,d╬r = %6.2lf kNm  M╬\\,d╬r = %6.2lf kNm\n",
-                s.m_z, s.m_y, std::hypot(s.m_z, s.m_y));
+        Fprintf_Printed(
+            p, "     V╬\\z,d╬r = %6.2lf kN   V╬\\y,d╬r = %6.2lf kN   V╬\\,d╬r = %6.2lf kN \n",
+            s.v_z, s.v_y, std::hypot(s.v_z, s.v_y));
+        Fprintf_Printed(
+            p, "     M╬\\z,d╬r = %6.2lf kNm  M╬\\y,d╬r = %6.2lf kNm  M╬\\,d╬r = %6.2lf kNm\n",
+            s.m_z, s.m_y, std::hypot(s.m_z, s.m_y));
     } else {
-        fprintf(p, "     V╬\\z,d╬r = %6.2lf kN   V╬\\y,d╬r = %6.2lf kN\n", s.v_z, s.v_y);
-        fprintf(p, "     M╬\\z,d╬r = %6.2lf kNm  M╬\\y,d╬r = %6.2lf kNm\n", s.m_z, s.m_y);
+        Fprintf_Printed(p, "     V╬\\z,d╬r = %6.2lf kN   V╬\\y,d╬r = %6.2lf kN\n", s.v_z, s.v_y);
+        Fprintf_Printed(p, "     M╬\\z,d╬r = %6.2lf kNm  M╬\\y,d╬r = %6.2lf kNm\n", s.m_z, s.m_y);
     }
     const bool torsion =
         ring || (all_round && (s.shape == DIN_SHAPE_RHS || s.shape == DIN_SHAPE_FLAT));
-    fprintf(p, "     M╬\\x,d╬r = %6.2lf kNm\n", torsion ? s.m_x : 0.0);
+    Fprintf_Printed(p, "     M╬\\x,d╬r = %6.2lf kNm\n", torsion ? s.m_x : 0.0);
     fputs(s.crater_mode == 1 ? " ╬b  Schweißnahtabmessungen (Endkrater vorhanden)\n"
                              : " ╬b  Schweißnahtabmessungen (keine Endkrater vorhanden)\n",
           p);
     if (ring || (all_round && s.shape >= DIN_SHAPE_I && s.shape <= DIN_SHAPE_FLAT)) {
-        fprintf(p, "     umlaufende Kehlnaht mit a╬\\w╬r = %5.1lf mm\n", s.a_design);
-        if (ring) fprintf(p, "     l╬\\w╬r = %5.1lf mm\n", s.l_w);
+        Fprintf_Printed(p, "     umlaufende Kehlnaht mit a╬\\w╬r = %5.1lf mm\n", s.a_design);
+        if (ring) Fprintf_Printed(p, "     l╬\\w╬r = %5.1lf mm\n", s.l_w);
         return;
     }
     // Single welds: throats three to a line, then lengths, as the check takes them.
@@ -775,10 +789,11 @@ void Din_Print_Input(FILE* p, const Din_Weld_State* state) {
         for (int i = 1; i <= count; ++i) {
             const bool first = (i - 1) % 3 == 0, last = i % 3 == 0 || i == count;
             if (throats)
-                fprintf(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.a[i]);
+                Fprintf_Printed(p, "     a╬\\w%d╬r = %4.1lf mm", i, s.a[i]);
             else
-                fprintf(p, first ? "     l╬\\w%d╬r = %5.1lf mm" : "    l╬\\w%d╬r = %5.1lf mm", i,
-                        s.l[i]);
+                Fprintf_Printed(p,
+                                first ? "     l╬\\w%d╬r = %5.1lf mm" : "    l╬\\w%d╬r = %5.1lf mm",
+                                i, s.l[i]);
             if (last) fputc('\n', p);
         }
 }
