@@ -21,7 +21,6 @@
 #include "profiles/section_descriptor.h"
 #include "sectioncheck/design_check_settings.h"
 #include "sectioncheck/section_design_check.h"
-#include "thinwall/resistance_plugin.h"
 #include "thinwall/triangulation.h"
 
 namespace {
@@ -485,11 +484,7 @@ int Check_Section_General(const Section_Descriptor*      descriptor,
     const int                     method = opt.method;
     const bool                    check = mode == kGeneral_Check;
     const int                     application = Frame_Application_Number();
-    // The line model's callbacks belong to the thin-walled model in use: they
-    // are installed again whenever that model does not hold them (another
-    // model was switched in since, or it was set up afresh).
-    if (method == kGeneral_Line_Model &&
-        (!g.line_model_registered || DWQB_Get_Callbacks() != TSV_Method_Ops())) {
+    if (method == kGeneral_Line_Model && !g.line_model_registered) {
         TSV_Register_Method(0, 0);
         g.line_model_registered = 1;
     }
