@@ -30,6 +30,7 @@
 #include "printout/markup.h"
 #include "printout/zoz_capture.h"
 #include "profiles/profile_values.h"
+#include "sectioncheck/section_general_check.h"
 #include "support/component_fixture.h"
 #include "support/scratch.h"
 
@@ -99,6 +100,9 @@ protected:
         Set_Weld_Positions_Source(nullptr);
         const Section_Check_Services checks = Program_Section_Checks();
         Set_Section_Check_Services(&checks);
+        // The line model's method is registered once per run; a test before
+        // this one may have left another thin-walled model in its place.
+        Reset_Section_General_Check_State();
         Init_Weld_Component(&w);
         w.design_code = 0;
         w.section_check = 1;
