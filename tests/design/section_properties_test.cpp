@@ -363,7 +363,7 @@ TEST_F(SectionProperties, SectionValuesArePositiveAndFinite) {
 // plastic utilisation of a section is never above the elastic one for the
 // same forces. Compared where both checks take the section as it is: the
 // shapes of the plastic closed forms (I and H shapes with equal flanges,
-// hollow sections, the stocky flat bar). Tolerance 5e-4 relative: the
+// hollow sections, flat bars). Tolerance 5e-4 relative: the
 // elastic check's section model draws the root fillets as polygons, its
 // area lies up to 0.03 % above the table's (HE 200 B under N alone: 0.29993
 // against the plastic 0.3).
@@ -372,10 +372,10 @@ TEST_F(SectionProperties, PlasticUtilisationNeverAboveTheElasticOne) {
     for (const Shape& s : kShapes) {
         const std::string name = s.table_name ? s.table_name : "";
         const bool        closed_form =
-            s.table_name ? name != "UPN200" && name != "L100X10"
-                                : (Is_I_Family(s.type) && s.b_fo == s.b_fu && s.t_fo == s.t_fu) ||
-                               s.type == PROFIL_RHS || s.type == PROFIL_TUBE ||
-                               (s.type == PROFIL_FLAT && s.h <= 4 * s.t_w);
+            s.table_name
+                       ? name != "UPN200" && name != "L100X10"
+                       : (Is_I_Family(s.type) && s.b_fo == s.b_fu && s.t_fo == s.t_fu) ||
+                      s.type == PROFIL_RHS || s.type == PROFIL_TUBE || s.type == PROFIL_FLAT;
         if (!closed_form) continue;
         Take(s, &w.profil);
         const Forces M = Moderate(w.profil), S = Heavy_Shear(w.profil);
