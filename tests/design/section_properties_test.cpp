@@ -100,8 +100,9 @@ protected:
         Set_Weld_Positions_Source(nullptr);
         const Section_Check_Services checks = Program_Section_Checks();
         Set_Section_Check_Services(&checks);
-        // The line model's method is registered once per run; a test before
-        // this one may have left another thin-walled model in its place.
+        // The general check registers the line model's method once per run;
+        // the test listener puts the thin-walled model's callbacks back as
+        // each test found them, so each test here registers it afresh.
         Reset_Section_General_Check_State();
         Init_Weld_Component(&w);
         w.design_code = 0;
