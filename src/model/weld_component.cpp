@@ -325,6 +325,9 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
         if (!described) return 1;
         return plate_failed ? 2 : 0;
     }
+    // A section that could not be described gives no faces to lay welds on:
+    // the slots keep what they hold.
+    if (!described) return 1;
     // 6. The slots of the profile type.
     if (r->all_round) {
         switch (p.type) {
@@ -355,7 +358,7 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
         if (a < 0) a = 0;
     // A library profile without a usable name gives no section to check:
     // the welds are laid out, but nothing is verified.
-    if (!Profil_Selection_Usable(&p) || !described) return 1;
+    if (!Profil_Selection_Usable(&p)) return 1;
     return plate_failed ? 2 : 0;
 }
 

@@ -126,8 +126,9 @@ void Derive_Material_Values(Weld_Component* r);
 // and adjusts the throats of butt welds. The checks report into the printout
 // (when given) and, with the message flag, into host message boxes. 1 when the
 // connection cannot be verified (also a library profile without a usable
-// name, Profil_Selection_Usable, and a section that could not be described,
-// Profil_Section_Described, after the layout is prepared); 2 when the
+// name, Profil_Selection_Usable, after the layout is prepared, and a section
+// that could not be described, Profil_Section_Described, whose weld slots
+// are left as they are); 2 when the
 // plate fails its check (the layout is prepared, the checks can run, but the
 // connection is not verified); else 0.
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag);

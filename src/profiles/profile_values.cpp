@@ -650,11 +650,14 @@ void Clear_Profile(Profil* p) {
 
 // A section that could not be described has no values: whatever the record
 // held before is marked not computed, so that no check takes it for this one.
+// Its flat widths become 0: the weld layout takes its faces from them, and a
+// face of no width gives a weld of no length (not one the input file could
+// not hold).
 void Mark_Values_Not_Computed(Profil* p) {
-    for (double* v :
-         {&p->d_w, &p->c_o, &p->c_u, &p->A_vy, &p->A_vz, &p->A, &p->U, &p->y_s, &p->z_s, &p->y_M,
-          &p->z_M, &p->I_y, &p->I_z, &p->I_yz, &p->I_T, &p->I_w, &p->alpha, &p->W_pl_y, &p->W_pl_z})
+    for (double* v : {&p->A_vy, &p->A_vz, &p->A, &p->U, &p->y_s, &p->z_s, &p->y_M, &p->z_M, &p->I_y,
+                      &p->I_z, &p->I_yz, &p->I_T, &p->I_w, &p->alpha, &p->W_pl_y, &p->W_pl_z})
         *v = kProfil_Not_Computed;
+    p->d_w = p->c_o = p->c_u = 0;
     p->symmetric = 0;
 }
 

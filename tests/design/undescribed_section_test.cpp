@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,14 @@ TEST_F(UndescribedSection, DesignRunRefusesThePosition) {
             // Described, the same position gives a result.
             ASSERT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 0);
             c.spoil(&r.profil);
+            // Checked again, the welds keep their layout: no lengths made of
+            // dimensions that describe nothing (nor of values not computed).
+            double lengths[kWeldSlots];
+            std::copy(r.weld_length, r.weld_length + kWeldSlots, lengths);
+            const int count = r.weld_count;
+            EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 1);
+            EXPECT_EQ(r.weld_count, count);
+            for (int i = 0; i < kWeldSlots; ++i) EXPECT_EQ(r.weld_length[i], lengths[i]) << i;
             Expect_Refused(r, Run(&r));
             Release_Weld_Component(&r);
         }

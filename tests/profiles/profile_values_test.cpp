@@ -138,8 +138,12 @@ TEST(ProfileValues, LengthThatCannotBeMeantIsAnImpossibleDescription) {
         EXPECT_EQ(Calc_Profil_Values(&p, pf::Printout_Handle(), 0, ""), 1);
         EXPECT_EQ(pf::g_printout, "Fehler bei der Querschnittsbeschreibung <ALARM>\n");
         EXPECT_EQ(std::isnan(p.*c.field) ? 1 : p.*c.field == c.value, 1); // as typed
-        for (double v : {p.A, p.y_s, p.z_s, p.I_y, p.I_z, p.A_vz, p.d_w, p.c_o})
+        for (double v : {p.A, p.y_s, p.z_s, p.I_y, p.I_z, p.A_vz})
             EXPECT_FALSE(Profil_Value_Known(v));
+        // No flat width: the weld layout finds faces of no length.
+        EXPECT_EQ(p.d_w, 0);
+        EXPECT_EQ(p.c_o, 0);
+        EXPECT_EQ(p.c_u, 0);
         EXPECT_EQ(Profil_Section_Described(&p), 0);
     }
     Profil p = Welded_I();
