@@ -122,6 +122,7 @@ int Imported_Weld_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* p, int lev
     Weld_Group g;
     Init_Weld_Group(&g);
     g.gamma_M2 = w->partial_factors.gamma_M2;
+    g.gamma_M0 = w->partial_factors.gamma_M0;
     Plate_Init_From(&w->plate, &g.plate);
     g.theta = 90;
     g.kind = w->weld_type == WELD_TYPE_BUTT ? (w->full_penetration ? 2 : 0) : w->weld_type;
@@ -345,6 +346,7 @@ void Design_Weld_Group_Setup(Weld_Component* w, const Weld_Lk_Result* row, Weld_
     if (w->all_round)
         w->weld_count = Get_Weld_Positions_Source()(&w->profil, w->weld_length, w->weld_number);
     g->gamma_M2 = w->partial_factors.gamma_M2;
+    g->gamma_M0 = w->partial_factors.gamma_M0;
     g->kind = w->weld_type;
     g->full_penetration = w->weld_type != WELD_TYPE_FILLET ? w->full_penetration : 0;
     g->no_length_check = w->no_length_check;

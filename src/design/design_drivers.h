@@ -47,9 +47,9 @@ inline constexpr int kSection_Flag_Grade_Refused = 0x80000;
 // ---- Drivers ----
 
 // The cross-section check of the row's forces under the heading
-// "Querschnittsnachweis"; U_section and U_ct into the row (a value between 1
-// and 1.001 becomes 1). 0 done or nothing to check; 1 not computable; 2 not
-// computable and the trimmed profile name has exactly 14 characters.
+// "Querschnittsnachweis"; U_section and U_ct into the row, unrounded. 0 done
+// or nothing to check; 1 not computable; 2 not computable and the trimmed
+// profile name has exactly 14 characters.
 int Design_Lk_Section_Check(Weld_Component* w, Weld_Lk_Result* row, FILE* printout, int level);
 
 // The weld check of the row's forces under the heading "Nachweis der

@@ -69,18 +69,31 @@ int Plug_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         Weld_Print_Text(f, "\n");
     }
     const bool negative = s->F_w_Rd < -0.001;
-    if (!s->check || !(s->F_w_Ed > 0.001)) return negative ? 1 : 0;
+    if (!s->check) return negative ? 1 : 0;
+    if (s->F_w_Ed < -0.001) {
+        // a given stress below 0 is no load that holds
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
+        return 1;
+    }
+    const bool loaded = s->F_w_Ed > 0.001;
     if (negative) {
-        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
+        if (loaded)
+            Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
         return 1;
     }
     if (s->F_w_Rd < 0.001) {
-        // nothing carries the load
+        // Nothing carries the load; without load nothing was checked either,
+        // so the weld is not verified and gets no verdict.
         Weld_Printf(f, "%sF╬\\w,Rd╬r = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n",
-                    Line_Prefix, Markup_Alarm());
+                    Line_Prefix, loaded ? Markup_Alarm() : Markup_Warning());
+        if (!loaded) {
+            s->status |= WELD_STATUS_NOT_VERIFIED;
+            return 0;
+        }
         s->U = 1000;
         return 1;
     }
+    if (!loaded) return 0;
     // The unrounded U decides, printed with the digits the relation needs.
     const double U = s->F_w_Ed / s->F_w_Rd;
     if (f) {
@@ -272,8 +285,8 @@ void Packing_Plates(Weld_Seam* s, FILE* f, int level) {
 
 // The maximum utilisation, the verdict and the note of a recommended rule.
 void Summary(const Weld_Seam& s, FILE* f, int level) {
-    if (s.status & WELD_STATUS_NOT_VERIFIED) {
-        // No strength check was made: no verdict either way.
+    if ((s.status & WELD_STATUS_NOT_VERIFIED) && !(s.status & WELD_STATUS_FAILED)) {
+        // No strength check was made and none failed: no verdict either way.
         Weld_Print_Not_Verified(f);
         Weld_Print_EC3_Rule_Should_Hold(f);
         return;

@@ -13,7 +13,9 @@
 // A_w, a_erf, U) are cleared first. 1 when the weld cannot be verified (the
 // geometry check failed or a check reported an error; U is then -1), else 0
 // (a failed check then shows in status bit 0 and U > 1; a throat below the
-// one required through a packing plate counts with U = a_erf / a). Printout null: no
+// one required through a packing plate counts with U = a_erf / a; a weld that
+// got no strength check is WELD_STATUS_NOT_VERIFIED, and its summary ends
+// "Nachweis wird nicht geführt" unless a check failed). Printout null: no
 // text; level 0 results only, 1 short, 2 and more the full derivation. The
 // message flag lets the geometry check show its failures in message boxes;
 // the label is the subscript of U.

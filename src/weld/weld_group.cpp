@@ -28,7 +28,10 @@ void Init_Default_Weld_Group_HE400A(Weld_Group* rec) {
     Init_Weld_Group(rec);
     Weld_Partial_Factors pf{};
     pf.standardised = 1;
-    if (Weld_Refresh_Factors_From_Annex(&pf) == 0) rec->gamma_M2 = pf.gamma_M2;
+    if (Weld_Refresh_Factors_From_Annex(&pf) == 0) {
+        rec->gamma_M2 = pf.gamma_M2;
+        rec->gamma_M0 = pf.gamma_M0;
+    }
     rec->mode = 1;
     rec->method = 1;
     rec->all_round = 1;

@@ -33,6 +33,7 @@ constexpr int WELD_SPLIT_NM = 2;           // "N/M-konform"
 
 struct Weld_Group {
     double     gamma_M2 = 0;         // partial factor of the welds
+    double     gamma_M0 = 0;         // partial factor of the joined parts (butt welds)
     Weld_Plate plate;                // the end plate, plate 1 of every weld; t_1 = plate.t
     double     theta = 90;           // angle between the fusion faces, degrees
     int        kind = 0;             // weld kind of all welds (Weld_Geometry kinds)
@@ -81,6 +82,7 @@ int Init_Weld_Group(Weld_Group* rec);
 void Weld_Group_Split_Slot(Weld_Group* rec, int from, int to);
 
 // A default group on the library profile HE400A (grade 0), all round,
-// directional method with checks, gamma_M2 from the active annex set, the
-// plate checked without printout (flags 0x41). No flow of the module calls it.
+// directional method with checks, gamma_M2 and gamma_M0 from the active annex
+// set, the plate checked without printout (flags 0x41). No flow of the module
+// calls it.
 void Init_Default_Weld_Group_HE400A(Weld_Group* rec);

@@ -142,6 +142,7 @@ int Weld_Group_Check_Points(Weld_Group_Work& w) {
 
     Weld_Partial_Factors pf{};
     pf.gamma_M2 = r.gamma_M2;
+    pf.gamma_M0 = r.gamma_M0;
     Weld_Seam s;
     Init_Weld_Seam(&s);
     Weld_Geometry& g = s.geometry;

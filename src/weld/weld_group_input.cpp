@@ -37,6 +37,7 @@ int Fill_Weld_Group(const Weld_Group_Connection* c, Weld_Group* rec, int* count)
     Init_Weld_Group(rec);
     if (!c || !c->profil) return 1;
     rec->gamma_M2 = c->gamma_M2;
+    rec->gamma_M0 = c->gamma_M0;
     rec->plate = c->plate;
     rec->kind = c->kind;
     rec->crater_deduction = c->fully_executed ? 0 : 1;

@@ -8,6 +8,7 @@
 
 struct Weld_Group_Connection {
     double        gamma_M2 = 0;       // third factor of the connection's partial factors
+    double        gamma_M0 = 0;       // first factor of the connection's partial factors
     Weld_Plate    plate;              // the end plate
     int           kind = 0;           // weld kind
     int           fully_executed = 0; // "voll ausgeführt": no end craters
@@ -33,7 +34,7 @@ struct Weld_Group_Connection {
     double N = 0, My = 0, Mz = 0, Vy = 0, Vz = 0, Mx = 0;
 };
 
-// Init_Weld_Group, then the copy: gamma_M2, plate, kind, crater_deduction =
+// Init_Weld_Group, then the copy: gamma_M2, gamma_M0, plate, kind, crater_deduction =
 // not fully executed, full penetration (butt welds), the switches, the shear
 // split, f_u_FM (design code 0 with filler on, else 0), contact share, method,
 // profile and forces; the welds on the positions of the profile type (all

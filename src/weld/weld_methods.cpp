@@ -38,11 +38,15 @@ void Stress_Relation(FILE* f, const char* name, double a, const char* limit, dou
 }
 
 // A resistance of 0: no utilisation can be formed. Without load that is no
-// error; under load the weld is not verified and the check is not computable.
+// error, but no check either: the weld is not verified and gets no verdict;
+// under load the check is not computable.
 int Zero_Resistance(Weld_Seam* s, FILE* f, const char* symbol, bool loaded) {
     Weld_Printf(f, "%s%s = 0  " WP_IMPLIES "  Nachweis wird nicht geführt %s\n", Line_Prefix,
                 symbol, loaded ? Markup_Alarm() : Markup_Warning());
-    if (!loaded) return 0;
+    if (!loaded) {
+        s->status |= WELD_STATUS_NOT_VERIFIED;
+        return 0;
+    }
     s->U = kNotComputable;
     return 1;
 }
@@ -305,14 +309,18 @@ int Weld_Butt_Check(Weld_Seam* s, FILE* f, int level, const char* label) {
         s->U = kNotComputable;
         return 1;
     }
+    if (s->check && s->F_w_Ed < -0.001) {
+        // a given design force below 0 is no load that holds
+        Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Ed╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
+        return 1;
+    }
+    if (s->check && rc != WELD_RESISTANCE_NEGATIVE && s->F_w_Rd < 0.001)
+        return Zero_Resistance(s, f, "F╬\\w,Rd╬r", s->F_w_Ed > 0.001);
     if (s->check && s->F_w_Ed > 0.001) {
-        if (rc == WELD_RESISTANCE_NEGATIVE) {
+        if (rc == WELD_RESISTANCE_NEGATIVE)
             Weld_Printf(f, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", Line_Prefix, Markup_Alarm());
-        } else if (s->F_w_Rd < 0.001) {
-            return Zero_Resistance(s, f, "F╬\\w,Rd╬r", true);
-        } else {
+        else
             Force_Utilisation(s, f, label);
-        }
     }
     return rc == WELD_RESISTANCE_NEGATIVE ? 1 : 0;
 }

@@ -10,6 +10,7 @@ int Check_Weld_At_Point(Weld_Group* rec, double a, double t2, double sigma_w,
     if (t2 < 0.001) return 1;
     Weld_Partial_Factors pf{};
     pf.gamma_M2 = rec->gamma_M2;
+    pf.gamma_M0 = rec->gamma_M0;
     Weld_Seam s;
     Init_Weld_Seam(&s);
     Weld_Geometry& g = s.geometry;

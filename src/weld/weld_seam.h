@@ -25,6 +25,8 @@ constexpr int WELD_OPT_NO_OK_MARKUP = 0x40; // no ok / not-ok behind utilisation
 // Status bits of the results.
 constexpr int WELD_STATUS_FAILED = 0x1;       // a check failed (3 after an error)
 constexpr int WELD_STATUS_NOT_VERIFIED = 0x4; // loading given, but no strength check made
+// (no standard kind, or a resistance of 0 without load); the summary gives no
+// verdict then, unless a check failed
 
 // Load modes.
 constexpr int WELD_LOAD_FORCES = 0;     // section forces given
@@ -75,7 +77,7 @@ struct Weld_Seam {
     int                   check = 0;   // loading given: compute utilisations
     int                   summary = 0; // end with the maximum utilisation and the verdict
     int                   skip_geometry_checks = 0;
-    Weld_Partial_Factors* partial_factors = nullptr; // not owned; gamma_M2
+    Weld_Partial_Factors* partial_factors = nullptr; // not owned; gamma_M2, gamma_M0 (butt welds)
     double                l_eff = 0;                 // effective length, mm
     // Results, cleared by Check_Weld_Seam.
     int    status = 0; // WELD_STATUS_* bits: a check failed (3 after an error), not verified

@@ -1,5 +1,6 @@
 #include "weld/weld_strength.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numeric.h"
@@ -81,6 +82,24 @@ int Plates_Basis(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM, bool
     return WELD_STRENGTH_OK;
 }
 
+// gamma_M0 of the seam's partial factors as stored.
+int Seam_Gamma_M0(const Weld_Seam& s, double* gamma_M0) {
+    *gamma_M0 = 0;
+    if (!s.partial_factors) return WELD_STRENGTH_NO_FACTORS;
+    *gamma_M0 = s.partial_factors->gamma_M0;
+    if (!(*gamma_M0 >= 0.01)) return WELD_STRENGTH_GAMMA_M0;
+    return WELD_STRENGTH_OK;
+}
+
+// The plate's f_y, not above the value of the thickness range of its t where
+// the material gives one (EN 1993-1-1 Table 3.1).
+double F_y_At_Thickness(const Weld_Plate& p) {
+    const Material_Data& m = p.material;
+    const double         t = Weld_Plate_T(p);
+    const double         range = t < 40.001 ? m.f_y_1 : t < 80.001 ? m.f_y_2 : m.f_y_3;
+    return range > 0 ? std::min(Weld_Plate_F_y(p), range) : Weld_Plate_F_y(p);
+}
+
 } // namespace
 
 int Weld_Governing_Strength(const Weld_Seam& s, Weld_Strength_Basis* b) {
@@ -129,6 +148,7 @@ void Weld_Print_Strength_Error(FILE* f, int status, int plate) {
                  "Teilsicherheitsbeiwerte des nationalen Anhangs nicht verfügbar");
         break;
     case WELD_STRENGTH_GAMMA_M2: snprintf(reason, sizeof reason, WP_GAMMA "╬\\M2╬r < 0.01"); break;
+    case WELD_STRENGTH_GAMMA_M0: snprintf(reason, sizeof reason, WP_GAMMA "╬\\M0╬r < 0.01"); break;
     case WELD_STRENGTH_BETA_W:
         snprintf(reason, sizeof reason, "kein Korrelationsbeiwert " WP_BETA "╬\\w╬r (Blech %d)",
                  plate);
@@ -184,45 +204,69 @@ int Weld_Butt_Resistance(Weld_Seam* s, FILE* f, int level) {
     const double      f_u_FM = s->geometry.f_u_FM;
     const bool modified = Is_High_Strength_Steel(Weld_Plate_F_y(p)) && s->geometry.filler_on &&
                           std::fabs(f_u - f_u_FM) > 0.01;
-    double    gamma_M2 = 0;
-    const int st = Weld_Seam_Gamma_M2(s, modified ? 1 : 0, &gamma_M2);
+    double gamma_M2 = 0, gamma_M0 = 0;
+    int    st = Weld_Seam_Gamma_M2(s, modified ? 1 : 0, &gamma_M2);
+    if (!st) st = Seam_Gamma_M0(*s, &gamma_M0);
     if (st) {
         s->F_w_Rd = 0;
         Weld_Print_Strength_Error(f, st, plate);
         return WELD_RESISTANCE_UNDETERMINED;
     }
+    // the yielding part: the lower f_y of the two plates at their thicknesses,
+    // plate 1 on equal values
+    const double f_y1 = F_y_At_Thickness(s->plate1), f_y2 = F_y_At_Thickness(s->plate2);
+    const int    yielding = f_y1 > f_y2 ? 2 : 1;
+    const double f_y = yielding == 2 ? f_y2 : f_y1;
+
+    // F_w,Rd = t min(f_y / gamma_M0, 0.9 f_u / gamma_M2 [, f_u,mod / gamma_M2])
     const double a = s->geometry.a;
-    if (modified) {
-        // f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM
-        const double f_u_mod = 0.765 * f_u + 0.15 * f_u_FM;
-        s->F_w_Rd = 1000.0 * a * f_u_mod / gamma_M2;
-        if (f && level >= 1) {
-            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
-            Weld_Printf(f, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT);
-            Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
-            if (level >= 2) {
-                Weld_Printf(f,
-                            "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf "
-                            "N/mm²",
-                            Line_Prefix, WELD_DOT, WELD_DOT, WELD_DOT, f_u_mod);
-                Weld_Printf(f, " (Blech %d)", plate);
-            }
-            Weld_Print_Text(f, "\n");
-        }
-    } else {
-        s->F_w_Rd = 1000.0 * a * 0.9 * f_u / gamma_M2;
-        if (f && level >= 1) {
-            Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
-            Weld_Printf(f, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT,
-                        WELD_DOT);
-            Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
-            if (level >= 2) {
-                Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
-                Weld_Printf(f, " (Blech %d)", plate);
-            }
-            Weld_Print_Text(f, "\n");
-        }
+    const double f_u_mod = 0.765 * f_u + 0.15 * f_u_FM; // 0.85 (0.9 f_u) + 0.15 f_u,FM
+    const double F_u = 1000.0 * a * 0.9 * f_u / gamma_M2;
+    const double F_mod = 1000.0 * a * f_u_mod / gamma_M2;
+    const double F_y = 1000.0 * a * f_y / gamma_M0;
+    enum { kRupture, kFiller, kYield } by = modified ? kFiller : kRupture;
+    s->F_w_Rd = modified ? F_mod : F_u;
+    if (modified && F_u < s->F_w_Rd) {
+        by = kRupture;
+        s->F_w_Rd = F_u;
     }
+    if (F_y < s->F_w_Rd) {
+        by = kYield;
+        s->F_w_Rd = F_y;
+    }
+    if (!(f && level >= 1)) return s->F_w_Rd < -0.001 ? WELD_RESISTANCE_NEGATIVE : 0;
+
+    Weld_Printf(f, "%sTragfähigkeit der Schweißnaht", Line_Prefix);
+    switch (by) {
+    case kFiller:
+        Weld_Printf(f, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT);
+        Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
+        if (level >= 2) {
+            Weld_Printf(f,
+                        "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf "
+                        "N/mm²",
+                        Line_Prefix, WELD_DOT, WELD_DOT, WELD_DOT, f_u_mod);
+            Weld_Printf(f, " (Blech %d)", plate);
+        }
+        break;
+    case kRupture:
+        Weld_Printf(f, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%st/" WP_GAMMA "╬\\M2╬r", WELD_DOT, WELD_DOT);
+        Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
+        if (level >= 2) {
+            Weld_Printf(f, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+            Weld_Printf(f, " (Blech %d)", plate);
+        }
+        break;
+    case kYield:
+        Weld_Printf(f, ":  F╬\\w,Rd╬r = f╬\\y╬r%st/" WP_GAMMA "╬\\M0╬r", WELD_DOT);
+        Weld_Printf(f, " = %.2lf kN/m", s->F_w_Rd * 0.001);
+        if (level >= 2) {
+            Weld_Printf(f, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+            Weld_Printf(f, " (Blech %d)", yielding);
+        }
+        break;
+    }
+    Weld_Print_Text(f, "\n");
     return s->F_w_Rd < -0.001 ? WELD_RESISTANCE_NEGATIVE : 0;
 }
 

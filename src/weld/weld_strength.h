@@ -4,9 +4,10 @@
 // and of a fully penetrated butt weld (the filler-metal classes are in
 // material/filler_metals.h).
 //
-// A strength that cannot be determined (no partial factors, gamma_M2 below
-// 0.01, a plate without correlation factor, an annex value that is not
-// available) is an error of the check, never an infinite resistance: the
+// A strength that cannot be determined (no partial factors, gamma_M2 or, for
+// a butt weld, gamma_M0 below 0.01, a plate without correlation factor, an
+// annex value that is not available) is an error of the check, never an
+// infinite resistance: the
 // operations print the red error line and report it.
 #pragma once
 
@@ -23,6 +24,7 @@ enum Weld_Strength_Status {
     WELD_STRENGTH_GAMMA_M2,      // gamma_M2 below 0.01
     WELD_STRENGTH_BETA_W,        // the governing plate has no correlation factor (below 0.01)
     WELD_STRENGTH_ANNEX,         // a plate above 40 mm needs the annex, which is not available
+    WELD_STRENGTH_GAMMA_M0,      // gamma_M0 below 0.01
 };
 
 // Results of the resistance operations beside 0.
@@ -68,10 +70,14 @@ int Weld_Shear_Strength_Into(Weld_Seam* s, FILE* derivation, FILE* errors);
 // when the strength could not be determined (F_w,Rd 0, red line).
 int Weld_Simplified_Resistance(Weld_Seam* s, FILE* printout, int level);
 
-// F_w,Rd = 0.9 f_u t / gamma_M2 of a fully penetrated butt weld (the resistance
-// of the weaker part joined, EN 1993-1-8 4.7.1), with a filler metal on a
-// high-strength plate f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM; the throat a
-// stands for t. Results as Weld_Simplified_Resistance.
+// F_w,Rd of a fully penetrated butt weld: the resistance of the weaker part
+// joined (EN 1993-1-8 4.7.1(1)), the throat a standing for t,
+//   F_w,Rd = t min(f_y / gamma_M0, 0.9 f_u / gamma_M2)   (EN 1993-1-1 6.2.3(2))
+// with f_y the lower of the two plates at their thicknesses and f_u the
+// weaker plate's; with a filler metal on a high-strength plate also not above
+// f_u,mod t / gamma_M2, f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM. The printout
+// shows the term that governs. Results as Weld_Simplified_Resistance; no
+// gamma_M0 is an undetermined strength.
 int Weld_Butt_Resistance(Weld_Seam* s, FILE* printout, int level);
 
 // Strengths from two plate records, the governing plate chosen by plate 1's
@@ -83,6 +89,8 @@ double Weld_Strength_1_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, dou
 // f_vw,d = f_u / (sqrt(3) beta_w gamma_M2)   (EN 1993-1-8 4.5.3.3(3))
 double Weld_Shear_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM,
                                      double gamma_M2, FILE* printout, int level);
-// f_sw,Rd = 0.9 f_u / gamma_M2; f_u_FM is not used
+// f_sw,Rd = 0.9 f_u / gamma_M2, the rupture term alone (the resistance of a
+// butt weld is Weld_Butt_Resistance's, which is never above it); f_u_FM is
+// not used
 double Butt_Weld_Strength_Of_Plates(const Weld_Plate& p1, const Weld_Plate& p2, double f_u_FM,
                                     double gamma_M2, FILE* printout, int level);

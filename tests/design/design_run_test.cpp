@@ -974,3 +974,39 @@ TEST_F(DesignRun, ValueThatCannotBeMeantIsNamedAndRefused) {
         Release_Weld_Component(&r);
     }
 }
+
+// The demo's IPE 300 in S235 butt welded through to its S235 plate: each weld
+// has the resistance of the part it joins, f_y t / gamma_M0 (235 N/mm² is below
+// 0.9 f_u / gamma_M2 = 259.2), with gamma_M0 of the connection: t_f = 10.7 mm
+// gives 235 * 10.7 / 1.1 = 2285.91 kN/m, t_w = 7.1 mm 1516.82 kN/m. With
+// gamma_M0 1.0 every weld utilisation is 1.1 times smaller.
+TEST_F(DesignRun, FullPenetrationButtWeldsTakeThePartsResistance) {
+    double U[2][3] = {};
+    for (int k = 0; k < 2; ++k) {
+        const double gamma_M0 = k == 0 ? 1.1 : 1.0;
+        SCOPED_TRACE(gamma_M0);
+        Weld_Component r{};
+        Read_Demo(&r);
+        r.weld_type = WELD_TYPE_BUTT;
+        r.full_penetration = 1;
+        r.partial_factors.standardised = 0;
+        r.partial_factors.gamma_M0 = gamma_M0;
+        r.print_control.result_level = 2;
+        const std::string doc = Run(&r);
+        const char* flange = k == 0 ? "╬\\M0╬r = 2285.91 kN/m" : "╬\\M0╬r = 2514.50 kN/m";
+        const char* web = k == 0 ? "╬\\M0╬r = 1516.82 kN/m" : "╬\\M0╬r = 1668.50 kN/m";
+        EXPECT_NE(doc.find(std::string("Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = f╬\\y╬r")),
+                  std::string::npos);
+        EXPECT_NE(doc.find(flange), std::string::npos);
+        EXPECT_NE(doc.find(web), std::string::npos);
+        EXPECT_EQ(doc.find("F╬\\w,Rd╬r = 0.9"), std::string::npos);
+        ASSERT_EQ(r.results_count, 3);
+        for (int i = 0; i < 3; ++i) U[k][i] = r.results[i].U_weld;
+        Release_Weld_Component(&r);
+    }
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(U[1][i], 0);
+        EXPECT_NEAR(U[0][i], 1.1 * U[1][i], 1e-5 * U[0][i]); // the table keeps floats
+    }
+}

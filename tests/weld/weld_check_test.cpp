@@ -26,6 +26,7 @@ protected:
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
         pf.gamma_M2 = 1.25;
+        pf.gamma_M0 = 1.0;
         s.partial_factors = &pf;
         s.check = 1;
         s.summary = 1;
@@ -284,6 +285,83 @@ TEST_F(WeldCheck, NoStrengthCheckIsNotVerified) {
     s.check = 0;
     ASSERT_EQ(Check_Weld_Seam(&s, nullptr, 1, 0, "w"), 0);
     EXPECT_EQ(s.status, 0);
+}
+
+// A check that was not carried out never ends as passed. Every weld kind, by
+// both methods, with a resistance or with none (a grade of f_y = f_u = 0),
+// unloaded, loaded, or under a given stress below 0: where the printout says
+// "Nachweis wird nicht geführt" it ends with that line or with "Tragfähigkeit
+// nicht gewährleistet", never with "Nachweis erbracht"; a weld that carries
+// no load on no resistance is not verified, one whose stress is below 0 fails.
+TEST_F(WeldCheck, CheckNotCarriedOutNeverEndsAsProof) {
+    struct Kind {
+        const char* name;
+        int         kind, full_penetration;
+    };
+    const Kind        kKinds[] = {{"fillet", WELD_FILLET, 0},
+                                  {"slot", WELD_SLOT, 0},
+                                  {"butt through", WELD_BUTT, 1},
+                                  {"plug", WELD_PLUG, 0}};
+    const std::string not_carried_out = Z(u8"Nachweis wird nicht geführt");
+    const std::string not_verified =
+        std::string("{space 0.30}") + Z(u8"Nachweis wird nicht geführt ") + Markup_Warning() + "\n";
+    int unverified = 0;
+    for (const Kind& k : kKinds) {
+        for (int directional : {0, 1}) {
+            for (double f_u : {490.0, 0.0}) {
+                for (double sigma : {0.0, 50.0, -50.0}) {
+                    SCOPED_TRACE(std::string(k.name) + (directional ? ", directional" : "") +
+                                 ", f_u " + std::to_string(f_u) + ", sigma " +
+                                 std::to_string(sigma));
+                    Init_Weld_Seam(&s);
+                    s.partial_factors = &pf;
+                    s.check = s.summary = 1;
+                    s.skip_geometry_checks = 1;
+                    s.geometry.kind = k.kind;
+                    s.geometry.full_penetration = k.full_penetration;
+                    s.geometry.a = 10;
+                    s.geometry.l = 210;
+                    s.geometry.d = 20;
+                    s.geometry.hole_length = 50;
+                    s.plate1.t = s.plate2.t = 10;
+                    Grade(f_u > 0 ? 355 : 0, f_u, 0.9);
+                    s.options = directional ? WELD_OPT_DIRECTIONAL : 0;
+                    s.load_mode = WELD_LOAD_STRESSES;
+                    s.sigma_w_Ed = sigma;
+                    s.sigma_perp = sigma;
+                    const int         rc = Check_Weld_Seam(&s, Printout(), 1, 0, "w");
+                    const std::string out = Take();
+                    const bool        proof = out.find(Text_Proof_OK()) != std::string::npos;
+                    if (out.find(not_carried_out) != std::string::npos) {
+                        EXPECT_FALSE(proof) << out;
+                        const bool ends_not_verified =
+                            out.size() >= not_verified.size() &&
+                            out.compare(out.size() - not_verified.size(), not_verified.size(),
+                                        not_verified) == 0;
+                        const bool ends_not_ensured =
+                            out.size() >= Not_Ensured().size() &&
+                            out.compare(out.size() - Not_Ensured().size(), Not_Ensured().size(),
+                                        Not_Ensured()) == 0;
+                        EXPECT_TRUE(ends_not_verified || ends_not_ensured) << out;
+                    }
+                    if (f_u == 0 && sigma == 0) {
+                        EXPECT_EQ(rc, 0);
+                        EXPECT_NE(s.status & WELD_STATUS_NOT_VERIFIED, 0) << out;
+                        EXPECT_FALSE(proof) << out;
+                        ++unverified;
+                    }
+                    if (proof) {
+                        EXPECT_EQ(s.status, 0);
+                    }
+                    // a stress below 0 on a weld that takes it as given is no pass
+                    if (sigma < 0 && !directional) {
+                        EXPECT_EQ(rc, 1) << out;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(unverified, 8);
 }
 
 TEST_F(WeldCheck, FailedGeometryIsNotVerifiable) {

@@ -155,6 +155,7 @@ struct Welds {
 Weld_Group Group(const Profil& p, const Welds& w, const Forces& f) {
     Weld_Group_Connection c;
     c.gamma_M2 = 1.25;
+    c.gamma_M0 = 1.0;
     End_Plate(c.plate);
     c.kind = w.kind;
     c.welded_through = w.through;
@@ -512,6 +513,7 @@ struct Seam_Run {
     Seam_Run(const One_Weld& w, int directional, int side, const Seam_Forces& f, double k) {
         Init_Weld_Seam(&s);
         pf.gamma_M2 = 1.25;
+        pf.gamma_M0 = 1.0;
         s.partial_factors = &pf;
         s.geometry.kind = w.kind;
         s.geometry.full_penetration = w.full_penetration;
@@ -590,7 +592,8 @@ TEST_F(WeldDesignProperties, OneWeldKeepsTheSameProperties) {
 
 TEST_F(WeldDesignProperties, OneWeldAgreesWithTheHandFormulas) {
     // S235, gamma_M2 1.25: f_1w,d = 360 / (0.8 1.25) = 360, f_2w,d = 0.9 360 / 1.25 = 259.2;
-    // a butt weld through plate 2 against 259.2 with its combined stress. l = 200 mm.
+    // a butt weld through plate 2 with its combined stress against the part's resistance,
+    // min(f_y / gamma_M0, 0.9 f_u / gamma_M2) = min(235 / 1.0, 259.2) = 235. l = 200 mm.
     struct Case {
         const char* name;
         int         weld; // of kOne_Welds
@@ -608,9 +611,9 @@ TEST_F(WeldDesignProperties, OneWeldAgreesWithTheHandFormulas) {
           {"fillet pair, N and V_s", 0, {1e5, 0, 0, 0, 6e4}, U_pair},
           // Through t = 10: N = 80 kN, M_p = -0.4 kNm: the extreme fibre has
           // 80000 / 2000 + 6 400e3 / (10² 200) = 40 + 120 = 160 N/mm².
-          {"full butt, N and M_p", 6, {8e4, -400, 0, 0, 0}, 160 / 259.2},
+          {"full butt, N and M_p", 6, {8e4, -400, 0, 0, 0}, 160 / 235.0},
           // V_p = 80 kN: tau = 40, sqrt 3 40 = 69.28 N/mm².
-          {"full butt, V_p", 6, {0, 0, 0, 8e4, 0}, std::sqrt(3.0) * 40 / 259.2},
+          {"full butt, V_p", 6, {0, 0, 0, 8e4, 0}, std::sqrt(3.0) * 40 / 235},
     };
     for (const Case& c : cases) {
         for (int directional : {1, 0}) {

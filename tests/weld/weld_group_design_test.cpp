@@ -96,22 +96,24 @@ TEST_F(WeldGroupChecks, ShearAcrossAWeldPressesOnTheThroatOfTheFaceItPushesAgain
 TEST_F(WeldGroupChecks, FullPenetrationButtWeldTakesTheStressesAsTheyAre) {
     // The throat is the plate's thickness, the short faces are left out:
     // two welds 100 x 20 carry N = 120 kN, sigma_w,x = 120000 / 4000 = 30.
-    // alpha = 0: sigma_perp = sigma_w,x; against 0.9 f_u / gamma_M2 = 259.2.
+    // alpha = 0: sigma_perp = sigma_w,x; against the S235 part's f_y / gamma_M0 = 235
+    // (below 0.9 f_u / gamma_M2 = 259.2).
     Uniform(100);
     g.kind = WELD_BUTT;
     g.full_penetration = 1;
     EXPECT_EQ(Weld_Group_Design(&g, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(g.sigma_perp, 30, 1e-9);
     EXPECT_NEAR(g.tau_perp, 0, 1e-12);
-    EXPECT_NEAR(g.U_max, 30 / 259.2, 1e-9);
+    EXPECT_NEAR(g.U_max, 30 / 235.0, 1e-9);
     EXPECT_EQ(g.neglect_short, 0); // the record's own switches are back
     EXPECT_EQ(g.no_throat_check, 0);
 }
 
 TEST_F(WeldGroupChecks, FullPenetrationFlagIsReadBySlotInTheCheck) {
     // I under N: every point has one sigma. Slot 2 (position 4) flagged: its
-    // points are full-penetration butt welds with U = sigma / 259.2; read by
-    // number - 1 the flag would have gone to slot 3 (position 8) instead.
+    // points are full-penetration butt welds with U = sigma / (f_y / gamma_M0) =
+    // sigma / 235, the fillet welds have sqrt(2) sigma / 360 = sigma / 254.6; read
+    // by number - 1 the flag would have gone to slot 3 (position 8) instead.
     All_Round(g, I_Section(300, 150, 10, 12, 0), 5);
     g.full_pen_at[2] = 1;
     g.N = 200e3;
@@ -124,9 +126,9 @@ TEST_F(WeldGroupChecks, FullPenetrationFlagIsReadBySlotInTheCheck) {
         sum_A = w.sum_A;
     }
     const double sigma = 200e3 / sum_A;
-    EXPECT_NEAR(g.U_weld[2], sigma / 259.2, 1e-9);
+    EXPECT_NEAR(g.U_weld[2], sigma / 235, 1e-9);
     EXPECT_NEAR(g.U_weld[3], std::sqrt(2.0) * sigma / 360, 1e-9);
-    EXPECT_NEAR(g.U_max, std::sqrt(2.0) * sigma / 360, 1e-9);
+    EXPECT_NEAR(g.U_max, sigma / 235, 1e-9);
 }
 
 TEST_F(WeldGroupChecks, EqualUtilisationsKeepTheFirstPoint) {
@@ -239,6 +241,7 @@ TEST_F(WeldGroupHandChecked, IPE300AllRoundUnderNormalForceBendingAndShear) {
     g.shear_split = WELD_SPLIT_CONVENTIONAL;
     g.method = 1;
     g.gamma_M2 = 1.25;
+    g.gamma_M0 = 1.0;
     g.N = 200e3;
     g.My = 50e6;
     g.Vz = 100e3;

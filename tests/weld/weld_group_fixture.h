@@ -212,6 +212,7 @@ inline void All_Round(Weld_Group& g, const Profil& p, double a) {
     g.profil = p;
     End_Plate(g.plate);
     g.gamma_M2 = 1.25;
+    g.gamma_M0 = 1.0;
     g.all_round = 1;
     g.mode = 1;
     g.method = 1;

@@ -20,6 +20,7 @@ protected:
         profile = I_Section(300, 150, 7.1, 10.7, 15);
         c.profil = &profile;
         c.gamma_M2 = 1.25;
+        c.gamma_M0 = 1.05;
         End_Plate(c.plate);
         c.a_web = 4;
         c.a_top = 5;
@@ -43,6 +44,7 @@ TEST_F(WeldGroupInput, AllRoundThroatsGoByFaceOfTheIFamily) {
     EXPECT_EQ(g.no_symmetry, 1);
     EXPECT_EQ(g.mode, 1);
     EXPECT_EQ(g.gamma_M2, 1.25);
+    EXPECT_EQ(g.gamma_M0, 1.05);
     EXPECT_EQ(g.profil.type, 4);
 }
 

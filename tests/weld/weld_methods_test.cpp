@@ -30,6 +30,7 @@ protected:
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
         pf.gamma_M2 = 1.25;
+        pf.gamma_M0 = 1.0;
         s.partial_factors = &pf;
         s.check = 1;
         s.geometry.a = 5;

@@ -19,6 +19,7 @@ protected:
         weld_test::Install_Services();
         Init_Weld_Group(&g);
         g.gamma_M2 = 1.25;
+        g.gamma_M0 = 1.0;
         End_Plate(g.plate);
         // the end plate S355 (f_u 490, beta_w 0.9): the section's S235 is weaker
         g.plate.material.f_u = g.plate.material.f_u_1 = g.plate.material.f_u_2 = 490;
@@ -80,13 +81,13 @@ TEST_F(WeldPointCheck, FailedCheckReportsOne) {
 }
 
 TEST_F(WeldPointCheck, FullPenetrationButtWeldUsesTheButtResistance) {
-    // a = t2 = 8 one-sided: F_w,Rd = 0.9 f_u t / gamma_M2; F_w,Ed = sigma_w t:
-    // U = 150 / (0.9 * 360 / 1.25) = 0.5787
+    // a = t2 = 8 one-sided: F_w,Rd = t min(f_y / gamma_M0, 0.9 f_u / gamma_M2) of S235 =
+    // 235 t; F_w,Ed = sigma_w t: U = 150 / 235 = 0.6383
     g.kind = 2;
     g.full_penetration = 1;
     g.no_throat_check = 1;
     EXPECT_EQ(Check_Weld_At_Point(&g, 8, 8, 150, &m, nullptr, 0), 0);
-    EXPECT_NEAR(g.U_max, 150 / (0.9 * 360 / 1.25), 1e-12);
+    EXPECT_NEAR(g.U_max, 150 / 235.0, 1e-12);
 }
 
 } // namespace

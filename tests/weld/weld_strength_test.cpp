@@ -40,6 +40,7 @@ protected:
         weld_test::Install_Services();
         Init_Weld_Seam(&s);
         pf.gamma_M2 = 1.25;
+        pf.gamma_M0 = 1.0;
         s.partial_factors = &pf;
         s.geometry.a = 5;
         s.plate1 = Plate(10, 355, 490, 0.9);
@@ -203,25 +204,103 @@ TEST_F(WeldStrength, ButtResistance) {
         Take(), u8"Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = 0.9╬/.╬rf╬\\u╬r╬/.╬rt/γ╬\\M2╬r = "
                 u8"3528.00 kN/m,  f╬\\u╬r = 490.0 N/mm² (Blech 1)\n");
 
-    // High-strength with filler 530: f_u,mod = 0.85 (0.9 * 540) + 0.15 * 530 = 413.1 + 79.5
-    // = 492.6; F_w,Rd = 10 * 492.6 / 1.25 = 3940.8 N/mm
+    // High-strength with filler 470: f_u,mod = 0.85 (0.9 * 540) + 0.15 * 470 = 413.1 + 70.5
+    // = 483.6 below 0.9 f_u = 486 and f_y = 460; F_w,Rd = 10 * 483.6 / 1.25 = 3868.8 N/mm
     s.plate1 = s.plate2 = Plate(10, 460, 540, 1.0);
     s.geometry.filler_on = 1;
-    s.geometry.f_u_FM = 530;
+    s.geometry.f_u_FM = 470;
     ASSERT_EQ(Weld_Butt_Resistance(&s, Printout(), 2), 0);
-    EXPECT_NEAR(s.F_w_Rd, 3940800, 1e-6);
+    EXPECT_NEAR(s.F_w_Rd, 3868800, 1e-6);
     EXPECT_PRINTED(
         Take(),
-        u8"Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = f╬\\u,mod╬r╬/.╬rt/γ╬\\M2╬r = 3940.80 "
-        u8"kN/m\n  f╬\\u,mod╬r = 0.85╬/.╬r(0.9╬/.╬rf╬\\u╬r)+0.15╬/.╬rf╬\\u,FM╬r = 492.6 "
+        u8"Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = f╬\\u,mod╬r╬/.╬rt/γ╬\\M2╬r = 3868.80 "
+        u8"kN/m\n  f╬\\u,mod╬r = 0.85╬/.╬r(0.9╬/.╬rf╬\\u╬r)+0.15╬/.╬rf╬\\u,FM╬r = 483.6 "
         u8"N/mm² (Blech 1)\n");
+    // A stronger filler of 530 gives f_u,mod = 492.6, but the weld is never stronger than
+    // the part it joins: 0.9 f_u t / gamma_M2 = 0.9 * 540 * 10 / 1.25 = 3888 N/mm governs.
+    s.geometry.f_u_FM = 530;
+    ASSERT_EQ(Weld_Butt_Resistance(&s, Printout(), 1), 0);
+    EXPECT_NEAR(s.F_w_Rd, 3888000, 1e-6);
+    EXPECT_PRINTED(Take(), u8"Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = "
+                           u8"0.9╬/.╬rf╬\\u╬r╬/.╬rt/γ╬\\M2╬r = 3888.00 kN/m\n");
 
-    // the weaker plate by the plain f_u
+    // S355 on S235: the S235 plate yields first, f_y t / gamma_M0 = 235 * 10 / 1.0 = 2350 N/mm
+    // (0.9 f_u t / gamma_M2 = 2592 would be above the part's resistance)
     s.geometry.filler_on = 0;
     s.plate1 = Plate(10, 355, 490, 0.9);
     s.plate2 = Plate(10, 235, 360, 0.8);
-    ASSERT_EQ(Weld_Butt_Resistance(&s, nullptr, 0), 0);
-    EXPECT_NEAR(s.F_w_Rd, 1000 * 0.9 * 360 * 10 / 1.25, 1e-6);
+    ASSERT_EQ(Weld_Butt_Resistance(&s, Printout(), 2), 0);
+    EXPECT_NEAR(s.F_w_Rd, 2350000, 1e-6);
+    EXPECT_PRINTED(Take(), u8"Tragfähigkeit der Schweißnaht:  F╬\\w,Rd╬r = f╬\\y╬r╬/.╬rt/γ╬\\M0╬r "
+                           u8"= 2350.00 kN/m,  f╬\\y╬r = 235.0 N/mm² (Blech 2)\n");
+}
+
+// The resistance of a fully penetrated butt weld is that of the weaker part
+// joined, t min(f_y / gamma_M0, 0.9 f_u / gamma_M2), f_y at each plate's
+// thickness (EN 1993-1-1 Table 3.1: S355 355 N/mm² up to 40 mm, 335 up to 80 mm).
+TEST_F(WeldStrength, ButtResistanceIsTheWeakerPartsResistance) {
+    struct Case {
+        const char* what;
+        Weld_Plate  p1, p2;
+        double      gamma_M0;
+        double      f_sw;   // N/mm², by hand
+        int         by_f_y; // the printed term: f_y (1) or 0.9 f_u (0)
+    };
+    auto ranged = [](double t, double f_y, double f_u, double f_y_2) {
+        Weld_Plate p = Plate(t, f_y, f_u, 0.9);
+        p.material.f_y_1 = f_y;
+        p.material.f_y_2 = f_y_2;
+        p.material.f_y_3 = f_y_2;
+        return p;
+    };
+    const Weld_Plate s235 = Plate(10, 235, 360, 0.8), s275 = Plate(10, 275, 430, 0.85);
+    const Weld_Plate s355 = Plate(10, 355, 490, 0.9), s460 = Plate(10, 460, 540, 1.0);
+    const Case       cases[] = {
+              // 235 < 0.9 * 360 / 1.25 = 259.2
+        {"S235", s235, s235, 1.0, 235, 1},
+        // 275 < 0.9 * 430 / 1.25 = 309.6
+        {"S275", s275, s275, 1.0, 275, 1},
+        // 0.9 * 490 / 1.25 = 352.8 < 355
+        {"S355", s355, s355, 1.0, 352.8, 0},
+        // 0.9 * 540 / 1.25 = 388.8 < 460
+        {"S460", s460, s460, 1.0, 388.8, 0},
+        // the weaker part on either side
+        {"S235 plate 1", s235, s355, 1.0, 235, 1},
+        {"S235 plate 2", s355, s235, 1.0, 235, 1},
+        // 50 mm S355: f_y 335 < 352.8
+        {"S355 50 mm", ranged(50, 355, 490, 335), ranged(50, 355, 490, 335), 1.0, 335, 1},
+        // 40 mm is the first range still: 352.8 < 355
+        {"S355 40 mm", ranged(40, 355, 490, 335), ranged(40, 355, 490, 335), 1.0, 352.8, 0},
+        // gamma_M0 1.1: 355 / 1.1 = 322.73 < 352.8
+        {"S355 gamma_M0 1.1", s355, s355, 1.1, 355 / 1.1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.plate1 = c.p1;
+        s.plate2 = c.p2;
+        pf.gamma_M0 = c.gamma_M0;
+        s.geometry.a = 12;
+        ASSERT_EQ(Weld_Butt_Resistance(&s, Printout(), 1), 0);
+        EXPECT_NEAR(s.F_w_Rd, 1000 * 12 * c.f_sw, 1e-6);
+        const std::string line = Take();
+        const std::string term = weld_test::Z(c.by_f_y ? u8"f╬\\y╬r╬/.╬rt/γ╬\\M0╬r"
+                                                       : u8"0.9╬/.╬rf╬\\u╬r╬/.╬rt/γ╬\\M2╬r");
+        EXPECT_NE(line.find(term), std::string::npos) << line;
+        // the filler rule never raises it
+        s.geometry.filler_on = 1;
+        s.geometry.f_u_FM = 940;
+        ASSERT_EQ(Weld_Butt_Resistance(&s, nullptr, 0), 0);
+        EXPECT_LE(s.F_w_Rd, 1000 * 12 * c.f_sw + 1e-6);
+        s.geometry.filler_on = 0;
+    }
+    // without gamma_M0 the resistance is not determined: the red line, no resistance
+    pf.gamma_M0 = 0;
+    EXPECT_EQ(Weld_Butt_Resistance(&s, Printout(), 0), WELD_RESISTANCE_UNDETERMINED);
+    EXPECT_NEAR(s.F_w_Rd, 0, 1e-12);
+    const std::string want =
+        weld_test::Z(u8"╬HFehler╬r: γ╬\\M0╬r < 0.01  ⇒  Tragfähigkeit nicht ermittelbar ") +
+        Markup_Alarm() + "\n";
+    EXPECT_EQ(Take(), want);
 }
 
 TEST_F(WeldStrength, NegativeStrengthIsReported) {

@@ -43,6 +43,9 @@ constexpr double kMin_Width = 1.0;      // cm, narrowest text column
 constexpr double kFull_Rule = 0.02;     // cm
 constexpr double kThin_Rule = 0.01;     // cm
 constexpr double kEps = 1e-9;
+// How far two text boxes may reach into each other and not overlap, cm:
+// rounding of the writers' lengths (0.38 cm lines set at 0.3800001).
+constexpr double kOverlap_Eps = 1e-4;
 // The smallest a paragraph's lines with tabs are set to fit, as a factor on
 // their size, and the steps down to it.
 constexpr double kTab_Min_Factor = 0.8;
@@ -57,6 +60,14 @@ struct Slot {
     bool   set = false;
     int    page = 0;
     double y = 0;
+};
+
+// The box of the text line placed last (cm, y from the text area's top).
+struct Line_Box {
+    bool   set = false;
+    int    page = 0;
+    double top = 0, bottom = 0;
+    double left = 0, right = 0;
 };
 
 // What keeping headings with what follows needs of the lines (and graphic
@@ -298,6 +309,13 @@ private:
 // stands, the markup mode of its texts), not the lines it came from.
 std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
     std::string key;
+    // A sketch's key runs to some hundred kilobytes: made in one piece.
+    size_t bytes = 1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
+                   place.folder.size();
+    for (const Zoz_Grafic_Command& c : g.commands)
+        bytes += sizeof c.code + 3 * sizeof(size_t) + c.values.size() * sizeof(double) +
+                 c.text.size() + c.data.size();
+    key.reserve(bytes);
     auto add = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
     auto add_text = [&](const std::string& t) {
         const size_t n = t.size();
@@ -413,6 +431,8 @@ struct Flow {
     bool                                   collapsed = false;
     std::vector<int>                       unplaced;          // outline entries waiting for a place
     int                                    pending_page = -1; // the page a break of the flow left
+    Line_Box                               last_line;
+    bool moved = false; // a "#SETYPOS" came since the last line or graphic block
 };
 
 // Blocks kept to come back to when a heading left at the foot of a page is
@@ -985,6 +1005,19 @@ private:
               tabs, pitch, extra, frame_width);
     }
 
+    // A line moved up by a "#SETYPOS" onto the line placed last stands
+    // below it instead; one moved beside it (the "!!" at the right page
+    // edge on the line of its check) stays. left and width: the new line's
+    // extent across, cm.
+    void Keep_Below_Last_Line(double left, double width) {
+        if (!f_.moved) return;
+        f_.moved = false;
+        const Line_Box& b = f_.last_line;
+        if (!b.set || b.page != f_.page || f_.y >= b.bottom - kOverlap_Eps) return;
+        if (left >= b.right - kOverlap_Eps || left + width <= b.left + kOverlap_Eps) return;
+        f_.y = b.bottom;
+    }
+
     // Place with the key of the line's measure (Line_Key) made before.
     void Place(const std::string& key, const Zoz_Styled_Text& st, bool fixed, double size_pt,
                bool bold, double x, double wrap_width, const std::vector<double>& tabs,
@@ -1011,9 +1044,11 @@ private:
             PangoLayoutLine* line = layout ? pango_layout_get_line_readonly(layout, k) : nullptr;
             const Viewer_Line_Metrics m = one_line ? one.m : Viewer_Metrics(line);
             const double              h = std::max(pitch, m.ascent + m.descent);
+            if (k == 0) Keep_Below_Last_Line(x, m.width);
             if (f_.y + h > kArea_Height + kEps && f_.y > kEps) Break_Page();
             Note(f_.page, f_.y, heading_, 1);
             placed.push_back({f_.page, f_.y, h, m, line});
+            f_.last_line = {true, f_.page, f_.y, f_.y + h, x, x + m.width};
             f_.y += h + extra;
             Track_Max();
         }
@@ -1245,6 +1280,7 @@ private:
             if (g.caption_present[i]) Body_Line(g.captions[i], state);
         cairo_t* cr = Cr(f_.page);
         if (!cr) return;
+        f_.moved = false;
         Touch(f_.page, f_.y);
         Note(f_.page, f_.y, false, kKeep_With_Next);
         Viewer_Grafic_Place place;
@@ -1399,6 +1435,7 @@ private:
             if (first == kZOZ_Flags_Default) f_.tables_break = false;
             break;
         case Zoz_Directive_Kind::Set_Y_Pos:
+            f_.moved = true;
             if (first == 1 || first == 256 || first == 768 || first == 1024) {
                 f_.y = std::max(0.0, f_.y + v[1]);
                 Track_Max();

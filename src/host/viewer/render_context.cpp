@@ -261,11 +261,35 @@ bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
         if (backward) return give_back();
         x_off += pango_glyph_string_get_width(glyphs) + run->end_x_offset;
     }
+    // Runs that reach a surface alike go out in one call: the same font,
+    // colour and baseline, with only runs of no glyphs (tabs) between them.
+    // Their glyphs stand where they stood, in Pango units from the first
+    // run's origin; cairo writes the same glyphs at the same places.
+    std::vector<Run> joined;
+    for (Run& r : runs) {
+        if (r.glyphs.empty()) {
+            cairo_scaled_font_destroy(r.font);
+            continue;
+        }
+        if (!joined.empty()) {
+            Run& j = joined.back();
+            if (j.font == r.font && j.y == r.y && j.coloured == r.coloured &&
+                (!r.coloured || (j.r == r.r && j.g == r.g && j.b == r.b))) {
+                const int dx = r.x - j.x;
+                for (const Glyph& g : r.glyphs) j.glyphs.push_back({g.index, g.x + dx, g.y});
+                j.text += r.text;
+                j.clusters.insert(j.clusters.end(), r.clusters.begin(), r.clusters.end());
+                cairo_scaled_font_destroy(r.font);
+                continue;
+            }
+        }
+        joined.push_back(std::move(r));
+    }
     for (Run& r : runs_) {
         cairo_scaled_font_destroy(r.font);
         if (r.shown) cairo_scaled_font_destroy(r.shown);
     }
-    runs_ = std::move(runs);
+    runs_ = std::move(joined);
     return true;
 }
 

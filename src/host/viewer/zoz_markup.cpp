@@ -164,8 +164,14 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c != kMarkup || verbatim) {
-            Append(t, style, same, shown.utf8[c], shown.length[c]);
-            same = true;
+            if (same) {
+                // The last span is this style's and ends at the text's end.
+                t.utf8.append(shown.utf8[c], shown.length[c]);
+                t.spans.back().end = t.utf8.size();
+            } else {
+                Append(t, style, same, shown.utf8[c], shown.length[c]);
+                same = true;
+            }
             continue;
         }
         if (i + 1 >= n) break; // a markup byte at the very end shows nothing
@@ -204,9 +210,17 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
         style = Run_Style(state);
         same = false;
     }
+    // Bold, underline and the raised or lowered type left open end with the
+    // line too: the writers close them on the line they open them, and one
+    // left open ("╬u╬b%s╬r╬u", a unit "cm╬/3" at the line's end) must not
+    // run on over the lines below.
     state.small_line = false;
     state.heading = false;
     state.emphasis = false;
+    state.bold = false;
+    state.underline = false;
+    state.subscript = false;
+    state.superscript = false;
     return t;
 }
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// The styles a markup letter switches on; all but colour end at "╬r".
+// The styles a markup letter switches on; all but colour end at "╬r", and
+// all but colour and the small types (╬s, ╬T) also at the end of the line.
 struct Zoz_Markup_State {
     bool    subscript = false;
     bool    superscript = false;

@@ -14,7 +14,6 @@
 #include "printout/markup.h"
 #include "printout/paragraph.h"
 #include "printout/ratio_text.h"
-#include "printout/stream_text.h"
 #include "profiles/profil.h"
 #include "profiles/profile_names.h"
 #include "profiles/profile_print.h"
@@ -283,10 +282,6 @@ void Throat_Warnings(FILE* p, const Din_Weld_State& s, const Din_Check_Flags& f)
 
 } // namespace
 
-double Din_Shown_Ratio(double u) {
-    return u > 1 && u < 1.001 ? 1.0 : u;
-}
-
 int Din_Print_Results(FILE* p, const Din_Weld_State* s, Din_Check_Flags* f, int level,
                       int section_check) {
     if (!p || !s || !f) return section_check;
@@ -359,10 +354,10 @@ void Ec3_Stop(FILE* p, Din_Check_Flags* f, bool grade) {
     if (p) Ec3_Close(p);
 }
 
-// " ≤ 1 ok" or " > 1 nicht ok": ok only for a number in [0, 1]; anything
-// else is counted.
+// " ≤ 1 ok" or " > 1 nicht ok": ok only for a number from 0 to 1 as
+// Ratio_Exceeded decides on the unrounded value; anything else is counted.
 const char* Ec3_Verdict(double u, Din_Check_Flags* f) {
-    if (std::isfinite(u) && u >= 0 && u <= 1) return Markup_OK();
+    if (std::isfinite(u) && u >= 0 && !Ratio_Exceeded(u)) return Markup_OK();
     ++f->exceeded_count;
     return Markup_Not_OK();
 }
@@ -438,19 +433,15 @@ void Din_Section_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags
         !Web_Holds_Shear_Buckling(profile, 1000 * s.v_y, 1000 * s.v_z, p, s.print_level))
         verified = false, word = 0;
     const bool ct_failed = (word & kMember_CT_Failed) != 0;
-    if (verified && !ct_failed) {
-        u = Din_Shown_Ratio(u);
-        u_ct = Din_Shown_Ratio(u_ct);
-    }
     if (!verified || !std::isfinite(u) || u < 0) {
         Ec3_Not_Carried_Out(p, f, (word & kMember_Grade_Differs) != 0);
     } else if (doc) {
         // The member check printed its ratios; count what it found above 1.
         // A c/t check that failed or gave no number leaves no proof.
-        if (u > 1) ++f->exceeded_count;
+        if (Ratio_Exceeded(u)) ++f->exceeded_count;
         if (ct_failed)
             Ec3_Not_Carried_Out(p, f, false);
-        else if (!std::isfinite(u_ct) || u_ct > 1)
+        else if (Ratio_Exceeded(u_ct))
             ++f->exceeded_count;
     } else if (p && (u > 0.001 || u_ct > 0.001 || ct_failed)) {
         const double tab = 12.0;
@@ -462,17 +453,18 @@ void Din_Section_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags
         ZOZ_Para_Printf(p, "max ╠╬\\v╬r = %.1lf N/mm²", sigma_v);
         ZOZ_Para_Printf(p, "\n");
         ZOZ_Para_Printf(p, "Ausnutzungen: ╬t");
-        ZOZ_Para_Printf(p, "U╬\\╠╬r = %.3lf", u);
-        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Compare_Sign_LE(float(u), 1.0f), Ec3_Verdict(u, f));
+        // The unrounded ratios decide, printed with the digits that show it.
+        ZOZ_Para_Printf(p, "U╬\\╠╬r = %s", Ratio_Text(u, 3).c_str());
+        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Ratio_Sign(u), Ec3_Verdict(u, f));
         ZOZ_Para_Printf(p, ",  ");
-        ZOZ_Para_Printf(p, "U╬\\c/t╬r = %.3lf", u_ct);
+        ZOZ_Para_Printf(p, "U╬\\c/t╬r = %s", Ratio_Text(u_ct, 3).c_str());
         // A c/t check that failed or gave no number is no pass.
-        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Compare_Sign_LE(float(u_ct), 1.0f),
+        ZOZ_Para_Printf(p, "  %s  1  %s╬r", Ratio_Sign(u_ct),
                         ct_failed ? Ec3_Verdict(-1, f) : Ec3_Verdict(u_ct, f));
         ZOZ_Para_Printf(p, "\n");
     } else if (!p) {
-        if (u > 1) ++f->exceeded_count;
-        if (ct_failed || u_ct > 1) ++f->exceeded_count;
+        if (Ratio_Exceeded(u)) ++f->exceeded_count;
+        if (ct_failed || Ratio_Exceeded(u_ct)) ++f->exceeded_count;
     }
     if (p) Ec3_Close(p);
 }
@@ -595,7 +587,7 @@ void Din_Weld_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags* f
     }
     const bool steps = s.print_level > 0;
     rc = Weld_Group_Design(&g, steps ? p : nullptr, s.print_level, s.print_limits, steps, steps);
-    const double u = Din_Shown_Ratio(g.U_max);
+    const double u = g.U_max;
     // A design that failed, or a utilisation that is no number, is no pass.
     if (rc != 0 || !std::isfinite(u) || u < 0) {
         Ec3_Stop(p, f, false);
@@ -615,11 +607,11 @@ void Din_Weld_Check_EC3(FILE* p, const Din_Weld_State* state, Din_Check_Flags* f
         ZOZ_Para_Printf(p, "Í╬\\%s╬r = %.1lf N/mm²,  ", "s", g.tau_perp);
         ZOZ_Para_Printf(p, "Í╬\\%s╬r = %.1lf N/mm²", "p", g.tau_par);
         if (u > 0.001) {
-            ZOZ_Para_Printf(p, "  ê  U = %.3lf  %s  1", u, Compare_Sign_LE(float(u), 1.0f));
+            ZOZ_Para_Printf(p, "  ê  U = %s  %s  1", Ratio_Text(u, 3).c_str(), Ratio_Sign(u));
             ZOZ_Para_Printf(p, "  %s", Ec3_Verdict(u, f));
         }
         ZOZ_Para_Printf(p, "\n");
-    } else if (u > 1) {
+    } else if (Ratio_Exceeded(u)) {
         ++f->exceeded_count;
     }
     if (p) Ec3_Close(p);

@@ -12,8 +12,6 @@
 struct Profil;
 struct Weld_Group;
 
-// A ratio as the Eurocode variants keep it: a value in (1, 1.001) is 1.
-double Din_Shown_Ratio(double u);
 // The ratios of the DIN 18800 chapter: Ratio_Exceeded decides, Ratio_Text
 // with two decimals prints them (printout/ratio_text.h).
 

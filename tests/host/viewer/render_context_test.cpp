@@ -62,7 +62,8 @@ Zoz_Styled_Text Styled(const std::vector<std::pair<const char8_t*, Zoz_Run_Style
 // A line drawn from its glyph runs is the line Pango draws: the PDF of a
 // page with the lines drawn one way is the PDF of the other, byte for byte
 // (sub- and superscripts, bold, colour, tabs, kerning, a ligature, a glyph
-// from another face, the fixed-pitch face); a line under text is Pango's.
+// from another face, the fixed-pitch face, runs alike on both sides of
+// tabs); a line under text is Pango's.
 TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
     Viewer_Text text;
     ASSERT_TRUE(text.Ok());
@@ -94,6 +95,13 @@ TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
          {4.0, 9.5}},
         {Styled({{u8"Profil IPE 300, Tragfähigkeit: ", plain}, {u8"AVERY Wolf", bold}}), false, {}},
         {Styled({{u8"  1   150.0   56.5\t-82.07", plain}}), true, {3.2}},
+        // Runs of one font and colour across tabs, and others between them.
+        {Styled({{u8"a\tb\t\tc\t", plain}, {u8"fett", bold}, {u8"\td", plain}}),
+         false,
+         {1.0, 2.0, 3.0, 4.0, 6.0}},
+        {Styled({{u8"ok", blue}, {u8"\t", plain}, {u8"ok", blue}, {u8"\tschwarz", plain}}),
+         false,
+         {2.0, 4.0}},
     };
     std::string pdf[2];
     for (int glyph_runs = 0; glyph_runs < 2; ++glyph_runs) {

@@ -126,13 +126,54 @@ TEST(ZozMarkup, LineStylesEndWithTheLineOthersCarryOn) {
     Zoz_Markup_State      state;
     const Zoz_Styled_Text first = Zoz_Read_Markup("╬Hkopf ╬bfett", state);
     EXPECT_TRUE(Style_At(first, 0)->bold);
-    const Zoz_Styled_Text second = Zoz_Read_Markup("weiter", state);
-    EXPECT_TRUE(Style_At(second, 0)->bold); // ╬b lasts until ╬r
     const Zoz_Styled_Text third = Zoz_Read_Markup("╬r╬Bwichtig", state);
     EXPECT_TRUE(Style_At(third, 0)->bold);
     EXPECT_GT(Style_At(third, 0)->size, 1.0);
     const Zoz_Styled_Text fourth = Zoz_Read_Markup("normal", state);
     EXPECT_FALSE(Style_At(fourth, 0)->bold); // ╬B ended with its line
+}
+
+// A style left open at the end of its line: the styles of the line that
+// follows it.
+struct Open_Style_Case {
+    const char*   line;  // ends with the style open
+    Zoz_Run_Style after; // of the next line's text
+};
+Zoz_Run_Style Small(bool italic) {
+    Zoz_Run_Style s;
+    s.size = 0.8;
+    s.italic = italic;
+    return s;
+}
+const Open_Style_Case kOpen_Styles[] = {
+    {"╬bfett", {}},
+    {"╬ulinie", {}},
+    {"╬_linie", {}},
+    {"╬u╬bGEW╬r╬u", {}}, // the table writer's name of the type GEW
+    {"╬b╬uStahlprofil", {}},
+    {"W = 80.5 cm╬/3", {}},
+    {"A╬\\w", {}},
+    {"╬Hkopf", {}},
+    {"╬Skurz", {}},
+    // The small types last until ╬r.
+    {"╬sklein", Small(false)},
+    {"╬Tkursiv", Small(true)},
+};
+
+TEST(ZozMarkup, StylesLeftOpenEndWithTheLineButTheSmallTypes) {
+    for (const Open_Style_Case& c : kOpen_Styles) {
+        SCOPED_TRACE(c.line);
+        Zoz_Markup_State state;
+        Zoz_Read_Markup(c.line, state);
+        const Zoz_Styled_Text next = Zoz_Read_Markup("weiter", state);
+        ASSERT_EQ(next.spans.size(), 1u);
+        const Zoz_Run_Style& s = next.spans[0].style;
+        EXPECT_EQ(s.bold, c.after.bold);
+        EXPECT_EQ(s.underline, c.after.underline);
+        EXPECT_EQ(s.script, c.after.script);
+        EXPECT_EQ(s.italic, c.after.italic);
+        EXPECT_DOUBLE_EQ(s.size, c.after.size);
+    }
 }
 
 TEST(ZozMarkup, ColoursUntilTheirEnd) {

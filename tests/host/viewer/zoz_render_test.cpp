@@ -358,6 +358,92 @@ TEST(ZozRender, RestoredPositionPutsTextBesideTheEarlierBlock) {
     EXPECT_GT(text.find("darunter"), line_end);
 }
 
+// A paragraph of lines in body type.
+std::string Para_Lines(const std::vector<std::string>& lines) {
+    std::string zoz = "\n#SHOWPARA\n0x0\n4\n-1\n";
+    for (const std::string& l : lines) zoz += " " + l + "\n";
+    return zoz + "#END_OF_TEXT\n0x0\n-1\n";
+}
+
+// A table block of rows.
+std::string Table_Rows(const std::vector<std::string>& rows) {
+    std::string zoz = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+    for (const std::string& r : rows) zoz += " " + r + "\n";
+    return zoz + "#END_OF_TEXT\n";
+}
+
+TEST(ZozRender, StylesLeftOpenAtTheLineEndEndThere) {
+    // The line after one that leaves a style open looks as it looks after
+    // the same line with the style closed.
+    struct Case {
+        const char* open;
+        const char* closed;
+    };
+    const Case cases[] = {
+        {"╬bfett", "╬bfett╬r"},
+        {"╬ulinie", "╬ulinie╬r"},
+        {"╬u╬bGEW╬r╬u", "╬u╬bGEW╬r"},
+        {"╬b╬uStahlprofil", "╬b╬uStahlprofil╬r"},
+        {"W = 80.5 cm╬/3", "W = 80.5 cm╬/3╬r"},
+    };
+    Zoz_Render_Report report;
+    auto              png = [&](const std::string& zoz) {
+        std::vector<std::string> pages;
+        EXPECT_EQ(Zoz_Render_PNG_Bytes(zoz, 72, pages, report), 0) << report.error.text;
+        return pages.empty() ? std::string() : pages[0];
+    };
+    const char* next = "h = 300.0 mm  A = 53.8";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        EXPECT_EQ(png(Para_Lines({c.open, next})), png(Para_Lines({c.closed, next})));
+        EXPECT_EQ(png(Table_Rows({c.open, next})), png(Table_Rows({c.closed, next})));
+    }
+    // The pictures tell the styles apart.
+    EXPECT_NE(png(Para_Lines({"╬bfett", next})),
+              png(Para_Lines({"╬bfett", std::string("╬b╬u") + next})));
+}
+
+TEST(ZozRender, TextMovedUpByAPositionStaysBelowTheLineAbove) {
+    Scratch_Dir       dir;
+    Zoz_Render_Report report;
+    // The top of a word's box, pt from the page's top.
+    auto top_of = [&](const std::string& zoz, const std::string& word) {
+        std::string pdf;
+        EXPECT_EQ(Zoz_Render_PDF_Bytes(zoz, pdf, report), 0) << report.error.text;
+        EXPECT_TRUE(Write_File(dir / "moved.pdf", pdf));
+        for (const Pdf_Word& w : Pdf_Words(dir / "moved.pdf"))
+            if (w.text == word) return w.y_min;
+        ADD_FAILURE() << "no word " << word;
+        return -1.0;
+    };
+    const double kPt = 72 / 2.54;
+    const double first = top_of(Para("erste Zeile") + Para("zweite"), "erste");
+    const double next = top_of(Para("erste Zeile") + Para("zweite"), "zweite");
+    EXPECT_NEAR(next - first, 0.38 * kPt, 0.01); // body lines 0.38 cm apart
+    struct Case {
+        const char* name;
+        std::string moves;
+        double      top; // of "zweite"
+    };
+    const Case cases[] = {
+        {"up a little", "\n#SETYPOS\n1 -0.2\n", next},
+        {"up a line", "\n#SETYPOS\n1 -0.38\n", next},
+        {"up above the line", "\n#SETYPOS\n1 -2\n", next},
+        {"to the lowest place and up", "\n#SETYPOS\n4 0\n\n#SETYPOS\n1 -0.5\n", next},
+        {"down", "\n#SETYPOS\n1 0.5\n", next + 0.5 * kPt},
+        // Moved up beside the line: it stands on it ("!!" at the right edge).
+        {"up beside the line", "\n#SETMARGINS\n1 15 0\n\n#SETYPOS\n1 -0.38\n", first},
+        // Not moved: the writers' own overlap stays theirs.
+        {"restored", "\n#RESTOREYPOS\n1\n", first},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(
+            top_of("\n#STOREYPOS\n1\n" + Para("erste Zeile") + c.moves + Para("zweite"), "zweite"),
+            c.top, 0.01);
+    }
+}
+
 TEST(ZozRender, CentredTextsStayUpright) {
     // Half a turn more leaves a text centred on its point as it was.
     auto block = [](const char* angle) {

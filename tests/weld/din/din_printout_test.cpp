@@ -336,6 +336,32 @@ TEST_F(Din_EC3, FlatBarWeldsWorkedByHand) {
     EXPECT_EQ(f.exceeded_count, 1);
 }
 
+// Utilisations next to 1 are judged unrounded and printed with the digits
+// that keep "< 1" or "> 1" true, in the section and the weld part alike. The
+// flat bar 100 x 20 under N alone: section U = N / (2000 mm² 235 N/mm²) =
+// N / 470 kN; welds a = 4 all round, U = sqrt 2 N / (960 mm² 360 N/mm²).
+TEST_F(Din_EC3, RatiosNextToOneAreJudgedUnrounded) {
+    struct Case {
+        double      U;
+        const char* shown;
+        bool        over;
+    };
+    const Case kCases[] = {{1.0004, "1.0004  >  1  ", true}, {0.9996, "0.9996  <  1  ", false}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.U);
+        const std::string verdict = std::string(c.shown) + (c.over ? Markup_Not_OK() : Markup_OK());
+        Flat_Bar(100, 20, 4);
+        s.n = c.U * 470;
+        const std::string section = Section(0);
+        EXPECT_TRUE(Has(section, std::string("U╬\\╠╬r = ") + verdict)) << section;
+        EXPECT_EQ(f.exceeded_count, c.over ? 1 : 0);
+        s.n = c.U * 960 * 360 / (std::sqrt(2.0) * 1000);
+        const std::string welds = Welds();
+        EXPECT_TRUE(Has(welds, std::string("U = ") + verdict)) << welds;
+        EXPECT_EQ(f.exceeded_count, c.over ? 1 : 0);
+    }
+}
+
 // The route's welds 1 .. 8 in the weld group's slots: position numbers and
 // the throats and lengths they take (weld k: a = k mm, l = 10 k mm).
 TEST_F(Din_EC3, WeldSlotsOfTheProfileTypes) {
