@@ -33,6 +33,7 @@
 #include "sectioncheck/section_general_check.h"
 #include "support/component_fixture.h"
 #include "support/scratch.h"
+#include "support/section_check_fixture.h"
 
 namespace {
 
@@ -88,18 +89,10 @@ struct Forces {
     Forces operator*(double k) const { return {k * N, k * M_y, k * M_z, k * V_y, k * V_z}; }
 };
 
-class SectionProperties : public component_test::Component_Test {
+class SectionProperties : public section_check_test::Section_Check_Test {
 protected:
     void SetUp() override {
-        Component_Test::SetUp();
-        // The section exchange of a parametrised model writes its files into
-        // the working folder.
-        old_cwd_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-        Profil_Reset_Services();
-        Set_Weld_Positions_Source(nullptr);
-        const Section_Check_Services checks = Program_Section_Checks();
-        Set_Section_Check_Services(&checks);
+        Section_Check_Test::SetUp();
         // The general check registers the line model's method once per run;
         // the test listener puts the thin-walled model's callbacks back as
         // each test found them, so each test here registers it afresh.
@@ -111,9 +104,7 @@ protected:
     }
     void TearDown() override {
         Release_Weld_Component(&w);
-        Set_Section_Check_Services(nullptr);
-        std::filesystem::current_path(old_cwd_);
-        Component_Test::TearDown();
+        Section_Check_Test::TearDown();
     }
     // The connection's profile becomes the shape in S235 with its values.
     void Take(const Shape& s, Profil* p) {
@@ -170,11 +161,9 @@ protected:
         if (out) *out = row;
         return row.U_section;
     }
-    Env_Override          data_{"DATA", EC3_GENERATED_DATA_DIR};
-    Env_Override          exec_{"EXEC", nullptr};
-    Scratch_Dir           dir_;
-    std::filesystem::path old_cwd_;
-    Weld_Component        w{};
+    Env_Override   data_{"DATA", EC3_GENERATED_DATA_DIR};
+    Env_Override   exec_{"EXEC", nullptr};
+    Weld_Component w{};
 };
 
 // Two utilisations of one section agree to the solver's round-off.

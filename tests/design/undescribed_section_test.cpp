@@ -25,6 +25,7 @@
 #include "sectioncheck/section_plastic.h"
 #include "support/component_fixture.h"
 #include "support/scratch.h"
+#include "support/section_check_fixture.h"
 #include "weld/weld_group.h"
 #include "weld/weld_group_design.h"
 
@@ -92,25 +93,13 @@ const Spoiled kSpoiled[] = {
     {"table profile, stored height 0", Table_IPE300, [](Profil* p) { p->h = 0; }},
 };
 
-class UndescribedSection : public component_test::Component_Test {
+class UndescribedSection : public section_check_test::Section_Check_Test {
 protected:
-    void SetUp() override {
-        Component_Test::SetUp();
-        // The section exchange of a parametrised model writes its files into
-        // the working folder.
-        old_cwd_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-        Profil_Reset_Services();
-        Set_Weld_Positions_Source(nullptr);
-        const Section_Check_Services checks = Program_Section_Checks();
-        Set_Section_Check_Services(&checks);
-    }
+    void SetUp() override { Section_Check_Test::SetUp(); }
     void TearDown() override {
-        Set_Section_Check_Services(nullptr);
         Set_Profil_Block(nullptr, nullptr);
         Reset_Imported_Sections();
-        std::filesystem::current_path(old_cwd_);
-        Component_Test::TearDown();
+        Section_Check_Test::TearDown();
     }
     // The demo position with its three combinations.
     void Read_Demo(Weld_Component* r) {
@@ -143,10 +132,8 @@ protected:
         EXPECT_FALSE(Profil_Value_Known(r.profil.y_s));
         EXPECT_EQ(Profil_Section_Described(&r.profil), 0);
     }
-    Env_Override          data_{"DATA", EC3_GENERATED_DATA_DIR};
-    Env_Override          exec_{"EXEC", nullptr};
-    Scratch_Dir           dir_;
-    std::filesystem::path old_cwd_;
+    Env_Override data_{"DATA", EC3_GENERATED_DATA_DIR};
+    Env_Override exec_{"EXEC", nullptr};
 };
 
 } // namespace
