@@ -432,6 +432,27 @@ Kept_Block& Kept_Welds() {
     return kept;
 }
 
+// The marks of the profile sketch where the weld block's labels keep clear
+// of them: planned again only when the profile block was drawn from another
+// key (what the profile's drawing reads, the marks' places included).
+struct Kept_Marks {
+    std::string         key; // the profile block's key they were planned for; empty: none
+    Profil_Sketch_Marks marks;
+};
+
+const Profil_Sketch_Marks& Mark_Places(const Print_Sketch_Params& prm, bool anew) {
+    static Kept_Marks  kept;
+    const std::string& drawn = Kept_Profile().key;
+    if (anew || drawn.empty()) {
+        kept.key.clear();
+        kept.marks = Profil_Sketch_Mark_Places(&prm, 0, 1, 0);
+    } else if (kept.key != drawn) {
+        kept.marks = Profil_Sketch_Mark_Places(&prm, 0, 1, 0);
+        kept.key = drawn;
+    }
+    return kept.marks;
+}
+
 // The key of the block being asked for, its memory kept between blocks.
 std::string& Key_Scratch() {
     static std::string key;
@@ -612,8 +633,8 @@ double Print_Weld_Group_Sketch(const Weld_Group* group, const Weld_Group_Line* l
     ZOZ_restoreYPosition(printout, 1);
     double w = 0, hh = 0;
     Profil_Outline_Extent(p, &w, &hh);
-    const Profil_Sketch_Marks marks = Profil_Sketch_Mark_Places(&prm, 0, 1, 0);
-    const auto                welds = [&](FILE* out) {
+    const Profil_Sketch_Marks& marks = Mark_Places(prm, anew);
+    const auto                 welds = [&](FILE* out) {
         Draw_Weld_Block(*group, lines, k, w, hh, marks, out);
         return 0.0;
     };
