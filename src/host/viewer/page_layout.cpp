@@ -338,6 +338,47 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
     return key;
 }
 
+// Drawing_Key through the keys made last: a block read again shares its
+// command list with the one read first, and the list held here stays as it
+// is (a list held twice is copied before it changes), so the same list at
+// the same place has the same key.
+class Drawing_Keys {
+public:
+    std::string Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
+        if (!g.commands.Shared_List()) return Drawing_Key(g, place, verbatim);
+        std::string head;
+        auto        add = [&head](const void* p, size_t n) {
+            head.append(static_cast<const char*>(p), n);
+        };
+        head += verbatim ? 'v' : 'm';
+        for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2})
+            add(&v, sizeof v);
+        add(&g.mode, sizeof g.mode);
+        add(&g.record_flags, sizeof g.record_flags);
+        head += place.folder;
+        for (size_t k = 0; k < kept_.size(); ++k) {
+            Kept& e = kept_[k];
+            if (e.commands.Shared_List() != g.commands.Shared_List() || e.head != head) continue;
+            std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(k),
+                        kept_.begin() + static_cast<long>(k) + 1);
+            return kept_.front().key;
+        }
+        Kept e{g.commands, std::move(head), Drawing_Key(g, place, verbatim)};
+        kept_.insert(kept_.begin(), std::move(e));
+        if (kept_.size() > kCount) kept_.pop_back();
+        return kept_.front().key;
+    }
+
+private:
+    struct Kept {
+        Zoz_Grafic_Commands commands; // holds the list
+        std::string         head;     // all of the key but the commands
+        std::string         key;
+    };
+    static constexpr size_t kCount = 8;
+    std::vector<Kept>       kept_; // the last used first
+};
+
 // Graphic blocks drawn before, each on a recording surface of the page's
 // size at its place on the page, by Drawing_Key: a block that comes again
 // at the same place (the weld group's sketch in every load combination's
@@ -1322,7 +1363,7 @@ private:
             Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
             return;
         }
-        const std::string    key = Drawing_Key(g, place, f_.verbatim);
+        const std::string    key = drawing_keys_.Key(g, place, f_.verbatim);
         Held_Drawings::Held* held = drawings_.Find(key);
         if (!held) {
             if (!drawings_.Room_For(key)) {
@@ -1525,6 +1566,7 @@ private:
     Glyph_Lines&              glyph_lines_;      // of both passes, for drawing
     Held_Layouts              held_;             // drawing: layouts of the lines drawn last
     Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
+    Drawing_Keys              drawing_keys_;     // their keys
     cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
     bool                      stop_;
     bool                      failed_ = false;
