@@ -499,6 +499,7 @@ public:
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
         Viewer_Free_Page(scratch_);
         if (clear_) cairo_surface_destroy(clear_);
+        if (header_layout_) g_object_unref(header_layout_);
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -1539,9 +1540,14 @@ private:
         right.utf8 = "Seite " + std::to_string(i + 1) + " von " + std::to_string(total_);
         cairo_save(cr);
         cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
-        PangoLayout* l = text_.Layout(left, false, kHeader_Size, false, kArea_Width * 0.75, {});
-        Viewer_Show_Line(cr, pango_layout_get_line_readonly(l, 0), kArea_Left, kHeader_Baseline);
-        g_object_unref(l);
+        // The position's header is the same on page after page: laid out once.
+        if (!header_layout_ || header_text_ != left.utf8) {
+            if (header_layout_) g_object_unref(header_layout_);
+            header_layout_ = text_.Layout(left, false, kHeader_Size, false, kArea_Width * 0.75, {});
+            header_text_ = left.utf8;
+        }
+        Viewer_Show_Line(cr, pango_layout_get_line_readonly(header_layout_, 0), kArea_Left,
+                         kHeader_Baseline);
         PangoLayout*              r = text_.Layout(right, false, kHeader_Size, false, 0, {});
         PangoLayoutLine*          rl = pango_layout_get_line_readonly(r, 0);
         const Viewer_Line_Metrics m = Viewer_Metrics(rl);
@@ -1562,12 +1568,14 @@ private:
     const bool                draw_;
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
-    Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
-    Glyph_Lines&              glyph_lines_;      // of both passes, for drawing
-    Held_Layouts              held_;             // drawing: layouts of the lines drawn last
-    Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
-    Drawing_Keys              drawing_keys_;     // their keys
-    cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
+    Measured_Layouts&         measured_layouts_;        // of the placing pass, for drawing
+    Glyph_Lines&              glyph_lines_;             // of both passes, for drawing
+    Held_Layouts              held_;                    // drawing: layouts of the lines drawn last
+    Held_Drawings             drawings_;                // drawing: graphic blocks drawn before
+    Drawing_Keys              drawing_keys_;            // their keys
+    PangoLayout*              header_layout_ = nullptr; // of the header's left part
+    std::string               header_text_;             // that part's text
+    cairo_surface_t*          clear_ = nullptr;         // drawing: the image Cover paints
     bool                      stop_;
     bool                      failed_ = false;
     int                       line_ = 0;
