@@ -310,10 +310,24 @@ int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag
     const bool plate_failed =
         Plate_Check(&r->plate, printout, message_flag, r->uniform_grade ? 0x40 : 0x43, "") != 0;
     Calc_Profil_Values(&p, printout, message_flag, Line_Prefix);
+    // A section that could not be described has no values to check the
+    // welds or the member against: nothing is verified (the profile check
+    // has said why).
+    const int described = Profil_Section_Described(&p);
     // 4. The filler metal of the class.
     if (!r->filler_user) r->f_u_FM = Weld_Filler_Metal_Fu(0, r->filler_class, r->f_u_FM);
-    // 5. An imported section keeps the user's slots.
-    if (p.source == PROFIL_IMPORTED) return plate_failed ? 2 : 0;
+    // 5. An imported section keeps the user's slots; its welds are one weld
+    // all round, checked by the simplified method, on every road (the
+    // settings page sets them so).
+    if (p.source == PROFIL_IMPORTED) {
+        r->all_round = 1;
+        r->weld_method = 0;
+        if (!described) return 1;
+        return plate_failed ? 2 : 0;
+    }
+    // A section that could not be described gives no faces to lay welds on:
+    // the slots keep what they hold.
+    if (!described) return 1;
     // 6. The slots of the profile type.
     if (r->all_round) {
         switch (p.type) {

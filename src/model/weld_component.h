@@ -120,12 +120,15 @@ void Derive_Material_Values(Weld_Component* r);
 
 // Prepares the weld layout for the current profile: refuses an imported
 // section whose material is not steel to EN 1993 (the record unchanged), runs
-// the plate and profile checks, sets the filler strength of the class, and
-// for parametric and library profiles refills the weld slots from the profile
+// the plate and profile checks, sets the filler strength of the class, for an
+// imported section the weld all round and the simplified method, and for
+// parametric and library profiles refills the weld slots from the profile
 // and adjusts the throats of butt welds. The checks report into the printout
 // (when given) and, with the message flag, into host message boxes. 1 when the
 // connection cannot be verified (also a library profile without a usable
-// name, Profil_Selection_Usable, after the layout is prepared); 2 when the
+// name, Profil_Selection_Usable, after the layout is prepared, and a section
+// that could not be described, Profil_Section_Described, whose weld slots
+// are left as they are); 2 when the
 // plate fails its check (the layout is prepared, the checks can run, but the
 // connection is not verified); else 0.
 int Check_Weld_Profil_Source(Weld_Component* r, FILE* printout, int message_flag);

@@ -189,6 +189,21 @@ void Take_Section_File(Profil* p) {
     if (kind == 0) Write_Imported_Sections_File();
 }
 
+// The table is the source of a library profile's dimensions: the block's
+// are what the table held when the file was written, or what a hand made of
+// them since. A name the table knows takes the table's dimensions, radii and
+// values in its spelling, as the pages take them; without the table, or for
+// a name it does not know, the block's stay (the profile check then says
+// what it makes of them).
+void Take_Table_Dimensions(Profil* p) {
+    if (p->source != PROFIL_LIBRARY) return;
+    const auto& lib = Profil_Get_Library_Services();
+    if (!lib.library_present || !lib.library_present()) return;
+    Profil_Name_Record record;
+    if (!Parse_Profile_Name(&record, p->name)) return;
+    Fill_Profil_From_Library(&record, p);
+}
+
 } // namespace
 
 int Write_Profil(FILE* file, const Profil* p) {
@@ -293,6 +308,7 @@ int Read_Profil(FILE* file, Profil* p) {
         p->r_u = p->r_o;
         p->r_2u = p->r_2o;
     }
+    Take_Table_Dimensions(p);
     return 0;
 }
 

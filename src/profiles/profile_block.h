@@ -52,7 +52,10 @@ int Write_Profil(FILE* file, const Profil* p);
 // its name (keeping the grade read) and raise every other type of 2 or more
 // by one; up to version 10 the bottom radii take the top ones. A library
 // profile written with the newer profile manager becomes parametrised where
-// the manager is absent now. An imported section (source 2) is read whole,
+// the manager is absent now. A library profile whose name the profile table
+// knows takes its dimensions, radii and values from the table (in the
+// table's spelling of the name), whatever the block holds: the table is
+// their source, and the pages take them from it too. An imported section (source 2) is read whole,
 // then its nodes, lines and stored values are taken afresh from the
 // position's section file (key_NN.XPR) through the exchange with the
 // cross-section program, and the imported-sections file is rewritten for a

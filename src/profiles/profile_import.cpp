@@ -688,6 +688,9 @@ int Convert_Profil_By_QImport(Section_Descriptor* descriptor, int grade_id, int 
 
 Section_Descriptor* Build_Profil_DWQB_Model(Profil* p, int exchange_flag, int second_flag) {
     if (!p) return nullptr;
+    // No model of dimensions that do not describe their shape (a library
+    // profile's model comes from its name, an import's from its geometry).
+    if (p->source == PROFIL_PARAMETRISED && !Profil_Section_Described(p)) return nullptr;
     if (p->source == PROFIL_IMPORTED && p->import_kind != 0) return nullptr;
     const Profil_Section_Services& s = g_section;
     if (!s.profile_descriptor || !s.init_descriptor || !s.setup_from_descriptor) return nullptr;

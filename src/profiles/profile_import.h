@@ -66,7 +66,8 @@ int Convert_Profil_By_QImport(Section_Descriptor* descriptor, int grade_id, int 
 
 // Sets the computing section up from the profile (at the member's middle,
 // mode 2) and returns the profile's descriptor; none for a polygon import, a
-// profile whose model cannot be had, or while the section pieces are not
+// parametrised section that could not be described (Profil_Section_Described),
+// a profile whose model cannot be had, or while the section pieces are not
 // there. Either exchange flag makes every parametrised type take the
 // centre-line model.
 Section_Descriptor* Build_Profil_DWQB_Model(Profil* p, int exchange_flag, int second_flag);

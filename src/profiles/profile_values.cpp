@@ -35,8 +35,19 @@ void Clear_Radii_Throats_Flags(Profil* p) {
     p->welded_through_o = p->welded_through_u = 0;
 }
 
+// Every length of the description is a number, and none is below 0: a
+// thickness of NaN passes every comparison of the type's rules, and a
+// negative one is not a missing one that the other flange's may replace.
+bool Lengths_Meant(const Profil* p) {
+    for (double v : {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->b_uo, p->b_uu, p->r_o,
+                     p->r_u, p->r_2o, p->r_2u, p->a_o, p->a_u})
+        if (!std::isfinite(v) || v < 0) return false;
+    return true;
+}
+
 // Normalises the dimensions of the type; false for an impossible description.
 bool Normalise_Dimensions(Profil* p) {
+    if (!Lengths_Meant(p)) return false;
     switch (p->type) {
     case PROFIL_FLAT:
         if (p->t_w < kPresence || p->h < kPresence) return false;
@@ -577,10 +588,15 @@ void Centroid_And_Moments(Profil* p, const Legs& l) {
 
 // ---- Steps of Calc_Profil_Values ----
 
+// An imported section has its geometry: plate lines of a plate model, none
+// of a polygon section, and the import they came from.
+bool Import_Usable(const Profil* p) {
+    return p->import && ((p->import_kind == 0 && p->line_count >= 1) ||
+                         (p->import_kind != 0 && p->line_count == 0));
+}
+
 int Imported_Values(Profil* p) {
-    const bool usable = p->import && ((p->import_kind == 0 && p->line_count >= 1) ||
-                                      (p->import_kind != 0 && p->line_count == 0));
-    if (!usable) return 1;
+    if (!Import_Usable(p)) return 1;
     p->symmetric = 0;
     p->y_s = p->e_y_imp;
     p->z_s = p->e_z_imp;
@@ -632,6 +648,19 @@ void Clear_Profile(Profil* p) {
     p->symmetric = 0;
 }
 
+// A section that could not be described has no values: whatever the record
+// held before is marked not computed, so that no check takes it for this one.
+// Its flat widths become 0: the weld layout takes its faces from them, and a
+// face of no width gives a weld of no length (not one the input file could
+// not hold).
+void Mark_Values_Not_Computed(Profil* p) {
+    for (double* v : {&p->A_vy, &p->A_vz, &p->A, &p->U, &p->y_s, &p->z_s, &p->y_M, &p->z_M, &p->I_y,
+                      &p->I_z, &p->I_yz, &p->I_T, &p->I_w, &p->alpha, &p->W_pl_y, &p->W_pl_z})
+        *v = kProfil_Not_Computed;
+    p->d_w = p->c_o = p->c_u = 0;
+    p->symmetric = 0;
+}
+
 void Report(FILE* printout, int message_flag, const char* prefix, const char* what) {
     if (printout)
         Profil_Printout(printout, "%s%sFehler bei der %s %s\n", "", prefix, what,
@@ -670,12 +699,28 @@ int Profil_Selection_Usable(const Profil* p) {
     return Check_Selection(p, nullptr);
 }
 
+int Profil_Section_Described(const Profil* p) {
+    if (!p) return 0;
+    if (p->source == PROFIL_IMPORTED) return Import_Usable(p) && Profil_Value_Known(p->A) ? 1 : 0;
+    if (!Check_Selection(p, nullptr)) return 0;
+    // The rules run on a copy of the numbers; the record stays as it is.
+    Profil copy = *p;
+    return Normalise_Dimensions(&copy) && Profil_Value_Known(p->A) ? 1 : 0;
+}
+
 int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* prefix) {
     if (!p) return 0;
     const char* pre = prefix ? prefix : "";
     int         result = 0;
     if (p->source == PROFIL_IMPORTED) {
         result = Imported_Values(p);
+        if (result) {
+            // Without its geometry the section has no values of its own. The
+            // printout says why nothing is checked; the user heard of the
+            // failed import when it failed.
+            Mark_Values_Not_Computed(p);
+            Report(printout, 0, pre, "Querschnittsbeschreibung");
+        }
     } else {
         if (p->type == PROFIL_DEFAULT) return 0;
         if (p->source == PROFIL_LIBRARY) {
@@ -689,6 +734,7 @@ int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* 
             }
         }
         if (!Normalise_Dimensions(p)) {
+            Mark_Values_Not_Computed(p);
             Report(printout, message_flag, pre, "Querschnittsbeschreibung");
             return 1;
         }

@@ -11,8 +11,9 @@
 #include "profiles/profil.h"
 
 // Normalises the dimensions of the profile's type, rejects an impossible
-// description, applies the weld-throat rules and refreshes every computed
-// value, then checks the grade for the largest plate thickness. Errors go
+// description (also a length that is not a number or below 0), applies the
+// weld-throat rules and refreshes every computed value, then checks the
+// grade for the largest plate thickness. Errors go
 // into the printout (when given) and, with the message flag, into a host
 // message box, each led by the prefix. 0 when the profile is usable (also for
 // null and for type 0), 1 when it is not or its grade fails its check.
@@ -21,8 +22,19 @@
 // A library profile whose name is too short or, where the library can be
 // read, not in it, is not usable ("Fehler bei der Profilauswahl"): no
 // profile is chosen, its dimensions and computed values become 0, whatever
-// the record held before.
+// the record held before. An impossible description and an imported
+// section without its geometry ("Fehler bei der Querschnittsbeschreibung",
+// for the import in the printout only) keep their dimensions, and every
+// computed value becomes kProfil_Not_Computed.
 int Calc_Profil_Values(Profil* p, FILE* printout, int message_flag, const char* prefix);
+
+// 1 when the profile describes a section whose values can be had: a
+// parametrised or library profile of a type whose rules its dimensions
+// fulfil (the library's name usable), an imported section with its
+// geometry, and the computed values not marked kProfil_Not_Computed; 0
+// otherwise, also for null and for type 0. The record is not changed. Every
+// check refuses a profile for which this is 0.
+int Profil_Section_Described(const Profil* p);
 
 // 1 unless the profile comes from the library by a name that is too short
 // (fewer than 3 characters without blanks) or, where the library can be

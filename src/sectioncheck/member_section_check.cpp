@@ -270,6 +270,14 @@ Section_Check_Word Check_Section(Profil* p, double gamma, int class_option_1, in
                                  double V_y, double V_z, double T_t, double T_w, double B,
                                  const Member_Check_Slots& slots, FILE* doc, int level) {
     if (!p) return 0;
+    // A section that could not be described gives no verification, whatever
+    // values its record still holds.
+    if (!Profil_Section_Described(p)) {
+        if (doc)
+            ZOZ_Para_Printf(doc, "%sFehler bei der Querschnittsbeschreibung %s\n", P,
+                            Markup_Alarm());
+        return 0;
+    }
     // A force that is not a number gives no verification.
     for (double v : {N, M_y, M_z, V_y, V_z, T_t, T_w, B})
         if (!std::isfinite(v)) return 0;
@@ -291,8 +299,15 @@ Section_Check_Word Check_Section(Profil* p, double gamma, int class_option_1, in
             return 0;
         }
     }
-    const Dispatch d = Choose_Road(p, method, doc, level);
+    Dispatch d = Choose_Road(p, method, doc, level);
     if (d.road == Road::Refused) return 0;
+    // The thin-walled model of a flat bar is its centre-line plate, which
+    // carries no shear across its thickness: sheared that way, the bar takes
+    // the closed form, whose 1.5 V/A of a rectangle covers both directions
+    // (EN 1993-1-1 6.2.6(4), (6.1)).
+    if (d.road == Road::Thin_Walled && method == 0 && p->type == PROFIL_FLAT &&
+        p->source != PROFIL_IMPORTED && std::fabs(p->t_w <= p->h ? V_y : V_z) >= 0.001)
+        d.road = Road::Closed_Form;
     if (d.warping_note && (std::fabs(T_w) > 0.0001 || std::fabs(B) > 0.000001)) {
         if (doc && level > 0) Warping_Note(p, doc);
         T_w = 0;

@@ -12,7 +12,7 @@ struct Profil;
 
 // The result word of the member check: bits, other bits of the general check
 // pass through. 0: nothing was verified (no forces, a refused method, no
-// thin-walled model).
+// thin-walled model, a section that could not be described).
 using Section_Check_Word = unsigned;
 inline constexpr Section_Check_Word kMember_Verified = 0x100;
 inline constexpr Section_Check_Word kMember_Plastic = 0x4000;

@@ -342,8 +342,8 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
     double       u = 0;
     const int    j = std::min(required_class, 3);
     if (required_class > 0 && l.lim[j - 1] > 0.001 && std::isfinite(l.lim[j - 1])) {
+        // Unrounded: a c/t 0.05 % above its limit is above it.
         u = r / l.lim[j - 1];
-        if (u > 1 && u < 1.001) u = 1;
     }
     if (U) *U = u;
 
@@ -361,7 +361,8 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
         ZOZ_Para_Printf(doc, "Q-Klasse %d", cls);
     }
     if (level == 1) {
-        if (u > 0.001) ZOZ_Para_Printf(doc, ",  Ausnutzung U╬\\c/t╬r = %.3lf", u);
+        if (u > 0.001)
+            ZOZ_Para_Printf(doc, ",  Ausnutzung U╬\\c/t╬r = %s", Ratio_Text(u, 3).c_str());
         return cls;
     }
     ZOZ_Para_Printf(doc, " für");
@@ -392,8 +393,8 @@ int Classify_Part(const Material_Data* m, int kind, int unwelded, double ct, dou
         ended = true;
     }
     if (u > 0.001)
-        ZOZ_Para_Printf(doc, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %.3lf", Line_Prefix,
-                        u);
+        ZOZ_Para_Printf(doc, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %s", Line_Prefix,
+                        Ratio_Text(u, 3).c_str());
     if (u > 0.001 && !ended)
         ZOZ_Para_Printf(doc, ",  max c/t = %.2lf%s¥%s = %.2lf", r / u, kDot,
                         kind == kPart_Tube ? "²" : "", r * e_pow / u);

@@ -34,6 +34,13 @@ void Comparison(FILE* doc, double u) {
                     Ratio_Exceeded(u) ? Markup_Not_OK() : Markup_OK());
 }
 
+// A plate meets a class limit when its c/t is at most the limit: the ratio
+// c/t / limit at most 1, with room only for the round-off of a c/t that lies
+// on the limit (printout/ratio_text.h). A ratio just above 1 is the next class.
+bool Within_Limit(double u) {
+    return !Ratio_Exceeded(u);
+}
+
 void Zero_Small(double& v, double limit) {
     if (std::fabs(v) < limit) v = 0;
 }
@@ -115,11 +122,11 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
     } else {
         double       U_1 = result[kPlate_Result_All];
         const double U_2 = result[kPlate_Result_All + 1], U_3 = result[kPlate_Result_All + 2];
-        if (!(U_1 > 0 && U_1 < 1.001)) U_1 = 0;
+        if (!(U_1 > 0 && Within_Limit(U_1))) U_1 = 0;
         int cls = 0;
-        if (U_1 < U_2 && U_2 < 1.001)
-            cls = U_2 < U_3 && U_3 < 1.001 ? 3 : 2;
-        else if (U_1 < U_3 && U_3 < 1.001)
+        if (U_1 < U_2 && Within_Limit(U_2))
+            cls = U_2 < U_3 && Within_Limit(U_3) ? 3 : 2;
+        else if (U_1 < U_3 && Within_Limit(U_3))
             cls = 3;
         else if (U_1 > 0)
             cls = 1;
@@ -135,7 +142,8 @@ int Check_Section_CT(Profil* p, double gamma, int class_option_1, int fire, doub
             }
         } else {
             // Beyond the class-3 limits the section is in class 4.
-            ZOZ_Para_Printf(doc, "%sQuerschnitt in Klasse %d", Line_Prefix, U_3 >= 1.001 ? 4 : 3);
+            ZOZ_Para_Printf(doc, "%sQuerschnitt in Klasse %d", Line_Prefix,
+                            Within_Limit(U_3) ? 3 : 4);
         }
         ZOZ_Para_Printf(doc, "\n%sc/t-Nachweis: ", Line_Prefix);
         if (p->type != PROFIL_TUBE) {

@@ -410,6 +410,7 @@ int Check_Section_Plastic(Profil* p, double gamma, int class_option_1, int class
         return 0;
     };
     if (!p) return not_computable("");
+    if (!Profil_Section_Described(p)) return not_computable("Querschnittswerte");
     for (double f : {N, M_y, M_z, V_y, V_z, T_t, T_w, B})
         if (!std::isfinite(f)) return not_computable("Schnittgrößen");
 

@@ -12,7 +12,8 @@ struct Profil;
 
 // Forces N, N, N (tension positive), moments Nmm, bimoment Nmm². 0: the
 // verification was carried out (*u may exceed 1; -1 when it is not
-// computable: section values the profile could not compute, no area, no
+// computable: a section that could not be described (its record's values
+// are not taken), section values the profile could not compute, no area, no
 // yield strength or partial factor, forces that are not numbers, or a reduced
 // normal-force resistance that vanished); 2: not applicable (imported
 // section, another shape, unequal flanges, an I shape beyond class 2 or with

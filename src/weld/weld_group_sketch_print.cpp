@@ -19,6 +19,7 @@
 #include "sketch/profile_sketch.h"
 #include "sketch/sketch_geometry.h"
 #include "sketch/sketch_pens.h"
+#include "sketch/sketch_text_places.h"
 #include "weld/weld_group.h"
 #include "weld/weld_group_line.h"
 #include "weld/weld_seam.h"
@@ -44,7 +45,6 @@ constexpr double kMiddle_Baseline = 0.12;
 constexpr double kTop_Baseline = 0.32;
 constexpr double kDescent = 0.08;
 
-constexpr double kClear = 0.04;           // cm kept free round every label
 constexpr double kBottom_Clear = 0.1;     // cm between the lowest text and what follows the block
 constexpr double kLine_Half_Width = 0.03; // cm, half the widest weld line
 // The marks of the profile sketch: the axis cross's arrows of 0.5 cm with
@@ -85,9 +85,7 @@ void Dot(double x, double y, double radius, int fill_pen, int line_pen) {
 }
 
 // A rectangle of the paper, cm, y downward as the block runs.
-struct Box {
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
+using Box = Sketch_Box;
 
 // The ink of a text at (x, y) with the side codes of Plot_Printf_Aligned
 // (vertical 0 bottom, 4 middle, else top; horizontal 1 right, 4 centre,
@@ -108,73 +106,6 @@ Box Ink(double x, double y, int vertical, int horizontal, const char* text) {
     b.y0 = base - kInk_Height;
     b.y1 = base + (small ? kDescent : 0.0);
     return b;
-}
-
-double Point_To_Box(double x, double y, const Box& b) {
-    return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
-}
-
-double Point_To_Segment(double x, double y, double ax, double ay, double bx, double by) {
-    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
-    return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
-}
-
-// True when the segment runs through the box (Liang-Barsky clipping).
-bool Segment_Meets_Box(double ax, double ay, double bx, double by, const Box& b) {
-    double       t0 = 0, t1 = 1;
-    const double d[2] = {bx - ax, by - ay};
-    const double lo[2] = {b.x0 - ax, b.y0 - ay}, hi[2] = {b.x1 - ax, b.y1 - ay};
-    for (int i = 0; i < 2; ++i) {
-        if (std::fabs(d[i]) < 1e-12) {
-            if (lo[i] > 0 || hi[i] < 0) return false;
-            continue;
-        }
-        double ta = lo[i] / d[i], tb = hi[i] / d[i];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
-// What a label keeps clear of: a box, a filled disc, a line of some width
-// or a circle drawn as a line.
-struct Obstacle {
-    enum class Kind { Box, Disc, Segment, Ring };
-    Kind   kind = Kind::Box;
-    Box    at;    // the box; a segment's ends (x0, y0)-(x1, y1); a disc's or ring's centre (x0, y0)
-    double r = 0; // radius of a disc or ring; half the width of a segment
-    double half = 0; // half the width of a ring's line
-};
-
-// How far the box b stays from o; 0 where they touch.
-double Distance(const Obstacle& o, const Box& b) {
-    const Box& a = o.at;
-    switch (o.kind) {
-    case Obstacle::Kind::Box:
-        return std::hypot(std::max({a.x0 - b.x1, b.x0 - a.x1, 0.0}),
-                          std::max({a.y0 - b.y1, b.y0 - a.y1, 0.0}));
-    case Obstacle::Kind::Disc: return std::max(0.0, Point_To_Box(a.x0, a.y0, b) - o.r);
-    case Obstacle::Kind::Segment: {
-        if (Segment_Meets_Box(a.x0, a.y0, a.x1, a.y1, b)) return 0;
-        double       d = std::min(Point_To_Box(a.x0, a.y0, b), Point_To_Box(a.x1, a.y1, b));
-        const double cx[4] = {b.x0, b.x1, b.x1, b.x0}, cy[4] = {b.y0, b.y0, b.y1, b.y1};
-        for (int i = 0; i < 4; ++i)
-            d = std::min(d, Point_To_Segment(cx[i], cy[i], a.x0, a.y0, a.x1, a.y1));
-        return std::max(0.0, d - o.r);
-    }
-    case Obstacle::Kind::Ring: {
-        const double near = Point_To_Box(a.x0, a.y0, b);
-        const double far = std::hypot(std::max(std::fabs(b.x0 - a.x0), std::fabs(b.x1 - a.x0)),
-                                      std::max(std::fabs(b.y0 - a.y0), std::fabs(b.y1 - a.y0)));
-        if (near > o.r + o.half) return near - o.r - o.half;
-        if (far < o.r - o.half) return o.r - o.half - far;
-        return 0;
-    }
-    }
-    return 0;
 }
 
 // A label as it is drawn: its point (cm) and side codes.
@@ -201,11 +132,12 @@ class Label_Places {
 public:
     Label_Places(double top, double left) : top_(top), left_(left) {}
 
-    void Avoid(const Obstacle& o) { obstacles_.push_back(o); }
+    // What the labels keep clear of.
+    Sketch_Text_Places& Avoided() { return avoided_; }
 
     // A text already set: avoided, and counted for the depth.
     void Avoid_Text(const Box& b) {
-        Avoid({Obstacle::Kind::Box, b});
+        avoided_.Avoid_Box(b);
         bottom_ = std::max(bottom_, b.y1);
     }
 
@@ -231,9 +163,7 @@ private:
     bool Clear(const Box& b, bool inside_left) const {
         if (b.y0 < top_ - 1e-9) return false;
         if (inside_left && b.x0 < left_ - 1e-9) return false;
-        for (const Obstacle& o : obstacles_)
-            if (Distance(o, b) < kClear - 1e-9) return false;
-        return true;
+        return avoided_.Clear(b);
     }
 
     Label Keep(const Label& L, const Box& b) {
@@ -241,9 +171,9 @@ private:
         return L;
     }
 
-    double                top_, left_;
-    double                bottom_ = -1e9;
-    std::vector<Obstacle> obstacles_;
+    double             top_, left_;
+    double             bottom_ = -1e9;
+    Sketch_Text_Places avoided_;
 };
 
 class Weld_Lines {
@@ -265,9 +195,9 @@ public:
             } else {
                 double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                 if (!Ends(L, &x1, &y1, &x2, &y2)) continue;
-                places_.Avoid({Obstacle::Kind::Segment, {x1, y1, x2, y2}, kLine_Half_Width});
-                places_.Avoid({Obstacle::Kind::Disc, {x1, y1}, kDot});
-                places_.Avoid({Obstacle::Kind::Disc, {x2, y2}, kDot});
+                places_.Avoided().Avoid_Segment(x1, y1, x2, y2, kLine_Half_Width);
+                places_.Avoided().Avoid_Disc(x1, y1, kDot);
+                places_.Avoided().Avoid_Disc(x2, y2, kDot);
             }
         }
         for (int i = 0; i < kWeld_Group_Slots; ++i) {
@@ -321,11 +251,11 @@ private:
     void Profile_Marks() {
         if (!marks_.centroid) return;
         const double cx = marks_.cx / k_, cy = marks_.cy / k_;
-        places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx, cy + kArrow}, kArrow_Half_Width});
-        places_.Avoid({Obstacle::Kind::Segment, {cx, cy, cx - kArrow, cy}, kArrow_Half_Width});
-        places_.Avoid({Obstacle::Kind::Disc, {cx, cy}, kMark_Dot});
+        places_.Avoided().Avoid_Segment(cx, cy, cx, cy + kArrow, kArrow_Half_Width);
+        places_.Avoided().Avoid_Segment(cx, cy, cx - kArrow, cy, kArrow_Half_Width);
+        places_.Avoided().Avoid_Disc(cx, cy, kMark_Dot);
         if (marks_.shear_centre)
-            places_.Avoid({Obstacle::Kind::Disc, {marks_.mx / k_, marks_.my / k_}, kMark_Dot});
+            places_.Avoided().Avoid_Disc(marks_.mx / k_, marks_.my / k_, kMark_Dot);
         for (int i = 0; i < marks_.count; ++i) {
             const Profil_Sketch_Text& t = marks_.text[i];
             places_.Avoid_Text(Ink(t.x / k_, t.y / k_, t.vertical, t.horizontal, t.text));
@@ -370,13 +300,13 @@ private:
     void Avoid_Circle(const Weld_Group_Line& L) {
         double cx = 0, cy = 0;
         Weld_Group_Sketch_Point(p_, 0, p_.z_s, &cx, &cy);
-        places_.Avoid({Obstacle::Kind::Ring, {cx / k_, cy / k_}, p_.h / 2 / k_, kLine_Half_Width});
+        places_.Avoided().Avoid_Ring(cx / k_, cy / k_, p_.h / 2 / k_, kLine_Half_Width);
         for (int k = 0; k < kWeld_Line_Points; ++k) {
             const Weld_Group_Point& pt = L.points[k];
             if (!Weld_Point_Used(pt)) continue;
             double x = 0, y = 0;
             Weld_Group_Sketch_Point(p_, pt.y, pt.z_p, &x, &y);
-            places_.Avoid({Obstacle::Kind::Disc, {x / k_, y / k_}, kDot});
+            places_.Avoided().Avoid_Disc(x / k_, y / k_, kDot);
         }
     }
 

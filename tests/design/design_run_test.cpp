@@ -736,34 +736,46 @@ TEST_F(DesignRun, NonFiniteForceIsNotComputable) {
 }
 
 // A value of the record that is no finite number (a throat from a page, a
-// section check's result) makes the combinations not computable, never a pass.
+// section check's result) makes the combinations not computable, never a
+// pass; a profile dimension that is none leaves no section to check, and the
+// position is refused with the reason.
 TEST_F(DesignRun, NonFiniteValueOrResultIsNotComputable) {
     struct Bad_Value {
         const char* what;
         void (*set)(Weld_Component*);
+        bool refused;
     };
     const Bad_Value kValues[] = {
-        {"throats = nan", [](Weld_Component* r) { r->a_w1 = r->a_w2 = r->a_wfu = NAN; }},
-        {"plate thickness = inf", [](Weld_Component* r) { r->plate.t = INFINITY; }},
-        {"profile height = nan", [](Weld_Component* r) { r->profil.h = NAN; }},
+        {"throats = nan", [](Weld_Component* r) { r->a_w1 = r->a_w2 = r->a_wfu = NAN; }, false},
+        {"plate thickness = inf", [](Weld_Component* r) { r->plate.t = INFINITY; }, false},
+        {"profile height = nan", [](Weld_Component* r) { r->profil.h = NAN; }, true},
         {"user f_u = nan",
          [](Weld_Component* r) {
              for (Material_Data* m : {&r->material, &r->profil.grade, &r->plate.material}) {
                  m->user_values = 1;
                  m->f_u_1 = m->f_u_2 = m->f_u_3 = NAN;
              }
-         }},
-        {"stored area = -inf", [](Weld_Component* r) { r->profil.A_imp = -INFINITY; }},
+         },
+         false},
+        {"stored area = -inf", [](Weld_Component* r) { r->profil.A_imp = -INFINITY; }, false},
     };
     for (const auto& c : kValues) {
         SCOPED_TRACE(c.what);
         g_section_by_N = {{100, 0.4}};
+        g_section_calls = 0;
         Weld_Component r{};
         Small_Forces(&r, {100});
         c.set(&r);
         const std::string doc = Run(&r);
-        EXPECT_NEAR(r.results[0].U_weld, -1, 1e-12);
-        EXPECT_NEAR(r.max_util, -1, 1e-12);
+        if (c.refused) {
+            EXPECT_NE(doc.find("Fehler bei der Querschnittsbeschreibung"), std::string::npos);
+            EXPECT_NE(doc.find("Fehler in den Eingabedaten"), std::string::npos);
+            EXPECT_EQ(doc.find("Endergebnis"), std::string::npos);
+            EXPECT_EQ(g_section_calls, 0);
+        } else {
+            EXPECT_NEAR(r.results[0].U_weld, -1, 1e-12);
+            EXPECT_NEAR(r.max_util, -1, 1e-12);
+        }
         EXPECT_EQ(r.failed, 1);
         EXPECT_EQ(doc.find(Text_Proof_OK()), std::string::npos);
         Release_Weld_Component(&r);

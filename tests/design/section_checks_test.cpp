@@ -19,24 +19,17 @@
 #include "profiles/profile_values.h"
 #include "support/component_fixture.h"
 #include "support/scratch.h"
+#include "support/section_check_fixture.h"
 
 namespace {
 
 const std::string kDemo = std::string(EC3_SOURCE_DIR) + "/examples/demo/DEMO_01.INP";
 
-class SectionChecks : public component_test::Component_Test {
+class SectionChecks : public section_check_test::Section_Check_Test {
 protected:
     void SetUp() override {
-        Component_Test::SetUp();
-        // The section exchange of a parametrised model writes its files into
-        // the working folder.
-        old_cwd_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path());
-        Profil_Reset_Services();
-        Set_Weld_Positions_Source(nullptr);
+        Section_Check_Test::SetUp();
         NAD_Set_Active_Name("Deutschland");
-        const Section_Check_Services checks = Program_Section_Checks();
-        Set_Section_Check_Services(&checks);
         FILE* in = fopen(kDemo.c_str(), "r");
         ASSERT_NE(in, nullptr);
         ASSERT_EQ(Read_Weld_Component(in, &w), 0);
@@ -46,11 +39,9 @@ protected:
         w.section_check = 1;
     }
     void TearDown() override {
-        Set_Section_Check_Services(nullptr);
         Release_Weld_Component(&w);
         Set_Profil_Block(nullptr, nullptr);
-        std::filesystem::current_path(old_cwd_);
-        Component_Test::TearDown();
+        Section_Check_Test::TearDown();
     }
     // The connection's profile becomes a welded I in S235 (mm); true when
     // its section values were computed.
@@ -67,9 +58,7 @@ protected:
         p.a_o = p.a_u = 4;
         return Calc_Profil_Values(&p, nullptr, 0, "") == 0;
     }
-    Scratch_Dir           dir_;
-    std::filesystem::path old_cwd_;
-    Weld_Component        w{};
+    Weld_Component w{};
 };
 
 // U 0.5 and U_c/t 1.2 of every combination.

@@ -14,6 +14,7 @@
 #include "base/free_text.h"
 #include "printout/markup.h"
 #include "printout/zoz_capture.h"
+#include "profiles/imported_sections.h"
 #include "profiles/profile_copy.h"
 #include "support/component_fixture.h"
 #include "support/printout_lines.h"
@@ -269,15 +270,27 @@ TEST_F(WeldComponent, ImportedSectionOutsideEN1993IsRefused) {
     EXPECT_NEAR(r.a_wfu, 6, 1e-12);
     EXPECT_NEAR(r.f_u_FM, 0, 1e-12); // the filler step did not run
 
-    // Steel to EN 1993: accepted, the user's slots are not touched.
+    // Steel to EN 1993 without the section's geometry: nothing to verify.
     g_boxes.clear();
     r.material.kind = 0;
     r.plate.t = 20;
+    EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 1);
+    // With its geometry (a polygon section and its stored values):
+    // accepted, the user's slots are not touched.
+    r.f_u_FM = 0;
+    Imported_Section* s = New_Imported_Section();
+    Profil_Import_Add_Ref(s, 1);
+    r.profil.import = s;
+    r.profil.import_kind = 1;
+    r.profil.A_imp = 4000;
     EXPECT_EQ(Check_Weld_Profil_Source(&r, nullptr, 0), 0);
     EXPECT_EQ(r.weld_number[3], 17);
     EXPECT_NEAR(r.weld_throat[3], 4, 1e-12);
     EXPECT_NEAR(r.f_u_FM, 500, 1e-12);
     EXPECT_TRUE(g_boxes.empty());
+    Release_Profil(&r.profil);
+    Init_Profil(&r.profil);
+    Reset_Imported_Sections();
 }
 
 TEST_F(WeldComponent, SingleWeldSlotsByProfileType) {

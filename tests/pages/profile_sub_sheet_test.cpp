@@ -12,6 +12,7 @@
 #include "../profiles/profile_fixture.h"
 #include "pages/profile_sub_sheet.h"
 #include "profiles/profile_names.h"
+#include "profiles/profile_values.h"
 #include "sketch/field_states.h"
 #include "sketch/screen_palette.h"
 #include "views/view_area.h"
@@ -151,7 +152,9 @@ TEST_F(ProfileSubSheet, UnknownOrEmptyNameChoosesNoProfileAndSaysSo) {
         EXPECT_EQ(std::string(p_.name).substr(0, strlen(c.typed)), c.typed);
         EXPECT_DOUBLE_EQ(p_.h, 0.0);
         EXPECT_DOUBLE_EQ(p_.b_fo, 0.0);
-        EXPECT_DOUBLE_EQ(p_.A, 0.0);
+        // No area of the profile before, and no section to check.
+        EXPECT_TRUE(p_.A == 0.0 || !Profil_Value_Known(p_.A)) << p_.A;
+        EXPECT_EQ(Profil_Section_Described(&p_), 0);
         EXPECT_TRUE(Has_Text(c.said));
         EXPECT_EQ(err.find("Bibliothek"), std::string::npos) << err; // no type message
         int marked = 0;

@@ -215,6 +215,62 @@ TEST(ProfileBlock, LibraryProfileReadsBackEqual) {
     Reset_Profile_Manager_State();
 }
 
+// The table is the source of a library profile's dimensions: a block whose
+// stored ones differ (written with an older table, or edited by hand) reads
+// as the table's IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm), in the
+// table's spelling. A name the table does not know keeps what is stored,
+// and so does a parametrised profile.
+TEST(ProfileBlock, LibraryProfileTakesTheTablesDimensions) {
+    Env_Override data("DATA", EC3_GENERATED_DATA_DIR);
+    Env_Override exec("EXEC", nullptr);
+    Install_Real_With_Capture();
+    Reset_Profile_Manager_State();
+    Reset_Profile_Search_State();
+    Profil p;
+    Init_Profil(&p);
+    ASSERT_EQ(Init_Profil_By_Name(&p, "IPE300"), 0);
+    Profil table;
+    Copy_Profil(&p, &table);
+    std::strcpy(p.name, "IPE 300");
+    Profil_Pad(p.name, 40);
+    p.h = 310;
+    p.t_w = 9;
+    p.b_fo = p.b_fu = 160;
+    p.t_fo = p.t_fu = 12;
+    p.r_o = p.r_u = 18;
+    p.A = 1;
+    Profil q;
+    ASSERT_EQ(Read_Text(Written(p), &q), 0);
+    EXPECT_EQ(std::string(q.name), "IPE300" + Blanks(33));
+    for (double Profil::*f : {&Profil::h, &Profil::t_w, &Profil::b_fo, &Profil::t_fo, &Profil::b_fu,
+                              &Profil::t_fu, &Profil::r_o, &Profil::r_u, &Profil::r_2o})
+        EXPECT_EQ(q.*f, table.*f);
+    EXPECT_NEAR(q.h, 300, 1e-4);
+    EXPECT_NEAR(q.t_w, 7.1, 1e-4);
+    EXPECT_NEAR(q.b_fo, 150, 1e-4);
+    EXPECT_NEAR(q.t_fo, 10.7, 1e-4);
+    EXPECT_NEAR(q.r_o, 15, 1e-4);
+    Calc_Profil_Values(&q, nullptr, 0, "");
+    EXPECT_EQ(Profil_Equal(&table, &q), 1);
+    Release_Profil(&q);
+
+    std::strcpy(p.name, "IPE301");
+    Profil_Pad(p.name, 40);
+    ASSERT_EQ(Read_Text(Written(p), &q), 0);
+    EXPECT_EQ(q.h, 310);
+    EXPECT_EQ(q.t_w, 9);
+    Release_Profil(&q);
+    p.source = PROFIL_PARAMETRISED;
+    std::strcpy(p.name, "IPE300");
+    Profil_Pad(p.name, 40);
+    ASSERT_EQ(Read_Text(Written(p), &q), 0);
+    EXPECT_EQ(q.h, 310);
+    Release_Profil(&q);
+    Release_Profil(&table);
+    Release_Profil(&p);
+    Reset_Profile_Manager_State();
+}
+
 TEST(ProfileBlock, WrittenLinesOfVersionEleven) {
     Install_Real_With_Capture();
     Profil p = Rolled_I();

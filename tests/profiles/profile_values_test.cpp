@@ -111,6 +111,47 @@ TEST(ProfileValues, BothFlangeThicknessesMissingIsRejected) {
     EXPECT_EQ(pf::g_checked_thickness, -1); // the grade is not checked
 }
 
+// A length that cannot be meant is no description: NaN passes every
+// comparison of the rules, a negative flange is not a missing one that the
+// other flange replaces. The typed values stay, the values computed for the
+// section before are marked not computed, and the section counts as not
+// described (a zero flange thickness still takes the other's).
+TEST(ProfileValues, LengthThatCannotBeMeantIsAnImpossibleDescription) {
+    pf::Install_All();
+    struct Case {
+        const char* what;
+        double Profil::*field;
+        double          value;
+    };
+    const Case kCases[] = {{"t_w NaN", &Profil::t_w, NAN},    {"t_w -8", &Profil::t_w, -8},
+                           {"t_fo -10", &Profil::t_fo, -10},  {"h inf", &Profil::h, INFINITY},
+                           {"r_o -1", &Profil::r_o, -1},      {"a_o NaN", &Profil::a_o, NAN},
+                           {"b_fu -200", &Profil::b_fu, -200}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        Profil p = Welded_I();
+        ASSERT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+        ASSERT_EQ(Profil_Section_Described(&p), 1);
+        p.*c.field = c.value;
+        EXPECT_EQ(Profil_Section_Described(&p), 0); // before the values are computed again
+        pf::g_printout.clear();
+        EXPECT_EQ(Calc_Profil_Values(&p, pf::Printout_Handle(), 0, ""), 1);
+        EXPECT_EQ(pf::g_printout, "Fehler bei der Querschnittsbeschreibung <ALARM>\n");
+        EXPECT_EQ(std::isnan(p.*c.field) ? 1 : p.*c.field == c.value, 1); // as typed
+        for (double v : {p.A, p.y_s, p.z_s, p.I_y, p.I_z, p.A_vz})
+            EXPECT_FALSE(Profil_Value_Known(v));
+        // No flat width: the weld layout finds faces of no length.
+        EXPECT_EQ(p.d_w, 0);
+        EXPECT_EQ(p.c_o, 0);
+        EXPECT_EQ(p.c_u, 0);
+        EXPECT_EQ(Profil_Section_Described(&p), 0);
+    }
+    Profil p = Welded_I();
+    p.t_fo = 0;
+    EXPECT_EQ(Calc_Profil_Values(&p, nullptr, 0, ""), 0);
+    EXPECT_EQ(Profil_Section_Described(&p), 1);
+}
+
 TEST(ProfileValues, ShortLibraryNameIsAnErrorOfTheSelection) {
     pf::Install_All();
     Profil p;
@@ -226,7 +267,9 @@ TEST(ProfileValues, AluminiumHollowSectionKeepsItsInnerCorners) {
     EXPECT_NEAR(p.d_w, 200 - 16 - 10, 1e-12);
 }
 
-TEST(ProfileValues, ImportedSectionWithoutPlateLinesIsUnusableSilently) {
+// The printout says why nothing is checked; no box beside the one of the
+// failed import. The values held before are not taken for this section.
+TEST(ProfileValues, ImportedSectionWithoutPlateLinesIsUnusable) {
     pf::Install_All();
     Profil p;
     Init_Profil(&p);
@@ -234,9 +277,12 @@ TEST(ProfileValues, ImportedSectionWithoutPlateLinesIsUnusableSilently) {
     int token = 0;
     p.import = reinterpret_cast<Imported_Section*>(&token);
     p.import_kind = 0;
-    EXPECT_EQ(Calc_Profil_Values(&p, pf::Printout_Handle(), 1, ""), 1);
-    EXPECT_EQ(pf::g_printout, "");
+    p.A = 5380;
+    EXPECT_EQ(Calc_Profil_Values(&p, pf::Printout_Handle(), 1, "Pos 1: "), 1);
+    EXPECT_EQ(pf::g_printout, "Pos 1: Fehler bei der Querschnittsbeschreibung <ALARM>\n");
     EXPECT_EQ(pf::g_messages, "");
+    EXPECT_FALSE(Profil_Value_Known(p.A));
+    EXPECT_EQ(Profil_Section_Described(&p), 0);
 }
 
 TEST(ProfileValues, ImportedValuesAreTurnedToTheProfileAxes) {

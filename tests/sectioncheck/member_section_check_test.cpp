@@ -109,6 +109,34 @@ TEST_F(MemberCheck, StockyFlatBarsTakeTheClosedForm) {
     EXPECT_NEAR(s_max, 200e3 / 1900, 0.01 * 200e3 / 1900);
 }
 
+// A slender flat bar sheared across its thickness: its centre-line plate
+// carries no such shear, the closed form does. 120 x 12 (A = 1440 mm²) under
+// V = 100 kN across the 12 mm: tau = 1.5 V / A = 104.17 N/mm² (EN 1993-1-1
+// 6.2.6(4) for a rectangle), sigma_v = sqrt(3) tau = 180.42 N/mm²,
+// U = 0.768; the same bar lying (12 x 120) under V_z, and standing under
+// V_z (along the plate, the thin-walled road) far less.
+TEST_F(MemberCheck, SlenderFlatBarShearedAcrossItsThickness) {
+    const double tau_hand = 1.5 * 100e3 / 1440, u_hand = std::sqrt(3.0) * tau_hand / 235;
+    struct Case {
+        double h, t, V_y, V_z;
+    };
+    for (const Case c : {Case{120, 12, 100, 0}, Case{120, 12, -100, 0}, Case{12, 120, 0, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.h << " x " << c.t << ", V_y " << c.V_y);
+        Profil p = Bar(PROFIL_FLAT, c.h, c.t);
+        EXPECT_EQ(Run(p, 0, 0, 0, 0, c.V_y, c.V_z, 0), kMember_Verified);
+        EXPECT_NEAR(tau, tau_hand, 1e-9 * tau_hand);
+        EXPECT_NEAR(u, u_hand, 1e-9);
+        EXPECT_NEAR(u, 0.768, 0.0005);
+    }
+    // Along the plate the thin-walled road stays: 1.5 V / A as well for a
+    // rectangle, without the closed form's bits.
+    Profil                   p = Bar(PROFIL_FLAT, 120, 12);
+    const Section_Check_Word w = Run(p, 0, 0, 0, 0, 0, 100, 0);
+    EXPECT_TRUE(w & kMember_Verified);
+    EXPECT_NE(w, kMember_Verified);
+    EXPECT_NEAR(tau, tau_hand, 0.01 * tau_hand);
+}
+
 // A ratio a hair above 1 is shown and taken as 1; 1.001 is not.
 // The unrounded utilisation decides and is printed with the digits that keep
 // the relation true: N = u 470 kN on 2000 mm² of f_y 235.

@@ -191,6 +191,8 @@ TEST(SectionClass, OnePartAgainstTheTable) {
         {"outstand, tip in tension: 9 / (0.6 sqrt 0.6)", kPart_Outstand, 10, -0.6, 1,
          10 / (10 / (0.6 * std::sqrt(0.6)))},
         {"tube: 50 < 60 <= 70 (in eps²)", kPart_Tube, 60, kAlpha_Uniform, 2, 60.0 / 70},
+        {"tube 0.05 % above 70: class 3, U above 1", kPart_Tube, 70.035, kAlpha_Uniform, 3,
+         70.035 / 70},
         {"no compression", kPart_Internal, 60, 0.005, 0, 0},
     };
     // EN 1993-1-1 Table 5.2, class 3 of an internal part at psi = 1 - 1 / 0.6:

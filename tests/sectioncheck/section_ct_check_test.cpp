@@ -9,10 +9,12 @@
 #include "printout/zoz_capture.h"
 #include "profiles/profil.h"
 #include "profiles/section_forces.h"
+#include "profiles/section_line_models.h"
 #include "support/printout_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -150,4 +152,54 @@ TEST_F(SectionCT, EditionAndMaterialChooseTheTable) {
     Plate(12, -200);
     Check_Section_CT(&p_, 1.0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, &u, nullptr, 0);
     EXPECT_NEAR(u, 12.0 / 15, 1e-9);
+}
+
+// EN 1993-1-1 Table 5.2 states its limits as "c/t <= limit": a c/t on a limit
+// is in that class, one 0.05 % above it is in the next. Outstand flanges in
+// compression: 9 and 10 eps, class 3 21 eps sqrt(k_sigma) with k_sigma = 0.43
+// (EN 1993-1-5 Table 4.2, psi = 1), which the table rounds to 14 eps;
+// internal parts: 33, 38, 42 eps. In S235 (eps = 1) and in S355, where the
+// c/t of limit times eps is not exact in binary and lies on the limit only
+// to round-off.
+TEST_F(SectionCT, ClassLimitHoldsOnItAndNotAbove) {
+    struct Case {
+        int    support; // outstand or internal plate
+        double f_y, limit, factor;
+        int    cls;
+    };
+    const int    out = kPlate_Outstand_First, in = kPlate_Internal;
+    const double above = 1.0005, out_3 = 21 * std::sqrt(0.43);
+    const Case   cases[] = {
+          {out, 235, 9, 1, 1},      {out, 235, 9, above, 2}, {out, 235, 10, 1, 2},
+          {out, 235, 10, above, 3}, {out, 235, out_3, 1, 3}, {out, 235, out_3, above, 4},
+          {out, 355, 9, 1, 1},      {out, 355, 9, above, 2}, {out, 355, 10, 1, 2},
+          {out, 355, 10, above, 3}, {out, 355, out_3, 1, 3}, {out, 355, out_3, above, 4},
+          {in, 235, 33, 1, 1},      {in, 235, 33, above, 2}, {in, 235, 38, 1, 2},
+          {in, 235, 38, above, 3},  {in, 235, 42, 1, 3},     {in, 235, 42, above, 4},
+          {in, 355, 33, 1, 1},      {in, 355, 33, above, 2}, {in, 355, 42, 1, 3},
+          {in, 355, 42, above, 4},
+    };
+    for (const Case& c : cases) {
+        const double eps = std::sqrt(235 / c.f_y);
+        const double c_t = c.factor * c.limit * eps;
+        SCOPED_TRACE(testing::Message()
+                     << (c.support == in ? "internal" : "outstand") << ", f_y " << c.f_y
+                     << ", c/t = " << c.factor << " x " << c.limit << " eps");
+        p_.grade.f_y = c.f_y;
+        Plate(c_t, -c.f_y);
+        plates_->plate[0].support = c.support;
+        Zoz_Capture doc;
+        double      u = -9;
+        ASSERT_EQ(
+            Check_Section_CT(&p_, 1.0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0, &u, doc.file(), 2), 0);
+        const auto lines = Printed_Lines(doc);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].rfind("Querschnitt in Klasse " + std::to_string(c.cls), 0), 0u)
+            << lines[0];
+        // The check against class 3 fails exactly when the class is 4.
+        const double limit_3 = (c.support == in ? 42 : out_3) * eps;
+        EXPECT_NEAR(u, c_t / limit_3, 1e-9);
+        const bool exceeded = lines.back().find("  >  1") != std::string::npos;
+        EXPECT_EQ(exceeded, c.cls == 4) << lines.back();
+    }
 }

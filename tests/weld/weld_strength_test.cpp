@@ -22,7 +22,7 @@ using weld_test::Take;
 const double kSqrt3 = std::sqrt(3.0);
 
 Weld_Plate Plate(double t, double f_y, double f_u, double beta_w, double f_u_above_40 = 0) {
-    Weld_Plate p;
+    Weld_Plate p{}; // the thickness ranges unset: the nominal strengths hold
     p.t = t;
     p.material.f_y = f_y;
     p.material.f_u = f_u;
