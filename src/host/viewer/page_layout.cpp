@@ -304,15 +304,12 @@ private:
     size_t                                                              bytes_ = 0;
 };
 
-// The key of the drawing of graphic block g at place: everything the
-// drawing depends on (the block's box and commands, where and how large it
-// stands, the markup mode of its texts), not the lines it came from.
-std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
+// The part of a drawing's key that its commands make.
+std::string Commands_Key(const Zoz_Grafic_Commands& commands) {
     std::string key;
-    // A sketch's key runs to some hundred kilobytes: made in one piece.
-    size_t bytes = 1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
-                   place.folder.size();
-    for (const Zoz_Grafic_Command& c : g.commands)
+    // A sketch's commands run to some hundred kilobytes: made in one piece.
+    size_t bytes = 0;
+    for (const Zoz_Grafic_Command& c : commands)
         bytes += sizeof c.code + 3 * sizeof(size_t) + c.values.size() * sizeof(double) +
                  c.text.size() + c.data.size();
     key.reserve(bytes);
@@ -322,12 +319,7 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
         add(&n, sizeof n);
         key += t;
     };
-    key += verbatim ? 'v' : 'm';
-    for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2}) add(&v, sizeof v);
-    add(&g.mode, sizeof g.mode);
-    add(&g.record_flags, sizeof g.record_flags);
-    add_text(place.folder);
-    for (const Zoz_Grafic_Command& c : g.commands) {
+    for (const Zoz_Grafic_Command& c : commands) {
         add(&c.code, sizeof c.code);
         const size_t n = c.values.size();
         add(&n, sizeof n);
@@ -338,42 +330,51 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
     return key;
 }
 
-// Drawing_Key through the keys made last: a block read again shares its
-// command list with the one read first, and the list held here stays as it
-// is (a list held twice is copied before it changes), so the same list at
-// the same place has the same key.
+// The key of the drawing of graphic block g at place: everything the
+// drawing depends on (the block's box and commands, where and how large it
+// stands, the markup mode of its texts), not the lines it came from; the
+// commands' part, made before, is commands.
+std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim,
+                        const std::string& commands) {
+    std::string key;
+    key.reserve(1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
+                place.folder.size() + commands.size());
+    auto add = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+    key += verbatim ? 'v' : 'm';
+    for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2}) add(&v, sizeof v);
+    add(&g.mode, sizeof g.mode);
+    add(&g.record_flags, sizeof g.record_flags);
+    const size_t n = place.folder.size();
+    add(&n, sizeof n);
+    key += place.folder;
+    key += commands;
+    return key;
+}
+
+// Drawing_Key with the commands' part of the lists keyed last: a block read
+// again shares its command list with the one read first, and a list held
+// here stays as it is (a list held twice is copied before it changes), so
+// the same list has the same part.
 class Drawing_Keys {
 public:
     std::string Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
-        if (!g.commands.Shared_List()) return Drawing_Key(g, place, verbatim);
-        std::string head;
-        auto        add = [&head](const void* p, size_t n) {
-            head.append(static_cast<const char*>(p), n);
-        };
-        head += verbatim ? 'v' : 'm';
-        for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2})
-            add(&v, sizeof v);
-        add(&g.mode, sizeof g.mode);
-        add(&g.record_flags, sizeof g.record_flags);
-        head += place.folder;
+        const void* list = g.commands.Shared_List();
+        if (!list) return Drawing_Key(g, place, verbatim, std::string());
         for (size_t k = 0; k < kept_.size(); ++k) {
-            Kept& e = kept_[k];
-            if (e.commands.Shared_List() != g.commands.Shared_List() || e.head != head) continue;
+            if (kept_[k].commands.Shared_List() != list) continue;
             std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(k),
                         kept_.begin() + static_cast<long>(k) + 1);
-            return kept_.front().key;
+            return Drawing_Key(g, place, verbatim, kept_.front().key);
         }
-        Kept e{g.commands, std::move(head), Drawing_Key(g, place, verbatim)};
-        kept_.insert(kept_.begin(), std::move(e));
+        kept_.insert(kept_.begin(), Kept{g.commands, Commands_Key(g.commands)});
         if (kept_.size() > kCount) kept_.pop_back();
-        return kept_.front().key;
+        return Drawing_Key(g, place, verbatim, kept_.front().key);
     }
 
 private:
     struct Kept {
         Zoz_Grafic_Commands commands; // holds the list
-        std::string         head;     // all of the key but the commands
-        std::string         key;
+        std::string         key;      // its part of the key
     };
     static constexpr size_t kCount = 8;
     std::vector<Kept>       kept_; // the last used first
