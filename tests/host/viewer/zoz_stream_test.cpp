@@ -278,3 +278,30 @@ TEST(ZozStream, SkipTextPassesLinesWhereTheBytesAreTheText) {
     }
     fclose(f);
 }
+
+// A graphic block read again shares its command list with the one read
+// first, and a shared list never changes under its holders: a command added
+// to one copy goes onto a list of that copy's own.
+TEST(ZozStream, ABlockReadAgainSharesItsCommandListAndAListHeldTwiceStays) {
+    const std::string       g = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n 1  0 0 1 1\n -1\n";
+    const std::string       doc = g + g + g;
+    Zoz_Block_Stream        s(doc);
+    Zoz_Block               b;
+    Zoz_Message             error;
+    std::vector<Zoz_Grafic> read;
+    int                     r;
+    while ((r = s.Next(b, error)) > 0) read.push_back(std::get<Zoz_Grafic>(b.item));
+    ASSERT_EQ(r, 0) << error.text;
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_NE(read[0].commands.Shared_List(), nullptr);
+    EXPECT_EQ(read[1].commands.Shared_List(), read[0].commands.Shared_List());
+    EXPECT_EQ(read[2].commands.Shared_List(), read[0].commands.Shared_List());
+
+    Zoz_Grafic_Commands held = read[1].commands;
+    const size_t        n = held.size();
+    read[1].commands.push_back(Zoz_Grafic_Command());
+    EXPECT_NE(read[1].commands.Shared_List(), held.Shared_List());
+    EXPECT_EQ(held.Shared_List(), read[0].commands.Shared_List());
+    EXPECT_EQ(held.size(), n);
+    EXPECT_EQ(read[1].commands.size(), n + 1);
+}
