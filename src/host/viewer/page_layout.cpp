@@ -304,15 +304,12 @@ private:
     size_t                                                              bytes_ = 0;
 };
 
-// The key of the drawing of graphic block g at place: everything the
-// drawing depends on (the block's box and commands, where and how large it
-// stands, the markup mode of its texts), not the lines it came from.
-std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
+// The part of a drawing's key that its commands make.
+std::string Commands_Key(const Zoz_Grafic_Commands& commands) {
     std::string key;
-    // A sketch's key runs to some hundred kilobytes: made in one piece.
-    size_t bytes = 1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
-                   place.folder.size();
-    for (const Zoz_Grafic_Command& c : g.commands)
+    // A sketch's commands run to some hundred kilobytes: made in one piece.
+    size_t bytes = 0;
+    for (const Zoz_Grafic_Command& c : commands)
         bytes += sizeof c.code + 3 * sizeof(size_t) + c.values.size() * sizeof(double) +
                  c.text.size() + c.data.size();
     key.reserve(bytes);
@@ -322,12 +319,7 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
         add(&n, sizeof n);
         key += t;
     };
-    key += verbatim ? 'v' : 'm';
-    for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2}) add(&v, sizeof v);
-    add(&g.mode, sizeof g.mode);
-    add(&g.record_flags, sizeof g.record_flags);
-    add_text(place.folder);
-    for (const Zoz_Grafic_Command& c : g.commands) {
+    for (const Zoz_Grafic_Command& c : commands) {
         add(&c.code, sizeof c.code);
         const size_t n = c.values.size();
         add(&n, sizeof n);
@@ -337,6 +329,56 @@ std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, b
     }
     return key;
 }
+
+// The key of the drawing of graphic block g at place: everything the
+// drawing depends on (the block's box and commands, where and how large it
+// stands, the markup mode of its texts), not the lines it came from; the
+// commands' part, made before, is commands.
+std::string Drawing_Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim,
+                        const std::string& commands) {
+    std::string key;
+    key.reserve(1 + 7 * sizeof(double) + sizeof g.mode + sizeof g.record_flags + sizeof(size_t) +
+                place.folder.size() + commands.size());
+    auto add = [&key](const void* p, size_t n) { key.append(static_cast<const char*>(p), n); };
+    key += verbatim ? 'v' : 'm';
+    for (double v : {place.left, place.top, place.scale, g.x1, g.x2, g.y1, g.y2}) add(&v, sizeof v);
+    add(&g.mode, sizeof g.mode);
+    add(&g.record_flags, sizeof g.record_flags);
+    const size_t n = place.folder.size();
+    add(&n, sizeof n);
+    key += place.folder;
+    key += commands;
+    return key;
+}
+
+// Drawing_Key with the commands' part of the lists keyed last: a block read
+// again shares its command list with the one read first, and a list held
+// here stays as it is (a list held twice is copied before it changes), so
+// the same list has the same part.
+class Drawing_Keys {
+public:
+    std::string Key(const Zoz_Grafic& g, const Viewer_Grafic_Place& place, bool verbatim) {
+        const void* list = g.commands.Shared_List();
+        if (!list) return Drawing_Key(g, place, verbatim, std::string());
+        for (size_t k = 0; k < kept_.size(); ++k) {
+            if (kept_[k].commands.Shared_List() != list) continue;
+            std::rotate(kept_.begin(), kept_.begin() + static_cast<long>(k),
+                        kept_.begin() + static_cast<long>(k) + 1);
+            return Drawing_Key(g, place, verbatim, kept_.front().key);
+        }
+        kept_.insert(kept_.begin(), Kept{g.commands, Commands_Key(g.commands)});
+        if (kept_.size() > kCount) kept_.pop_back();
+        return Drawing_Key(g, place, verbatim, kept_.front().key);
+    }
+
+private:
+    struct Kept {
+        Zoz_Grafic_Commands commands; // holds the list
+        std::string         key;      // its part of the key
+    };
+    static constexpr size_t kCount = 8;
+    std::vector<Kept>       kept_; // the last used first
+};
 
 // Graphic blocks drawn before, each on a recording surface of the page's
 // size at its place on the page, by Drawing_Key: a block that comes again
@@ -458,6 +500,7 @@ public:
         for (auto& [i, p] : live_) Viewer_Free_Page(p);
         Viewer_Free_Page(scratch_);
         if (clear_) cairo_surface_destroy(clear_);
+        if (header_layout_) g_object_unref(header_layout_);
     }
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -1322,7 +1365,7 @@ private:
             Viewer_Draw_Grafic(cr, text_, g, place, f_.verbatim, warnings_);
             return;
         }
-        const std::string    key = Drawing_Key(g, place, f_.verbatim);
+        const std::string    key = drawing_keys_.Key(g, place, f_.verbatim);
         Held_Drawings::Held* held = drawings_.Find(key);
         if (!held) {
             if (!drawings_.Room_For(key)) {
@@ -1498,9 +1541,14 @@ private:
         right.utf8 = "Seite " + std::to_string(i + 1) + " von " + std::to_string(total_);
         cairo_save(cr);
         cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
-        PangoLayout* l = text_.Layout(left, false, kHeader_Size, false, kArea_Width * 0.75, {});
-        Viewer_Show_Line(cr, pango_layout_get_line_readonly(l, 0), kArea_Left, kHeader_Baseline);
-        g_object_unref(l);
+        // The position's header is the same on page after page: laid out once.
+        if (!header_layout_ || header_text_ != left.utf8) {
+            if (header_layout_) g_object_unref(header_layout_);
+            header_layout_ = text_.Layout(left, false, kHeader_Size, false, kArea_Width * 0.75, {});
+            header_text_ = left.utf8;
+        }
+        Viewer_Show_Line(cr, pango_layout_get_line_readonly(header_layout_, 0), kArea_Left,
+                         kHeader_Baseline);
         PangoLayout*              r = text_.Layout(right, false, kHeader_Size, false, 0, {});
         PangoLayoutLine*          rl = pango_layout_get_line_readonly(r, 0);
         const Viewer_Line_Metrics m = Viewer_Metrics(rl);
@@ -1521,11 +1569,14 @@ private:
     const bool                draw_;
     Tab_Fits&                 fits_;
     Line_Measures&            measures_;
-    Measured_Layouts&         measured_layouts_; // of the placing pass, for drawing
-    Glyph_Lines&              glyph_lines_;      // of both passes, for drawing
-    Held_Layouts              held_;             // drawing: layouts of the lines drawn last
-    Held_Drawings             drawings_;         // drawing: graphic blocks drawn before
-    cairo_surface_t*          clear_ = nullptr;  // drawing: the image Cover paints
+    Measured_Layouts&         measured_layouts_;        // of the placing pass, for drawing
+    Glyph_Lines&              glyph_lines_;             // of both passes, for drawing
+    Held_Layouts              held_;                    // drawing: layouts of the lines drawn last
+    Held_Drawings             drawings_;                // drawing: graphic blocks drawn before
+    Drawing_Keys              drawing_keys_;            // their keys
+    PangoLayout*              header_layout_ = nullptr; // of the header's left part
+    std::string               header_text_;             // that part's text
+    cairo_surface_t*          clear_ = nullptr;         // drawing: the image Cover paints
     bool                      stop_;
     bool                      failed_ = false;
     int                       line_ = 0;

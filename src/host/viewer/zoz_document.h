@@ -79,6 +79,9 @@ public:
     const_iterator            begin() const { return All().begin(); }
     const_iterator            end() const { return All().end(); }
     void                      push_back(Zoz_Grafic_Command c) { Own().push_back(std::move(c)); }
+    // The list itself: copies that share it give the same, which stays
+    // while one of them holds it; null for no command.
+    const void* Shared_List() const { return list_.get(); }
 
 private:
     const std::vector<Zoz_Grafic_Command>& All() const {

@@ -39,6 +39,7 @@ char32_t Shown(unsigned char byte) {
 struct Shown_Table {
     char    utf8[256][4];
     uint8_t length[256];
+    bool    itself[256]; // shown as the one byte it is
 };
 
 const Shown_Table& Shown_Utf8() {
@@ -49,6 +50,7 @@ const Shown_Table& Shown_Utf8() {
             Append_Utf8(s, Shown(static_cast<unsigned char>(b)));
             t.length[b] = static_cast<uint8_t>(std::min<size_t>(s.size(), 4));
             std::copy_n(s.data(), t.length[b], t.utf8[b]);
+            t.itself[b] = s.size() == 1 && static_cast<unsigned char>(s[0]) == b && b != kMarkup;
         }
         return t;
     }();
@@ -164,12 +166,18 @@ Zoz_Styled_Text Zoz_Read_Markup(const std::string& bytes, Zoz_Markup_State& stat
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c != kMarkup || verbatim) {
+            // The bytes from here on that show as themselves go on at once.
+            size_t end = i;
+            while (end < n && shown.itself[static_cast<unsigned char>(bytes[end])]) ++end;
+            const char*  text = end > i ? bytes.data() + i : shown.utf8[c];
+            const size_t length = end > i ? end - i : shown.length[c];
+            if (end > i) i = end - 1;
             if (same) {
                 // The last span is this style's and ends at the text's end.
-                t.utf8.append(shown.utf8[c], shown.length[c]);
+                t.utf8.append(text, length);
                 t.spans.back().end = t.utf8.size();
             } else {
-                Append(t, style, same, shown.utf8[c], shown.length[c]);
+                Append(t, style, same, text, length);
                 same = true;
             }
             continue;

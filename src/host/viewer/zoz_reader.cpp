@@ -519,7 +519,10 @@ private:
         const Zoz_Line_Feed::Mark            start = feed_.Where();
         std::vector<Zoz_Grafic_Memo::Entry>& entries = memo_->entries;
         for (size_t k = 0; k < entries.size(); ++k) {
-            if (!Lines_Ahead_Are(entries[k].lines)) {
+            // Compared as bytes where they stand in the document, else line
+            // by line (a line that ended in CR LF).
+            if (!feed_.Skip_Text(entries[k].text, entries[k].lines.size()) &&
+                !Lines_Ahead_Are(entries[k].lines)) {
                 // Back to the block's first line, unless no line was passed.
                 if (feed_.Where().offset != start.offset) feed_.Seek(start);
                 continue;
@@ -539,6 +542,11 @@ private:
         if (!ok || doc_.warnings.size() != warnings) return ok;
         for (const std::string& l : entry.lines) entry.bytes += l.size() + 1;
         if (entry.bytes > Zoz_Grafic_Memo::kBytes) return ok;
+        entry.text.reserve(entry.bytes);
+        for (const std::string& l : entry.lines) {
+            entry.text += l;
+            entry.text += '\n';
+        }
         entry.line = block_line;
         entry.grafic = std::get<Zoz_Grafic>(doc_.blocks.back().item);
         entries.insert(entries.begin(), std::move(entry));
@@ -702,6 +710,36 @@ void Zoz_Line_Feed::Advance() {
     start_ = next_;
     ++index_;
     Load();
+}
+
+bool Zoz_Line_Feed::Skip_Text(std::string_view text, size_t lines) {
+    if (record_ || at_end_ || read_error_ || text.empty() || lines == 0) return false;
+    if (!file_) {
+        const size_t start = static_cast<size_t>(start_);
+        if (start > bytes_.size() || bytes_.size() - start < text.size() ||
+            bytes_.compare(start, text.size(), text) != 0)
+            return false;
+    } else {
+        long long at = start_;
+        size_t    done = 0;
+        while (done < text.size()) {
+            if (at < chunk_start_ || at >= chunk_start_ + static_cast<long long>(chunk_size_)) {
+                // A fault met here is left for the line by line reading to meet.
+                const bool ok = Fill(at);
+                read_error_ = false;
+                if (!ok) return false;
+            }
+            const size_t from = static_cast<size_t>(at - chunk_start_);
+            const size_t n = std::min(chunk_size_ - from, text.size() - done);
+            if (memcmp(chunk_.data() + from, text.data() + done, n) != 0) return false;
+            done += n;
+            at += static_cast<long long>(n);
+        }
+    }
+    start_ += static_cast<long long>(text.size());
+    index_ += lines;
+    Load();
+    return true;
 }
 
 void Zoz_Line_Feed::Seek(const Mark& m) {

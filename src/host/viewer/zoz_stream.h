@@ -38,6 +38,11 @@ public:
     Mark Where() const { return {start_, index_}; }
     void Seek(const Mark& m);
 
+    // Passes the next lines lines at once when the bytes from the current
+    // line on are text, each of those lines with its LF; false, passing
+    // nothing, otherwise (and while lines are recorded).
+    bool Skip_Text(std::string_view text, size_t lines);
+
 private:
     void Load(); // the line beginning at start_ into line_
 
@@ -66,6 +71,7 @@ private:
 struct Zoz_Grafic_Memo {
     struct Entry {
         std::vector<std::string> lines; // from #SHOWGRAFIC to the end line
+        std::string              text;  // the lines, each with its LF
         size_t                   bytes = 0;
         int                      line = 0; // of #SHOWGRAFIC
         Zoz_Grafic               grafic;

@@ -86,6 +86,45 @@ TEST(ZozMarkup, SymbolBytesShowTheirSigns) {
     EXPECT_EQ(Read("\x81").utf8, "\xC3\xBC");     // U+00FC u umlaut
 }
 
+// A line shows each of its bytes as that byte alone shows: runs of plain
+// letters beside control bytes (shown as blanks), symbol bytes and markup,
+// all 256 bytes in a row, each in one span of its style.
+TEST(ZozMarkup, ALineShowsEachByteAsItShowsAlone) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string lines[] = {all, all + all,
+                                 "ab\x01"
+                                 "cd\x84"
+                                 "ef\x7Fgh\t"
+                                 "ij",
+                                 "xyz"};
+    for (const std::string& bytes : lines) {
+        std::string alone;
+        for (char c : bytes) alone += Zoz_Bytes_Utf8(std::string(1, c));
+        Zoz_Markup_State      state;
+        const Zoz_Styled_Text t = Zoz_Read_Markup(bytes, state, true);
+        EXPECT_EQ(t.utf8, alone);
+        ASSERT_EQ(t.spans.size(), 1u);
+        EXPECT_EQ(t.spans[0].end, alone.size());
+    }
+    EXPECT_EQ(Zoz_Bytes_Utf8("a\x01\x1F\x7F"
+                             "b"),
+              "a   b");
+    // With markup: the plain runs on each side of a style change.
+    const Zoz_Styled_Text t = Read("ab\x01"
+                                   "c\x84"
+                                   "d\xCE"
+                                   "bef\x02"
+                                   "g");
+    EXPECT_EQ(t.utf8, "ab c\xC3\xA4"
+                      "def g");
+    ASSERT_EQ(t.spans.size(), 2u);
+    EXPECT_EQ(t.spans[0].end, 7u); // "ab c", the two bytes of "ä", "d"
+    EXPECT_FALSE(t.spans[0].style.bold);
+    EXPECT_TRUE(t.spans[1].style.bold);
+    EXPECT_EQ(t.spans[1].end, t.utf8.size());
+}
+
 TEST(ZozMarkup, MarkupBytesShowNothing) {
     struct Case {
         const char* bytes;

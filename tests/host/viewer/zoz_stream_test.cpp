@@ -211,3 +211,97 @@ TEST(ZozStream, AFileFeedGivesTheLinesOfTheBytesFeed) {
         fclose(f);
     }
 }
+
+// Skip_Text passes lines at once exactly where the document's bytes from the
+// current line on are the text (each line with its LF): on the bytes and on
+// the file, also across the pieces a file is read in; elsewhere it passes
+// nothing (a line that ends in CR LF, the text altered in its last byte, the
+// document ending first, lines being recorded).
+TEST(ZozStream, SkipTextPassesLinesWhereTheBytesAreTheText) {
+    std::string doc;
+    for (int i = 0; doc.size() < 600000; ++i)
+        doc += "row " + std::to_string(i) + (i % 11 == 5 && i < 2000 ? "\r\n" : "\n");
+    doc += "tail";
+    Scratch_Dir dir;
+    ASSERT_TRUE(Write_File(dir / "doc.ZOZ", doc));
+    FILE* f = fopen((dir / "doc.ZOZ").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    // Every line with its offset, found in the bytes themselves.
+    std::vector<std::pair<size_t, std::string>> lines;
+    for (size_t at = 0; at < doc.size();) {
+        size_t end = doc.find('\n', at);
+        if (end == std::string::npos) end = doc.size();
+        std::string l = doc.substr(at, end - at);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back({at, l});
+        at = end + 1;
+    }
+    Zoz_Line_Feed from_bytes(doc), from_file(f);
+    for (Zoz_Line_Feed* feed : {&from_bytes, &from_file}) {
+        std::vector<Zoz_Line_Feed::Mark> marks;
+        for (feed->Seek({}); !feed->At_End(); feed->Advance()) marks.push_back(feed->Where());
+        ASSERT_EQ(marks.size(), lines.size());
+        int passes = 0;
+        for (size_t p = 0; p < lines.size(); p += 1237) {
+            for (size_t n : {size_t{1}, size_t{4}, size_t{3000}, size_t{30000}}) {
+                if (p + n > lines.size()) continue;
+                std::string text;
+                for (size_t k = p; k < p + n; ++k) text += lines[k].second + "\n";
+                const bool same = doc.compare(lines[p].first, text.size(), text) == 0;
+                for (bool altered : {false, true}) {
+                    SCOPED_TRACE("line " + std::to_string(p + 1) + ", " + std::to_string(n) +
+                                 (altered ? " lines, altered" : " lines"));
+                    std::string t = text;
+                    if (altered) t.back() = 'x';
+                    feed->Seek(marks[p]);
+                    const bool passed = feed->Skip_Text(t, n);
+                    EXPECT_EQ(passed, same && !altered);
+                    passes += passed;
+                    const size_t now = passed ? p + n : p;
+                    EXPECT_EQ(feed->Line_No(), static_cast<int>(now) + 1);
+                    if (now < lines.size())
+                        EXPECT_EQ(feed->Current(), lines[now].second);
+                    else
+                        EXPECT_TRUE(feed->At_End());
+                }
+            }
+        }
+        EXPECT_GT(passes, 50);
+        // Recording: each line passed is to be kept, so nothing is passed at once.
+        std::vector<std::string> kept;
+        feed->Seek({});
+        feed->Record(&kept);
+        EXPECT_FALSE(feed->Skip_Text(lines[0].second + "\n", 1));
+        feed->Record(nullptr);
+        EXPECT_EQ(feed->Line_No(), 1);
+        EXPECT_FALSE(feed->Read_Error());
+    }
+    fclose(f);
+}
+
+// A graphic block read again shares its command list with the one read
+// first, and a shared list never changes under its holders: a command added
+// to one copy goes onto a list of that copy's own.
+TEST(ZozStream, ABlockReadAgainSharesItsCommandListAndAListHeldTwiceStays) {
+    const std::string       g = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 10\n 1  0 0 1 1\n -1\n";
+    const std::string       doc = g + g + g;
+    Zoz_Block_Stream        s(doc);
+    Zoz_Block               b;
+    Zoz_Message             error;
+    std::vector<Zoz_Grafic> read;
+    int                     r;
+    while ((r = s.Next(b, error)) > 0) read.push_back(std::get<Zoz_Grafic>(b.item));
+    ASSERT_EQ(r, 0) << error.text;
+    ASSERT_EQ(read.size(), 3u);
+    ASSERT_NE(read[0].commands.Shared_List(), nullptr);
+    EXPECT_EQ(read[1].commands.Shared_List(), read[0].commands.Shared_List());
+    EXPECT_EQ(read[2].commands.Shared_List(), read[0].commands.Shared_List());
+
+    Zoz_Grafic_Commands held = read[1].commands;
+    const size_t        n = held.size();
+    read[1].commands.push_back(Zoz_Grafic_Command());
+    EXPECT_NE(read[1].commands.Shared_List(), held.Shared_List());
+    EXPECT_EQ(held.Shared_List(), read[0].commands.Shared_List());
+    EXPECT_EQ(held.size(), n);
+    EXPECT_EQ(read[1].commands.size(), n + 1);
+}
