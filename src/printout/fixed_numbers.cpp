@@ -138,7 +138,7 @@ struct Text_Out {
     }
 };
 
-struct Spec {
+struct Conversion {
     bool left = false; // "-"
     bool zero = false; // "0"
     int  width = 0;
@@ -148,7 +148,7 @@ struct Spec {
 
 // The field of text (n bytes) in its width: blanks before it, or after it
 // with "-"; with "0" zeros after the sign.
-void Put_Field(Text_Out& t, const Spec& s, const char* text, size_t n, bool zero_pad) {
+void Put_Field(Text_Out& t, const Conversion& s, const char* text, size_t n, bool zero_pad) {
     const size_t w = s.width > 0 ? static_cast<size_t>(s.width) : 0;
     const size_t pad = w > n ? w - n : 0;
     if (!pad) {
@@ -185,7 +185,7 @@ bool Format_Here(Text_Out& t, const char* f, va_list ap, bool unsigned_zero) {
             ++f;
             continue;
         }
-        Spec s;
+        Conversion s;
         for (;; ++f) {
             if (*f == '-')
                 s.left = true;

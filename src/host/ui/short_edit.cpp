@@ -325,10 +325,10 @@ std::string Field_Number_Text(const char* format, double value) {
     const double tolerance = 1e-7 * std::fabs(value) + 1e-9;
     std::string  shown;
     for (int p = f.precision; p <= std::max(f.precision, kMost_Decimals); ++p) {
-        std::string spec = "%" + f.flags;
-        if (f.width >= 0) spec += std::to_string(f.width);
-        spec += "." + std::to_string(p) + "f";
-        snprintf(text, sizeof text, spec.c_str(), value);
+        std::string wider = "%" + f.flags;
+        if (f.width >= 0) wider += std::to_string(f.width);
+        wider += "." + std::to_string(p) + "f";
+        snprintf(text, sizeof text, wider.c_str(), value);
         shown = text;
         if (std::fabs(strtod(text, nullptr) - value) <= tolerance) break;
     }
