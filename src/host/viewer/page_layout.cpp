@@ -1122,7 +1122,7 @@ private:
                     if (!Drawn(p.page)) continue; // placing: where, not what
                     cairo_set_source_rgb(cr, 0, 0, 0);
                     if (glyphs)
-                        glyphs->Show(cr, x, baseline);
+                        glyphs->Show(cr, x, baseline, sink_ && sink_->Writes_Pdf());
                     else
                         Viewer_Show_Line(cr, p.line, x, baseline);
                 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -174,10 +175,76 @@ void Viewer_Show_Line(cairo_t* cr, PangoLayoutLine* line, double x, double y) {
     cairo_restore(cr);
 }
 
+namespace {
+
+// A face whose glyph g is glyph g of another font at a fraction of the size,
+// for showing a run of small type in the size of the text around it.
+const cairo_user_data_key_t kScaled_Glyphs_Key = {};
+
+cairo_status_t Render_Scaled_Glyph(cairo_scaled_font_t* font, unsigned long glyph, cairo_t* cr,
+                                   cairo_text_extents_t* extents) {
+    auto* inner = static_cast<cairo_scaled_font_t*>(
+        cairo_font_face_get_user_data(cairo_scaled_font_get_font_face(font), &kScaled_Glyphs_Key));
+    if (!inner) return CAIRO_STATUS_USER_FONT_ERROR;
+    cairo_set_scaled_font(cr, inner);
+    const cairo_glyph_t g{glyph, 0, 0};
+    cairo_show_glyphs(cr, &g, 1);
+    cairo_scaled_font_glyph_extents(inner, &g, 1, extents);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void Destroy_Scaled_Font(void* font) {
+    cairo_scaled_font_destroy(static_cast<cairo_scaled_font_t*>(font));
+}
+
+// The face of font's glyphs at ratio of its size (a new reference), one per
+// font and ratio for the whole process; null when cairo cannot make it.
+cairo_font_face_t* Scaled_Glyphs_Face(cairo_scaled_font_t* font, double ratio) {
+    struct Kept {
+        cairo_scaled_font_t* font;
+        double               ratio;
+        cairo_font_face_t*   face;
+    };
+    static std::mutex                 guard;
+    static std::vector<Kept>          kept;
+    const std::lock_guard<std::mutex> hold(guard);
+    for (const Kept& k : kept)
+        if (k.font == font && k.ratio == ratio) return cairo_font_face_reference(k.face);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_scaled_font_get_font_options(font, options);
+    cairo_matrix_t fm, ctm;
+    cairo_scaled_font_get_font_matrix(font, &fm);
+    cairo_matrix_scale(&fm, 1.0 / fm.xx, 1.0 / fm.yy); // the unit size
+    cairo_matrix_scale(&fm, ratio, ratio);
+    cairo_matrix_init_identity(&ctm);
+    cairo_scaled_font_t* inner =
+        cairo_scaled_font_create(cairo_scaled_font_get_font_face(font), &fm, &ctm, options);
+    cairo_font_options_destroy(options);
+    if (cairo_scaled_font_status(inner) != CAIRO_STATUS_SUCCESS) {
+        cairo_scaled_font_destroy(inner);
+        return nullptr;
+    }
+    cairo_font_face_t* face = cairo_user_font_face_create();
+    cairo_user_font_face_set_render_glyph_func(face, Render_Scaled_Glyph);
+    if (cairo_font_face_set_user_data(face, &kScaled_Glyphs_Key, inner, Destroy_Scaled_Font) !=
+        CAIRO_STATUS_SUCCESS) {
+        cairo_scaled_font_destroy(inner);
+        cairo_font_face_destroy(face);
+        return nullptr;
+    }
+    cairo_scaled_font_reference(font); // kept as the key for the process
+    kept.push_back({font, ratio, face});
+    return cairo_font_face_reference(face);
+}
+
+} // namespace
+
 Viewer_Glyph_Line::~Viewer_Glyph_Line() {
     for (Run& r : runs_) {
         cairo_scaled_font_destroy(r.font);
         if (r.shown) cairo_scaled_font_destroy(r.shown);
+        if (r.body_face) cairo_font_face_destroy(r.body_face);
+        if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
     }
 }
 
@@ -288,12 +355,40 @@ bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
     for (Run& r : runs_) {
         cairo_scaled_font_destroy(r.font);
         if (r.shown) cairo_scaled_font_destroy(r.shown);
+        if (r.body_face) cairo_font_face_destroy(r.body_face);
+        if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
     }
     runs_ = std::move(joined);
+    // The body size: the size of most glyphs. Runs in another size of an
+    // upright, unskewed font get the face of their glyphs in that size.
+    std::vector<std::pair<double, size_t>> sizes; // font size, glyphs
+    for (const Run& r : runs_) {
+        cairo_matrix_t fm;
+        cairo_scaled_font_get_font_matrix(r.font, &fm);
+        if (fm.xy != 0 || fm.yx != 0 || fm.xx != fm.yy || !(fm.xx > 0)) continue;
+        auto it = std::find_if(sizes.begin(), sizes.end(),
+                               [&](const auto& p) { return p.first == fm.xx; });
+        if (it == sizes.end()) sizes.emplace_back(fm.xx, 0), it = sizes.end() - 1;
+        it->second += r.glyphs.size();
+    }
+    if (sizes.size() > 1) {
+        const double body =
+            std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        for (Run& r : runs_) {
+            cairo_matrix_t fm;
+            cairo_scaled_font_get_font_matrix(r.font, &fm);
+            if (fm.xy != 0 || fm.yx != 0 || fm.xx != fm.yy || !(fm.xx > 0) || fm.xx == body)
+                continue;
+            r.body_face = Scaled_Glyphs_Face(r.font, fm.xx / body);
+            cairo_matrix_init_scale(&r.body_matrix, body, body);
+        }
+    }
     return true;
 }
 
-void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
+void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) const {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1.0 / kPt_Per_Cm, 1.0 / kPt_Per_Cm);
@@ -325,6 +420,35 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y) const {
         } else if (coloured) {
             cairo_set_source(cr, base);
             coloured = false;
+        }
+        if (body_type && r.body_face) {
+            // The run's glyphs in the body size, made for this
+            // transformation once.
+            if (!r.body_shown || !std::equal(linear, linear + 4, r.body_for)) {
+                cairo_font_options_t* options = cairo_font_options_create();
+                cairo_scaled_font_get_font_options(r.font, options);
+                cairo_scaled_font_t* made =
+                    cairo_scaled_font_create(r.body_face, &r.body_matrix, &ctm, options);
+                cairo_font_options_destroy(options);
+                if (cairo_scaled_font_status(made) == CAIRO_STATUS_SUCCESS) {
+                    if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
+                    r.body_shown = made;
+                    std::copy(linear, linear + 4, r.body_for);
+                } else {
+                    cairo_scaled_font_destroy(made);
+                }
+            }
+            if (r.body_shown) {
+                cairo_set_scaled_font(cr, r.body_shown);
+                if (clustered)
+                    cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()),
+                                           glyphs.data(), static_cast<int>(glyphs.size()),
+                                           r.clusters.data(), static_cast<int>(r.clusters.size()),
+                                           static_cast<cairo_text_cluster_flags_t>(0));
+                else
+                    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+                continue;
+            }
         }
         // The font cairo makes of Pango's for this transformation, as it
         // does for each run Pango's renderer shows; set once made, it is

@@ -107,8 +107,14 @@ public:
     // only Pango's renderer draws (lines under or through text, boxes for
     // missing glyphs, shapes, backgrounds).
     bool Take(PangoLayoutLine* line);
-    // Draws the line with its baseline's left end at (x, y) cm.
-    void Show(cairo_t* cr, double x, double y) const;
+    // Draws the line with its baseline's left end at (x, y) cm. With
+    // body_type, runs in a size other than the line's body size (sub- and
+    // superscripts) are shown in a face of the body size whose glyphs are
+    // the run's font's glyphs at the run's size: the same glyphs at the
+    // same places, but all of a line in one size, so that cairo's PDF
+    // output moves from run to run by short text moves, not by a whole new
+    // text matrix at each change of size.
+    void Show(cairo_t* cr, double x, double y, bool body_type = false) const;
     // What the line holds, bytes.
     size_t Bytes() const;
 
@@ -121,8 +127,16 @@ private:
         cairo_scaled_font_t* font = nullptr; // a reference, Pango's
         // The font cairo makes of it for the transformation last shown with
         // (a reference), and that transformation's xx, yx, xy, yy.
-        mutable cairo_scaled_font_t*      shown = nullptr;
-        mutable double                    shown_for[4] = {0, 0, 0, 0};
+        mutable cairo_scaled_font_t* shown = nullptr;
+        mutable double               shown_for[4] = {0, 0, 0, 0};
+        // In the body size: the face of the font's glyphs at the run's size
+        // (a reference; null for a run in the body size or one not drawn so),
+        // the font matrix of the body size, and the font made of them as
+        // shown last, for the transformation in body_for.
+        cairo_font_face_t*                body_face = nullptr;
+        cairo_matrix_t                    body_matrix;
+        mutable cairo_scaled_font_t*      body_shown = nullptr;
+        mutable double                    body_for[4] = {0, 0, 0, 0};
         bool                              coloured = false;
         double                            r = 0, g = 0, b = 0;
         int                               x = 0, y = 0; // Pango units from the line's origin

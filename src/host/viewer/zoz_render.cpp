@@ -68,6 +68,7 @@ public:
     bool Shares_Drawings() const override { return true; }
     bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
+    bool Writes_Pdf() const override { return true; }
     // Adds n blank pages, stand-ins for pages another process draws (a
     // failure shows in Finish).
     void Blank_Pages(int n) {
@@ -208,6 +209,7 @@ public:
     bool Shares_Drawings() const override { return true; }
     bool Writes_Marked_Surfaces_Once() const override { return true; }
     bool Covers_Pages() const override { return true; }
+    bool Writes_Pdf() const override { return true; }
 
     bool In_Child() const { return child_; }
     bool Shared() const { return mine_ != nullptr; }
@@ -322,6 +324,7 @@ public:
         return sink_.Writes_Marked_Surfaces_Once();
     }
     bool Covers_Pages() const override { return sink_.Covers_Pages(); }
+    bool Writes_Pdf() const override { return sink_.Writes_Pdf(); }
     int  pages = 0;
     int  elsewhere = 0; // pages the sink has drawn by another process
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/viewer/render_context.h"
+#include "host/viewer/viewer_test_support.h"
 
 namespace {
 
@@ -142,4 +143,86 @@ TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
     Viewer_Glyph_Line runs;
     EXPECT_FALSE(runs.Take(pango_layout_get_line_readonly(layout, 0)));
     g_object_unref(layout);
+}
+
+// Lines in body type: the sub- and superscripts of a line are shown in the
+// size of its body type, through a face of their glyphs at their own size.
+// The PDF holds the same text in the order of each line (a reader that
+// takes text in the order it is written gets "σw,x = ..." where the runs of
+// a line follow each other), and every word stands where the line drawn as
+// Pango draws it puts it.
+TEST(ViewerText, LinesInBodyTypeKeepTheirTextAndPlaces) {
+    Viewer_Text text;
+    ASSERT_TRUE(text.Ok());
+    Zoz_Run_Style plain, sub, sup, blue;
+    sub.script = -1;
+    sub.size = 0.8;
+    sup.script = 1;
+    blue.coloured = true;
+    blue.b = 255;
+    const std::vector<Zoz_Styled_Text> lines = {
+        Styled({{u8"Naht 11, Pkt. 0:\tσ", plain},
+                {u8"w,x", sub},
+                {u8" = -164.43 N/mm", plain},
+                {u8"²", sup},
+                {u8"\t⇒ U", plain},
+                {u8"w", sub},
+                {u8" = 0.646 < 1 ", plain},
+                {u8"ok", blue}}),
+        Styled({{u8"M", plain},
+                {u8"y,Ed", sub},
+                {u8" = 12.00 kNm, V", plain},
+                {u8"z,Ed", sub},
+                {u8" = 16.00 kN", plain}}),
+        Styled({{u8"I", plain}, {u8"w,y", sub}, {u8" = 7294.07 cm", plain}, {u8"4", sup}}),
+    };
+    const std::string dir = testing::TempDir();
+    std::string       path[2];
+    for (int body_type = 0; body_type < 2; ++body_type) {
+        path[body_type] = dir + "/body_type_" + std::to_string(body_type) + ".pdf";
+        cairo_surface_t* surface = cairo_pdf_surface_create(
+            path[body_type].c_str(), kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm);
+        cairo_t*    cr = cairo_create(surface);
+        Viewer_Page page;
+        ASSERT_TRUE(Viewer_Make_Page(page));
+        double y = 3;
+        for (const Zoz_Styled_Text& l : lines) {
+            PangoLayout*      layout = text.Layout(l, false, 9, false, 0, {4.0, 9.5});
+            Viewer_Glyph_Line runs;
+            ASSERT_TRUE(runs.Take(pango_layout_get_line_readonly(layout, 0))) << l.utf8;
+            g_object_unref(layout);
+            cairo_set_source_rgb(page.cr, 0, 0, 0);
+            runs.Show(page.cr, 2.2, y, body_type != 0);
+            y += 0.7;
+        }
+        cairo_set_source_surface(cr, page.surface, 0, 0);
+        cairo_paint(cr);
+        Viewer_Free_Page(page);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        cairo_surface_destroy(surface);
+    }
+    // The small type is in a face of the body size (a Type 3 font of cairo's).
+    EXPECT_EQ(Read_File(path[0]).find("/Type3"), std::string::npos);
+    EXPECT_NE(Read_File(path[1]).find("/Type3"), std::string::npos);
+    const std::string raw = Pdf_Raw_Text(path[1]);
+    for (const char8_t* in_order :
+         {u8"σw,x = -164.43 N/mm²", u8"⇒ Uw = 0.646 < 1 ok",
+          u8"My,Ed = 12.00 kNm, Vz,Ed = 16.00 kN", u8"Iw,y = 7294.07 cm4"})
+        EXPECT_NE(raw.find(reinterpret_cast<const char*>(in_order)), std::string::npos)
+            << reinterpret_cast<const char*>(in_order) << "\n"
+            << raw;
+    // Every word of the line drawn as Pango draws it starts where it did.
+    const std::vector<Pdf_Word> as_pango = Pdf_Words(path[0]);
+    const std::vector<Pdf_Word> in_body = Pdf_Words(path[1]);
+    ASSERT_GT(as_pango.size(), 20u);
+    for (const Pdf_Word& w : as_pango) {
+        const bool found = std::any_of(in_body.begin(), in_body.end(), [&](const Pdf_Word& v) {
+            return std::abs(v.x_min - w.x_min) < 0.01 &&
+                   std::abs((v.y_min + v.y_max) - (w.y_min + w.y_max)) < 3 &&
+                   v.text.compare(0, w.text.size(), w.text) == 0;
+        });
+        EXPECT_TRUE(found) << w.text << " at " << w.x_min;
+    }
 }

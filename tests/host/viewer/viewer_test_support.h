@@ -57,6 +57,14 @@ inline std::string Pdf_Text(const std::string& pdf_path, bool layout = false) {
     return Read_File(out);
 }
 
+// The text of a PDF in the order it is written in (pdftotext -raw).
+inline std::string Pdf_Raw_Text(const std::string& pdf_path) {
+    const std::string out = pdf_path + ".raw.txt";
+    if (Run_Tool({"pdftotext", "-raw", "-enc", "UTF-8", pdf_path, out}) != 0)
+        return "(pdftotext failed)";
+    return Read_File(out);
+}
+
 // A word of a PDF page and its box in points from the page's top left corner,
 // as pdftotext -bbox gives it.
 struct Pdf_Word {
