@@ -421,6 +421,7 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) co
             cairo_set_source(cr, base);
             coloured = false;
         }
+        cairo_scaled_font_t* font = nullptr;
         if (body_type && r.body_face) {
             // The run's glyphs in the body size, made for this
             // transformation once.
@@ -438,31 +439,24 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) co
                     cairo_scaled_font_destroy(made);
                 }
             }
-            if (r.body_shown) {
-                cairo_set_scaled_font(cr, r.body_shown);
-                if (clustered)
-                    cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()),
-                                           glyphs.data(), static_cast<int>(glyphs.size()),
-                                           r.clusters.data(), static_cast<int>(r.clusters.size()),
-                                           static_cast<cairo_text_cluster_flags_t>(0));
-                else
-                    cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
-                continue;
-            }
+            font = r.body_shown;
         }
-        // The font cairo makes of Pango's for this transformation, as it
-        // does for each run Pango's renderer shows; set once made, it is
-        // taken as it is.
-        if (!r.shown || !std::equal(linear, linear + 4, r.shown_for)) {
-            cairo_set_scaled_font(cr, r.font);
-            cairo_scaled_font_t* made = cairo_get_scaled_font(cr);
-            if (cairo_scaled_font_status(made) == CAIRO_STATUS_SUCCESS) {
-                if (r.shown) cairo_scaled_font_destroy(r.shown);
-                r.shown = cairo_scaled_font_reference(made);
-                std::copy(linear, linear + 4, r.shown_for);
+        if (!font) {
+            // The font cairo makes of Pango's for this transformation, as it
+            // does for each run Pango's renderer shows; set once made, it is
+            // taken as it is.
+            if (!r.shown || !std::equal(linear, linear + 4, r.shown_for)) {
+                cairo_set_scaled_font(cr, r.font);
+                cairo_scaled_font_t* made = cairo_get_scaled_font(cr);
+                if (cairo_scaled_font_status(made) == CAIRO_STATUS_SUCCESS) {
+                    if (r.shown) cairo_scaled_font_destroy(r.shown);
+                    r.shown = cairo_scaled_font_reference(made);
+                    std::copy(linear, linear + 4, r.shown_for);
+                }
             }
+            font = r.shown ? r.shown : r.font;
         }
-        cairo_set_scaled_font(cr, r.shown ? r.shown : r.font);
+        cairo_set_scaled_font(cr, font);
         if (clustered)
             cairo_show_text_glyphs(cr, r.text.data(), static_cast<int>(r.text.size()),
                                    glyphs.data(), static_cast<int>(glyphs.size()),

@@ -47,6 +47,19 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int n) 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// Paints the page onto cr, which draws on the PDF surface, and finishes the
+// PDF (freeing all three); false on an error of cairo's.
+bool Write_Page(cairo_surface_t* surface, cairo_t* cr, Viewer_Page& page) {
+    cairo_set_source_surface(cr, page.surface, 0, 0);
+    cairo_paint(cr);
+    Viewer_Free_Page(page);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
 // A styled text of UTF-8 pieces, each in its style.
 Zoz_Styled_Text Styled(const std::vector<std::pair<const char8_t*, Zoz_Run_Style>>& pieces) {
     Zoz_Styled_Text t;
@@ -56,6 +69,35 @@ Zoz_Styled_Text Styled(const std::vector<std::pair<const char8_t*, Zoz_Run_Style
         t.spans.push_back({begin, t.utf8.size(), style});
     }
     return t;
+}
+
+// The styles of the printout's lines.
+struct Styles {
+    Zoz_Run_Style plain, sub, sup, bold, blue, under;
+    Styles() {
+        sub.script = -1;
+        sub.size = 0.8;
+        sup.script = 1;
+        bold.bold = true;
+        blue.coloured = true;
+        blue.r = 40;
+        blue.g = 140;
+        blue.b = 255;
+        under.underline = true;
+    }
+};
+
+// A row of the weld chapter: sub- and superscripts, a glyph from another
+// face, tabs, kerning and a coloured verdict.
+Zoz_Styled_Text Weld_Point_Row(const Styles& s) {
+    return Styled({{u8"Naht 11, Pkt. 0:\tσ", s.plain},
+                   {u8"w,x", s.sub},
+                   {u8" = -164.43 N/mm", s.plain},
+                   {u8"²", s.sup},
+                   {u8"\t⇒ U", s.plain},
+                   {u8"w", s.sub},
+                   {u8" = 0.646 < 1 ", s.plain},
+                   {u8"ok", s.blue}});
 }
 
 } // namespace
@@ -68,32 +110,18 @@ Zoz_Styled_Text Styled(const std::vector<std::pair<const char8_t*, Zoz_Run_Style
 TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
     Viewer_Text text;
     ASSERT_TRUE(text.Ok());
-    Zoz_Run_Style plain, sub, sup, bold, blue, under;
-    sub.script = -1;
-    sub.size = 0.8;
-    sup.script = 1;
-    bold.bold = true;
-    blue.coloured = true;
-    blue.r = 40;
-    blue.g = 140;
-    blue.b = 255;
-    under.underline = true;
+    const Styles st;
+    const auto&  plain = st.plain;
+    const auto&  bold = st.bold;
+    const auto&  blue = st.blue;
+    const auto&  under = st.under;
     struct Line {
         Zoz_Styled_Text     text;
         bool                fixed;
         std::vector<double> tabs; // cm
     };
     const std::vector<Line> lines = {
-        {Styled({{u8"Naht 11, Pkt. 0:\tσ", plain},
-                 {u8"w,x", sub},
-                 {u8" = -164.43 N/mm", plain},
-                 {u8"²", sup},
-                 {u8"\t⇒ U", plain},
-                 {u8"w", sub},
-                 {u8" = 0.646 < 1 ", plain},
-                 {u8"ok", blue}}),
-         false,
-         {4.0, 9.5}},
+        {Weld_Point_Row(st), false, {4.0, 9.5}},
         {Styled({{u8"Profil IPE 300, Tragfähigkeit: ", plain}, {u8"AVERY Wolf", bold}}), false, {}},
         {Styled({{u8"  1   150.0   56.5\t-82.07", plain}}), true, {3.2}},
         // Runs of one font and colour across tabs, and others between them.
@@ -127,13 +155,7 @@ TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
             g_object_unref(layout);
             y += 0.7;
         }
-        cairo_set_source_surface(cr, page.surface, 0, 0);
-        cairo_paint(cr);
-        Viewer_Free_Page(page);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-        cairo_surface_destroy(surface);
+        EXPECT_TRUE(Write_Page(surface, cr, page));
     }
     EXPECT_GT(pdf[0].size(), 1000u);
     EXPECT_TRUE(pdf[1] == pdf[0]);
@@ -154,21 +176,12 @@ TEST(ViewerText, GlyphLinesDrawWhatPangoDraws) {
 TEST(ViewerText, LinesInBodyTypeKeepTheirTextAndPlaces) {
     Viewer_Text text;
     ASSERT_TRUE(text.Ok());
-    Zoz_Run_Style plain, sub, sup, blue;
-    sub.script = -1;
-    sub.size = 0.8;
-    sup.script = 1;
-    blue.coloured = true;
-    blue.b = 255;
+    const Styles                       st;
+    const auto&                        plain = st.plain;
+    const auto&                        sub = st.sub;
+    const auto&                        sup = st.sup;
     const std::vector<Zoz_Styled_Text> lines = {
-        Styled({{u8"Naht 11, Pkt. 0:\tσ", plain},
-                {u8"w,x", sub},
-                {u8" = -164.43 N/mm", plain},
-                {u8"²", sup},
-                {u8"\t⇒ U", plain},
-                {u8"w", sub},
-                {u8" = 0.646 < 1 ", plain},
-                {u8"ok", blue}}),
+        Weld_Point_Row(st),
         Styled({{u8"M", plain},
                 {u8"y,Ed", sub},
                 {u8" = 12.00 kNm, V", plain},
@@ -195,13 +208,7 @@ TEST(ViewerText, LinesInBodyTypeKeepTheirTextAndPlaces) {
             runs.Show(page.cr, 2.2, y, body_type != 0);
             y += 0.7;
         }
-        cairo_set_source_surface(cr, page.surface, 0, 0);
-        cairo_paint(cr);
-        Viewer_Free_Page(page);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        EXPECT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-        cairo_surface_destroy(surface);
+        EXPECT_TRUE(Write_Page(surface, cr, page));
     }
     // The small type is in a face of the body size (a Type 3 font of cairo's).
     EXPECT_EQ(Read_File(path[0]).find("/Type3"), std::string::npos);
