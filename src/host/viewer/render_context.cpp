@@ -197,18 +197,30 @@ void Destroy_Scaled_Font(void* font) {
     cairo_scaled_font_destroy(static_cast<cairo_scaled_font_t*>(font));
 }
 
-// The face of font's glyphs at ratio of its size (a new reference), one per
-// font and ratio for the whole process; null when cairo cannot make it.
-cairo_font_face_t* Scaled_Glyphs_Face(cairo_scaled_font_t* font, double ratio) {
+// The faces made, one per font and ratio, for as long as the program runs
+// (each keeps its font, the key, referenced).
+struct Scaled_Glyphs_Faces {
     struct Kept {
         cairo_scaled_font_t* font;
         double               ratio;
         cairo_font_face_t*   face;
     };
-    static std::mutex                 guard;
-    static std::vector<Kept>          kept;
-    const std::lock_guard<std::mutex> hold(guard);
-    for (const Kept& k : kept)
+    std::mutex        guard;
+    std::vector<Kept> kept;
+    ~Scaled_Glyphs_Faces() {
+        for (const Kept& k : kept) {
+            cairo_font_face_destroy(k.face);
+            cairo_scaled_font_destroy(k.font);
+        }
+    }
+};
+
+// The face of font's glyphs at ratio of its size (a new reference); null
+// when cairo cannot make it.
+cairo_font_face_t* Scaled_Glyphs_Face(cairo_scaled_font_t* font, double ratio) {
+    static Scaled_Glyphs_Faces        faces;
+    const std::lock_guard<std::mutex> hold(faces.guard);
+    for (const Scaled_Glyphs_Faces::Kept& k : faces.kept)
         if (k.font == font && k.ratio == ratio) return cairo_font_face_reference(k.face);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_scaled_font_get_font_options(font, options);
@@ -232,8 +244,7 @@ cairo_font_face_t* Scaled_Glyphs_Face(cairo_scaled_font_t* font, double ratio) {
         cairo_font_face_destroy(face);
         return nullptr;
     }
-    cairo_scaled_font_reference(font); // kept as the key for the process
-    kept.push_back({font, ratio, face});
+    faces.kept.push_back({cairo_scaled_font_reference(font), ratio, face});
     return cairo_font_face_reference(face);
 }
 
