@@ -250,13 +250,15 @@ cairo_font_face_t* Scaled_Glyphs_Face(cairo_scaled_font_t* font, double ratio) {
 
 } // namespace
 
+void Viewer_Glyph_Line::Release(Run& r) {
+    cairo_scaled_font_destroy(r.font);
+    if (r.shown) cairo_scaled_font_destroy(r.shown);
+    if (r.body_face) cairo_font_face_destroy(r.body_face);
+    if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
+}
+
 Viewer_Glyph_Line::~Viewer_Glyph_Line() {
-    for (Run& r : runs_) {
-        cairo_scaled_font_destroy(r.font);
-        if (r.shown) cairo_scaled_font_destroy(r.shown);
-        if (r.body_face) cairo_font_face_destroy(r.body_face);
-        if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
-    }
+    for (Run& r : runs_) Release(r);
 }
 
 bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
@@ -363,37 +365,31 @@ bool Viewer_Glyph_Line::Take(PangoLayoutLine* line) {
         }
         joined.push_back(std::move(r));
     }
-    for (Run& r : runs_) {
-        cairo_scaled_font_destroy(r.font);
-        if (r.shown) cairo_scaled_font_destroy(r.shown);
-        if (r.body_face) cairo_font_face_destroy(r.body_face);
-        if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
-    }
+    for (Run& r : runs_) Release(r);
     runs_ = std::move(joined);
     // The body size: the size of most glyphs. Runs in another size of an
     // upright, unskewed font get the face of their glyphs in that size.
-    std::vector<std::pair<double, size_t>> sizes; // font size, glyphs
-    for (const Run& r : runs_) {
+    std::vector<double>                    size(runs_.size(), 0); // 0: not such a font
+    std::vector<std::pair<double, size_t>> sizes;                 // font size, glyphs
+    for (size_t k = 0; k < runs_.size(); ++k) {
         cairo_matrix_t fm;
-        cairo_scaled_font_get_font_matrix(r.font, &fm);
+        cairo_scaled_font_get_font_matrix(runs_[k].font, &fm);
         if (fm.xy != 0 || fm.yx != 0 || fm.xx != fm.yy || !(fm.xx > 0)) continue;
+        size[k] = fm.xx;
         auto it = std::find_if(sizes.begin(), sizes.end(),
                                [&](const auto& p) { return p.first == fm.xx; });
-        if (it == sizes.end()) sizes.emplace_back(fm.xx, 0), it = sizes.end() - 1;
-        it->second += r.glyphs.size();
+        if (it == sizes.end()) it = sizes.emplace(sizes.end(), fm.xx, 0);
+        it->second += runs_[k].glyphs.size();
     }
     if (sizes.size() > 1) {
         const double body =
             std::max_element(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) {
                 return a.second < b.second;
             })->first;
-        for (Run& r : runs_) {
-            cairo_matrix_t fm;
-            cairo_scaled_font_get_font_matrix(r.font, &fm);
-            if (fm.xy != 0 || fm.yx != 0 || fm.xx != fm.yy || !(fm.xx > 0) || fm.xx == body)
-                continue;
-            r.body_face = Scaled_Glyphs_Face(r.font, fm.xx / body);
-            cairo_matrix_init_scale(&r.body_matrix, body, body);
+        for (size_t k = 0; k < runs_.size(); ++k) {
+            if (size[k] == 0 || size[k] == body) continue;
+            runs_[k].body_face = Scaled_Glyphs_Face(runs_[k].font, size[k] / body);
+            cairo_matrix_init_scale(&runs_[k].body_matrix, body, body);
         }
     }
     return true;

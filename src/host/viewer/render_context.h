@@ -145,6 +145,9 @@ private:
         std::vector<cairo_text_cluster_t> clusters;
     };
     std::vector<Run> runs_;
+
+    // Lets go of the fonts and faces r holds.
+    static void Release(Run& r);
 };
 
 // The join of strokes whose every piece is one straight segment: such a
