@@ -73,12 +73,14 @@ private:
 
     const Viewer_Rgb& Line_Colour() const { return s_.bracket ? s_.fill : s_.line; }
 
-    void Pen() {
-        cairo_set_line_width(cr_, std::max(Len(s_.width), 0.005));
+    // The pen of the lines, its widths in units of the current
+    // transformation times scale.
+    void Pen(double scale = 1) {
+        cairo_set_line_width(cr_, std::max(Len(s_.width), 0.005) * scale);
         const Viewer_Rgb& c = Line_Colour();
         cairo_set_source_rgb(cr_, c.r, c.g, c.b);
         std::vector<double> d;
-        for (double v : s_.dash) d.push_back(Len(v));
+        for (double v : s_.dash) d.push_back(Len(v) * scale);
         const bool any = std::any_of(d.begin(), d.end(), [](double v) { return v > 0; });
         cairo_set_dash(cr_, any ? d.data() : nullptr, any ? static_cast<int>(d.size()) : 0, 0);
     }
@@ -88,11 +90,33 @@ private:
         cairo_stroke(cr_);
     }
 
-    // A path of one straight segment (see kSegment_Join).
-    void Segment_Stroke() {
+    // The straight line from (x0, y0) to (x1, y1) on the paper. With the
+    // paper's transformation a uniform scale, as it is, the line is given
+    // and stroked in device units: the same points (cairo turns them into
+    // device units alike) and the same pen, but a PDF then needs no
+    // transformation of its own around the stroke, which it writes for a
+    // stroke in scaled units. The path has no joins (see kSegment_Join).
+    void Segment(double x0, double y0, double x1, double y1) {
+        cairo_matrix_t m;
+        cairo_get_matrix(cr_, &m);
+        const bool uniform = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.xx == m.yy;
         const cairo_line_join_t join = cairo_get_line_join(cr_);
         cairo_set_line_join(cr_, kSegment_Join);
-        Stroke();
+        cairo_new_path(cr_);
+        if (uniform) {
+            cairo_user_to_device(cr_, &x0, &y0);
+            cairo_user_to_device(cr_, &x1, &y1);
+            cairo_identity_matrix(cr_);
+            cairo_move_to(cr_, x0, y0);
+            cairo_line_to(cr_, x1, y1);
+            Pen(m.xx);
+            cairo_stroke(cr_);
+            cairo_set_matrix(cr_, &m);
+        } else {
+            cairo_move_to(cr_, x0, y0);
+            cairo_line_to(cr_, x1, y1);
+            Stroke();
+        }
         cairo_set_line_join(cr_, join);
     }
 
@@ -301,12 +325,7 @@ private:
     void Command(const Zoz_Grafic_Command& c) {
         const std::vector<double>& v = c.values;
         switch (c.code) {
-        case 1:
-            cairo_new_path(cr_);
-            cairo_move_to(cr_, Px(v[0]), Py(v[1]));
-            cairo_line_to(cr_, Px(v[2]), Py(v[3]));
-            Segment_Stroke();
-            break;
+        case 1: Segment(Px(v[0]), Py(v[1]), Px(v[2]), Py(v[3])); break;
         case 2: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, 0, s_.text_height); break;
         case 3: Text(c.text, Px(v[0]), Py(v[1]), 0, 0, s_.angle, s_.text_height); break;
         case 4: {

@@ -258,6 +258,40 @@ TEST(ZozRender, PdfPageIsToScaleAsWell) {
     EXPECT_NEAR(page.Run_Length(true, static_cast<int>((kArea_Top + 1.0) * px)), 10.0 * px, 1.0);
 }
 
+// A dashed line 1 mm wide from x 2 to 12 cm with dashes and gaps of 0.5 cm:
+// ten dashes of 0.5 cm, 1 mm high, on a PNG page and in the PDF alike.
+TEST(ZozRender, DashedLinesKeepTheirDashesAndWidthInBothOutputs) {
+    const std::string zoz =
+        "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 0.000000 20.000000\n"
+        " 6 0.1\n 38 2 0.5 0.5 0\n 1  2.000000 19.000000 12.000000 19.000000\n -1\n";
+    Scratch_Dir dir;
+    std::vector<std::string> pngs;
+    Zoz_Render_Report        report;
+    ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 150, pngs, report), 0) << report.error.text;
+    ASSERT_EQ(pngs.size(), 1u);
+    ASSERT_TRUE(Write_File(dir / "d.ZOZ", zoz));
+    ASSERT_EQ(Zoz_Render_PDF((dir / "d.ZOZ").c_str(), (dir / "d.pdf").c_str(), report), 0)
+        << report.error.text;
+    ASSERT_EQ(Run_Tool({"pdftoppm", "-r", "150", "-png", "-singlefile", dir / "d.pdf", dir / "d"}),
+              0);
+    const double px = 150 / 2.54;
+    const int    row = static_cast<int>((kArea_Top + 1.0) * px);
+    for (const std::string& bytes : {pngs[0], Read_File(dir / "d.png")}) {
+        Png_Page page(bytes);
+        ASSERT_TRUE(page.Ok());
+        int dashes = 0;
+        for (int x = 1; x < page.Width(); ++x)
+            if (page.Dark(x, row) > 0.5 && page.Dark(x - 1, row) <= 0.5) {
+                ++dashes;
+                // 1 mm across, at the middle of the dash.
+                EXPECT_NEAR(page.Run_Length(false, x + static_cast<int>(0.25 * px)) / px * 10.0,
+                            1.0, 0.1);
+            }
+        EXPECT_EQ(dashes, 10);
+        EXPECT_NEAR(page.Run_Length(true, row) / px, 0.5, 0.03);
+    }
+}
+
 TEST(ZozRender, MalformedDocumentsWriteNothing) {
     struct Case {
         const char* file;
