@@ -600,6 +600,9 @@ private:
     // true when the drawing pass draws the page here.
     bool Drawn(int page) const { return draw_ && page >= range_.first && page < range_.last; }
 
+    // true when the pages go into a PDF.
+    bool For_Pdf() const { return sink_ && sink_->Writes_Pdf(); }
+
     cairo_t* Cr(int page) {
         if (!Ensure(page)) return nullptr;
         if (!records_[static_cast<size_t>(page)].used) Change(page).used = true;
@@ -613,7 +616,7 @@ private:
         auto it = live_.find(page);
         if (it == live_.end()) {
             Viewer_Page p;
-            if (!Viewer_Make_Page(p)) {
+            if (!Viewer_Make_Page(p, For_Pdf())) {
                 failed_ = true;
                 return nullptr;
             }
@@ -674,7 +677,7 @@ private:
         if (it != live_.end()) {
             p = it->second;
             live_.erase(it);
-        } else if (!Viewer_Make_Page(p)) {
+        } else if (!Viewer_Make_Page(p, For_Pdf())) {
             failed_ = true;
             return false;
         } else {
@@ -1122,7 +1125,7 @@ private:
                     if (!Drawn(p.page)) continue; // placing: where, not what
                     cairo_set_source_rgb(cr, 0, 0, 0);
                     if (glyphs)
-                        glyphs->Show(cr, x, baseline, sink_ && sink_->Writes_Pdf());
+                        glyphs->Show(cr, x, baseline, For_Pdf());
                     else
                         Viewer_Show_Line(cr, p.line, x, baseline);
                 }
@@ -1344,7 +1347,7 @@ private:
     // holds what draw draws on it; null when cairo cannot make one.
     template <class Draw> cairo_surface_t* Held_Page(Draw draw) {
         Viewer_Page p;
-        if (!Viewer_Make_Page(p)) {
+        if (!Viewer_Make_Page(p, For_Pdf())) {
             failed_ = true;
             return nullptr;
         }

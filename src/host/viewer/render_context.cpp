@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <cairo-pdf.h>
+
 namespace {
 
 constexpr const char* kSans = "DejaVu Sans Condensed";
@@ -35,10 +37,32 @@ int Viewer_Pango_Units(double pt) {
     return static_cast<int>(std::lround(std::clamp(pt, -1e5, 1e5) * PANGO_SCALE));
 }
 
-bool Viewer_Make_Page(Viewer_Page& page) {
+namespace {
+
+// A PDF surface that writes nowhere, for as long as the program runs: the
+// surfaces made similar to it take the font options cairo gives a PDF's
+// text.
+struct Pdf_Model {
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(nullptr, nullptr, 1, 1);
+    ~Pdf_Model() { cairo_surface_destroy(surface); }
+};
+
+} // namespace
+
+bool Viewer_Make_Page(Viewer_Page& page, bool for_pdf) {
     const cairo_rectangle_t extents = {0, 0, kPage_Width * kPt_Per_Cm, kPage_Height * kPt_Per_Cm};
     Viewer_Page             p;
-    p.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    if (for_pdf) {
+        // The fonts of a page drawn so have the options cairo merges in when
+        // it writes them into a PDF; else it would make each text's font
+        // again for them as it writes it.
+        static Pdf_Model model;
+        p.surface = cairo_surface_create_similar(model.surface, CAIRO_CONTENT_COLOR_ALPHA,
+                                                 static_cast<int>(std::ceil(extents.width)),
+                                                 static_cast<int>(std::ceil(extents.height)));
+    } else {
+        p.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    }
     p.cr = cairo_create(p.surface);
     if (cairo_status(p.cr) != CAIRO_STATUS_SUCCESS) {
         Viewer_Free_Page(p);

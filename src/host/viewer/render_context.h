@@ -37,7 +37,8 @@ struct Viewer_Page {
 };
 
 // A new blank page; false (nothing to free) when cairo cannot make one.
-bool Viewer_Make_Page(Viewer_Page& page);
+// for_pdf: the page goes into a PDF (its fonts get the options of a PDF's).
+bool Viewer_Make_Page(Viewer_Page& page, bool for_pdf = false);
 // Frees the page's surface and context.
 void Viewer_Free_Page(Viewer_Page& page);
 // A 1 x 1 image of no opacity for Viewer_Cover_Page; the caller destroys it.
