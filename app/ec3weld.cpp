@@ -5,6 +5,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "host/services/heap_settings.h"
 #include "position/input_pages.h"
 #include "position/startup.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // Denormals flush to zero (FTZ, bit 15) and read as zero (DAZ, bit 6).
     _mm_setcsr(_mm_getcsr() | 0x8040);
 #endif
+    Host_Keep_Heap_For_Reuse();
     Install_Input_Pages();
     return Ec3weld_Main(argc, argv);
 }
