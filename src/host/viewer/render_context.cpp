@@ -60,9 +60,13 @@ bool Viewer_Make_Page(Viewer_Page& page, bool for_pdf) {
         p.surface = cairo_surface_create_similar(model.surface, CAIRO_CONTENT_COLOR_ALPHA,
                                                  static_cast<int>(std::ceil(extents.width)),
                                                  static_cast<int>(std::ceil(extents.height)));
-    } else {
-        p.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+        // A page is a recording, never pixels.
+        if (cairo_surface_get_type(p.surface) != CAIRO_SURFACE_TYPE_RECORDING) {
+            cairo_surface_destroy(p.surface);
+            p.surface = nullptr;
+        }
     }
+    if (!p.surface) p.surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     p.cr = cairo_create(p.surface);
     if (cairo_status(p.cr) != CAIRO_STATUS_SUCCESS) {
         Viewer_Free_Page(p);
