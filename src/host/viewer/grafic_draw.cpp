@@ -99,7 +99,7 @@ private:
     void Segment(double x0, double y0, double x1, double y1) {
         cairo_matrix_t m;
         cairo_get_matrix(cr_, &m);
-        const bool uniform = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.xx == m.yy;
+        const bool              uniform = m.xy == 0 && m.yx == 0 && m.xx > 0 && m.xx == m.yy;
         const cairo_line_join_t join = cairo_get_line_join(cr_);
         cairo_set_line_join(cr_, kSegment_Join);
         cairo_new_path(cr_);

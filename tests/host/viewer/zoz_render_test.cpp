@@ -264,7 +264,7 @@ TEST(ZozRender, DashedLinesKeepTheirDashesAndWidthInBothOutputs) {
     const std::string zoz =
         "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 0.000000 20.000000\n"
         " 6 0.1\n 38 2 0.5 0.5 0\n 1  2.000000 19.000000 12.000000 19.000000\n -1\n";
-    Scratch_Dir dir;
+    Scratch_Dir              dir;
     std::vector<std::string> pngs;
     Zoz_Render_Report        report;
     ASSERT_EQ(Zoz_Render_PNG_Bytes(zoz, 150, pngs, report), 0) << report.error.text;
