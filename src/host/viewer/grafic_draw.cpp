@@ -107,16 +107,12 @@ private:
             cairo_user_to_device(cr_, &x0, &y0);
             cairo_user_to_device(cr_, &x1, &y1);
             cairo_identity_matrix(cr_);
-            cairo_move_to(cr_, x0, y0);
-            cairo_line_to(cr_, x1, y1);
-            Pen(m.xx);
-            cairo_stroke(cr_);
-            cairo_set_matrix(cr_, &m);
-        } else {
-            cairo_move_to(cr_, x0, y0);
-            cairo_line_to(cr_, x1, y1);
-            Stroke();
         }
+        cairo_move_to(cr_, x0, y0);
+        cairo_line_to(cr_, x1, y1);
+        Pen(uniform ? m.xx : 1);
+        cairo_stroke(cr_);
+        if (uniform) cairo_set_matrix(cr_, &m);
         cairo_set_line_join(cr_, join);
     }
 

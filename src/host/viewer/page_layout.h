@@ -52,8 +52,9 @@ public:
     // operation of a page lies, in a union of rectangles that grows with
     // every operation unless the first one holds them all.
     virtual bool Covers_Pages() const { return false; }
-    // The pages go into a PDF: small type in a line is shown in the size of
-    // the line's body type (see Viewer_Glyph_Line::Show).
+    // The pages go into a PDF: they are made for it (see Viewer_Make_Page),
+    // and small type in a line is shown in the size of the line's body type
+    // (see Viewer_Glyph_Line::Show).
     virtual bool Writes_Pdf() const { return false; }
 };
 

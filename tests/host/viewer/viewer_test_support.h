@@ -46,23 +46,25 @@ inline int Run_Tool(std::vector<std::string> args, const std::string& out_file =
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The text of a PDF as pdftotext gives it (UTF-8).
-inline std::string Pdf_Text(const std::string& pdf_path, bool layout = false) {
+// The text of a PDF as pdftotext gives it (UTF-8), with option (or none).
+inline std::string Pdf_Text_With(const std::string& pdf_path, const char* option) {
     const std::string        out = pdf_path + ".txt";
     std::vector<std::string> args = {"pdftotext", "-enc", "UTF-8"};
-    if (layout) args.push_back("-layout");
+    if (option) args.push_back(option);
     args.push_back(pdf_path);
     args.push_back(out);
     if (Run_Tool(args) != 0) return "(pdftotext failed)";
     return Read_File(out);
 }
 
+// The text of a PDF as pdftotext gives it, laid out in columns when asked.
+inline std::string Pdf_Text(const std::string& pdf_path, bool layout = false) {
+    return Pdf_Text_With(pdf_path, layout ? "-layout" : nullptr);
+}
+
 // The text of a PDF in the order it is written in (pdftotext -raw).
 inline std::string Pdf_Raw_Text(const std::string& pdf_path) {
-    const std::string out = pdf_path + ".raw.txt";
-    if (Run_Tool({"pdftotext", "-raw", "-enc", "UTF-8", pdf_path, out}) != 0)
-        return "(pdftotext failed)";
-    return Read_File(out);
+    return Pdf_Text_With(pdf_path, "-raw");
 }
 
 // A word of a PDF page and its box in points from the page's top left corner,
