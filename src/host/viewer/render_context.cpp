@@ -474,7 +474,9 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) co
                     cairo_scaled_font_destroy(made);
                 }
             }
-            font = r.body_shown;
+            // Made for another transformation when cairo could not make it
+            // for this one: then the run is shown in its own size.
+            if (r.body_shown && std::equal(linear, linear + 4, r.body_for)) font = r.body_shown;
         }
         if (!font) {
             // The font cairo makes of Pango's for this transformation, as it
