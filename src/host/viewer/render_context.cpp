@@ -460,7 +460,9 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) co
         if (body_type && r.body_face) {
             // The run's glyphs in the body size, made for this
             // transformation once.
-            if (!r.body_shown || !std::equal(linear, linear + 4, r.body_for)) {
+            if (r.body_shown && std::equal(linear, linear + 4, r.body_for)) {
+                font = r.body_shown;
+            } else {
                 cairo_font_options_t* options = cairo_font_options_create();
                 cairo_scaled_font_get_font_options(r.font, options);
                 cairo_scaled_font_t* made =
@@ -470,13 +472,15 @@ void Viewer_Glyph_Line::Show(cairo_t* cr, double x, double y, bool body_type) co
                     if (r.body_shown) cairo_scaled_font_destroy(r.body_shown);
                     r.body_shown = made;
                     std::copy(linear, linear + 4, r.body_for);
+                    font = made;
                 } else {
+                    // The run is shown in its own font. cairo takes only the
+                    // face and the matrix of a font it is given and makes the
+                    // font for its own transformation, so the one made for
+                    // another would fail here again.
                     cairo_scaled_font_destroy(made);
                 }
             }
-            // Made for another transformation when cairo could not make it
-            // for this one: then the run is shown in its own size.
-            if (r.body_shown && std::equal(linear, linear + 4, r.body_for)) font = r.body_shown;
         }
         if (!font) {
             // The font cairo makes of Pango's for this transformation, as it
